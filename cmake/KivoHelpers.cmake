@@ -1,0 +1,43 @@
+# kivo_add_library(name DIR dir LIBS ...)
+# One library per source folder: every .cpp and .h of the folder (and of its
+# sub-folders given in SUBDIRS) is part of it, so adding a file needs no CMake edit.
+function(kivo_add_library name)
+    cmake_parse_arguments(ARG "" "" "LIBS;SUBDIRS" ${ARGN})
+    set(globs ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    foreach(sub ${ARG_SUBDIRS})
+        list(APPEND globs ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.h)
+    endforeach()
+    file(GLOB sources CONFIGURE_DEPENDS ${globs})
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+    set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+endfunction()
+
+# kivo_add_test(name DIR dir LIBS ... [GUI] [WIDGETS])
+# One test program per test folder. GUI programs make a QGuiApplication and so
+# are listed only when the tests run (under xvfb-run), never at build time.
+function(kivo_add_test name)
+    cmake_parse_arguments(ARG "GUI;WIDGETS" "DIR" "LIBS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp ${ARG_DIR}/*.h)
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${name} ${sources} ${CMAKE_SOURCE_DIR}/tests/common/test_main.cpp)
+    if(ARG_WIDGETS)
+        target_compile_definitions(${name} PRIVATE KIVO_TEST_WIDGETS)
+        target_link_libraries(${name} PRIVATE Qt6::Widgets)
+    endif()
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
+    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    target_compile_definitions(${name} PRIVATE
+        KIVO_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
+        KIVO_BIN_DIR="${KIVO_BIN_DIR}"
+        KIVO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    gtest_discover_tests(${name}
+        DISCOVERY_MODE PRE_TEST
+        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${KIVO_TEST_QPA}"
+        DISCOVERY_TIMEOUT 60)
+endfunction()

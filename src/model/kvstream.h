@@ -1,0 +1,114 @@
+#pragma once
+
+#include "kvglobal.h"
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+#include <stdexcept>
+
+// A file that is not what it claims to be: wrong signature, or a stored size
+// that cannot be right. Its message is shown to the user as it stands.
+class EBadFile : public std::runtime_error
+{
+public:
+    explicit EBadFile(const QString &message)
+        : std::runtime_error(message.toStdString())
+        , m_message(message)
+    {}
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// The file ended early or the device failed while reading or writing.
+class EReadError : public std::runtime_error
+{
+public:
+    explicit EReadError(const QString &message)
+        : std::runtime_error(message.toStdString())
+        , m_message(message)
+    {}
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+class EWriteError : public std::runtime_error
+{
+public:
+    explicit EWriteError(const QString &message)
+        : std::runtime_error(message.toStdString())
+        , m_message(message)
+    {}
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// Little-endian reader over a device. Every size read from a file is checked
+// against the bytes that are left before anything is allocated, so a damaged
+// file is refused at once instead of exhausting memory.
+class TKVReader
+{
+public:
+    explicit TKVReader(QIODevice *device);
+
+    quint8 readUInt8();
+    bool readBool();
+    quint16 readUInt16();
+    qint32 readInt32();
+    quint32 readUInt32();
+    float readFloat();
+    TVector4f readVector();
+    QByteArray readBytes(qint64 count);
+
+    // An int32 count of UTF-16 code units, then the text.
+    QString readString();
+    // An int32 byte count, then text in the Windows-1252 code page.
+    QString readAnsiString();
+    // The string form of a record version: ANSI in the oldest mat layout.
+    QString readString(qint32 matVersion);
+
+    // A list count: values of 0 or less mean an empty list. A count whose
+    // records (each at least minRecordBytes long) cannot fit in what is left
+    // of the device is refused with EBadFile naming what was being read.
+    qint32 readCount(qint64 minRecordBytes, const char *what);
+
+    qint64 bytesLeft() const;
+    bool atEnd() const;
+    QIODevice *device() const { return m_device; }
+
+private:
+    void readRaw(char *data, qint64 size);
+    QIODevice *m_device;
+};
+
+class TKVWriter
+{
+public:
+    explicit TKVWriter(QIODevice *device);
+
+    void writeUInt8(quint8 v);
+    void writeBool(bool v);
+    void writeUInt16(quint16 v);
+    void writeInt32(qint32 v);
+    void writeUInt32(quint32 v);
+    void writeFloat(float v);
+    void writeVector(const TVector4f &v);
+    void writeBytes(const QByteArray &bytes);
+    void writeString(const QString &s);
+
+    QIODevice *device() const { return m_device; }
+
+private:
+    void writeRaw(const char *data, qint64 size);
+    QIODevice *m_device;
+};
+
+// Windows-1252, the code page of the oldest files.
+QString decodeWindows1252(const QByteArray &bytes);
+QByteArray encodeWindows1252(const QString &text);

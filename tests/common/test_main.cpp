@@ -1,0 +1,22 @@
+// One main for every test program: a GUI application object is made first,
+// since pictures, fonts and GL need one.
+#include <gtest/gtest.h>
+
+#ifdef KIVO_TEST_WIDGETS
+#include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#endif
+#include <QStandardPaths>
+
+int main(int argc, char **argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    // Tests never touch the real user's documents or settings.
+    QStandardPaths::setTestModeEnabled(true);
+    TestApplication app(argc, argv);
+    TestApplication::setOrganizationName(QStringLiteral("LumoTest"));
+    return RUN_ALL_TESTS();
+}
