@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+// A small JSON writer that keeps keys in the order they are written and prints
+// 32-bit floats in their shortest form that reads back as the same float, so
+// what a teacher's script reads is exactly what the file holds.
+class TJsonWriter
+{
+public:
+    explicit TJsonWriter(bool pretty = true);
+
+    void beginObject();
+    void endObject();
+    void beginArray();
+    void endArray();
+    void key(const QString &name);
+
+    void value(const QString &s);
+    void value(const char *s) { value(QString::fromUtf8(s)); }
+    void value(bool b);
+    void value(qint64 n);
+    void value(int n) { value(qint64(n)); }
+    void value(unsigned n) { value(qint64(n)); }
+    void value(float f);
+    void null();
+
+    QString text() const { return m_out; }
+
+    static QString quote(const QString &s);
+    static QString floatText(float f);
+
+private:
+    void beforeValue();
+    void newline();
+
+    struct Level
+    {
+        bool isObject;
+        int count;
+    };
+    QString m_out;
+    std::vector<Level> m_stack;
+    bool m_pretty;
+    bool m_afterKey = false;
+};
