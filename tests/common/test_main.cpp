@@ -16,6 +16,9 @@ int main(int argc, char **argv)
     ::testing::InitGoogleTest(&argc, argv);
     // Tests never touch the real user's documents or settings.
     QStandardPaths::setTestModeEnabled(true);
+    // Run by hand without an X server, the widget-free programs still work.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     TestApplication app(argc, argv);
     TestApplication::setOrganizationName(QStringLiteral("LumoTest"));
     return RUN_ALL_TESTS();
