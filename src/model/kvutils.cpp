@@ -1,0 +1,126 @@
+#include "kvutils.h"
+
+#include "kvfolders.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+#ifdef Q_OS_WIN
+#include <QtGlobal>
+#else
+#include <pwd.h>
+#include <unistd.h>
+#endif
+
+bool DirExists(const QString &path)
+{
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+QString WithTrailingBackslash(const QString &path)
+{
+    return withTrailingSlash(path);
+}
+
+bool ListFiles(const QString &folder, const QString &mask, QStringList &list)
+{
+    if (!DirExists(folder))
+        return false;
+    // "*.*" takes every entry, dotted or not, as on Windows; masks ignore case.
+    QString filter = mask;
+    if (filter.isEmpty() || filter == QLatin1String("*.*"))
+        filter = QStringLiteral("*");
+    const QDir dir(folder);
+    list += dir.entryList(QStringList{filter},
+                          QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                          QDir::Name);
+    return true;
+}
+
+bool ListFiles(const QString &folder, QStringList &list)
+{
+    return ListFiles(folder, QStringLiteral("*.*"), list);
+}
+
+QString NextNumberedPng(const QString &folder, const QString &prefix)
+{
+    QStringList pngs;
+    ListFiles(folder, QStringLiteral("*.png"), pngs);
+    QSet<QString> taken;
+    for (const QString &name : std::as_const(pngs))
+        taken.insert(name.toLower());
+    for (qint64 n = 1;; ++n) {
+        const QString name = prefix + QStringLiteral("%1.png").arg(n, 3, 10, QLatin1Char('0'));
+        if (!taken.contains(name.toLower()))
+            return name;
+    }
+}
+
+QString LastURLSegment(const QString &address)
+{
+    const qsizetype slash = address.lastIndexOf(QLatin1Char('/'));
+    if (slash >= 0)
+        return address.mid(slash + 1);
+    // No '/': the file-name part, after a backslash folder or a drive letter.
+    const qsizetype cut = std::max(address.lastIndexOf(QLatin1Char('\\')),
+                                   address.lastIndexOf(QLatin1Char(':')));
+    return address.mid(cut + 1);
+}
+
+QString ReplaceAllText(const QString &text, const QString &oldText, const QString &newText)
+{
+    if (oldText.isEmpty())
+        return text;
+    QString out = text;
+    return out.replace(oldText, newText, Qt::CaseInsensitive);
+}
+
+QString CurrentUserName()
+{
+#ifdef Q_OS_WIN
+    return qEnvironmentVariable("USERNAME");
+#else
+    if (const passwd *pw = getpwuid(geteuid()); pw && pw->pw_name)
+        return QString::fromLocal8Bit(pw->pw_name);
+    return qEnvironmentVariable("USER");
+#endif
+}
+
+QString BareFileName(const QString &name)
+{
+    QString bare = name;
+    bare.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    bare = bare.mid(bare.lastIndexOf(QLatin1Char('/')) + 1);
+    bare = bare.mid(bare.lastIndexOf(QLatin1Char(':')) + 1);
+    // A NUL would cut the name short at the system call and name another file.
+    bare = bare.left(bare.indexOf(QChar(0)) >= 0 ? bare.indexOf(QChar(0)) : bare.size());
+    if (bare == QLatin1String(".") || bare == QLatin1String(".."))
+        return QString();
+    return bare;
+}
+
+QString FindFileNoCase(const QString &folder, const QString &name)
+{
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
+        || name == QLatin1String(".") || name == QLatin1String(".."))
+        return QString();
+    const QString base = WithTrailingBackslash(folder);
+    if (QFileInfo::exists(base + name))
+        return base + name;
+    QStringList entries;
+    if (!ListFiles(folder.isEmpty() ? QStringLiteral(".") : folder, entries))
+        return QString();
+    for (const QString &entry : std::as_const(entries)) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return base + entry;
+    }
+    return QString();
+}
+
+QString ResolveFileNoCase(const QString &folder, const QString &name)
+{
+    const QString bare = BareFileName(name);
+    const QString found = FindFileNoCase(folder, bare);
+    return found.isEmpty() ? WithTrailingBackslash(folder) + bare : found;
+}
