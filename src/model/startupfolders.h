@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+
+class TKivoIni;
+
+// The system folders everything else is formed from. FromSystem asks the
+// platform; tests give folders of their own.
+struct TKVBaseFolders
+{
+    QString ExeFolder;        // the running executable's folder
+    QString DocumentsFolder;  // the user's documents
+    QString CommonDataFolder; // the data folder shared by the users of this computer
+
+    // The executable's folder, QStandardPaths' DocumentsLocation and the first
+    // writable GenericDataLocation.
+    static TKVBaseFolders FromSystem();
+    static QString FirstWritableGenericDataFolder();
+};
+
+// Every folder the two programs work with, each ending in '/'. Computing them
+// creates nothing; the Make functions create what must exist.
+class TKVStartupFolders
+{
+public:
+    QString ExeFolder;
+    QString ShippedMatsFolder;   // exe + "mats/": default and extra mat sets, their pictures
+    QString ShippedAudioFolder;  // exe + "audio/"
+    QString HtmlFolder;          // exe + "HTML/"
+    QString TextureFolder;       // exe + "Texture/": textures of library objects
+    QString RobotTextureFolder;  // exe + "kvtexture/"
+    QString UserFolder;          // documents + "MyKivo/"
+    QString SharedDataFolder;    // common data + "Lumo/kivo1/", or the settings file's folder
+    QString LegacyUserFolder;    // documents + "kivo/": older single shells
+    QString LegacyTextureFolder; // documents + "kivo/texture/"
+    QString TempPicture;         // documents + "kivotemp.png" (a file, no '/')
+    QString ExtraMatsFileName;   // the shared extra-mats file's name, from the settings file
+
+    // Names of folders beside the executable are matched without regard to
+    // case, so "texture" and "Texture" lead to the same folder.
+    static TKVStartupFolders Resolve(const TKVBaseFolders &base, const TKivoIni &ini);
+
+    // The shared extra-mats file: shared data folder + its name.
+    QString SharedExtraMatsFile() const { return SharedDataFolder + ExtraMatsFileName; }
+    QString DefaultMatSetFile() const;
+    QString ShippedExtraMatsFile() const;
+
+    // Creates the user folder with "mats", "texture" and "gallery" in it.
+    bool MakeUserFolders() const;
+    // Creates the shared data folder (every missing level) with "mats" and "audio".
+    bool MakeSharedDataFolders() const;
+
+    // Hands the program, shared data and user folders to the mat paths.
+    void Publish() const;
+};
+
+// The entry of `parent` named `name` ignoring letter case (an exact match
+// first), or parent + name when there is none.
+QString FindEntryNoCase(const QString &parent, const QString &name);

@@ -1,0 +1,217 @@
+// Settings file, folders, editing modes and the command line.
+#include "commandline.h"
+#include "editormode.h"
+#include "kivoini.h"
+#include "kvfolders.h"
+#include "startupfolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+void writeText(const QString &path, const QByteArray &text)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+}
+
+TKVBaseFolders baseIn(const QTemporaryDir &tmp)
+{
+    QDir(tmp.path()).mkpath(QStringLiteral("exe"));
+    return {tmp.filePath(QStringLiteral("exe")),
+            tmp.filePath(QStringLiteral("docs")),
+            tmp.filePath(QStringLiteral("common"))};
+}
+
+} // namespace
+
+TEST(KivoIni, AbsentFileKeepsEveryDefault)
+{
+    QTemporaryDir tmp;
+    TKivoIni ini;
+    EXPECT_FALSE(ini.LoadFromFolder(tmp.path()));
+    EXPECT_TRUE(ini.UserDir.isEmpty());
+    EXPECT_EQ(ini.ShowStep, 1);
+    EXPECT_TRUE(ini.ShowStepsVisible());
+    EXPECT_EQ(ini.NamePrompt, 0);
+    EXPECT_TRUE(ini.ProgramDataDir.isEmpty());
+    EXPECT_EQ(ini.ExtraMatsFileName, QStringLiteral("ExtraMats.kvm"));
+    EXPECT_FALSE(ini.ProjectorButtonsOn());
+    EXPECT_EQ(ini.DockWidth, 210);
+    EXPECT_EQ(ini.DockHeight, 300);
+    EXPECT_EQ(ini.WhatsNewWidth, 700);
+    EXPECT_EQ(ini.WhatsNewHeight, 600);
+    EXPECT_EQ(ini.ShowMenu, 0);
+}
+
+TEST(KivoIni, ReadsEveryKeyWhateverTheCaseOfFileSectionOrKey)
+{
+    QTemporaryDir tmp;
+    // Written by hand on Windows: backslashes, a comma and odd case must survive.
+    writeText(tmp.filePath(QStringLiteral("KIVO.INI")),
+              "; settings for room 4\r\n"
+              "[UserDir]\r\ndir=C:\\Users\\new class, 2\\work\r\n"
+              "[Options]\r\nShowStep=0\r\n"
+              "[printing]\r\nnameprompt = 2\r\n"
+              "[ProgramData]\r\nDIR=D:\\Lumo\\tabs\r\n"
+              "[extramats]\r\nFileName=Room4.kvm\r\n"
+              "[projector]\r\nbuttons=1\r\n"
+              "[defsize]\r\nwidth=250\r\nheight=0x140\r\n"
+              "[wndialog]\r\nwidth=800\r\nheight=abc\r\n"
+              "[filemenu]\r\nshowmenu=2\r\n");
+    const QString found = TKivoIni::FindIniFile(tmp.path());
+    EXPECT_EQ(QFileInfo(found).fileName(), QStringLiteral("KIVO.INI"));
+    TKivoIni ini;
+    ASSERT_TRUE(ini.Load(found));
+    EXPECT_EQ(ini.UserDir, QStringLiteral("C:\\Users\\new class, 2\\work"));
+    EXPECT_EQ(ini.ShowStep, 0);
+    EXPECT_FALSE(ini.ShowStepsVisible());
+    EXPECT_EQ(ini.NamePrompt, 2);
+    EXPECT_EQ(ini.ProgramDataDir, QStringLiteral("D:\\Lumo\\tabs"));
+    EXPECT_EQ(ini.ExtraMatsFileName, QStringLiteral("Room4.kvm"));
+    EXPECT_TRUE(ini.ProjectorButtonsOn());
+    EXPECT_EQ(ini.DockWidth, 250);
+    EXPECT_EQ(ini.DockHeight, 0x140);
+    EXPECT_EQ(ini.WhatsNewWidth, 800);
+    EXPECT_EQ(ini.WhatsNewHeight, 600); // not a number: the default
+    EXPECT_EQ(ini.ShowMenu, 2);
+}
+
+TEST(KivoIni, ShowStepsOnlyForExactlyOneAndEmptyExtraNameKeepsDefault)
+{
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath(QStringLiteral("kivo.ini"));
+    writeText(path, "[options]\nshowstep=2\n[ExtraMats]\nfilename=\n");
+    TKivoIni ini;
+    ASSERT_TRUE(ini.Load(path));
+    EXPECT_FALSE(ini.ShowStepsVisible());
+    EXPECT_EQ(ini.ExtraMatsFileName, QStringLiteral("ExtraMats.kvm"));
+}
+
+TEST(StartupFolders, ResolvesEveryFolderAndCreatesOnlyWhatMustExist)
+{
+    QTemporaryDir tmp;
+    const TKVBaseFolders base = baseIn(tmp);
+    // The editor says "texture", the simulator "Texture": one folder serves both.
+    QDir(base.ExeFolder).mkpath(QStringLiteral("texture"));
+    const TKVStartupFolders f = TKVStartupFolders::Resolve(base, TKivoIni());
+
+    const QString exe = base.ExeFolder + QLatin1Char('/');
+    const QString docs = base.DocumentsFolder + QLatin1Char('/');
+    EXPECT_EQ(f.ExeFolder, exe);
+    EXPECT_EQ(f.ShippedMatsFolder, exe + "mats/");
+    EXPECT_EQ(f.ShippedAudioFolder, exe + "audio/");
+    EXPECT_EQ(f.HtmlFolder, exe + "HTML/");
+    EXPECT_EQ(f.TextureFolder, exe + "texture/");
+    EXPECT_EQ(f.RobotTextureFolder, exe + "kvtexture/");
+    EXPECT_EQ(f.UserFolder, docs + "MyKivo/");
+    EXPECT_EQ(f.SharedDataFolder, base.CommonDataFolder + "/Lumo/kivo1/");
+    EXPECT_EQ(f.LegacyUserFolder, docs + "kivo/");
+    EXPECT_EQ(f.LegacyTextureFolder, docs + "kivo/texture/");
+    EXPECT_EQ(f.TempPicture, docs + "kivotemp.png");
+    EXPECT_EQ(f.SharedExtraMatsFile(), base.CommonDataFolder + "/Lumo/kivo1/ExtraMats.kvm");
+    EXPECT_FALSE(QFileInfo::exists(f.UserFolder));
+    EXPECT_FALSE(QFileInfo::exists(f.SharedDataFolder));
+
+    EXPECT_TRUE(f.MakeUserFolders());
+    EXPECT_TRUE(f.MakeSharedDataFolders());
+    for (const char *sub : {"mats", "texture", "gallery"})
+        EXPECT_TRUE(QFileInfo(f.UserFolder + sub).isDir()) << sub;
+    for (const char *sub : {"mats", "audio"})
+        EXPECT_TRUE(QFileInfo(f.SharedDataFolder + sub).isDir()) << sub;
+    EXPECT_FALSE(QFileInfo::exists(f.LegacyUserFolder));
+
+    f.Publish();
+    EXPECT_EQ(TKVFolders::ProgramFolder(), f.ExeFolder);
+    EXPECT_EQ(TKVFolders::SharedDataFolder(), f.SharedDataFolder);
+    EXPECT_EQ(TKVFolders::UserFolder(), f.UserFolder);
+}
+
+TEST(StartupFolders, SettingsFileNamesTheSharedFolderAndExtraFile)
+{
+    QTemporaryDir tmp;
+    const TKVBaseFolders base = baseIn(tmp);
+    TKivoIni ini;
+    ini.ProgramDataDir = tmp.filePath(QStringLiteral("school/data"));
+    ini.ExtraMatsFileName = QStringLiteral("Room4.kvm");
+    const TKVStartupFolders f = TKVStartupFolders::Resolve(base, ini);
+    EXPECT_EQ(f.SharedDataFolder, ini.ProgramDataDir + QLatin1Char('/'));
+    EXPECT_EQ(f.SharedExtraMatsFile(), ini.ProgramDataDir + "/Room4.kvm");
+    EXPECT_TRUE(f.MakeSharedDataFolders());
+    EXPECT_TRUE(QFileInfo(ini.ProgramDataDir + "/audio").isDir());
+}
+
+TEST(StartupFolders, SystemFoldersStayInsideTestLocations)
+{
+    // Test mode sends the generic data folder to a test location; the
+    // documents folder is always replaced by tests, never created here.
+    const QString common = TKVBaseFolders::FirstWritableGenericDataFolder();
+    EXPECT_FALSE(common.isEmpty());
+    EXPECT_TRUE(common.contains(QStringLiteral("qttest"))) << common.toStdString();
+}
+
+TEST(EditorMode, ShowMenuPicksFileLocationIdsSoundsAndMenus)
+{
+    QTemporaryDir tmp;
+    QDir(tmp.path()).mkpath(QStringLiteral("exe/mats"));
+    // A shipped file whose name differs in case is still the one edited.
+    writeText(tmp.filePath(QStringLiteral("exe/mats/Default.kvm")), "x");
+    const TKVStartupFolders f = TKVStartupFolders::Resolve(baseIn(tmp), TKivoIni());
+
+    struct Case
+    {
+        int showMenu;
+        TKVEditMode mode;
+        QString file;
+        quint8 location;
+        qint32 idBase;
+        QString sounds;
+        bool hidden;
+    } cases[] = {
+        {0, TKVEditMode::Teacher, f.SharedDataFolder + "ExtraMats.kvm", 1, 1000,
+         f.SharedDataFolder + "audio/", true},
+        {2, TKVEditMode::ExtraSet, f.ShippedMatsFolder + "KV1ExtraMats.kvm", 3, 3000,
+         f.ShippedAudioFolder, false},
+        {1, TKVEditMode::DefaultSet, f.ShippedMatsFolder + "Default.kvm", 0, 0,
+         f.ShippedAudioFolder, false},
+        {5, TKVEditMode::DefaultSet, f.ShippedMatsFolder + "Default.kvm", 0, 0,
+         f.ShippedAudioFolder, false},
+        {-1, TKVEditMode::DefaultSet, f.ShippedMatsFolder + "Default.kvm", 0, 0,
+         f.ShippedAudioFolder, false},
+    };
+    for (const Case &c : cases) {
+        const TKVEditorMode m = TKVEditorMode::FromShowMenu(c.showMenu, f);
+        EXPECT_EQ(m.Mode, c.mode) << c.showMenu;
+        EXPECT_EQ(m.EditedFile, c.file) << c.showMenu;
+        EXPECT_EQ(m.NewMatLocation, c.location) << c.showMenu;
+        EXPECT_EQ(m.IDBase, c.idBase) << c.showMenu;
+        EXPECT_EQ(m.SoundFolder, c.sounds) << c.showMenu;
+        EXPECT_EQ(m.HideFileCommands, c.hidden) << c.showMenu;
+        EXPECT_EQ(m.NumbersNewPictures(), c.mode == TKVEditMode::Teacher);
+    }
+}
+
+TEST(CommandLine, JoinsArgumentsAndOpensOnlyAnExistingFile)
+{
+    QTemporaryDir tmp;
+    QDir(tmp.path()).mkpath(QStringLiteral("my work"));
+    const QString path = tmp.filePath(QStringLiteral("my work/robot day.kv1"));
+    writeText(path, "x");
+
+    // An unquoted path with one blank arrives as two halves.
+    const qsizetype blank = path.lastIndexOf(QLatin1Char(' '));
+    const QStringList halves{path.left(blank), path.mid(blank + 1)};
+    EXPECT_EQ(JoinCommandLineArguments(halves), path);
+    EXPECT_EQ(CommandLineProgramFile(halves), path);
+    EXPECT_EQ(CommandLineProgramFile({path}), path);
+
+    EXPECT_TRUE(CommandLineProgramFile({}).isEmpty());
+    EXPECT_TRUE(CommandLineProgramFile({tmp.filePath(QStringLiteral("gone.kv1"))}).isEmpty());
+    EXPECT_TRUE(CommandLineProgramFile({tmp.filePath(QStringLiteral("my work"))}).isEmpty());
+    EXPECT_EQ(JoinCommandLineArguments({"a", "b", "c"}), QStringLiteral("a b c"));
+}
