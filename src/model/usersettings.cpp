@@ -1,0 +1,185 @@
+#include "usersettings.h"
+
+#include <QCoreApplication>
+#include <QtEndian>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+const QString kOrganisation = QStringLiteral("Lumo");
+
+bool readBool(QSettings &s, const char *key, bool fallback)
+{
+    const QVariant v = s.value(QLatin1String(key));
+    if (!v.isValid())
+        return fallback;
+    // Registry values written by older programs are numbers; ours are true/false.
+    const QString text = v.toString().trimmed();
+    if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        return false;
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    return ok ? n != 0 : fallback;
+}
+
+// A floating-point value: a number, or the 8 raw little-endian bytes the older
+// programs stored. Anything else, and values that are not finite, are absent.
+std::optional<double> readDouble(QSettings &s, const char *key)
+{
+    const QVariant v = s.value(QLatin1String(key));
+    if (!v.isValid())
+        return std::nullopt;
+    double d = 0.0;
+    if (v.typeId() == QMetaType::QByteArray && v.toByteArray().size() == 8) {
+        const quint64 bits = qFromLittleEndian<quint64>(v.toByteArray().constData());
+        std::memcpy(&d, &bits, sizeof d);
+    } else {
+        bool ok = false;
+        d = v.toDouble(&ok);
+        if (!ok)
+            return std::nullopt;
+    }
+    if (!std::isfinite(d))
+        return std::nullopt;
+    return d;
+}
+
+std::optional<TKVRect> readRect(QSettings &s, const char *key)
+{
+    const QVariant v = s.value(QLatin1String(key));
+    if (!v.isValid() || v.typeId() != QMetaType::QByteArray)
+        return std::nullopt;
+    return DecodeWindowRect(v.toByteArray());
+}
+
+void writeRect(QSettings &s, const char *key, const std::optional<TKVRect> &rect)
+{
+    if (rect)
+        s.setValue(QLatin1String(key), EncodeWindowRect(*rect));
+    else
+        s.remove(QLatin1String(key));
+}
+
+} // namespace
+
+std::unique_ptr<QSettings> OpenSimulatorSettings()
+{
+    return std::make_unique<QSettings>(QSettings::NativeFormat,
+                                       QSettings::UserScope,
+                                       kOrganisation,
+                                       QStringLiteral("Kivo1"));
+}
+
+std::unique_ptr<QSettings> OpenEditorSettings()
+{
+    auto s = OpenSimulatorSettings();
+    s->beginGroup(QStringLiteral("Editor"));
+    return s;
+}
+
+std::unique_ptr<QSettings> OpenCommonSettings()
+{
+    return std::make_unique<QSettings>(QSettings::NativeFormat,
+                                       QSettings::UserScope,
+                                       kOrganisation,
+                                       QStringLiteral("KivoCommon"));
+}
+
+QString DefaultSkinName()
+{
+    return QStringLiteral("Office 2007 Blue");
+}
+
+QByteArray EncodeWindowRect(const TKVRect &rect)
+{
+    QByteArray bytes(16, Qt::Uninitialized);
+    const qint32 values[4] = {rect.Left, rect.Top, rect.Right, rect.Bottom};
+    for (int i = 0; i < 4; ++i)
+        qToLittleEndian<qint32>(values[i], bytes.data() + 4 * i);
+    return bytes;
+}
+
+std::optional<TKVRect> DecodeWindowRect(const QByteArray &bytes)
+{
+    if (bytes.size() != 16)
+        return std::nullopt;
+    const char *p = bytes.constData();
+    return TKVRect{qFromLittleEndian<qint32>(p),
+                   qFromLittleEndian<qint32>(p + 4),
+                   qFromLittleEndian<qint32>(p + 8),
+                   qFromLittleEndian<qint32>(p + 12)};
+}
+
+void TKVSimulatorSettings::Load(QSettings &s)
+{
+    TBTop = readBool(s, "TBTop", TBTop);
+    if (const QVariant v = s.value(QStringLiteral("Skin")); v.isValid())
+        Skin = v.toString();
+    if (const auto d = readDouble(s, "Speed"))
+        Speed = *d;
+    if (const auto d = readDouble(s, "Pause"))
+        Pause = *d;
+    if (const QVariant v = s.value(QStringLiteral("GLColor")); v.isValid()) {
+        bool ok = false;
+        const qint64 c = v.toLongLong(&ok);
+        if (ok)
+            GLColor = qint32(c);
+    }
+    CmdNoWarning = readBool(s, "cmdNoWarning", CmdNoWarning);
+    Maximised = readBool(s, "maximised", Maximised);
+    Position = readRect(s, "position");
+    IndexImages = readBool(s, "IndexImages", IndexImages);
+    WellDone = readBool(s, "WellDone", WellDone);
+    ShowInfo = readBool(s, "showinfo", ShowInfo);
+    // Slower than this the robot seems to stand still.
+    if (Speed < MinimumMoveRate)
+        Speed = MinimumMoveRate;
+}
+
+void TKVSimulatorSettings::Save(QSettings &s) const
+{
+    s.setValue(QStringLiteral("TBTop"), TBTop);
+    s.setValue(QStringLiteral("Skin"), Skin);
+    s.setValue(QStringLiteral("Speed"), Speed);
+    s.setValue(QStringLiteral("Pause"), Pause);
+    s.setValue(QStringLiteral("GLColor"), GLColor);
+    s.setValue(QStringLiteral("cmdNoWarning"), CmdNoWarning);
+    s.setValue(QStringLiteral("maximised"), Maximised);
+    writeRect(s, "position", Position);
+    s.setValue(QStringLiteral("IndexImages"), IndexImages);
+    s.setValue(QStringLiteral("WellDone"), WellDone);
+    s.setValue(QStringLiteral("showinfo"), ShowInfo);
+    s.sync();
+}
+
+void TKVEditorSettings::Load(QSettings &s)
+{
+    if (const QVariant v = s.value(QStringLiteral("Skin")); v.isValid())
+        Skin = v.toString();
+    ShowInfo = readBool(s, "showinfo", ShowInfo);
+    Maximised = readBool(s, "maximised", Maximised);
+    Position = readRect(s, "position");
+}
+
+void TKVEditorSettings::Save(QSettings &s) const
+{
+    s.setValue(QStringLiteral("Skin"), Skin);
+    s.setValue(QStringLiteral("showinfo"), ShowInfo);
+    s.setValue(QStringLiteral("maximised"), Maximised);
+    writeRect(s, "position", Position);
+    s.sync();
+}
+
+bool LegacyShellsImported(QSettings &common)
+{
+    return readBool(common, "KVXImported", false);
+}
+
+void SetLegacyShellsImported(QSettings &common)
+{
+    common.setValue(QStringLiteral("KVXImported"), true);
+    common.sync();
+}
