@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QColor>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QOpenGLWidget>
+
+#include <memory>
+
+class TCameraNode;
+class TGLRenderer;
+class TSceneNode;
+
+// The 3D view: draws a scene through one camera with 4x multisampling. It
+// draws only when something in the scene changed (or it was resized or
+// uncovered), never on a timer, unless ticking is on: then it keeps drawing
+// and reports the seconds between frames through progress(), which drives
+// animations. It owns its GPU copies and frees them when its context goes away.
+class TGLView : public QOpenGLWidget
+{
+    Q_OBJECT
+public:
+    explicit TGLView(QWidget *parent = nullptr, int samples = 4);
+    ~TGLView() override;
+
+    // The scene (not owned; nullptr draws only the background).
+    void setScene(TSceneNode *root);
+    TSceneNode *scene() const { return m_scene; }
+    void setCamera(TCameraNode *camera);
+    TCameraNode *camera() const { return m_camera; }
+    void setBackgroundColor(const QColor &color);
+    QColor backgroundColor() const { return m_background; }
+
+    // Draws the current view into a picture of the view's size (or `size`).
+    QImage renderToImage(const QSize &size = QSize());
+
+    // While on, the view draws continuously and emits progress() before each frame.
+    void setTicking(bool on);
+    bool ticking() const { return m_ticking; }
+
+    // Frames drawn so far (tests and benchmarks).
+    int framesDrawn() const { return m_frames; }
+    // GL facts for the information dialog: vendor, renderer, version, extensions.
+    QString glInformation();
+
+signals:
+    void progress(double deltaSeconds);
+    void afterRender();
+    void glMousePress(QMouseEvent *event);
+    void glMouseMove(QMouseEvent *event);
+    void glMouseRelease(QMouseEvent *event);
+    void glWheel(QWheelEvent *event);
+
+protected:
+    void initializeGL() override;
+    void paintGL() override;
+    void resizeGL(int w, int h) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    void sceneChanged();
+    void releaseGL();
+
+    std::unique_ptr<TGLRenderer> m_renderer;
+    TSceneNode *m_scene = nullptr;
+    TCameraNode *m_camera = nullptr;
+    QColor m_background{0, 0, 0};
+    bool m_ticking = false;
+    QElapsedTimer m_tickClock;
+    int m_frames = 0;
+    quint64 m_drawnRevision = 0;
+};
