@@ -1,0 +1,85 @@
+#include "kvdocument.h"
+
+#include "programfile.h"
+
+#include <QCoreApplication>
+
+void TKVDocument::MarkModified()
+{
+    if (m_state == NoFile)
+        m_state = NoFileModified;
+    else if (m_state == Saved)
+        m_state = SavedModified;
+}
+
+void TKVDocument::SetFile(const QString &path)
+{
+    m_fileName = path;
+    m_state = Saved;
+}
+
+void TKVDocument::Clear()
+{
+    m_fileName.clear();
+    m_state = NoFile;
+}
+
+QString TKVDocument::ProductTitle()
+{
+    return QCoreApplication::translate("TKVDocument", "Kivo 1");
+}
+
+QString TKVDocument::Caption() const
+{
+    if (m_fileName.isEmpty())
+        return ProductTitle();
+    const qsizetype cut = std::max(m_fileName.lastIndexOf(QLatin1Char('/')),
+                                   m_fileName.lastIndexOf(QLatin1Char('\\')));
+    const QString name = m_fileName.mid(cut + 1);
+    if (m_state == SavedModified)
+        return ProductTitle() + QStringLiteral(" - *") + name;
+    return ProductTitle() + QStringLiteral(" - ") + name;
+}
+
+bool TKVDocument::Save(const TKVSaveHooks &hooks)
+{
+    if (m_fileName.isEmpty())
+        return SaveAs(hooks);
+    hooks.Write(m_fileName);
+    m_state = Saved;
+    return true;
+}
+
+bool TKVDocument::SaveAs(const TKVSaveHooks &hooks)
+{
+    const QString chosen = hooks.ChooseSaveName ? hooks.ChooseSaveName() : QString();
+    if (chosen.isEmpty())
+        return false;
+    const QString path = ProgramFileSaveName(chosen);
+    hooks.Write(path);
+    SetFile(path);
+    return true;
+}
+
+QString TKVDocument::SaveChangesQuestion(const QString &fileName)
+{
+    return fileName
+           + QCoreApplication::translate("TKVDocument",
+                                         " has changed.\rDo you want to save the changes?");
+}
+
+bool TKVDocument::ConfirmDiscard(TKVQuestioner &questioner, const TKVSaveHooks &hooks)
+{
+    if (!HasUnsavedChanges())
+        return true;
+    switch (questioner.AskYesNoCancel(SaveChangesQuestion(m_fileName))) {
+    case TKVAnswer::Yes:
+        Save(hooks);
+        return true;
+    case TKVAnswer::No:
+        return true;
+    case TKVAnswer::Cancel:
+        break;
+    }
+    return false;
+}

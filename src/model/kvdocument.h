@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// The answers of a Yes / No / Cancel question.
+enum class TKVAnswer { Yes, No, Cancel };
+
+// Questions the document asks the user. The window shows a message box;
+// tests answer for the user. A "\r" in the text is a line break.
+class TKVQuestioner
+{
+public:
+    virtual ~TKVQuestioner() = default;
+    // An information box with the buttons Yes, No and Cancel.
+    virtual TKVAnswer AskYesNoCancel(const QString &text) = 0;
+};
+
+// How a save reaches the outside world.
+struct TKVSaveHooks
+{
+    // Shows the save dialog; an empty answer means the user cancelled.
+    std::function<QString()> ChooseSaveName;
+    // Writes the program file; throws when the file cannot be written.
+    std::function<void(const QString &path)> Write;
+};
+
+// The simulator's document: whether a file is remembered and whether there
+// are unsaved changes.
+class TKVDocument
+{
+public:
+    enum State {
+        NoFile = 0,         // nothing remembered, nothing changed
+        NoFileModified = 1, // never saved, with changes
+        Saved = 2,          // a remembered file, no changes since
+        SavedModified = 3,  // a remembered file with changes
+    };
+
+    State state() const { return m_state; }
+    // The remembered file (full path), empty while there is none.
+    QString FileName() const { return m_fileName; }
+    bool HasUnsavedChanges() const { return m_state == NoFileModified || m_state == SavedModified; }
+
+    // Every edit of the child's work comes here.
+    void MarkModified();
+    // A file was opened, or written by "Save as": it is remembered, state 2.
+    void SetFile(const QString &path);
+    // "New": nothing remembered, state 0.
+    void Clear();
+
+    // The title bar text: the product title, with " - " + the remembered
+    // file's name (without its folder) while saved, or " - *" + that name
+    // while it has changes.
+    QString Caption() const;
+    static QString ProductTitle();
+
+    // "Save": without a remembered file this is "Save as"; otherwise writes
+    // the remembered file and comes to state 2. Returns false when the user
+    // cancelled. A write that fails throws and changes nothing.
+    bool Save(const TKVSaveHooks &hooks);
+    // "Save as": asks for a name, gives it the ".kv1" extension, writes it,
+    // remembers it and comes to state 2.
+    bool SaveAs(const TKVSaveHooks &hooks);
+
+    // The unsaved-changes prompt before New, Open and Re-open. Without unsaved
+    // changes it agrees at once. Otherwise it asks the file name followed by
+    // " has changed.\rDo you want to save the changes?": Yes saves (as Save
+    // does) and agrees even when the save dialog is cancelled, No agrees
+    // without saving, Cancel refuses. A save that fails throws, so nothing is
+    // thrown away after a failed save.
+    bool ConfirmDiscard(TKVQuestioner &questioner, const TKVSaveHooks &hooks);
+    static QString SaveChangesQuestion(const QString &fileName);
+
+private:
+    State m_state = NoFile;
+    QString m_fileName;
+};
