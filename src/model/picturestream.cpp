@@ -78,13 +78,15 @@ QImage readPictureStream(const QByteArray &bytes)
         || width < 0)
         throw EBadFile(tr("A stored picture has a damaged header"));
     // Checked before the picture is made, so a damaged size cannot ask for
-    // more memory than the file itself holds.
-    if (width * height * 4 > bytes.size() - pixelStart)
+    // more memory than the file itself holds. Divided rather than multiplied,
+    // so that two huge sizes cannot overflow into a small product.
+    const qint64 available = bytes.size() - pixelStart;
+    if (width > 0 && height > available / (width * 4))
         throw EBadFile(tr("A stored picture of %1 x %2 pixels needs more bytes than the %3 "
                           "that are stored")
                            .arg(width)
                            .arg(height)
-                           .arg(bytes.size() - pixelStart));
+                           .arg(available));
     if (width == 0 || height == 0)
         return {};
 

@@ -2,6 +2,7 @@
 
 #include "kvfile.h"
 #include "kvstream.h"
+#include "kvutils.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -51,6 +52,13 @@ bool TUserTextureLib::Remove(TUserPicInfo *entry)
         return false;
     m_items.erase(it);
     return true;
+}
+
+QString TUserTextureLib::PathOf(const TUserPicInfo &entry) const
+{
+    if (BareFileName(entry.FileName).isEmpty())
+        return QString();
+    return ResolveFileNoCase(Folder, entry.FileName);
 }
 
 void TUserTextureLib::LoadFromFile(const QString &path)

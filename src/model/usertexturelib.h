@@ -46,6 +46,10 @@ public:
     TUserPicInfo *Items(int index) const;
     // Removes the entry and frees it; false when it is not in the list.
     bool Remove(TUserPicInfo *entry);
+    // Where the entry's picture lives: its bare file name (a name read from a
+    // file can never reach outside `Folder`) in `Folder`, matched without
+    // regard to letter case. Empty when the name has nothing left once bared.
+    QString PathOf(const TUserPicInfo &entry) const;
 
     // Replaces the list with the file's entries. Throws EBadFile with "Not a
     // valid texure library file" for a foreign or damaged file (the list then

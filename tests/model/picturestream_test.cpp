@@ -120,6 +120,8 @@ TEST(PictureStream, DamagedPicturesAreRefused)
         {"huge width", withInt(18, 0x7fffffff)},
         {"huge height", withInt(22, std::numeric_limits<qint32>::min())},
         {"negative width", withInt(18, -3)},
+        {"both sizes huge", withInt(18, 0x7fffffff).left(22)
+                                + withInt(22, std::numeric_limits<qint32>::min()).mid(22)},
         {"pixels cut short", good.left(good.size() - 1)},
         {"pixel start past the end", withInt(10, 1000)},
         {"not a picture at all", QByteArray("hello, this is not a picture at all")},

@@ -110,3 +110,24 @@ TEST(UserTextureLib, ForeignOrDamagedLibraryIsNotAValidTextureLibrary)
         EXPECT_EQ(lib.Count(), 1) << c.name;
     }
 }
+
+TEST(UserTextureLib, PicturePathsStayInsideTheFolder)
+{
+    QTemporaryDir dir;
+    writeBytes(dir.filePath(QStringLiteral("MyKivo4.PNG")), "x");
+    TUserTextureLib lib;
+    lib.Folder = dir.path() + QLatin1Char('/');
+    const struct
+    {
+        const char *stored;
+        QString expected;
+    } cases[] = {
+        {"mykivo4.png", lib.Folder + QStringLiteral("MyKivo4.PNG")},
+        {"mykivo5.png", lib.Folder + QStringLiteral("mykivo5.png")},
+        {"../../etc/passwd", lib.Folder + QStringLiteral("passwd")},
+        {"..\\..\\mykivo4.png", lib.Folder + QStringLiteral("MyKivo4.PNG")},
+        {"..", QString()},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(lib.PathOf(TUserPicInfo(QString::fromUtf8(c.stored), 0)), c.expected) << c.stored;
+}
