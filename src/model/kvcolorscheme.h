@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kvglobal.h"
+
 #include <QColor>
 #include <QImage>
 #include <QString>
@@ -34,6 +36,11 @@ inline QColor toQColor(TKVColor c)
 inline TKVColor fromQColor(const QColor &c)
 {
     return kvRGB(c.red(), c.green(), c.blue());
+}
+// As a material colour: red, green and blue from 0 to 1, alpha 1.
+inline TVector4f toVector(TKVColor c)
+{
+    return TVector4f(kvRed(c) / 255.0f, kvGreen(c) / 255.0f, kvBlue(c) / 255.0f, 1.0f);
 }
 
 // The robot's own colours, which a new shell starts with.

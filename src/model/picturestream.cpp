@@ -66,7 +66,7 @@ QImage readPictureStream(const QByteArray &bytes)
         QImage image = QImage::fromData(bytes);
         if (image.isNull())
             throw EBadFile(tr("A stored picture cannot be read"));
-        return image;
+        return image.convertToFormat(QImage::Format_ARGB32);
     }
 
     const qint64 infoSize = fieldAt<quint32>(bytes, 14);

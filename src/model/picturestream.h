@@ -14,7 +14,7 @@ QByteArray writePictureStream(const QImage &picture);
 
 // Reads a picture written by writePictureStream. 32-bit uncompressed bitmaps
 // are taken directly (rows bottom-first when the stored height is positive,
-// top-first otherwise) into Format_ARGB32; anything else goes to Qt's own
-// picture reader. Throws EBadFile when the bytes hold no readable picture or
+// top-first otherwise); anything else goes to Qt's own picture reader. The
+// result is always Format_ARGB32. Throws EBadFile when the bytes hold no readable picture or
 // a header whose size cannot be right. A 0-pixel picture gives a null QImage.
 QImage readPictureStream(const QByteArray &bytes);

@@ -57,6 +57,7 @@ TEST(KVColorScheme, NewShellWearsTheRobotsOwnColours)
     // Red in the lowest byte.
     EXPECT_EQ(kvRGB(255, 219, 19), 0x0013DBFFu);
     EXPECT_EQ(toQColor(0x0013DBFF), QColor(255, 219, 19));
+    EXPECT_EQ(toVector(kvRGB(255, 0, 51)), TVector4f(1.0f, 0.0f, 0.2f, 1.0f));
 }
 
 TEST(KVColorScheme, ShellWithoutPicturesIs23BytesBodyHeadStripes)

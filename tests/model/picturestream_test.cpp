@@ -99,6 +99,7 @@ TEST(PictureStream, OtherPicturesGoToTheGeneralReader)
         }
         const QImage back = readPictureStream(bytes);
         ASSERT_EQ(back.size(), QSize(5, 4)) << format;
+        EXPECT_EQ(back.format(), QImage::Format_ARGB32) << format;
         EXPECT_EQ(back.pixel(4, 3), qRgb(10, 20, 30)) << format;
     }
 }
