@@ -124,4 +124,5 @@ private:
     bool m_projector = false;
     TDragKind m_projectorKind = TDragKind::Rotate;
     bool m_firstResize = true;
+    bool m_robotEyeApplied = false;
 };

@@ -5,6 +5,7 @@
 #include <QMatrix4x4>
 #include <QVector3D>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -47,6 +48,11 @@ public:
 
 private:
     struct Cell;
+    bool query(const Cell &cell, const QVector3D &qMin, const QVector3D &qMax,
+               const std::function<bool(int)> &test) const;
     std::vector<QVector3D> m_corners;
     std::unique_ptr<Cell> m_root;
+    // Marks triangles already tested in this query (a triangle sits in every cell it crosses).
+    mutable std::vector<quint32> m_stamp;
+    mutable quint32 m_query = 0;
 };

@@ -1,0 +1,611 @@
+#include "glrenderer.h"
+
+#include "light.h"
+
+#include <QOpenGLContext>
+#include <QOpenGLShaderProgram>
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace {
+
+// Per-vertex lighting as the fixed pipeline did it (so old machines and the
+// software renderer stay fast), for up to four lights, lit from both sides.
+const char *VertexShader = R"(
+attribute vec3 aPos;
+attribute vec3 aNormal;
+attribute vec2 aUV;
+attribute vec4 aColor;
+uniform mat4 uMVP;
+uniform mat4 uModelView;
+uniform mat3 uNormalMatrix;
+uniform bool uLit;
+uniform bool uVertexColor;
+uniform vec4 uAmbient;
+uniform vec4 uDiffuse;
+uniform vec4 uSpecular;
+uniform vec4 uEmission;
+uniform float uShininess;
+uniform vec4 uSceneAmbient;
+uniform int uLightCount;
+uniform vec4 uLightPos[4];
+uniform vec4 uLightAmbient[4];
+uniform vec4 uLightDiffuse[4];
+uniform vec4 uLightSpecular[4];
+uniform vec2 uTexScale;
+varying vec4 vFront;
+varying vec4 vBack;
+varying vec2 vUV;
+
+vec4 shade(vec3 n, vec3 p, vec4 amb, vec4 dif)
+{
+    vec3 c = uEmission.rgb + uSceneAmbient.rgb * amb.rgb;
+    for (int i = 0; i < 4; ++i) {
+        if (i >= uLightCount)
+            break;
+        vec3 l = uLightPos[i].w == 0.0 ? normalize(uLightPos[i].xyz) : normalize(uLightPos[i].xyz - p);
+        float d = max(dot(n, l), 0.0);
+        c += uLightAmbient[i].rgb * amb.rgb + uLightDiffuse[i].rgb * dif.rgb * d;
+        if (d > 0.0 && uShininess > 0.0) {
+            vec3 h = normalize(l + vec3(0.0, 0.0, 1.0));
+            c += uLightSpecular[i].rgb * uSpecular.rgb * pow(max(dot(n, h), 0.0), uShininess);
+        }
+    }
+    return vec4(clamp(c, 0.0, 1.0), dif.a);
+}
+
+void main()
+{
+    vec4 amb = uVertexColor ? aColor : uAmbient;
+    vec4 dif = uVertexColor ? aColor : uDiffuse;
+    if (uLit) {
+        vec3 p = (uModelView * vec4(aPos, 1.0)).xyz;
+        vec3 n = normalize(uNormalMatrix * aNormal);
+        vFront = shade(n, p, amb, dif);
+        vBack = shade(-n, p, amb, dif);
+    } else {
+        vFront = vec4(clamp(dif.rgb + uEmission.rgb, 0.0, 1.0), dif.a);
+        vBack = vFront;
+    }
+    vUV = aUV * uTexScale;
+    gl_Position = uMVP * vec4(aPos, 1.0);
+}
+)";
+
+const char *FragmentShader = R"(
+uniform sampler2D uTexture;
+uniform int uTextureMode;
+uniform bool uDiscardClear;
+varying vec4 vFront;
+varying vec4 vBack;
+varying vec2 vUV;
+
+void main()
+{
+    vec4 c = gl_FrontFacing ? vFront : vBack;
+    if (uTextureMode != 0) {
+        vec4 t = texture2D(uTexture, vUV);
+        if (uTextureMode == 1)
+            c *= t;
+        else if (uTextureMode == 2)
+            c = vec4(mix(c.rgb, t.rgb, t.a), c.a);
+        else
+            c = t;
+    }
+    if (uDiscardClear && c.a < 0.004)
+        discard;
+    gl_FragColor = c;
+}
+)";
+
+constexpr int MaxLights = 4;
+// GPU copies unused for this many frames are freed.
+constexpr quint64 KeepFrames = 60;
+
+struct Vertex
+{
+    float pos[3];
+    float normal[3];
+    float uv[2];
+    float color[4];
+};
+
+struct GpuMesh
+{
+    GLuint vbo = 0;
+    GLuint ibo = 0;
+    quint64 revision = 0;
+    quint64 lastUsed = 0;
+    bool hasColors = false;
+};
+
+struct GpuTexture
+{
+    GLuint id = 0;
+    quint64 lastUsed = 0;
+};
+
+struct DrawItem
+{
+    const TMesh *mesh = nullptr;
+    const TSubMesh *part = nullptr; // nullptr: all indices
+    const TMaterial *material = nullptr;
+    QMatrix4x4 model;
+    float depth = 0.0f;
+};
+
+struct LineItem
+{
+    const TLinesNode *node = nullptr;
+    QMatrix4x4 model;
+};
+
+struct LightItem
+{
+    QVector4D eyePos;
+    const TLightNode *light = nullptr;
+};
+
+bool isBlended(const TMaterial &m)
+{
+    return m.blending() != TBlendingMode::Opaque || m.diffuse().w() < 0.999f;
+}
+
+bool isPowerOfTwo(int v)
+{
+    return v > 0 && (v & (v - 1)) == 0;
+}
+
+int nextPowerOfTwo(int v)
+{
+    int p = 1;
+    while (p < v)
+        p <<= 1;
+    return p;
+}
+
+} // namespace
+
+struct TGLRenderer::Impl
+{
+    QOpenGLShaderProgram *program = nullptr;
+    bool initialized = false;
+    bool gles = false;
+    QString error;
+    quint64 frame = 0;
+    std::unordered_map<quint64, GpuMesh> meshes;
+    std::unordered_map<quint64, GpuTexture> textures;
+    GLuint lineBuffer = 0;
+    Stats stats;
+
+    int aPos = -1, aNormal = -1, aUV = -1, aColor = -1;
+    int uMVP = -1, uModelView = -1, uNormalMatrix = -1, uLit = -1, uVertexColor = -1;
+    int uAmbient = -1, uDiffuse = -1, uSpecular = -1, uEmission = -1, uShininess = -1;
+    int uSceneAmbient = -1, uLightCount = -1, uLightPos = -1, uLightAmbient = -1, uLightDiffuse = -1,
+        uLightSpecular = -1;
+    int uTexScale = -1, uTexture = -1, uTextureMode = -1, uDiscardClear = -1;
+};
+
+TGLRenderer::TGLRenderer()
+    : d(std::make_unique<Impl>())
+{}
+
+TGLRenderer::~TGLRenderer()
+{
+    // GPU objects can only be freed with the context current; the owner calls
+    // releaseResources() before the context goes. The program object is a
+    // plain pointer so that nothing here touches GL.
+}
+
+bool TGLRenderer::isInitialized() const
+{
+    return d->initialized;
+}
+
+QString TGLRenderer::error() const
+{
+    return d->error;
+}
+
+bool TGLRenderer::initialize()
+{
+    if (d->initialized)
+        return true;
+    QOpenGLContext *context = QOpenGLContext::currentContext();
+    if (!context) {
+        d->error = QStringLiteral("No current OpenGL context");
+        return false;
+    }
+    initializeOpenGLFunctions();
+    d->gles = context->isOpenGLES();
+    const QByteArray header = d->gles ? QByteArrayLiteral("#version 100\nprecision mediump float;\n")
+                                      : QByteArrayLiteral("#version 120\n");
+    d->program = new QOpenGLShaderProgram;
+    if (!d->program->addShaderFromSourceCode(QOpenGLShader::Vertex, header + VertexShader)
+        || !d->program->addShaderFromSourceCode(QOpenGLShader::Fragment, header + FragmentShader)
+        || !d->program->link()) {
+        d->error = d->program->log();
+        delete d->program;
+        d->program = nullptr;
+        return false;
+    }
+    QOpenGLShaderProgram &p = *d->program;
+    d->aPos = p.attributeLocation("aPos");
+    d->aNormal = p.attributeLocation("aNormal");
+    d->aUV = p.attributeLocation("aUV");
+    d->aColor = p.attributeLocation("aColor");
+    d->uMVP = p.uniformLocation("uMVP");
+    d->uModelView = p.uniformLocation("uModelView");
+    d->uNormalMatrix = p.uniformLocation("uNormalMatrix");
+    d->uLit = p.uniformLocation("uLit");
+    d->uVertexColor = p.uniformLocation("uVertexColor");
+    d->uAmbient = p.uniformLocation("uAmbient");
+    d->uDiffuse = p.uniformLocation("uDiffuse");
+    d->uSpecular = p.uniformLocation("uSpecular");
+    d->uEmission = p.uniformLocation("uEmission");
+    d->uShininess = p.uniformLocation("uShininess");
+    d->uSceneAmbient = p.uniformLocation("uSceneAmbient");
+    d->uLightCount = p.uniformLocation("uLightCount");
+    d->uLightPos = p.uniformLocation("uLightPos");
+    d->uLightAmbient = p.uniformLocation("uLightAmbient");
+    d->uLightDiffuse = p.uniformLocation("uLightDiffuse");
+    d->uLightSpecular = p.uniformLocation("uLightSpecular");
+    d->uTexScale = p.uniformLocation("uTexScale");
+    d->uTexture = p.uniformLocation("uTexture");
+    d->uTextureMode = p.uniformLocation("uTextureMode");
+    d->uDiscardClear = p.uniformLocation("uDiscardClear");
+    glGenBuffers(1, &d->lineBuffer);
+    d->initialized = true;
+    return true;
+}
+
+void TGLRenderer::releaseResources()
+{
+    if (!d->initialized)
+        return;
+    for (auto &[key, m] : d->meshes) {
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ibo);
+    }
+    d->meshes.clear();
+    for (auto &[key, t] : d->textures)
+        glDeleteTextures(1, &t.id);
+    d->textures.clear();
+    if (d->lineBuffer)
+        glDeleteBuffers(1, &d->lineBuffer);
+    d->lineBuffer = 0;
+    delete d->program;
+    d->program = nullptr;
+    d->initialized = false;
+}
+
+TGLRenderer::Stats TGLRenderer::lastFrameStats() const
+{
+    return d->stats;
+}
+
+int TGLRenderer::cachedMeshCount() const
+{
+    return int(d->meshes.size());
+}
+
+int TGLRenderer::cachedTextureCount() const
+{
+    return int(d->textures.size());
+}
+
+void TGLRenderer::clear(const QSize &viewport, const QColor &background)
+{
+    if (!d->initialized && !initialize())
+        return;
+    glViewport(0, 0, viewport.width(), viewport.height());
+    glDepthMask(GL_TRUE);
+    glClearColor(background.redF(), background.greenF(), background.blueF(), 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void TGLRenderer::render(const TSceneNode &root, const TCameraNode &camera, const QSize &viewport, const QColor &background)
+{
+    if (!d->initialized && !initialize())
+        return;
+    ++d->frame;
+    d->stats = Stats();
+    clear(viewport, background);
+
+    const QMatrix4x4 view = camera.viewMatrix();
+    const QMatrix4x4 projection = camera.projectionMatrix(viewport);
+    const QMatrix4x4 viewProjection = projection * view;
+
+    // Gather what to draw in one walk.
+    std::vector<DrawItem> opaque, blended;
+    std::vector<LineItem> lines;
+    std::vector<LightItem> lights;
+    const QMatrix4x4 start = root.parent() ? root.parent()->absoluteMatrix() : QMatrix4x4();
+    walkScene(root, start, [&](const TSceneNode &node, const QMatrix4x4 &model, const TSceneNode *) {
+        switch (node.kind()) {
+        case TNodeKind::Mesh: {
+            const auto &meshNode = static_cast<const TMeshNode &>(node);
+            const TMesh *mesh = meshNode.mesh();
+            if (!mesh || mesh->indices.empty())
+                break;
+            auto add = [&](const TSubMesh *part) {
+                DrawItem item;
+                item.mesh = mesh;
+                item.part = part;
+                item.material = part ? meshNode.resolveMaterial(*part) : &meshNode.material();
+                item.model = model;
+                if (isBlended(*item.material)) {
+                    item.depth = (view * model).map(QVector3D()).z();
+                    blended.push_back(item);
+                } else {
+                    opaque.push_back(item);
+                }
+            };
+            if (mesh->subMeshes.empty()) {
+                add(nullptr);
+            } else {
+                for (const TSubMesh &part : mesh->subMeshes) {
+                    if (part.visible && part.indexCount > 0)
+                        add(&part);
+                }
+            }
+            break;
+        }
+        case TNodeKind::Lines: {
+            const auto &linesNode = static_cast<const TLinesNode &>(node);
+            if (linesNode.points().size() >= 2)
+                lines.push_back({&linesNode, model});
+            break;
+        }
+        case TNodeKind::Light: {
+            const auto &light = static_cast<const TLightNode &>(node);
+            if (light.shining() && int(lights.size()) < MaxLights) {
+                LightItem item;
+                item.light = &light;
+                if (light.style() == TLightNode::Style::Parallel) {
+                    // Shines along its direction: the vector towards the light is the opposite.
+                    const QVector3D towards = -(view * model).mapVector(QVector3D(0, 0, 1)).normalized();
+                    item.eyePos = QVector4D(towards, 0.0f);
+                } else {
+                    item.eyePos = QVector4D((view * model).map(QVector3D()), 1.0f);
+                }
+                lights.push_back(item);
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        return true;
+    });
+
+    QOpenGLShaderProgram &p = *d->program;
+    p.bind();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    glActiveTexture(GL_TEXTURE0);
+    p.setUniformValue(d->uTexture, 0);
+    p.setUniformValue(d->uSceneAmbient, QVector4D(0.2f, 0.2f, 0.2f, 1.0f));
+    p.setUniformValue(d->uLightCount, int(lights.size()));
+    {
+        QVector4D pos[MaxLights], amb[MaxLights], dif[MaxLights], spec[MaxLights];
+        for (size_t i = 0; i < lights.size(); ++i) {
+            pos[i] = lights[i].eyePos;
+            amb[i] = lights[i].light->ambient();
+            dif[i] = lights[i].light->diffuse();
+            spec[i] = lights[i].light->specular();
+        }
+        p.setUniformValueArray(d->uLightPos, pos, MaxLights);
+        p.setUniformValueArray(d->uLightAmbient, amb, MaxLights);
+        p.setUniformValueArray(d->uLightDiffuse, dif, MaxLights);
+        p.setUniformValueArray(d->uLightSpecular, spec, MaxLights);
+    }
+
+    auto bindMesh = [&](const TMesh &mesh) -> GpuMesh & {
+        GpuMesh &gpu = d->meshes[mesh.serial()];
+        gpu.lastUsed = d->frame;
+        if (gpu.vbo == 0) {
+            glGenBuffers(1, &gpu.vbo);
+            glGenBuffers(1, &gpu.ibo);
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
+        if (gpu.revision != mesh.revision()) {
+            std::vector<Vertex> data(mesh.positions.size());
+            for (size_t i = 0; i < data.size(); ++i) {
+                Vertex &v = data[i];
+                const QVector3D &pp = mesh.positions[i];
+                const QVector3D n = i < mesh.normals.size() ? mesh.normals[i] : QVector3D(0, 1, 0);
+                const QVector2D uv = i < mesh.texCoords.size() ? mesh.texCoords[i] : QVector2D();
+                const QVector4D c = i < mesh.colors.size() ? mesh.colors[i] : QVector4D(1, 1, 1, 1);
+                v = {{pp.x(), pp.y(), pp.z()}, {n.x(), n.y(), n.z()}, {uv.x(), uv.y()}, {c.x(), c.y(), c.z(), c.w()}};
+            }
+            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * sizeof(Vertex)), data.data(), GL_STATIC_DRAW);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(quint32)),
+                         mesh.indices.data(), GL_STATIC_DRAW);
+            gpu.revision = mesh.revision();
+            gpu.hasColors = !mesh.colors.empty();
+            ++d->stats.meshUploads;
+        }
+        const auto stride = GLsizei(sizeof(Vertex));
+        glEnableVertexAttribArray(GLuint(d->aPos));
+        glVertexAttribPointer(GLuint(d->aPos), 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void *>(offsetof(Vertex, pos)));
+        if (d->aNormal >= 0) {
+            glEnableVertexAttribArray(GLuint(d->aNormal));
+            glVertexAttribPointer(GLuint(d->aNormal), 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void *>(offsetof(Vertex, normal)));
+        }
+        if (d->aUV >= 0) {
+            glEnableVertexAttribArray(GLuint(d->aUV));
+            glVertexAttribPointer(GLuint(d->aUV), 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void *>(offsetof(Vertex, uv)));
+        }
+        if (d->aColor >= 0) {
+            glEnableVertexAttribArray(GLuint(d->aColor));
+            glVertexAttribPointer(GLuint(d->aColor), 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void *>(offsetof(Vertex, color)));
+        }
+        return gpu;
+    };
+
+    auto bindTexture = [&](const TMaterial &m) -> bool {
+        GpuTexture &tex = d->textures[m.textureSerial()];
+        tex.lastUsed = d->frame;
+        if (tex.id == 0) {
+            QImage image = m.preparedTexture();
+            if (image.isNull())
+                return false;
+            if (d->gles && (!isPowerOfTwo(image.width()) || !isPowerOfTwo(image.height())))
+                image = image.scaled(nextPowerOfTwo(image.width()), nextPowerOfTwo(image.height()),
+                                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            // GL's rows run bottom-up: texture coordinate (0, 0) is the picture's lower-left corner.
+            image = image.convertToFormat(QImage::Format_RGBA8888).mirrored();
+            glGenTextures(1, &tex.id);
+            glBindTexture(GL_TEXTURE_2D, tex.id);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         image.constBits());
+            GLenum minFilter = GL_LINEAR;
+            if (m.minFilter() != TMinFilter::Linear) {
+                glGenerateMipmap(GL_TEXTURE_2D);
+                minFilter = m.minFilter() == TMinFilter::LinearMipmapNearest ? GL_LINEAR_MIPMAP_NEAREST
+                                                                               : GL_LINEAR_MIPMAP_LINEAR;
+            }
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GLint(minFilter));
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+            ++d->stats.textureUploads;
+            return true;
+        }
+        glBindTexture(GL_TEXTURE_2D, tex.id);
+        return true;
+    };
+
+    auto drawItem = [&](const DrawItem &item) {
+        const TMaterial &m = *item.material;
+        const GpuMesh &gpu = bindMesh(*item.mesh);
+        const QMatrix4x4 modelView = view * item.model;
+        p.setUniformValue(d->uMVP, viewProjection * item.model);
+        p.setUniformValue(d->uModelView, modelView);
+        p.setUniformValue(d->uNormalMatrix, modelView.normalMatrix());
+        p.setUniformValue(d->uLit, m.lit());
+        p.setUniformValue(d->uVertexColor, gpu.hasColors);
+        p.setUniformValue(d->uAmbient, m.ambient());
+        p.setUniformValue(d->uDiffuse, m.diffuse());
+        p.setUniformValue(d->uSpecular, m.specular());
+        p.setUniformValue(d->uEmission, m.emission());
+        p.setUniformValue(d->uShininess, m.shininess());
+        int mode = 0;
+        if (m.hasActiveTexture() && bindTexture(m)) {
+            switch (m.textureMode()) {
+            case TTextureMode::Modulate:
+                mode = 1;
+                break;
+            case TTextureMode::Decal:
+                mode = 2;
+                break;
+            case TTextureMode::Replace:
+                mode = 3;
+                break;
+            }
+        }
+        p.setUniformValue(d->uTextureMode, mode);
+        p.setUniformValue(d->uTexScale, m.textureScale());
+        const bool blend = isBlended(m);
+        p.setUniformValue(d->uDiscardClear, blend);
+        if (blend) {
+            glEnable(GL_BLEND);
+            if (m.blending() == TBlendingMode::Additive)
+                glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+            else
+                glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        } else {
+            glDisable(GL_BLEND);
+        }
+        const int first = item.part ? item.part->firstIndex : 0;
+        int count = item.part ? item.part->indexCount : int(item.mesh->indices.size());
+        count = std::min(count, int(item.mesh->indices.size()) - first);
+        if (count <= 0)
+            return;
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                       reinterpret_cast<void *>(size_t(first) * sizeof(quint32)));
+        ++d->stats.drawCalls;
+        d->stats.triangles += count / 3;
+    };
+
+    // Fewer state changes: opaque parts grouped by mesh, then by texture.
+    std::stable_sort(opaque.begin(), opaque.end(), [](const DrawItem &a, const DrawItem &b) {
+        if (a.mesh != b.mesh)
+            return a.mesh->serial() < b.mesh->serial();
+        return a.material->textureSerial() < b.material->textureSerial();
+    });
+    for (const DrawItem &item : opaque)
+        drawItem(item);
+
+    if (!lines.empty()) {
+        glDisable(GL_BLEND);
+        if (d->aNormal >= 0)
+            glDisableVertexAttribArray(GLuint(d->aNormal));
+        if (d->aUV >= 0)
+            glDisableVertexAttribArray(GLuint(d->aUV));
+        if (d->aColor >= 0)
+            glDisableVertexAttribArray(GLuint(d->aColor));
+        if (d->aColor >= 0)
+            glVertexAttrib4f(GLuint(d->aColor), 1, 1, 1, 1);
+        p.setUniformValue(d->uLit, false);
+        p.setUniformValue(d->uVertexColor, false);
+        p.setUniformValue(d->uTextureMode, 0);
+        p.setUniformValue(d->uDiscardClear, false);
+        p.setUniformValue(d->uEmission, QVector4D(0, 0, 0, 1));
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+        glBindBuffer(GL_ARRAY_BUFFER, d->lineBuffer);
+        for (const LineItem &item : lines) {
+            const auto &pts = item.node->points();
+            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(pts.size() * sizeof(QVector3D)), pts.data(), GL_STREAM_DRAW);
+            glVertexAttribPointer(GLuint(d->aPos), 3, GL_FLOAT, GL_FALSE, sizeof(QVector3D), nullptr);
+            p.setUniformValue(d->uMVP, viewProjection * item.model);
+            p.setUniformValue(d->uDiffuse, item.node->color());
+            glLineWidth(item.node->lineWidth());
+            glDrawArrays(item.node->mode() == TLinesNode::Mode::Strip ? GL_LINE_STRIP : GL_LINES, 0, GLsizei(pts.size()));
+            ++d->stats.drawCalls;
+        }
+        glLineWidth(1.0f);
+    }
+
+    // See-through parts last, farthest first.
+    std::stable_sort(blended.begin(), blended.end(), [](const DrawItem &a, const DrawItem &b) { return a.depth < b.depth; });
+    for (const DrawItem &item : blended)
+        drawItem(item);
+
+    glDisable(GL_BLEND);
+    glDisableVertexAttribArray(GLuint(d->aPos));
+    if (d->aNormal >= 0)
+        glDisableVertexAttribArray(GLuint(d->aNormal));
+    if (d->aUV >= 0)
+        glDisableVertexAttribArray(GLuint(d->aUV));
+    if (d->aColor >= 0)
+        glDisableVertexAttribArray(GLuint(d->aColor));
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    p.release();
+
+    // Free GPU copies of meshes and pictures that are no longer drawn.
+    for (auto it = d->meshes.begin(); it != d->meshes.end();) {
+        if (d->frame - it->second.lastUsed > KeepFrames) {
+            glDeleteBuffers(1, &it->second.vbo);
+            glDeleteBuffers(1, &it->second.ibo);
+            it = d->meshes.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = d->textures.begin(); it != d->textures.end();) {
+        if (d->frame - it->second.lastUsed > KeepFrames) {
+            glDeleteTextures(1, &it->second.id);
+            it = d->textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}

@@ -1,0 +1,195 @@
+#include "model3ds.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QMatrix4x4>
+
+#include <assimp/Importer.hpp>
+#include <assimp/material.h>
+#include <assimp/postprocess.h>
+#include <assimp/scene.h>
+
+#include <algorithm>
+
+namespace {
+
+QMatrix4x4 toQt(const aiMatrix4x4 &m)
+{
+    return QMatrix4x4(m.a1, m.a2, m.a3, m.a4, m.b1, m.b2, m.b3, m.b4, m.c1, m.c2, m.c3, m.c4, m.d1, m.d2, m.d3, m.d4);
+}
+
+void collectInstances(const aiNode *node, const QMatrix4x4 &parent, std::vector<std::vector<QMatrix4x4>> &instances)
+{
+    const QMatrix4x4 m = parent * toQt(node->mTransformation);
+    for (unsigned i = 0; i < node->mNumMeshes; ++i) {
+        const unsigned k = node->mMeshes[i];
+        if (k < instances.size())
+            instances[k].push_back(m);
+    }
+    for (unsigned c = 0; c < node->mNumChildren; ++c)
+        collectInstances(node->mChildren[c], m, instances);
+}
+
+QVector4D colorOf(const aiMaterial *mat, const char *key, unsigned type, unsigned index, const QVector4D &fallback)
+{
+    aiColor4D c;
+    if (aiGetMaterialColor(mat, key, type, index, &c) == AI_SUCCESS)
+        return QVector4D(c.r, c.g, c.b, 1.0f);
+    return fallback;
+}
+
+void fillMaterial(TMaterial &target, const aiMaterial *mat, const QString &textureFolder)
+{
+    float opacity = 1.0f;
+    aiGetMaterialFloat(mat, AI_MATKEY_OPACITY, &opacity);
+    QVector4D diffuse = colorOf(mat, AI_MATKEY_COLOR_DIFFUSE, QVector4D(0.8f, 0.8f, 0.8f, 1.0f));
+    diffuse.setW(std::clamp(opacity, 0.0f, 1.0f));
+    target.setDiffuse(diffuse);
+    target.setAmbient(colorOf(mat, AI_MATKEY_COLOR_AMBIENT, QVector4D(0.2f, 0.2f, 0.2f, 1.0f)));
+    target.setSpecular(colorOf(mat, AI_MATKEY_COLOR_SPECULAR, QVector4D(0.0f, 0.0f, 0.0f, 1.0f)));
+    target.setEmission(colorOf(mat, AI_MATKEY_COLOR_EMISSIVE, QVector4D(0.0f, 0.0f, 0.0f, 1.0f)));
+    float shininess = 0.0f;
+    if (aiGetMaterialFloat(mat, AI_MATKEY_SHININESS, &shininess) == AI_SUCCESS)
+        target.setShininess(std::clamp(shininess, 0.0f, 128.0f));
+    if (opacity < 1.0f)
+        target.setBlending(TBlendingMode::Transparency);
+    aiString file;
+    if (mat->GetTextureCount(aiTextureType_DIFFUSE) > 0
+        && mat->GetTexture(aiTextureType_DIFFUSE, 0, &file) == AI_SUCCESS) {
+        const QString path = findFileNoCase(textureFolder, QString::fromUtf8(file.C_Str()));
+        QImage image;
+        if (!path.isEmpty() && image.load(path)) {
+            target.setTexture(image);
+            target.setTextureEnabled(true);
+            target.setTextureMode(TTextureMode::Modulate);
+        }
+    }
+}
+
+} // namespace
+
+QString findFileNoCase(const QString &folder, const QString &name)
+{
+    // Names read from files are bare names: any folder part is dropped.
+    QString bare = name;
+    bare.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    bare = bare.section(QLatin1Char('/'), -1);
+    if (bare.isEmpty() || bare == QLatin1String(".") || bare == QLatin1String(".."))
+        return QString();
+    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+    const QString exact = dir.filePath(bare);
+    if (QFileInfo(exact).isFile())
+        return exact;
+    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden);
+    for (const QString &entry : entries) {
+        if (entry.compare(bare, Qt::CaseInsensitive) == 0)
+            return dir.filePath(entry);
+    }
+    return QString();
+}
+
+bool Load3DSModel(const QString &fileName,
+                  TMeshNode &node,
+                  TMaterialLibrary *library,
+                  const QString &textureFolder,
+                  QString *error)
+{
+    auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    QString path = fileName;
+    if (!QFileInfo(path).isFile()) {
+        const QFileInfo info(fileName);
+        path = findFileNoCase(info.path(), info.fileName());
+        if (path.isEmpty())
+            return fail(QStringLiteral("Model file not found: %1").arg(fileName));
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()));
+    const QByteArray bytes = file.readAll();
+
+    // Never merge or pre-transform meshes: mesh k must stay the model's object k.
+    Assimp::Importer importer;
+    const aiScene *scene = importer.ReadFileFromMemory(bytes.constData(), size_t(bytes.size()),
+                                                       aiProcess_Triangulate | aiProcess_GenSmoothNormals, "3ds");
+    if (!scene || !scene->mRootNode || (scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE))
+        return fail(QStringLiteral("Cannot read %1: %2").arg(path, QString::fromUtf8(importer.GetErrorString())));
+
+    std::vector<std::vector<QMatrix4x4>> instances(scene->mNumMeshes);
+    collectInstances(scene->mRootNode, QMatrix4x4(), instances);
+    const QMatrix4x4 rootMatrix = toQt(scene->mRootNode->mTransformation);
+
+    auto mesh = std::make_shared<TMesh>();
+    for (unsigned k = 0; k < scene->mNumMeshes; ++k) {
+        const aiMesh *src = scene->mMeshes[k];
+        TSubMesh part;
+        part.name = QString::fromUtf8(src->mName.C_Str());
+        part.firstIndex = int(mesh->indices.size());
+        if (src->mMaterialIndex < scene->mNumMaterials) {
+            aiString name;
+            scene->mMaterials[src->mMaterialIndex]->Get(AI_MATKEY_NAME, name);
+            part.materialName = QString::fromUtf8(name.C_Str());
+        }
+        // A mesh no node refers to still keeps its number, placed by the root.
+        std::vector<QMatrix4x4> places = instances[k];
+        if (places.empty())
+            places.push_back(rootMatrix);
+        for (const QMatrix4x4 &m : places) {
+            const QMatrix3x3 nm = m.normalMatrix();
+            const quint32 base = quint32(mesh->positions.size());
+            for (unsigned v = 0; v < src->mNumVertices; ++v) {
+                const aiVector3D &p = src->mVertices[v];
+                mesh->positions.push_back(m.map(QVector3D(p.x, p.y, p.z)));
+                QVector3D n(0, 1, 0);
+                if (src->mNormals) {
+                    const aiVector3D &s = src->mNormals[v];
+                    n = QVector3D(nm(0, 0) * s.x + nm(0, 1) * s.y + nm(0, 2) * s.z,
+                                  nm(1, 0) * s.x + nm(1, 1) * s.y + nm(1, 2) * s.z,
+                                  nm(2, 0) * s.x + nm(2, 1) * s.y + nm(2, 2) * s.z)
+                            .normalized();
+                }
+                mesh->normals.push_back(n);
+                if (src->mTextureCoords[0]) {
+                    const aiVector3D &t = src->mTextureCoords[0][v];
+                    mesh->texCoords.push_back(QVector2D(t.x, t.y));
+                } else {
+                    mesh->texCoords.push_back(QVector2D());
+                }
+            }
+            for (unsigned f = 0; f < src->mNumFaces; ++f) {
+                const aiFace &face = src->mFaces[f];
+                if (face.mNumIndices != 3)
+                    continue; // points and lines left by triangulation
+                bool inRange = true;
+                for (unsigned i = 0; i < 3; ++i)
+                    inRange = inRange && face.mIndices[i] < src->mNumVertices;
+                if (!inRange)
+                    continue;
+                mesh->addTriangle(base + face.mIndices[0], base + face.mIndices[1], base + face.mIndices[2]);
+            }
+        }
+        part.indexCount = int(mesh->indices.size()) - part.firstIndex;
+        mesh->subMeshes.push_back(part);
+    }
+    mesh->markChanged();
+
+    if (library) {
+        for (unsigned i = 0; i < scene->mNumMaterials; ++i) {
+            const aiMaterial *mat = scene->mMaterials[i];
+            aiString name;
+            mat->Get(AI_MATKEY_NAME, name);
+            const QString qname = QString::fromUtf8(name.C_Str());
+            if (library->materialByName(qname))
+                continue;
+            fillMaterial(*library->add(qname), mat, textureFolder);
+        }
+    }
+    node.setMesh(mesh);
+    node.setMaterialLibrary(library);
+    return true;
+}
