@@ -89,12 +89,12 @@ QString CurrentUserName()
 
 QString BareFileName(const QString &name)
 {
-    QString bare = name;
+    // A NUL would cut the name short at the system call: what follows it is not
+    // part of the name the system would see.
+    QString bare = name.left(name.indexOf(QChar(0)) >= 0 ? name.indexOf(QChar(0)) : name.size());
     bare.replace(QLatin1Char('\\'), QLatin1Char('/'));
     bare = bare.mid(bare.lastIndexOf(QLatin1Char('/')) + 1);
     bare = bare.mid(bare.lastIndexOf(QLatin1Char(':')) + 1);
-    // A NUL would cut the name short at the system call and name another file.
-    bare = bare.left(bare.indexOf(QChar(0)) >= 0 ? bare.indexOf(QChar(0)) : bare.size());
     if (bare == QLatin1String(".") || bare == QLatin1String(".."))
         return QString();
     return bare;
