@@ -29,16 +29,16 @@ constexpr int kvBlue(TKVColor c)
 {
     return int((c >> 16) & 0xFF);
 }
-inline QColor toQColor(TKVColor c)
+inline QColor kvToQColor(TKVColor c)
 {
     return QColor(kvRed(c), kvGreen(c), kvBlue(c));
 }
-inline TKVColor fromQColor(const QColor &c)
+inline TKVColor kvFromQColor(const QColor &c)
 {
     return kvRGB(c.red(), c.green(), c.blue());
 }
 // As a material colour: red, green and blue from 0 to 1, alpha 1.
-inline TVector4f toVector(TKVColor c)
+inline TVector4f kvToVector(TKVColor c)
 {
     return TVector4f(kvRed(c) / 255.0f, kvGreen(c) / 255.0f, kvBlue(c) / 255.0f, 1.0f);
 }

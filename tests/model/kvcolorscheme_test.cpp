@@ -56,8 +56,8 @@ TEST(KVColorScheme, NewShellWearsTheRobotsOwnColours)
     EXPECT_TRUE(shell.ShowButtons);
     // Red in the lowest byte.
     EXPECT_EQ(kvRGB(255, 219, 19), 0x0013DBFFu);
-    EXPECT_EQ(toQColor(0x0013DBFF), QColor(255, 219, 19));
-    EXPECT_EQ(toVector(kvRGB(255, 0, 51)), TVector4f(1.0f, 0.0f, 0.2f, 1.0f));
+    EXPECT_EQ(kvToQColor(0x0013DBFF), QColor(255, 219, 19));
+    EXPECT_EQ(kvToVector(kvRGB(255, 0, 51)), TVector4f(1.0f, 0.0f, 0.2f, 1.0f));
 }
 
 TEST(KVColorScheme, ShellWithoutPicturesIs23BytesBodyHeadStripes)
@@ -161,9 +161,9 @@ TEST(KVColorScheme, LegacyShellFileSkipsFourBytesAndReadsBottomFirstPicture)
 {
     TKVColorScheme shell;
     shell.LoadFromFile(QStringLiteral(KIVO_TEST_DATA "/shell/legacy.kvx"));
-    EXPECT_EQ(toQColor(shell.BodyColor), QColor(Qt::red));
-    EXPECT_EQ(toQColor(shell.HeadColor), QColor(Qt::blue));
-    EXPECT_EQ(toQColor(shell.StripeColor), QColor(Qt::green));
+    EXPECT_EQ(kvToQColor(shell.BodyColor), QColor(Qt::red));
+    EXPECT_EQ(kvToQColor(shell.HeadColor), QColor(Qt::blue));
+    EXPECT_EQ(kvToQColor(shell.StripeColor), QColor(Qt::green));
     EXPECT_TRUE(shell.BodyTextured);
     EXPECT_FALSE(shell.ShowButtons);
     EXPECT_TRUE(shell.Thumbnail.isNull());
