@@ -1,10 +1,28 @@
 #include "kivoini.h"
 
+#include "kvstream.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStringDecoder>
 
 namespace {
+
+// Files saved by Notepad are UTF-16 or UTF-8 with a byte-order mark, UTF-8
+// without one, or in the Windows code page of older systems.
+QString decodeIniText(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder decoder(QStringDecoder::Utf16); // reads and drops the mark
+        return decoder.decode(bytes);
+    }
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.mid(3));
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError() ? decodeWindows1252(bytes) : text;
+}
 
 // QSettings' own ini reader treats a backslash as an escape and a comma as a
 // list separator, which turns "C:\ProgramData\new" into something else. This
@@ -14,8 +32,7 @@ namespace {
 bool readRawIni(QIODevice &device, QSettings::SettingsMap &map)
 {
     QString section;
-    const QByteArray all = device.readAll();
-    const QString text = QString::fromUtf8(all);
+    const QString text = decodeIniText(device.readAll());
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (QString line : lines) {
         line = line.trimmed();

@@ -131,3 +131,26 @@ void TKVStartupFolders::Publish() const
     TKVFolders::SetSharedDataFolder(SharedDataFolder);
     TKVFolders::SetUserFolder(UserFolder);
 }
+
+TKVStartup PrepareSimulatorStart(const TKVBaseFolders &base)
+{
+    TKVStartup start;
+    start.Ini.LoadFromFolder(base.ExeFolder);
+    start.Folders = TKVStartupFolders::Resolve(base, start.Ini);
+    // A folder that cannot be made shows up later as a file that cannot be
+    // saved; start-up goes on.
+    start.Folders.MakeSharedDataFolders();
+    start.Folders.MakeUserFolders();
+    start.Folders.Publish();
+    return start;
+}
+
+TKVStartup PrepareEditorStart(const TKVBaseFolders &base)
+{
+    TKVStartup start;
+    start.Ini.LoadFromFolder(base.ExeFolder);
+    start.Folders = TKVStartupFolders::Resolve(base, start.Ini);
+    start.Folders.MakeSharedDataFolders();
+    start.Folders.Publish();
+    return start;
+}

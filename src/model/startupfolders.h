@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "kivoini.h"
 
-class TKivoIni;
+#include <QString>
 
 // The system folders everything else is formed from. FromSystem asks the
 // platform; tests give folders of their own.
@@ -53,6 +53,18 @@ public:
     // Hands the program, shared data and user folders to the mat paths.
     void Publish() const;
 };
+
+// What a program settles before its main window: the settings file beside the
+// executable and the folders formed from it, created where they must exist and
+// handed to the mat paths. The simulator makes the user folder and the shared
+// data folder; the editor only the shared data folder.
+struct TKVStartup
+{
+    TKivoIni Ini;
+    TKVStartupFolders Folders;
+};
+TKVStartup PrepareSimulatorStart(const TKVBaseFolders &base);
+TKVStartup PrepareEditorStart(const TKVBaseFolders &base);
 
 // The entry of `parent` named `name` ignoring letter case (an exact match
 // first), or parent + name when there is none.

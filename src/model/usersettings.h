@@ -16,6 +16,8 @@
 inline constexpr double DefaultMoveRate = 10.0;
 inline constexpr double MinimumMoveRate = 2.0;
 inline constexpr double DefaultPauseTime = 1.0;
+// Turns are never stored: every run starts at ten times the default move rate.
+inline constexpr double DefaultTurnRate = 10.0 * DefaultMoveRate;
 
 // The simulator's store.
 std::unique_ptr<QSettings> OpenSimulatorSettings();

@@ -93,6 +93,31 @@ TEST(KivoIni, ShowStepsOnlyForExactlyOneAndEmptyExtraNameKeepsDefault)
     EXPECT_EQ(ini.ExtraMatsFileName, QStringLiteral("ExtraMats.kvm"));
 }
 
+TEST(KivoIni, ReadsTheEncodingsNotepadWrites)
+{
+    QTemporaryDir tmp;
+    const QString expected = QStringLiteral("C:\\\u00c9l\u00e8ves");
+    const QString text = QStringLiteral("[userdir]\r\ndir=") + expected + QStringLiteral("\r\n");
+    const QByteArray utf16 = QByteArray("\xFF\xFE", 2)
+                             + QByteArray(reinterpret_cast<const char *>(text.utf16()),
+                                          2 * text.size());
+    const QByteArray files[] = {
+        QByteArray("[userdir]\r\ndir=C:\\\xC9l\xE8ves\r\n"), // Windows-1252
+        "\xEF\xBB\xBF" + text.toUtf8(),
+        text.toUtf8(),
+        utf16,
+    };
+    int n = 0;
+    for (const QByteArray &bytes : files) {
+        const QString path = tmp.filePath(QStringLiteral("%1/kivo.ini").arg(++n));
+        QDir().mkpath(QFileInfo(path).path());
+        writeText(path, bytes);
+        TKivoIni ini;
+        ASSERT_TRUE(ini.Load(path));
+        EXPECT_EQ(ini.UserDir, expected) << bytes.toHex().constData();
+    }
+}
+
 TEST(StartupFolders, ResolvesEveryFolderAndCreatesOnlyWhatMustExist)
 {
     QTemporaryDir tmp;
@@ -144,6 +169,25 @@ TEST(StartupFolders, SettingsFileNamesTheSharedFolderAndExtraFile)
     EXPECT_EQ(f.SharedExtraMatsFile(), ini.ProgramDataDir + "/Room4.kvm");
     EXPECT_TRUE(f.MakeSharedDataFolders());
     EXPECT_TRUE(QFileInfo(ini.ProgramDataDir + "/audio").isDir());
+}
+
+TEST(StartupFolders, PreparingAStartReadsTheSettingsAndMakesTheFolders)
+{
+    QTemporaryDir tmp;
+    const TKVBaseFolders base = baseIn(tmp);
+    writeText(base.ExeFolder + "/Kivo.ini", "[programdata]\ndir=" + tmp.filePath("shared").toUtf8()
+                                                + "\n[filemenu]\nshowmenu=2\n");
+    const TKVStartup editor = PrepareEditorStart(base);
+    EXPECT_EQ(editor.Ini.ShowMenu, 2);
+    EXPECT_EQ(editor.Folders.SharedDataFolder, tmp.filePath("shared") + "/");
+    EXPECT_TRUE(QFileInfo(tmp.filePath("shared/mats")).isDir());
+    EXPECT_FALSE(QFileInfo::exists(editor.Folders.UserFolder));
+    EXPECT_EQ(TKVFolders::SharedDataFolder(), editor.Folders.SharedDataFolder);
+
+    const TKVStartup sim = PrepareSimulatorStart(base);
+    EXPECT_TRUE(QFileInfo(sim.Folders.UserFolder + "gallery").isDir());
+    EXPECT_EQ(TKVFolders::UserFolder(), sim.Folders.UserFolder);
+    EXPECT_EQ(TKVFolders::ProgramFolder(), sim.Folders.ExeFolder);
 }
 
 TEST(StartupFolders, SystemFoldersStayInsideTestLocations)
