@@ -199,9 +199,8 @@ TSquare *TActivity::AddSquare(const TSquare &square)
 
 int TActivity::RequiredCount() const
 {
-    return static_cast<int>(std::count_if(Squares.begin(), Squares.end(), [](const auto &s) {
-        return s->Task != TaskAvoid;
-    }));
+    return static_cast<int>(std::count_if(Squares.begin(), Squares.end(),
+                                          [](const auto &s) { return s->Task != TaskAvoid; }));
 }
 
 int TActivity::ObjectCount() const

@@ -75,7 +75,8 @@ QString SetContentInnerHTML(const QString &pageText, const QString &html)
 {
     // The opening tag of the element whose id is "content", quoted or not.
     static const QRegularExpression openTag(
-        QStringLiteral(R"(<([A-Za-z][A-Za-z0-9]*)\b[^>]*?\sid\s*=\s*(["']?)content\2(?=[\s/>])[^>]*>)"),
+        QStringLiteral(
+            R"(<([A-Za-z][A-Za-z0-9]*)\b[^>]*?\sid\s*=\s*(["']?)content\2(?=[\s/>])[^>]*>)"),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch open = openTag.match(pageText);
     if (!open.hasMatch())
@@ -88,13 +89,15 @@ QString SetContentInnerHTML(const QString &pageText, const QString &html)
     if (open.captured(0).endsWith(QLatin1String("/>"))) {
         // <div id="content"/>: give it a body of its own.
         const qsizetype slash = open.capturedEnd(0) - 2;
-        result.replace(slash, 2, QStringLiteral(">") + html + QStringLiteral("</") + tag + QLatin1Char('>'));
+        result.replace(slash, 2,
+                       QStringLiteral(">") + html + QStringLiteral("</") + tag + QLatin1Char('>'));
         return result;
     }
 
     // Find the closing tag that matches, stepping over nested elements of the same name.
-    const QRegularExpression sameTag(QStringLiteral("<(/?)%1\\b[^>]*>").arg(QRegularExpression::escape(tag)),
-                                     QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression sameTag(
+        QStringLiteral("<(/?)%1\\b[^>]*>").arg(QRegularExpression::escape(tag)),
+        QRegularExpression::CaseInsensitiveOption);
     int depth = 1;
     auto it = sameTag.globalMatch(pageText, innerStart);
     while (it.hasNext()) {

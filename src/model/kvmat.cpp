@@ -31,7 +31,8 @@ float aspect(const TViewRect &r)
 
 TVector4f scaled(const TVector4f &v, double scale)
 {
-    return TVector4f(float(v.X * scale), float(v.Y * scale), float(v.Z * scale), float(v.W * scale));
+    return TVector4f(float(v.X * scale), float(v.Y * scale), float(v.Z * scale),
+                     float(v.W * scale));
 }
 
 TViewRect readRect(TKVReader &reader)
@@ -49,7 +50,8 @@ TViewRect readRect(TKVReader &reader)
 TRandomSource ClockRandomSource()
 {
     const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    auto generator = std::make_shared<QRandomGenerator>(static_cast<quint32>(ticks ^ (ticks >> 32)));
+    auto generator
+        = std::make_shared<QRandomGenerator>(static_cast<quint32>(ticks ^ (ticks >> 32)));
     return [generator](int n) { return n <= 1 ? 0 : static_cast<int>(generator->bounded(n)); };
 }
 
@@ -242,10 +244,11 @@ void TKVMat::LoadThumbnail(int height, const TImageResampler &resample)
     const QImage picture = reader.read();
     if (picture.isNull() || picture.height() <= 0)
         return;
-    const int width = std::max(1, roundHalfEven(double(picture.width()) * height / picture.height()));
-    QImage thumb = resample ? resample(picture, width, height)
-                            : picture.scaled(width, height, Qt::IgnoreAspectRatio,
-                                             Qt::SmoothTransformation);
+    const int width
+        = std::max(1, roundHalfEven(double(picture.width()) * height / picture.height()));
+    QImage thumb
+        = resample ? resample(picture, width, height)
+                   : picture.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (!thumb.isNull())
         Thumbnail = std::move(thumb);
 }
@@ -373,8 +376,8 @@ bool TKVMat::UpdateObjectFromScene(TKVSceneObject *record,
 {
     const auto &list = CurrentObjects();
     const bool held = record && std::any_of(list.begin(), list.end(), [record](const auto &o) {
-        return o.get() == record;
-    });
+                          return o.get() == record;
+                      });
     if (!held)
         return false;
     record->Position = position;

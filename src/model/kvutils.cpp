@@ -63,8 +63,8 @@ QString LastURLSegment(const QString &address)
     if (slash >= 0)
         return address.mid(slash + 1);
     // No '/': the file-name part, after a backslash folder or a drive letter.
-    const qsizetype cut = std::max(address.lastIndexOf(QLatin1Char('\\')),
-                                   address.lastIndexOf(QLatin1Char(':')));
+    const qsizetype cut
+        = std::max(address.lastIndexOf(QLatin1Char('\\')), address.lastIndexOf(QLatin1Char(':')));
     return address.mid(cut + 1);
 }
 

@@ -147,13 +147,13 @@ TEST(Activity, LookUpsOfTargetSquares)
     TActivity a;
     a.Cols = 5;
     a.Rows = 4;
-    a.AddSquare(square(0, 0, TaskVisit));                      // A1, index 0
-    a.AddSquare(square(1, 0, TaskAvoid, MarkerCross, 3));      // B1, index 1
-    a.AddSquare(square(2, 0, TaskPause));                      // C1, index 2
-    a.AddSquare(square(4, 3, TaskVisit, MarkerTick, 8));       // E4, index 19
-    a.AddSquare(square(4, 3, TaskPause, MarkerCircle, 1));     // a later square at E4
-    a.AddSquare(square(9, 40, TaskVisit));                     // index 209
-    a.AddSquare(square(9, 60, TaskVisit));                     // index 309: beyond the set
+    a.AddSquare(square(0, 0, TaskVisit));                  // A1, index 0
+    a.AddSquare(square(1, 0, TaskAvoid, MarkerCross, 3));  // B1, index 1
+    a.AddSquare(square(2, 0, TaskPause));                  // C1, index 2
+    a.AddSquare(square(4, 3, TaskVisit, MarkerTick, 8));   // E4, index 19
+    a.AddSquare(square(4, 3, TaskPause, MarkerCircle, 1)); // a later square at E4
+    a.AddSquare(square(9, 40, TaskVisit));                 // index 209
+    a.AddSquare(square(9, 60, TaskVisit));                 // index 309: beyond the set
     a.GetSquare(3)->MarkerColor = TVector4f(1.0f, 0.5f, 0.0f, 1.0f);
 
     const std::bitset<256> set = a.TargetSet();

@@ -32,15 +32,20 @@ TEST(ActivityPages, PrintPageOfAMat)
     m.Name = QStringLiteral("Street");
     m.Cols = 1;
     m.Rows = 10;
-    EXPECT_EQ(MatPrintHTML(m, QStringLiteral("C:\\Users\\me\\kivotemp.png"), false),
-              QStringLiteral(R"(<h1>Street</h1><img class="picleft" src="C:/Users/me/kivotemp.png" width="30" height="300">)"));
+    EXPECT_EQ(
+        MatPrintHTML(m, QStringLiteral("C:\\Users\\me\\kivotemp.png"), false),
+        QStringLiteral(
+            R"(<h1>Street</h1><img class="picleft" src="C:/Users/me/kivotemp.png" width="30" height="300">)"));
     m.Cols = 10;
     m.Rows = 5;
-    EXPECT_EQ(MatPrintHTML(m, QStringLiteral("/tmp/p.png"), false),
-              QStringLiteral(R"(<h1>Street</h1><img class="picleft" src="/tmp/p.png" width="300" height="150">)"));
+    EXPECT_EQ(
+        MatPrintHTML(m, QStringLiteral("/tmp/p.png"), false),
+        QStringLiteral(
+            R"(<h1>Street</h1><img class="picleft" src="/tmp/p.png" width="300" height="150">)"));
     m.Cols = 8;
     m.Rows = 3; // 112.5 rounds to even
-    EXPECT_TRUE(MatPrintHTML(m, QStringLiteral("p.png"), false).endsWith(R"(width="300" height="112">)"));
+    EXPECT_TRUE(
+        MatPrintHTML(m, QStringLiteral("p.png"), false).endsWith(R"(width="300" height="112">)"));
     EXPECT_EQ(MatPrintHTML(m, QStringLiteral("p.png"), true), QStringLiteral("<h1>Street</h1>"));
 
     auto a = std::make_unique<TActivity>();
@@ -51,15 +56,15 @@ TEST(ActivityPages, PrintPageOfAMat)
     m.AddCommand(CmdRight);
     m.AddCommand(CmdLeft);
     m.AddCommand(9);
-    EXPECT_EQ(
-        MatPrintHTML(m, QString(), true),
-        QStringLiteral("<h1>Street</h1><p>Go<br />home</p>"
-                       R"(<div style="clear:left"><table width="90%">)"
-                       R"(<tr><td>1. <img class="cmdpic" src="images/forward.png">Move forward</td>)"
-                       R"(<td>2. <img class="cmdpic" src="images/right.png">Turn right</td>)"
-                       R"(<td>3. <img class="cmdpic" src="images/left.png">Turn left</td></tr>)"
-                       R"(<tr><td>4. <img class="cmdpic" src="images/pause.png"></td>)"
-                       "<td>&nbsp;</td><td>&nbsp;</td></tr></table></div>"));
+    EXPECT_EQ(MatPrintHTML(m, QString(), true),
+              QStringLiteral(
+                  "<h1>Street</h1><p>Go<br />home</p>"
+                  R"(<div style="clear:left"><table width="90%">)"
+                  R"(<tr><td>1. <img class="cmdpic" src="images/forward.png">Move forward</td>)"
+                  R"(<td>2. <img class="cmdpic" src="images/right.png">Turn right</td>)"
+                  R"(<td>3. <img class="cmdpic" src="images/left.png">Turn left</td></tr>)"
+                  R"(<tr><td>4. <img class="cmdpic" src="images/pause.png"></td>)"
+                  "<td>&nbsp;</td><td>&nbsp;</td></tr></table></div>"));
 }
 
 TEST(ActivityPages, ContentElementGetsTheInstructions)

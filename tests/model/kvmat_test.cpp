@@ -15,7 +15,8 @@ TRandomSource scripted(std::vector<int> draws)
 {
     auto state = std::make_shared<std::pair<std::vector<int>, size_t>>(std::move(draws), 0);
     return [state](int n) {
-        const int v = state->first.empty() ? 0 : state->first[state->second++ % state->first.size()];
+        const int v
+            = state->first.empty() ? 0 : state->first[state->second++ % state->first.size()];
         return v % n;
     };
 }
@@ -425,7 +426,11 @@ TEST(KVMat, StoredViewsFitAnotherViewer)
         // wider viewer: the top view scales by height; d = 4/3 - 2 = -2/3
         {3, 3, {0, 0, 800, 600}, {0, 0, 1000, 500}, 0.8 * std::pow(e, 0.1 * 2 / 3), 1.2},
         {8, 3, {0, 0, 800, 600}, {0, 0, 1000, 500}, 0.8 * std::pow(e, 0.1 * 2 / 3), 0.8},
-        {8, 6, {0, 0, 800, 600}, {0, 0, 1000, 500}, 0.8 * std::pow(e, 0.1 * 2 / 3),
+        {8,
+         6,
+         {0, 0, 800, 600},
+         {0, 0, 1000, 500},
+         0.8 * std::pow(e, 0.1 * 2 / 3),
          0.8 * std::pow(e, 0.4 * 2 / 3)},
     };
     for (const Case &c : cases) {
@@ -490,4 +495,24 @@ TEST(KVMat, AssignMakesAnIndependentDeepCopy)
     listed.Thumbnail = QImage(1, 1, QImage::Format_RGB32);
     listed.Assign(*source);
     EXPECT_EQ(listed.Thumbnail.size(), QSize(10, 5));
+}
+
+// The smallest records must not be refused by the count checks that use these sizes.
+TEST(KVMat, MinimalRecordSizesMatchWhatIsWritten)
+{
+    const TKVMat mat;
+    EXPECT_EQ(streamed(mat, false).size(), TKVMat::MinStreamSize(MatVersion4));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    TKVWriter w(&buffer);
+    TActivity().SaveToStream(w);
+    EXPECT_EQ(buffer.data().size(), TActivity::MinStreamSize(MatVersion4));
+    EXPECT_EQ(TActivity::MinStreamSize(MatVersion2), TActivity::MinStreamSize(MatVersion4) - 1);
+    TSquare().SaveToStream(w);
+    EXPECT_EQ(buffer.data().size() - TActivity::MinStreamSize(MatVersion4),
+              TSquare::StreamSize(MatVersion4));
+    EXPECT_EQ(TSquare::StreamSize(MatVersion3), 42);
+    TKVSceneObject().SaveToStream(w);
+    EXPECT_EQ(TKVSceneObject::StreamSize, 56);
+    EXPECT_EQ(buffer.data().size(), TActivity::MinStreamSize(MatVersion4) + 46 + 56);
 }

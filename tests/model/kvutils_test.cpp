@@ -29,7 +29,8 @@ TEST(KVUtils, FoldersAndListings)
     QStringList all;
     EXPECT_TRUE(ListFiles(dir.path(), all));
     all.sort();
-    EXPECT_EQ(all, (QStringList{"B.PNG", "README", "a.png"})); // "*.*" takes names without a dot too
+    EXPECT_EQ(all,
+              (QStringList{"B.PNG", "README", "a.png"})); // "*.*" takes names without a dot too
     QStringList pngs{QStringLiteral("kept")};
     EXPECT_TRUE(ListFiles(dir.path(), QStringLiteral("*.png"), pngs));
     pngs.sort();
@@ -108,7 +109,8 @@ TEST(KVUtils, FindFileNoCase)
     EXPECT_EQ(FindFileNoCase(base, QStringLiteral("texture")), base + "Texture");
     EXPECT_TRUE(FindFileNoCase(dir.path(), QStringLiteral("other.3ds")).isEmpty());
     EXPECT_TRUE(FindFileNoCase(dir.path(), QStringLiteral("../x")).isEmpty());
-    EXPECT_TRUE(FindFileNoCase(dir.filePath(QStringLiteral("none")), QStringLiteral("a")).isEmpty());
+    EXPECT_TRUE(
+        FindFileNoCase(dir.filePath(QStringLiteral("none")), QStringLiteral("a")).isEmpty());
 
     EXPECT_EQ(ResolveFileNoCase(dir.path(), QStringLiteral("..\\KIVO.3ds")), base + "Kivo.3DS");
     EXPECT_EQ(ResolveFileNoCase(dir.path(), QStringLiteral("new.png")), base + "new.png");

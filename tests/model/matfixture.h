@@ -13,7 +13,8 @@
 namespace matfixture {
 
 inline const QString Name = QStringLiteral("Caf\u00e9 \u20ac5 street");
-inline const QByteArray NameAnsi = QByteArray("Caf\xe9 \x80" "5 street");
+inline const QByteArray NameAnsi = QByteArray("Caf\xe9 \x80"
+                                              "5 street");
 inline const QString Instructions = QStringLiteral("Go to the \u2018tree\u2019\r\nthen stop");
 inline const QByteArray InstructionsAnsi = QByteArray("Go to the \x91tree\x92\r\nthen stop");
 inline constexpr quint32 PayloadNaN = 0x7fc12345u;
@@ -47,8 +48,15 @@ public:
     }
     void str(const char *key, const QString &ascii) { str(key, ascii, ascii.toLatin1()); }
 
-    void square(qint32 col, qint32 row, int reservedStart, quint8 task, quint8 marker,
-                float r, float g, float b, qint32 value)
+    void square(qint32 col,
+                qint32 row,
+                int reservedStart,
+                quint8 task,
+                quint8 marker,
+                float r,
+                float g,
+                float b,
+                qint32 value)
     {
         m_b.i32(col).i32(row);
         for (int i = 0; i < 16; ++i)
@@ -61,7 +69,9 @@ public:
     void object(qint32 libID, qint32 noCollision, TVector4f pos, TVector4f up, TVector4f dir)
     {
         m_b.i32(libID).i32(noCollision);
-        m_b.vec(pos.X, pos.Y, pos.Z, pos.W).vec(up.X, up.Y, up.Z, up.W).vec(dir.X, dir.Y, dir.Z, dir.W);
+        m_b.vec(pos.X, pos.Y, pos.Z, pos.W)
+            .vec(up.X, up.Y, up.Z, up.W)
+            .vec(dir.X, dir.Y, dir.Z, dir.W);
     }
 
     // The fixture mat: see the checks in matset_test.cpp for every value.
@@ -76,12 +86,12 @@ public:
         str("picture", QStringLiteral("Street.png"));
         str("sound", QStringLiteral("street.mp3"));
         m_b.u8(location);
-        m_b.vec(0.1f, 20.5f, 99.25f, 1.0f); // PerspCamera
-        m_b.vec(-0.0f, 2.0f, 3.0f, 0.0f);   // PerspBase
+        m_b.vec(0.1f, 20.5f, 99.25f, 1.0f);                      // PerspCamera
+        m_b.vec(-0.0f, 2.0f, 3.0f, 0.0f);                        // PerspBase
         m_b.f32(0.0f).f32(70.15f).f32(1.76f).bits32(PayloadNaN); // TopCamera
-        m_b.vec(-1.0f, 0.0f, 0.5f, 0.0f);   // TopBase
-        m_b.vec(1.0f, 0.5f, 0.25f, 1.0f);   // GridColor
-        m_b.u8(0).u8(1);                    // ShowGrid, ShowAxes
+        m_b.vec(-1.0f, 0.0f, 0.5f, 0.0f);                        // TopBase
+        m_b.vec(1.0f, 0.5f, 0.25f, 1.0f);                        // GridColor
+        m_b.u8(0).u8(1);                                         // ShowGrid, ShowAxes
         m_b.i32(activityIndex);
         count("commands", 4);
         m_b.bytes({0, 2, 4, 3});
@@ -135,8 +145,11 @@ private:
     TBytes m_b;
 };
 
-inline QByteArray matSetBytes(qint32 version, qint32 id = 7, quint8 location = LocationShared,
-                              qint32 activityIndex = 1, const TOverrides &overrides = {})
+inline QByteArray matSetBytes(qint32 version,
+                              qint32 id = 7,
+                              quint8 location = LocationShared,
+                              qint32 activityIndex = 1,
+                              const TOverrides &overrides = {})
 {
     return TMatWriter(version, overrides).file(id, location, activityIndex);
 }

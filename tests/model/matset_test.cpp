@@ -55,7 +55,8 @@ std::unique_ptr<TKVMat> matWith(qint32 id, quint8 location)
 } // namespace
 
 class MatSetVersions : public ::testing::TestWithParam<qint32>
-{};
+{
+};
 
 // Every field of the hand-made fixture, in each stored layout.
 TEST_P(MatSetVersions, ReadsEveryField)
@@ -189,16 +190,11 @@ TEST(MatSet, OldestLayoutMovesSharedAndUserIDsIntoTheirRanges)
         qint32 expected;
     };
     const Case cases[] = {
-        {MatVersion1, LocationShared, 150, 1050},
-        {MatVersion1, LocationShared, 999, 1899},
-        {MatVersion1, LocationShared, 1000, 1000},
-        {MatVersion1, LocationUser, 5, 2005},
-        {MatVersion1, LocationUser, 2500, 2000},
-        {MatVersion1, LocationUser, -1, 2000},
-        {MatVersion1, LocationShipped, 150, 150},
-        {MatVersion1, LocationExtra, 5, 5},
-        {MatVersion2, LocationShared, 150, 150},
-        {MatVersion2, LocationUser, 5, 5},
+        {MatVersion1, LocationShared, 150, 1050},  {MatVersion1, LocationShared, 999, 1899},
+        {MatVersion1, LocationShared, 1000, 1000}, {MatVersion1, LocationUser, 5, 2005},
+        {MatVersion1, LocationUser, 2500, 2000},   {MatVersion1, LocationUser, -1, 2000},
+        {MatVersion1, LocationShipped, 150, 150},  {MatVersion1, LocationExtra, 5, 5},
+        {MatVersion2, LocationShared, 150, 150},   {MatVersion2, LocationUser, 5, 5},
         {MatVersion4, LocationUser, 5, 5},
     };
     for (const Case &c : cases) {
@@ -243,9 +239,9 @@ TEST(MatSet, WrongVersionsAndEmptySets)
 // Damaged sizes are refused with a message before anything is allocated.
 TEST(MatSet, ImpossibleCountsAndSizesAreRefused)
 {
-    const char *keys[] = {"mats", "commands", "objects", "activities", "squares",
-                          "actobjects", "actcommands", "name", "picture", "instructions",
-                          "actsound"};
+    const char *keys[]
+        = {"mats",        "commands", "objects", "activities",   "squares", "actobjects",
+           "actcommands", "name",     "picture", "instructions", "actsound"};
     for (qint32 version : {MatVersion1, MatVersion4}) {
         for (const char *key : keys) {
             for (qint32 value : {std::numeric_limits<qint32>::max(), 1 << 20}) {
