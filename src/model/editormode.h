@@ -20,10 +20,10 @@ class TKVEditorMode
 {
 public:
     TKVEditMode Mode = TKVEditMode::Teacher;
-    QString EditedFile;           // the file read at start-up and written by Save
+    QString EditedFile; // the file read at start-up and written by Save
     quint8 NewMatLocation = LocationShared;
     qint32 IDBase = SharedMatIDBase; // new mats take the next free ID from here
-    QString SoundFolder;          // where added and recorded sounds go, ending in '/'
+    QString SoundFolder;             // where added and recorded sounds go, ending in '/'
     // Teachers only ever work on the one shared file, so the File menu's
     // "Open", "Save", "Save As" (with the separator after "Open"), "Import Mat"
     // and the mat toolbar's "Mat ID" are hidden and "Open" has no short-cut.

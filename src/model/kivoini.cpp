@@ -36,7 +36,8 @@ bool readRawIni(QIODevice &device, QSettings::SettingsMap &map)
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (QString line : lines) {
         line = line.trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';'))
+            || line.startsWith(QLatin1Char('#')))
             continue;
         if (line.startsWith(QLatin1Char('['))) {
             const qsizetype close = line.indexOf(QLatin1Char(']'));
@@ -71,10 +72,8 @@ bool refuseWriting(QIODevice &, const QSettings::SettingsMap &)
 
 QSettings::Format rawIniFormat()
 {
-    static const QSettings::Format format = QSettings::registerFormat(QStringLiteral("ini"),
-                                                                      readRawIni,
-                                                                      refuseWriting,
-                                                                      Qt::CaseInsensitive);
+    static const QSettings::Format format = QSettings::registerFormat(
+        QStringLiteral("ini"), readRawIni, refuseWriting, Qt::CaseInsensitive);
     return format;
 }
 

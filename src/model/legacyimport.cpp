@@ -7,9 +7,8 @@
 #include <QDir>
 #include <memory>
 
-TKVLegacyImportResult ImportLegacyShells(QSettings &common,
-                                         const QString &legacyFolder,
-                                         const QString &userFolder)
+TKVLegacyImportResult
+ImportLegacyShells(QSettings &common, const QString &legacyFolder, const QString &userFolder)
 {
     TKVLegacyImportResult result;
     if (LegacyShellsImported(common))
@@ -20,8 +19,7 @@ TKVLegacyImportResult ImportLegacyShells(QSettings &common,
     QStringList names;
     if (!legacyFolder.isEmpty() && dir.exists()) {
         // Masks ignore letter case, as they do where these files were made.
-        names = dir.entryList(QStringList{QStringLiteral("*.kvx")},
-                              QDir::Files | QDir::Hidden,
+        names = dir.entryList(QStringList{QStringLiteral("*.kvx")}, QDir::Files | QDir::Hidden,
                               QDir::Name | QDir::IgnoreCase);
     }
     result.FilesFound = int(names.size());

@@ -6,11 +6,11 @@
 // The result of the one-time import of older single-shell files.
 struct TKVLegacyImportResult
 {
-    bool Ran = false;          // false: the mark said it was done before
-    int FilesFound = 0;        // "*.kvx" files in the legacy folder
-    int ShellsImported = 0;    // of those, the ones that could be read
-    QString GalleryFile;       // the gallery written, empty when none was
-    QString Error;             // why the gallery could not be written; the mark then stays unset
+    bool Ran = false;       // false: the mark said it was done before
+    int FilesFound = 0;     // "*.kvx" files in the legacy folder
+    int ShellsImported = 0; // of those, the ones that could be read
+    QString GalleryFile;    // the gallery written, empty when none was
+    QString Error;          // why the gallery could not be written; the mark then stays unset
 };
 
 // Runs once per user: unless `common` marks it done ("KVXImported"), every
@@ -21,6 +21,5 @@ struct TKVLegacyImportResult
 // read no gallery is written, so nothing the user has is replaced by an empty
 // one. When the gallery cannot be written the mark stays unset and the next
 // start tries again. Never throws.
-TKVLegacyImportResult ImportLegacyShells(QSettings &common,
-                                         const QString &legacyFolder,
-                                         const QString &userFolder);
+TKVLegacyImportResult
+ImportLegacyShells(QSettings &common, const QString &legacyFolder, const QString &userFolder);

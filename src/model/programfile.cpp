@@ -80,8 +80,8 @@ QString ProgramFileSaveName(const QString &chosen)
 {
     // Only the file-name part can hold the extension: a dot in a folder name
     // is not one.
-    const qsizetype folderEnd = std::max(chosen.lastIndexOf(QLatin1Char('/')),
-                                         chosen.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype folderEnd
+        = std::max(chosen.lastIndexOf(QLatin1Char('/')), chosen.lastIndexOf(QLatin1Char('\\')));
     const qsizetype dot = chosen.lastIndexOf(QLatin1Char('.'));
     const QString stem = dot > folderEnd ? chosen.left(dot) : chosen;
     return stem + QStringLiteral(".kv1");

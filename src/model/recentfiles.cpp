@@ -44,8 +44,8 @@ QString TKVRecentFiles::Caption(int index) const
         return {};
     // Either separator ends the folder part: lists made on Windows use '\'.
     QString name = m_files.at(index);
-    const qsizetype cut = std::max(name.lastIndexOf(QLatin1Char('/')),
-                                   name.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype cut
+        = std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
     name = name.mid(cut + 1);
     return QLatin1Char('&') + QString::number(index + 1) + QLatin1Char(' ') + name;
 }

@@ -30,9 +30,8 @@ QString FindEntryNoCase(const QString &parent, const QString &name)
         return exact;
     const QDir dir(folder);
     if (!folder.isEmpty() && dir.exists()) {
-        const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden
-                                                      | QDir::NoDotAndDotDot,
-                                                  QDir::Name);
+        const QStringList entries
+            = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
         for (const QString &entry : entries) {
             if (entry.compare(name, Qt::CaseInsensitive) == 0)
                 return folder + entry;
@@ -43,8 +42,8 @@ QString FindEntryNoCase(const QString &parent, const QString &name)
 
 QString TKVBaseFolders::FirstWritableGenericDataFolder()
 {
-    const QStringList locations = QStandardPaths::standardLocations(
-        QStandardPaths::GenericDataLocation);
+    const QStringList locations
+        = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
     for (const QString &location : locations) {
         // A folder that does not exist yet counts when its nearest existing
         // ancestor can be written to, since it is created later.
@@ -81,8 +80,8 @@ TKVStartupFolders TKVStartupFolders::Resolve(const TKVBaseFolders &base, const T
     f.RobotTextureFolder = childFolder(f.ExeFolder, QStringLiteral("kvtexture"));
 
     const QString docs = withTrailingSlash(QDir::fromNativeSeparators(base.DocumentsFolder));
-    f.UserFolder = docs + QCoreApplication::translate("TKVStartupFolders", "MyKivo")
-                   + QLatin1Char('/');
+    f.UserFolder
+        = docs + QCoreApplication::translate("TKVStartupFolders", "MyKivo") + QLatin1Char('/');
     f.LegacyUserFolder = docs + QStringLiteral("kivo/");
     f.LegacyTextureFolder = f.LegacyUserFolder + QStringLiteral("texture/");
     f.TempPicture = docs + QStringLiteral("kivotemp.png");

@@ -67,9 +67,7 @@ void writeRect(QSettings &s, const char *key, const std::optional<TKVRect> &rect
 
 std::unique_ptr<QSettings> OpenSimulatorSettings()
 {
-    return std::make_unique<QSettings>(QSettings::NativeFormat,
-                                       QSettings::UserScope,
-                                       kOrganisation,
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, kOrganisation,
                                        QStringLiteral("Kivo1"));
 }
 
@@ -82,9 +80,7 @@ std::unique_ptr<QSettings> OpenEditorSettings()
 
 std::unique_ptr<QSettings> OpenCommonSettings()
 {
-    return std::make_unique<QSettings>(QSettings::NativeFormat,
-                                       QSettings::UserScope,
-                                       kOrganisation,
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, kOrganisation,
                                        QStringLiteral("KivoCommon"));
 }
 
@@ -107,10 +103,8 @@ std::optional<TKVRect> DecodeWindowRect(const QByteArray &bytes)
     if (bytes.size() != 16)
         return std::nullopt;
     const char *p = bytes.constData();
-    return TKVRect{qFromLittleEndian<qint32>(p),
-                   qFromLittleEndian<qint32>(p + 4),
-                   qFromLittleEndian<qint32>(p + 8),
-                   qFromLittleEndian<qint32>(p + 12)};
+    return TKVRect{qFromLittleEndian<qint32>(p), qFromLittleEndian<qint32>(p + 4),
+                   qFromLittleEndian<qint32>(p + 8), qFromLittleEndian<qint32>(p + 12)};
 }
 
 void TKVSimulatorSettings::Load(QSettings &s)

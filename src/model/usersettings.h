@@ -39,7 +39,7 @@ class TKVSimulatorSettings
 public:
     bool TBTop = true;
     QString Skin = DefaultSkinName();
-    double Speed = DefaultMoveRate; // move rate, scene units per second
+    double Speed = DefaultMoveRate;  // move rate, scene units per second
     double Pause = DefaultPauseTime; // seconds
     qint32 GLColor = 0;              // red in the low byte; black
     bool CmdNoWarning = false;

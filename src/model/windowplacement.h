@@ -39,4 +39,5 @@ std::optional<TKVRect> DefaultWindowPlacement(const TKVScreenSize &screen,
 // un-maximise has a sensible size: the work area (0, 0, 1024, 768 when unknown),
 // narrowed to 4/3 of its height on a wide screen, and always centred
 // horizontally on the screen.
-TKVRect MaximisedWindowPosition(const TKVScreenSize &screen, const std::optional<TKVRect> &workArea);
+TKVRect MaximisedWindowPosition(const TKVScreenSize &screen,
+                                const std::optional<TKVRect> &workArea);

@@ -76,7 +76,7 @@ QByteArray oldMat(qint32 v)
     b.u8(LocationShipped);
     for (int i = 0; i < 5; ++i)
         b.vec(1, 2, 3, 1);
-    b.u8(1).u8(0).i32(0);               // ShowGrid, ShowAxes, ActivityIndex
+    b.u8(1).u8(0).i32(0);                // ShowGrid, ShowAxes, ActivityIndex
     b.i32(2).u8(CmdForward).u8(CmdLeft); // the mat's own program
     b.i32(0);                            // objects
     b.i32(1);                            // activities
@@ -90,7 +90,7 @@ QByteArray oldMat(qint32 v)
     b.u8(TaskVisit).u8(MarkerCross).vec(1, 0, 0, 1);
     if (v >= MatVersion4)
         b.i32(7);
-    b.i32(0);                          // activity objects
+    b.i32(0);                                        // activity objects
     b.i32(3).u8(CmdRight).u8(CmdRight).u8(CmdPause); // the activity's program
     return b.data;
 }
@@ -306,8 +306,8 @@ TEST(ProgramFile, DamagedFileLeavesTheWorkOnScreenAsItWas)
     // Cut inside the first mat, between the mats, in the current ID, before
     // the flag and inside the shell; and a mat count far beyond the file.
     QList<QByteArray> damaged;
-    for (qsizetype cut : {qsizetype(6), qsizetype(60), bytes.size() / 2, bytes.size() - 1,
-                          bytes.size() - 40})
+    for (qsizetype cut :
+         {qsizetype(6), qsizetype(60), bytes.size() / 2, bytes.size() - 1, bytes.size() - 40})
         damaged.append(bytes.left(cut));
     QByteArray hugeCount = bytes;
     qToLittleEndian<qint32>(0x7fffffff, hugeCount.data() + 4);
@@ -332,8 +332,8 @@ TEST(ProgramFile, SaveReplacesTheOldFileOnlyWhenComplete)
     SaveProgramFile(path, sampleMats(), 8, nullptr);
     const QByteArray before = fileBytes(path);
     // A folder where the file should go cannot be written.
-    EXPECT_THROW(SaveProgramFile(tmp.filePath(QStringLiteral("no/such/folder/x.kv1")),
-                                 sampleMats(), 8, nullptr),
+    EXPECT_THROW(SaveProgramFile(tmp.filePath(QStringLiteral("no/such/folder/x.kv1")), sampleMats(),
+                                 8, nullptr),
                  EWriteError);
     EXPECT_EQ(fileBytes(path), before);
 }

@@ -23,8 +23,7 @@ void writeText(const QString &path, const QByteArray &text)
 TKVBaseFolders baseIn(const QTemporaryDir &tmp)
 {
     QDir(tmp.path()).mkpath(QStringLiteral("exe"));
-    return {tmp.filePath(QStringLiteral("exe")),
-            tmp.filePath(QStringLiteral("docs")),
+    return {tmp.filePath(QStringLiteral("exe")), tmp.filePath(QStringLiteral("docs")),
             tmp.filePath(QStringLiteral("common"))};
 }
 
@@ -98,9 +97,9 @@ TEST(KivoIni, ReadsTheEncodingsNotepadWrites)
     QTemporaryDir tmp;
     const QString expected = QStringLiteral("C:\\\u00c9l\u00e8ves");
     const QString text = QStringLiteral("[userdir]\r\ndir=") + expected + QStringLiteral("\r\n");
-    const QByteArray utf16 = QByteArray("\xFF\xFE", 2)
-                             + QByteArray(reinterpret_cast<const char *>(text.utf16()),
-                                          2 * text.size());
+    const QByteArray utf16
+        = QByteArray("\xFF\xFE", 2)
+          + QByteArray(reinterpret_cast<const char *>(text.utf16()), 2 * text.size());
     const QByteArray files[] = {
         QByteArray("[userdir]\r\ndir=C:\\\xC9l\xE8ves\r\n"), // Windows-1252
         "\xEF\xBB\xBF" + text.toUtf8(),

@@ -33,7 +33,8 @@ TEST(UserSettings, RealStoresAreTheLumoOnesAndStayInTestLocations)
     EXPECT_EQ(editor->group(), QStringLiteral("Editor"));
     EXPECT_EQ(common->applicationName(), QStringLiteral("KivoCommon"));
     // Test mode keeps even the real stores away from the user's own settings.
-    EXPECT_TRUE(sim->fileName().contains(QStringLiteral("qttest"))) << sim->fileName().toStdString();
+    EXPECT_TRUE(sim->fileName().contains(QStringLiteral("qttest")))
+        << sim->fileName().toStdString();
     EXPECT_TRUE(common->fileName().contains(QStringLiteral("qttest")));
 }
 
@@ -121,8 +122,7 @@ TEST(UserSettings, MoveRateHasAFloorAndOddValuesCountAsAbsent)
 TEST(UserSettings, PositionIsSixteenLittleEndianBytes)
 {
     const QByteArray bytes = EncodeWindowRect(TKVRect{1, -2, 0x01020304, 768});
-    const char expected[16] = {1, 0, 0, 0, '\xFE', '\xFF', '\xFF', '\xFF',
-                               4, 3, 2, 1, 0, 3, 0, 0};
+    const char expected[16] = {1, 0, 0, 0, '\xFE', '\xFF', '\xFF', '\xFF', 4, 3, 2, 1, 0, 3, 0, 0};
     EXPECT_EQ(bytes, QByteArray(expected, 16));
     EXPECT_EQ(DecodeWindowRect(bytes), (TKVRect{1, -2, 0x01020304, 768}));
     // Any other length is not a rectangle: the default placement is used.
@@ -245,22 +245,37 @@ TEST(WindowPlacement, DefaultAndMaximisedRectangles)
         TKVRect maximised;
     } cases[] = {
         // Wide: 4/3 of the work-area height (1040 -> 1387), centred on the screen.
-        {"1920x1080", {1920, 1080}, TKVRect{0, 0, 1920, 1040},
-         TKVRect{266, 0, 1653, 1040}, TKVRect{266, 0, 1653, 1040}},
+        {"1920x1080",
+         {1920, 1080},
+         TKVRect{0, 0, 1920, 1040},
+         TKVRect{266, 0, 1653, 1040},
+         TKVRect{266, 0, 1653, 1040}},
         // Ratio 1.25: the whole work area.
-        {"1280x1024", {1280, 1024}, TKVRect{0, 0, 1280, 984},
-         TKVRect{0, 0, 1280, 984}, TKVRect{0, 0, 1280, 984}},
+        {"1280x1024",
+         {1280, 1024},
+         TKVRect{0, 0, 1280, 984},
+         TKVRect{0, 0, 1280, 984},
+         TKVRect{0, 0, 1280, 984}},
         // Exactly 1.4 is not wide.
-        {"1400x1000", {1400, 1000}, TKVRect{0, 40, 1400, 1000},
-         TKVRect{0, 40, 1400, 1000}, TKVRect{0, 40, 1400, 1000}},
+        {"1400x1000",
+         {1400, 1000},
+         TKVRect{0, 40, 1400, 1000},
+         TKVRect{0, 40, 1400, 1000},
+         TKVRect{0, 40, 1400, 1000}},
         // A taskbar on the left: the work area keeps its top and bottom, the
         // maximised rectangle is still centred on the whole screen.
-        {"left bar", {1280, 1024}, TKVRect{60, 0, 1280, 1024},
-         TKVRect{60, 0, 1280, 1024}, TKVRect{30, 0, 1250, 1024}},
+        {"left bar",
+         {1280, 1024},
+         TKVRect{60, 0, 1280, 1024},
+         TKVRect{60, 0, 1280, 1024},
+         TKVRect{30, 0, 1250, 1024}},
         // Unknown work area: maximise; the stored rectangle is 1024 x 768 centred.
         {"no work area", {1920, 1080}, std::nullopt, std::nullopt, TKVRect{448, 0, 1472, 768}},
         {"no work area, narrow", {1024, 768}, std::nullopt, std::nullopt, TKVRect{0, 0, 1024, 768}},
-        {"no screen", {0, 0}, TKVRect{0, 0, 800, 600}, TKVRect{0, 0, 800, 600},
+        {"no screen",
+         {0, 0},
+         TKVRect{0, 0, 800, 600},
+         TKVRect{0, 0, 800, 600},
          TKVRect{-400, 0, 400, 600}},
     };
     for (const Case &c : cases) {
