@@ -27,6 +27,21 @@ TKVBaseFolders baseIn(const QTemporaryDir &tmp)
             tmp.filePath(QStringLiteral("common"))};
 }
 
+// Publishing changes folders every mat path is formed from: put them back
+// for the tests that run after.
+struct FoldersGuard
+{
+    QString program = TKVFolders::ProgramFolder();
+    QString shared = TKVFolders::SharedDataFolder();
+    QString user = TKVFolders::UserFolder();
+    ~FoldersGuard()
+    {
+        TKVFolders::SetProgramFolder(program);
+        TKVFolders::SetSharedDataFolder(shared);
+        TKVFolders::SetUserFolder(user);
+    }
+};
+
 } // namespace
 
 TEST(KivoIni, AbsentFileKeepsEveryDefault)
@@ -119,6 +134,7 @@ TEST(KivoIni, ReadsTheEncodingsNotepadWrites)
 
 TEST(StartupFolders, ResolvesEveryFolderAndCreatesOnlyWhatMustExist)
 {
+    FoldersGuard guard;
     QTemporaryDir tmp;
     const TKVBaseFolders base = baseIn(tmp);
     // The editor says "texture", the simulator "Texture": one folder serves both.
@@ -172,6 +188,7 @@ TEST(StartupFolders, SettingsFileNamesTheSharedFolderAndExtraFile)
 
 TEST(StartupFolders, PreparingAStartReadsTheSettingsAndMakesTheFolders)
 {
+    FoldersGuard guard;
     QTemporaryDir tmp;
     const TKVBaseFolders base = baseIn(tmp);
     writeText(base.ExeFolder + "/Kivo.ini", "[programdata]\ndir=" + tmp.filePath("shared").toUtf8()
