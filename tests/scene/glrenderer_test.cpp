@@ -1,0 +1,132 @@
+// One frame drawn offscreen: the pixels must show the quad where the camera puts it.
+#include "gl/glrenderer.h"
+#include "gl/offscreenrenderer.h"
+#include "light.h"
+#include "meshbuilders.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QPoint project(const TCameraNode &camera, const QSize &size, const QVector3D &p)
+{
+    const QVector3D ndc = (camera.projectionMatrix(size) * camera.viewMatrix()).map(p);
+    return QPoint(int((ndc.x() + 1) / 2 * size.width()), int((1 - ndc.y()) / 2 * size.height()));
+}
+
+bool near(QRgb a, QRgb b, int tolerance = 12)
+{
+    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance
+           && std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+} // namespace
+
+TEST(GLRenderer, DrawsATexturedQuadUprightWhereTheCameraSeesIt)
+{
+    TOffscreenRenderer offscreen;
+    ASSERT_TRUE(offscreen.isValid()) << qPrintable(offscreen.error());
+
+    TSceneNode root;
+    auto *camera = root.addNew<TCameraNode>();
+    auto *target = root.addNew<TSceneNode>();
+    camera->setTarget(target);
+    camera->setFocalLength(200);
+    camera->setDepthOfView(1000);
+    camera->setPosition(0, 0, 200);
+    auto *light = camera->addNew<TLightNode>();
+    light->setDiffuse(QVector4D(0.95f, 0.95f, 0.95f, 1));
+
+    // A picture with a blue top half and a green bottom half, drawn as a decal
+    // so its colours come out exactly.
+    QImage picture(64, 64, QImage::Format_ARGB32);
+    picture.fill(QColor(0, 0, 255));
+    QPainter(&picture).fillRect(0, 32, 64, 32, QColor(0, 255, 0));
+    auto *quad = root.addNew<TMeshNode>(buildPlane(20, 20));
+    quad->material().setTexture(picture);
+    quad->material().setTextureEnabled(true);
+    quad->material().setTextureMode(TTextureMode::Decal);
+    quad->material().setMinFilter(TMinFilter::LinearMipmapNearest);
+
+    // A lit red box to the right, partly hidden behind nothing: it must be red and shaded.
+    auto *box = root.addNew<TMeshNode>(buildBox(6, 6, 6));
+    box->material().setColor(QVector4D(1, 0, 0, 1));
+    box->setPosition(15, 0, 0);
+
+    const QSize size(320, 240);
+    const QImage image = offscreen.render(root, *camera, size, QColor(0, 0, 0), 4);
+    ASSERT_EQ(image.size(), size);
+
+    const QPoint topLeft = project(*camera, size, QVector3D(-10, 10, 0));
+    const QPoint bottomRight = project(*camera, size, QVector3D(10, -10, 0));
+    ASSERT_LT(topLeft.x(), bottomRight.x());
+    const QPoint upper(size.width() / 2, (topLeft.y() + size.height() / 2) / 2);
+    const QPoint lower(size.width() / 2, (bottomRight.y() + size.height() / 2) / 2);
+    EXPECT_TRUE(near(image.pixel(upper), qRgb(0, 0, 255))) << std::hex << image.pixel(upper);
+    EXPECT_TRUE(near(image.pixel(lower), qRgb(0, 255, 0))) << std::hex << image.pixel(lower);
+    // Outside the quad: the background.
+    EXPECT_TRUE(near(image.pixel(topLeft.x() - 4, size.height() / 2), qRgb(0, 0, 0)));
+    EXPECT_TRUE(near(image.pixel(size.width() / 2, topLeft.y() - 4), qRgb(0, 0, 0)));
+    // The box: red, lit (neither black nor over-bright in green or blue).
+    const QRgb red = image.pixel(project(*camera, size, QVector3D(15, 0, 3)));
+    EXPECT_GT(qRed(red), 120);
+    EXPECT_LT(qGreen(red), 40);
+    EXPECT_LT(qBlue(red), 40);
+
+    // A second frame re-uploads nothing.
+    ASSERT_TRUE(offscreen.makeCurrent());
+    const TGLRenderer::Stats first = offscreen.renderer()->lastFrameStats();
+    EXPECT_EQ(first.textureUploads, 1);
+    EXPECT_EQ(first.meshUploads, 2);
+    offscreen.doneCurrent();
+    offscreen.render(root, *camera, size, QColor(0, 0, 0), 4);
+    ASSERT_TRUE(offscreen.makeCurrent());
+    EXPECT_EQ(offscreen.renderer()->lastFrameStats().textureUploads, 0);
+    EXPECT_EQ(offscreen.renderer()->lastFrameStats().meshUploads, 0);
+    EXPECT_EQ(offscreen.renderer()->lastFrameStats().drawCalls, 2);
+    offscreen.doneCurrent();
+
+    QTemporaryDir dir;
+    EXPECT_TRUE(image.save(dir.filePath("frame.png")));
+    if (!qEnvironmentVariableIsEmpty("KIVO_KEEP_FRAME"))
+        image.save(qEnvironmentVariable("KIVO_KEEP_FRAME"));
+}
+
+TEST(GLRenderer, SuperBlackLabelsShowWhatIsBehind)
+{
+    TOffscreenRenderer offscreen;
+    ASSERT_TRUE(offscreen.isValid()) << qPrintable(offscreen.error());
+    TSceneNode root;
+    auto *camera = root.addNew<TCameraNode>();
+    camera->setTarget(root.addNew<TSceneNode>());
+    camera->setFocalLength(200);
+    camera->setPosition(0, 0, 100);
+
+    auto *back = root.addNew<TMeshNode>(buildPlane(40, 40));
+    back->material().setColor(QVector4D(1, 0, 0, 1));
+    back->material().setLit(false);
+    back->setPosition(0, 0, -1);
+
+    // Black with a white right half: black turns see-through, white stays.
+    QImage picture(32, 32, QImage::Format_ARGB32);
+    picture.fill(Qt::black);
+    QPainter(&picture).fillRect(16, 0, 16, 32, Qt::white);
+    auto *label = root.addNew<TMeshNode>(buildPlane(20, 20));
+    TMaterial &m = label->material();
+    m.setTexture(picture);
+    m.setTextureEnabled(true);
+    m.setTextureMode(TTextureMode::Replace);
+    m.setBlending(TBlendingMode::Transparency);
+    m.setImageAlpha(TImageAlpha::SuperBlackTransparent);
+
+    const QSize size(200, 200);
+    const QImage image = offscreen.render(root, *camera, size, QColor(0, 0, 0), 1);
+    const QPoint left = project(*camera, size, QVector3D(-5, 0, 0));
+    const QPoint right = project(*camera, size, QVector3D(5, 0, 0));
+    EXPECT_TRUE(near(image.pixel(left), qRgb(255, 0, 0))) << std::hex << image.pixel(left);
+    EXPECT_TRUE(near(image.pixel(right), qRgb(255, 255, 255))) << std::hex << image.pixel(right);
+}
