@@ -131,3 +131,12 @@ TKVOpenedProgram OpenProgramFile(const QString &path,
     document.SetFile(path);
     return opened;
 }
+
+void StartNewProgram(TMatSet &mats, TKVDocument &document)
+{
+    for (const auto &mat : mats) {
+        mat->ClearAllCommands();
+        mat->ClearObjects();
+    }
+    document.Clear();
+}

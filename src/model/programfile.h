@@ -88,3 +88,8 @@ TKVOpenedProgram OpenProgramFile(const QString &path,
                                  TKVDocument &document,
                                  TKVRecentFiles &recentFiles,
                                  const QStringList &extraMatFiles);
+
+// The model side of "New": every program of every mat is emptied (with the
+// activities' done marks and the current activities) and every mat's own
+// placed objects removed; the document forgets its file.
+void StartNewProgram(TMatSet &mats, TKVDocument &document);

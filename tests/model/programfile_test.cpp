@@ -441,3 +441,26 @@ TEST(ProgramFile, OpeningReplacesTheWorkListsUserMatsAndRemembersTheFile)
     EXPECT_EQ(doc.FileName(), path);
     EXPECT_EQ(recent.Files(), (QStringList{path, QStringLiteral("/old.kv1")}));
 }
+
+TEST(ProgramFile, NewEmptiesEveryProgramAndForgetsTheFile)
+{
+    TMatSet mats = sampleMats();
+    mats[1]->GetActivity(0)->Done = true;
+    mats[1]->GetActivity(1)->Commands.push_back(std::make_unique<TKVCommand>(CmdLeft));
+    TKVDocument doc;
+    doc.SetFile(QStringLiteral("/home/ann/robot.kv1"));
+    doc.MarkModified();
+    StartNewProgram(mats, doc);
+    for (const auto &mat : mats) {
+        EXPECT_EQ(mat->ActivityIndex, -1);
+        EXPECT_EQ(mat->CommandCount(), 0);
+        EXPECT_EQ(mat->ObjectCount(), 0);
+        for (int i = 0; i < mat->ActivityCount(); ++i) {
+            EXPECT_FALSE(mat->GetActivity(i)->Done);
+            EXPECT_EQ(mat->GetActivity(i)->CommandCount(), 0);
+        }
+    }
+    EXPECT_EQ(mats[1]->ActivityCount(), 2);
+    EXPECT_EQ(doc.state(), TKVDocument::NoFile);
+    EXPECT_TRUE(doc.FileName().isEmpty());
+}
