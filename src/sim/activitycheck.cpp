@@ -183,10 +183,8 @@ std::vector<TReplayStep> ReplayProgram(const TActivity &activity, const TCommand
     TStepState state = HomeState(activity.HomePos, activity.HomeHeading, commands);
     steps.push_back(makeStep(SquareUnder(state.Position, cols, rows), -1, cols, rows));
     for (const auto &command : commands) {
-        steps.push_back(makeStep(squareReached(state, command->Code, cols, rows),
-                                 command->Code,
-                                 cols,
-                                 rows));
+        steps.push_back(
+            makeStep(squareReached(state, command->Code, cols, rows), command->Code, cols, rows));
         state = ApplyCommand(state, command->Code);
     }
     return steps;

@@ -81,8 +81,8 @@ bool TCommandListEditor::changeSelectedCommand()
     const int i = m_runner.selected();
     if (!canEdit() || i < 0 || i >= m_runner.commandCount())
         return false;
-    const std::optional<quint8> code = m_questions.askChangedCommand(
-        m_runner.mat()->GetCommand(i)->Code);
+    const std::optional<quint8> code
+        = m_questions.askChangedCommand(m_runner.mat()->GetCommand(i)->Code);
     return code && changeSelectedCommand(*code);
 }
 

@@ -50,8 +50,8 @@ bool TProgramRunner::runProgram()
         return false;
     // A stopped run resumes with the command it was in, unless that was the
     // last one: then the whole program starts again.
-    const bool resume = m_state == TRunnerState::Stopped && m_selected >= 0
-                        && m_selected < count - 1;
+    const bool resume
+        = m_state == TRunnerState::Stopped && m_selected >= 0 && m_selected < count - 1;
     if (!resume) {
         m_selected = 0;
         m_progress = 0.0;
@@ -140,7 +140,8 @@ TFrameResult TProgramRunner::frame(double seconds)
             m_progress = 90.0;
             done = true;
         }
-        pose.Angle = float(m_stepState.Code == CmdRight ? heading - m_progress : heading + m_progress);
+        pose.Angle
+            = float(m_stepState.Code == CmdRight ? heading - m_progress : heading + m_progress);
         break;
     case CmdPause:
         // A pause that ends the program has nothing to wait for.

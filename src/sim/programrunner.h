@@ -21,12 +21,12 @@ using TCollisionTest = std::function<bool(const TRobotPose &pose)>;
 // The enabled state of every control the runner governs, for the window to apply.
 struct TRunnerControls
 {
-    bool DeleteAll = false;        // "Delete all the commands in the list"
-    bool Run = false;              // both run buttons
+    bool DeleteAll = false; // "Delete all the commands in the list"
+    bool Run = false;       // both run buttons
     bool ReturnToStart = false;
     bool Stop = false;
-    bool CommandsPanel = false;    // the list and its toolbar
-    bool NavigationPanel = false;  // the robot's buttons (and their keys)
+    bool CommandsPanel = false;   // the list and its toolbar
+    bool NavigationPanel = false; // the robot's buttons (and their keys)
     bool PrintCommandList = false;
     bool DeleteCommand = false;
     bool EditCommand = false;
@@ -41,10 +41,10 @@ struct TRunnerControls
 // What one frame did, for the window to follow up.
 struct TFrameResult
 {
-    bool CommandFinished = false; // the selected command reached its end
-    bool RunEnded = false;        // ... and it was the last one: the ticker stopped
-    bool Hit = false;             // the robot touched an object: the ticker stopped
-    bool CommandRemoved = false;  // the hit removed the last command of the program
+    bool CommandFinished = false;                 // the selected command reached its end
+    bool RunEnded = false;                        // ... and it was the last one: the ticker stopped
+    bool Hit = false;                             // the robot touched an object: the ticker stopped
+    bool CommandRemoved = false;                  // the hit removed the last command of the program
     TCheckOutcome Check = TCheckOutcome::Skipped; // the activity check at the end of a run
 };
 
@@ -85,7 +85,10 @@ public:
     void setPauseTime(double seconds);
 
     TRunnerState state() const { return m_state; }
-    bool tickerOn() const { return m_state == TRunnerState::Running || m_state == TRunnerState::Stepping; }
+    bool tickerOn() const
+    {
+        return m_state == TRunnerState::Running || m_state == TRunnerState::Stepping;
+    }
     bool stoppedMark() const { return m_state == TRunnerState::Stopped; }
     double progress() const { return m_progress; }
     int selected() const { return m_selected; }

@@ -69,10 +69,8 @@ TStepState HomeState(const TVector4f &home, int heading, const TCommandList &com
     return s;
 }
 
-TStepState StateBeforeCommand(const TVector4f &home,
-                              int heading,
-                              const TCommandList &commands,
-                              int i)
+TStepState
+StateBeforeCommand(const TVector4f &home, int heading, const TCommandList &commands, int i)
 {
     TStepState s = HomeState(home, heading, commands);
     const int n = std::min(i, int(commands.size()));
@@ -97,10 +95,8 @@ TStepState StateBeforeCommand(const TKVMat *mat, int i, const TStepState &curren
         return HomeState(mat);
     if (i >= mat->CommandCount())
         return current;
-    return StateBeforeCommand(mat->CurrentHomePos(),
-                              mat->CurrentHomeHeading(),
-                              mat->CurrentCommands(),
-                              i);
+    return StateBeforeCommand(mat->CurrentHomePos(), mat->CurrentHomeHeading(),
+                              mat->CurrentCommands(), i);
 }
 
 namespace {

@@ -55,10 +55,8 @@ TStepState HomeState(const TVector4f &home, int heading, const TCommandList &com
 // The state from which command i of `commands` starts when the program begins
 // at `home`: commands 0..i-1 applied in order, carrying the code of command i.
 // i must be below the command count (or 0).
-TStepState StateBeforeCommand(const TVector4f &home,
-                              int heading,
-                              const TCommandList &commands,
-                              int i);
+TStepState
+StateBeforeCommand(const TVector4f &home, int heading, const TCommandList &commands, int i);
 
 // The same for the current program of `mat` from its current home (the current
 // activity's when one is chosen). No mat gives position 0 and heading 0; an i at

@@ -52,7 +52,7 @@ TEST_F(ProgramRunnerTest, CommandsLastTheirTimeAtEachSpeed)
         double seconds;
     };
     const Case cases[] = {
-        {CmdForward, 0, 0.7}, {CmdBack, 0, 0.7},    {CmdRight, 0, 0.9},   {CmdLeft, 0, 0.9},
+        {CmdForward, 0, 0.7},   {CmdBack, 0, 0.7},    {CmdRight, 0, 0.9},   {CmdLeft, 0, 0.9},
         {CmdForward, 10, 0.35}, {CmdRight, 10, 0.45}, {CmdForward, 1, 3.5},
     };
     for (const Case &c : cases) {
@@ -288,12 +288,12 @@ TEST_F(ProgramRunnerTest, ControlsFollowTheState)
     show({CmdForward, CmdLeft});
     runner.runProgram();
     const TRunnerControls running = runner.controls();
-    EXPECT_EQ(running, (TRunnerControls{false, false, false, true, false, false, true, false,
-                                        false, false, false}));
+    EXPECT_EQ(running, (TRunnerControls{false, false, false, true, false, false, true, false, false,
+                                        false, false}));
     runToEnd(0.5);
     const TRunnerControls idle = runner.controls();
-    EXPECT_EQ(idle, (TRunnerControls{true, true, true, false, true, true, true, true, true,
-                                     true, true}));
+    EXPECT_EQ(idle,
+              (TRunnerControls{true, true, true, false, true, true, true, true, true, true, true}));
 }
 
 TEST_F(ProgramRunnerTest, FinishedRunChecksTheActivityAndShowsTheReward)

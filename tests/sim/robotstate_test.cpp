@@ -15,12 +15,12 @@ TEST(RobotState, OneCommandByHeading)
         int newHeading;
     };
     const Case cases[] = {
-        {0, CmdForward, 7, 0, 0},    {90, CmdForward, 0, -7, 90},  {180, CmdForward, -7, 0, 180},
-        {270, CmdForward, 0, 7, 270}, {0, CmdBack, -7, 0, 0},       {90, CmdBack, 0, 7, 90},
-        {180, CmdBack, 7, 0, 180},    {270, CmdBack, 0, -7, 270},   {0, CmdRight, 0, 0, 270},
-        {90, CmdRight, 0, 0, 0},      {180, CmdRight, 0, 0, 90},    {270, CmdRight, 0, 0, 180},
-        {0, CmdLeft, 0, 0, 90},       {90, CmdLeft, 0, 0, 180},     {270, CmdLeft, 0, 0, 0},
-        {90, CmdPause, 0, 0, 90},     {90, 7, 0, 0, 90},            {45, CmdForward, 0, 0, 45},
+        {0, CmdForward, 7, 0, 0},     {90, CmdForward, 0, -7, 90}, {180, CmdForward, -7, 0, 180},
+        {270, CmdForward, 0, 7, 270}, {0, CmdBack, -7, 0, 0},      {90, CmdBack, 0, 7, 90},
+        {180, CmdBack, 7, 0, 180},    {270, CmdBack, 0, -7, 270},  {0, CmdRight, 0, 0, 270},
+        {90, CmdRight, 0, 0, 0},      {180, CmdRight, 0, 0, 90},   {270, CmdRight, 0, 0, 180},
+        {0, CmdLeft, 0, 0, 90},       {90, CmdLeft, 0, 0, 180},    {270, CmdLeft, 0, 0, 0},
+        {90, CmdPause, 0, 0, 90},     {90, 7, 0, 0, 90},           {45, CmdForward, 0, 0, 45},
     };
     for (const Case &c : cases) {
         TStepState s;

@@ -12,13 +12,12 @@ namespace simtest {
 
 inline TVector4f squareCentre(int cols, int rows, int col, int row)
 {
-    return TVector4f(SquareSize * (float(col) - float(cols - 1) / 2.0f),
-                     0.0f,
-                     SquareSize * (float(rows - 1) / 2.0f - float(row)),
-                     0.0f);
+    return TVector4f(SquareSize * (float(col) - float(cols - 1) / 2.0f), 0.0f,
+                     SquareSize * (float(rows - 1) / 2.0f - float(row)), 0.0f);
 }
 
-inline std::unique_ptr<TKVMat> makeMat(int cols, int rows, int homeCol, int homeRow, int heading = 90)
+inline std::unique_ptr<TKVMat>
+makeMat(int cols, int rows, int homeCol, int homeRow, int heading = 90)
 {
     auto mat = std::make_unique<TKVMat>();
     mat->ID = 1;

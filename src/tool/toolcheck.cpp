@@ -1,0 +1,213 @@
+#include "toolcheck.h"
+
+#include "activitycheck.h"
+#include "jsonwriter.h"
+#include "kvfile.h"
+#include "kvmat.h"
+#include "matset.h"
+#include "programfile.h"
+#include "toolcommand.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("kivo-tool", text);
+}
+
+const char *const checkUsage = "check [--json] FILE...";
+
+QString kindName(int kind)
+{
+    switch (kind) {
+    case KindSequence:
+        return tr("sequence");
+    case KindAnyOrder:
+        return tr("any order");
+    case KindSet:
+        return tr("finish on a target");
+    case KindSum:
+        return tr("number sum");
+    case KindSpelling:
+        return tr("spelling");
+    default:
+        return tr("any order");
+    }
+}
+
+// Reads the mats of a program file or a mat-set file, told apart by the
+// version at the start. Throws the model's read errors.
+TMatSet readMats(const QString &path)
+{
+    qint32 version = 0;
+    readFile(path, [&](TKVReader &r) { version = r.readInt32(); });
+    if (MatVersionOfProgramVersion(version) != 0)
+        return std::move(ReadProgramFile(path).Mats);
+    if (IsMatVersion(version))
+        return std::move(ReadMatSet(path, tr("Not a valid Kivo mat file")).Mats);
+    throw EBadFile(tr("Not a Kivo program or mat-set file"));
+}
+
+void writeJson(QTextStream &out, const std::vector<TCheckResult> &results)
+{
+    TJsonWriter json;
+    json.beginObject();
+    json.key("results");
+    json.beginArray();
+    for (const TCheckResult &r : results) {
+        json.beginObject();
+        json.key("file");
+        json.value(r.File);
+        json.key("matID");
+        json.value(r.MatID);
+        json.key("matName");
+        json.value(r.MatName);
+        json.key("activity");
+        json.value(r.Activity);
+        json.key("kind");
+        json.value(r.Kind);
+        json.key("commands");
+        json.value(r.Commands);
+        json.key("passed");
+        json.value(r.Passed);
+        json.key("storedDone");
+        json.value(r.StoredDone);
+        json.endObject();
+    }
+    json.endArray();
+    json.endObject();
+    out << json.text() << "\n";
+}
+
+void writeTable(QTextStream &out, const std::vector<TCheckResult> &results)
+{
+    const QStringList header{tr("File"),     tr("Mat (ID)"), tr("Activity"),   tr("Kind"),
+                             tr("Commands"), tr("Result"),   tr("Stored Done")};
+    std::vector<QStringList> rows;
+    rows.push_back(header);
+    int passed = 0;
+    int disagreeing = 0;
+    for (const TCheckResult &r : results) {
+        passed += r.Passed ? 1 : 0;
+        const bool agrees = r.Passed == r.StoredDone;
+        disagreeing += agrees ? 0 : 1;
+        const QString done = r.StoredDone ? tr("done") : tr("not done");
+        rows.push_back({QDir::toNativeSeparators(r.File),
+                        QStringLiteral("%1 (%2)").arg(r.MatName).arg(r.MatID),
+                        QString::number(r.Activity),
+                        QStringLiteral("%1 %2").arg(r.Kind).arg(kindName(r.Kind)),
+                        QString::number(r.Commands), r.Passed ? tr("pass") : tr("fail"),
+                        agrees ? done + tr(", agrees") : done + tr(", differs")});
+    }
+    std::vector<qsizetype> widths(header.size(), 0);
+    for (const QStringList &row : rows) {
+        for (qsizetype c = 0; c < row.size(); ++c)
+            widths[size_t(c)] = std::max(widths[size_t(c)], row[c].size());
+    }
+    for (const QStringList &row : rows) {
+        QString line;
+        for (qsizetype c = 0; c < row.size(); ++c) {
+            const bool lastColumn = c == row.size() - 1;
+            line += lastColumn ? row[c] : row[c].leftJustified(widths[size_t(c)] + 2);
+        }
+        out << line << "\n";
+    }
+    out << tr("%1 activities checked: %2 passed, %3 failed; %4 with a stored Done flag that "
+              "differs")
+               .arg(results.size())
+               .arg(passed)
+               .arg(int(results.size()) - passed)
+               .arg(disagreeing)
+        << "\n";
+}
+
+} // namespace
+
+std::vector<TCheckResult> CheckMats(const QString &file, const std::vector<const TKVMat *> &mats)
+{
+    std::vector<TCheckResult> results;
+    for (const TKVMat *mat : mats) {
+        for (int i = 0; i < mat->ActivityCount(); ++i) {
+            const TActivity *a = mat->GetActivity(i);
+            if (a->SquareCount() < 1 || a->CommandCount() < 1)
+                continue;
+            TCheckResult r;
+            r.File = file;
+            r.MatID = mat->ID;
+            r.MatName = mat->Name;
+            r.Activity = i;
+            r.Kind = a->Kind;
+            r.Commands = a->CommandCount();
+            r.Passed = CheckProgram(*a, a->Commands) == TCheckOutcome::Passed;
+            r.StoredDone = a->Done;
+            results.push_back(r);
+        }
+    }
+    return results;
+}
+
+int runCheckCommand(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    bool json = false;
+    QStringList files;
+    bool options = true;
+    for (const QString &arg : args) {
+        if (options && arg == QLatin1String("--")) {
+            options = false;
+        } else if (options && arg == QLatin1String("--json")) {
+            json = true;
+        } else if (options && arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
+            err << "kivo-tool check: " << tr("unknown option") << " '" << arg << "'\n"
+                << "usage: kivo-tool " << checkUsage << "\n";
+            err.flush();
+            return 2;
+        } else {
+            files << arg;
+        }
+    }
+    if (files.isEmpty()) {
+        err << "usage: kivo-tool " << checkUsage << "\n";
+        err.flush();
+        return 2;
+    }
+
+    std::vector<TCheckResult> results;
+    int code = 0;
+    for (const QString &file : files) {
+        TMatSet mats;
+        QString message;
+        try {
+            mats = readMats(file);
+        } catch (const EBadFile &e) {
+            message = e.message();
+        } catch (const EReadError &e) {
+            message = e.message();
+        } catch (const std::bad_alloc &) {
+            message = tr("not enough memory");
+        } catch (const std::exception &e) {
+            message = QString::fromLocal8Bit(e.what());
+        }
+        if (!message.isEmpty()) {
+            err << "kivo-tool: " << QDir::toNativeSeparators(file) << ": " << message << "\n";
+            code = 1;
+            continue;
+        }
+        std::vector<const TKVMat *> view;
+        for (const auto &mat : mats)
+            view.push_back(mat.get());
+        const std::vector<TCheckResult> fileResults = CheckMats(file, view);
+        results.insert(results.end(), fileResults.begin(), fileResults.end());
+    }
+    if (json)
+        writeJson(out, results);
+    else
+        writeTable(out, results);
+    out.flush();
+    err.flush();
+    return code;
+}
+
+KIVO_TOOL_COMMAND(check, "check", "check [--json] FILE...", runCheckCommand);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+#include <vector>
+
+class TKVMat;
+
+// kivo-tool check [--json] FILE...: replays the programs saved in program and
+// mat-set files against their activities, so a teacher can check a whole
+// class's files at once.
+int runCheckCommand(const QStringList &args, QTextStream &out, QTextStream &err);
+
+// One activity of one mat that has target squares and a program of its own.
+struct TCheckResult
+{
+    QString File;
+    qint32 MatID = -1;
+    QString MatName;
+    int Activity = 0; // counted from 0
+    int Kind = 0;
+    int Commands = 0;
+    bool Passed = false;
+    bool StoredDone = false;
+};
+
+// Checks every such activity of the mats, in mat and activity order. Each
+// activity's own program is replayed from the activity's own home, square by
+// square; placed objects play no part.
+std::vector<TCheckResult> CheckMats(const QString &file, const std::vector<const TKVMat *> &mats);
