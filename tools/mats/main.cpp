@@ -1,8 +1,10 @@
 // Writes the shipped mat sets, the shell gallery, the list of spoken texts and the
 // correct programs of the shipped activities.
 //
-//   kivo-make-mats <content folder> <solutions file> <speech list>
+//   kivo-make-mats <content folder> <solutions file> <speech list> [solved folder]
 //
+// With a fourth argument it also writes copies of both mat sets whose activities
+// hold their correct programs, for `kivo-tool check` to replay.
 // Run after kivo-make-pictures: the gallery takes its shell pictures from
 // <content>/kvtexture.
 
@@ -52,6 +54,23 @@ int main(int argc, char **argv)
         return 1;
     SaveMatSet(root + QStringLiteral("mats/default.kvm"), def.Mats);
     SaveMatSet(root + QStringLiteral("mats/KV1ExtraMats.kvm"), extra.Mats);
+    if (argc > 4) {
+        const QString solved = QString::fromLocal8Bit(argv[4]) + QLatin1Char('/');
+        QDir().mkpath(solved);
+        for (auto *b : {&def, &extra}) {
+            for (const auto &s : b->Solutions) {
+                TKVMat *m = FindMatByID(b->Mats, s.MatID);
+                TActivity *a = m ? m->GetActivity(s.Activity) : nullptr;
+                if (!a)
+                    return 1;
+                a->Commands.clear();
+                for (int c : s.Codes)
+                    a->Commands.push_back(std::make_unique<TKVCommand>(quint8(c)));
+            }
+        }
+        SaveMatSet(solved + QStringLiteral("default.kvm"), def.Mats);
+        SaveMatSet(solved + QStringLiteral("KV1ExtraMats.kvm"), extra.Mats);
+    }
 
     {
         QFile f(QString::fromLocal8Bit(argv[2]));

@@ -1,0 +1,21 @@
+#!/bin/sh
+# Remakes everything in content/ from the generators in tools/.
+#
+#   tools/make-content.sh [build folder]     (default: build)
+#
+# Builds the generators, draws the models, textures, icons, pictures, mats and
+# shells, speaks the sounds, then checks the result (tools/check-content.sh).
+set -e
+HERE=$(cd "$(dirname "$0")" && pwd)
+TOP=$(cd "$HERE/.." && pwd)
+BUILD=${1:-$TOP/build}
+CONTENT=$TOP/content
+sh "$HERE/setup-content-deps.sh"
+cmake -S "$TOP" -B "$BUILD" >/dev/null
+cmake --build "$BUILD" --target kivo-make-models kivo-make-pictures kivo-make-mats kivo-check-3ds kivo-tool
+export QT_QPA_PLATFORM=offscreen
+"$BUILD/tools/kivo-make-models" "$CONTENT"
+"$BUILD/tools/kivo-make-pictures" "$CONTENT"
+"$BUILD/tools/kivo-make-mats" "$CONTENT" "$TOP/tests/data/content/solutions.txt" "$HERE/speech/mats.txt"
+sh "$HERE/make-sounds.sh" "$CONTENT"
+sh "$HERE/check-content.sh" "$BUILD"

@@ -1,0 +1,36 @@
+#!/bin/sh
+# Speaks every line of tools/speech/*.txt ("file|text") with espeak-ng and stores it
+# as a small mono MP3 in content/audio. "welldone.mp3" gets a rising chime first.
+#
+#   tools/make-sounds.sh [content folder]
+set -e
+HERE=$(cd "$(dirname "$0")" && pwd)
+OUT=${1:-$HERE/../content}/audio
+VOICE=${KIVO_VOICE:-en-gb+f3}
+mkdir -p "$OUT"
+TMP=$(mktemp -d)
+trap 'rm -rf "$TMP"' EXIT
+
+speak() { # file text
+    espeak-ng -v "$VOICE" -s 135 -p 55 -a 160 -w "$TMP/speech.wav" "$2"
+    # 22.05 kHz mono at 40 kbit/s: clear speech, small files.
+    sox -q "$TMP/speech.wav" -r 22050 -c 1 "$TMP/s.wav" norm -1
+    lame --quiet -m m -b 40 --resample 22.05 "$TMP/s.wav" "$OUT/$1"
+}
+
+for list in "$HERE"/speech/*.txt; do
+    grep -v '^#' "$list" | while IFS='|' read -r file text; do
+        [ -n "$file" ] || continue
+        speak "$file" "$text"
+    done
+done
+
+# Well done: three rising notes, then the words.
+sox -q -n -r 22050 -c 1 "$TMP/c1.wav" synth 0.14 sine 523 fade 0 0.14 0.05
+sox -q -n -r 22050 -c 1 "$TMP/c2.wav" synth 0.14 sine 659 fade 0 0.14 0.05
+sox -q -n -r 22050 -c 1 "$TMP/c3.wav" synth 0.3 sine 784 fade 0 0.3 0.2
+espeak-ng -v "$VOICE" -s 140 -p 70 -a 180 -w "$TMP/wd.wav" "Well done!"
+sox -q "$TMP/wd.wav" -r 22050 -c 1 "$TMP/wd2.wav" norm -1
+sox -q "$TMP/c1.wav" "$TMP/c2.wav" "$TMP/c3.wav" "$TMP/wd2.wav" "$TMP/welldone.wav" vol 0.8
+lame --quiet -m m -b 48 "$TMP/welldone.wav" "$OUT/welldone.mp3"
+echo "sounds in $OUT: $(ls "$OUT" | wc -l)"
