@@ -67,7 +67,9 @@ public:
 
     // Showing a mat (none while the mat set is empty): the ticker stops without a
     // stopped mark, the reward hides, the first entry is selected and the robot
-    // stands at the home with the return-to-start button disabled.
+    // stands at the home with the return-to-start button disabled. The runner
+    // does not own the mat: show another one (or none) before the mat set it
+    // belongs to is replaced.
     void showMat(TKVMat *mat);
     TKVMat *mat() const { return m_mat; }
     // After the current activity changed, or the whole program was reset: the
@@ -126,7 +128,6 @@ public:
     // Selects entry i (-1 for none) and makes the state before it current. Any
     // other entry than the stopped one starts from its beginning.
     void selectEntry(int i);
-    void setSelected(int i) { m_selected = i; }
     // Does the selected (newly added last) command at once: the stepping state.
     void startStep();
     // Stops the ticker without a stopped mark; progress back to 0.
