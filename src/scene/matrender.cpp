@@ -1,0 +1,49 @@
+#include "matrender.h"
+
+#include "gl/offscreenrenderer.h"
+#include "kvcolorscheme.h"
+#include "kvfolders.h"
+#include "kvmat.h"
+#include "robotshell.h"
+
+#include <QFileInfo>
+
+QImage RenderMat(TKVMat &mat, const TMatRenderRequest &request, QString *error, QString *warning)
+{
+    QStringList warnings;
+    TKivoScene scene(TBoardStyle::Simulator);
+    if (!scene.LoadContent(request.ContentFolder))
+        warnings << QStringLiteral("no robot model in %1").arg(request.ContentFolder);
+    if (request.Shell)
+        ApplyColorScheme(*scene.kivoFF(), scene.kivoLib(), *request.Shell);
+
+    QImage picture = request.Picture;
+    if (picture.isNull()) {
+        const QString path = mat.PicturePath();
+        if (QFileInfo::exists(path))
+            picture = QImage(path);
+        if (picture.isNull())
+            warnings << QStringLiteral("the mat picture %1 could not be read").arg(path);
+    }
+
+    const TViewRect viewer{0, 0, request.Size.width(), request.Size.height()};
+    scene.ShowMat(mat, picture, viewer, false);
+    const TVector4f held = mat.FitPerspCamera(viewer);
+    TCameraNode *camera = scene.ApplyView(request.View, mat, viewer, QVector3D(held.X, held.Y, held.Z),
+                                          QVector3D(mat.PerspBase.X, mat.PerspBase.Y, mat.PerspBase.Z));
+
+    TOffscreenRenderer renderer;
+    if (!renderer.isValid()) {
+        if (error)
+            *error = renderer.error().isEmpty() ? QStringLiteral("no OpenGL context") : renderer.error();
+        return QImage();
+    }
+    const QImage image = renderer.render(scene.root(), *camera, request.Size,
+                                         TKivoScene::ViewBackground(request.View, request.Background),
+                                         request.Samples);
+    if (image.isNull() && error)
+        *error = renderer.error().isEmpty() ? QStringLiteral("drawing failed") : renderer.error();
+    if (warning)
+        *warning = warnings.join(QStringLiteral("; "));
+    return image;
+}

@@ -1,0 +1,197 @@
+#include "toolrender.h"
+
+#include "kivofiles.h"
+#include "kvfolders.h"
+#include "kvmat.h"
+#include "kvstream.h"
+#include "matrender.h"
+#include "matset.h"
+#include "programfile.h"
+#include "toolcommand.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <optional>
+
+namespace {
+
+const char *const renderUsage
+    = "render FILE --mat ID [--activity N] [--view 3d|top|eye] [--size WxH] [--content DIR] -o OUT.png";
+
+int usage(QTextStream &err, const QString &why)
+{
+    if (!why.isEmpty())
+        err << "kivo-tool render: " << why << "\n";
+    err << "usage: kivo-tool " << renderUsage << "\n";
+    err.flush();
+    return 2;
+}
+
+struct TRenderArgs
+{
+    QString file;
+    qint32 matID = 0;
+    bool haveMat = false;
+    std::optional<int> activity;
+    TViewKind view = TViewKind::Perspective;
+    QSize size{800, 600};
+    QString content;
+    QString output;
+};
+
+// Parses the arguments; an empty string means they were good.
+QString parse(const QStringList &args, TRenderArgs &a)
+{
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &arg = args[i];
+        const auto value = [&](QString &into) {
+            if (i + 1 >= args.size())
+                return false;
+            into = args[++i];
+            return true;
+        };
+        QString v;
+        if (arg == QLatin1String("--mat")) {
+            bool ok = false;
+            if (!value(v) || (a.matID = v.toInt(&ok), !ok))
+                return QStringLiteral("--mat needs a mat ID");
+            a.haveMat = true;
+        } else if (arg == QLatin1String("--activity")) {
+            bool ok = false;
+            int n = 0;
+            if (!value(v) || (n = v.toInt(&ok), !ok) || n < -1)
+                return QStringLiteral("--activity needs an activity number (-1 for none)");
+            a.activity = n;
+        } else if (arg == QLatin1String("--view")) {
+            if (!value(v))
+                return QStringLiteral("--view needs 3d, top or eye");
+            if (v == QLatin1String("3d"))
+                a.view = TViewKind::Perspective;
+            else if (v == QLatin1String("top"))
+                a.view = TViewKind::Top;
+            else if (v == QLatin1String("eye"))
+                a.view = TViewKind::RobotEye;
+            else
+                return QStringLiteral("--view needs 3d, top or eye");
+        } else if (arg == QLatin1String("--size")) {
+            static const QRegularExpression re(QStringLiteral("^(\\d{1,5})x(\\d{1,5})$"));
+            const auto m = value(v) ? re.match(v) : QRegularExpressionMatch();
+            const int w = m.hasMatch() ? m.captured(1).toInt() : 0;
+            const int h = m.hasMatch() ? m.captured(2).toInt() : 0;
+            // Keep the picture within what a GL framebuffer surely takes.
+            if (w < 16 || h < 16 || w > 4096 || h > 4096)
+                return QStringLiteral("--size needs WIDTHxHEIGHT, each 16 to 4096");
+            a.size = QSize(w, h);
+        } else if (arg == QLatin1String("--content")) {
+            if (!value(a.content))
+                return QStringLiteral("--content needs a folder");
+        } else if (arg == QLatin1String("-o")) {
+            if (!value(a.output))
+                return QStringLiteral("-o needs an output file");
+        } else if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
+            return QStringLiteral("unknown option %1").arg(arg);
+        } else if (a.file.isEmpty()) {
+            a.file = arg;
+        } else {
+            return QStringLiteral("only one file can be drawn");
+        }
+    }
+    if (a.file.isEmpty())
+        return QStringLiteral("no file given");
+    if (!a.haveMat)
+        return QStringLiteral("--mat is required");
+    if (a.output.isEmpty())
+        return QStringLiteral("-o is required");
+    return QString();
+}
+
+} // namespace
+
+int runRenderCommand(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    TRenderArgs a;
+    const QString why = parse(args, a);
+    if (!why.isEmpty())
+        return usage(err, why);
+
+    TMatSet mats;
+    std::unique_ptr<TKVColorScheme> shell;
+    try {
+        switch (DetectKivoFile(a.file)) {
+        case TKivoFileKind::MatSet:
+            mats = std::move(ReadMatSet(a.file, QCoreApplication::translate("kivo-tool", "Not a valid Kivo mat file")).Mats);
+            break;
+        case TKivoFileKind::Program: {
+            TKVProgram program = ReadProgramFile(a.file);
+            mats = std::move(program.Mats);
+            if (!program.DefaultColours) {
+                shell = std::make_unique<TKVColorScheme>();
+                shell->Assign(program.Shell);
+            }
+            break;
+        }
+        default:
+            err << a.file << ": not a mat-set or program file\n";
+            err.flush();
+            return 1;
+        }
+    } catch (const std::exception &e) {
+        err << a.file << ": " << QString::fromUtf8(e.what()) << "\n";
+        err.flush();
+        return 1;
+    }
+
+    TKVMat *mat = FindMatByID(mats, a.matID);
+    if (!mat) {
+        err << a.file << ": no mat with ID " << a.matID << "\n";
+        err.flush();
+        return 1;
+    }
+    if (a.activity) {
+        if (*a.activity >= mat->ActivityCount()) {
+            err << a.file << ": mat " << a.matID << " has " << mat->ActivityCount() << " activities\n";
+            err.flush();
+            return 1;
+        }
+        mat->ActivityIndex = *a.activity;
+    }
+
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        err << "kivo-tool render: drawing needs a GUI application\n";
+        err.flush();
+        return 1;
+    }
+    QString content = a.content;
+    if (content.isEmpty())
+        content = QCoreApplication::applicationDirPath();
+    content = withTrailingSlash(QFileInfo(content).absoluteFilePath());
+    TKVFolders::SetProgramFolder(content);
+
+    TMatRenderRequest request;
+    request.View = a.view;
+    request.Size = a.size;
+    request.ContentFolder = content;
+    request.Shell = shell.get();
+    QString error, warning;
+    const QImage image = RenderMat(*mat, request, &error, &warning);
+    if (!warning.isEmpty())
+        err << "kivo-tool render: " << warning << "\n";
+    if (image.isNull()) {
+        err << "kivo-tool render: cannot draw: " << error << "\n";
+        err.flush();
+        return 1;
+    }
+    if (!image.save(a.output, "PNG")) {
+        err << a.output << ": cannot be written\n";
+        err.flush();
+        return 1;
+    }
+    out << a.output << "\n";
+    out.flush();
+    err.flush();
+    return 0;
+}
+
+KIVO_TOOL_COMMAND(render, "render", renderUsage, runRenderCommand);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+
+// kivo-tool render FILE --mat ID [--activity N] [--view 3d|top|eye]
+//     [--size WxH] [--content DIR] -o OUT.png
+// Draws one mat of a mat-set or program file as the simulator shows it.
+int runRenderCommand(const QStringList &args, QTextStream &out, QTextStream &err);
