@@ -144,6 +144,8 @@ int main(int argc, char **argv)
         TToolModel dressed = robot;
         dressRobot(dressed, d.body, d.stripes, d.head, picture, d.bodyTextured, d.stripesTextured, d.buttons);
         s->SetThumbnail(RenderModel(dressed, QSize(64, 64), view));
+        if (qEnvironmentVariableIsSet("KIVO_DUMP_THUMBNAILS"))
+            s->Thumbnail.save(qEnvironmentVariable("KIVO_DUMP_THUMBNAILS") + QStringLiteral("/%1.png").arg(QLatin1String(d.name)));
         gallery.Add(std::move(s));
     }
     gallery.SaveToFile(root + QStringLiteral("kvshells/shellgallery.ksg"));

@@ -75,9 +75,9 @@ int main(int argc, char **argv)
     if (!saveJpg(logoPicture(robot), root + QStringLiteral("media/kivo_logo.jpg")))
         ++failures;
 
-    const char *shells[6] = {"rainbow", "ladybird", "flower", "stars", "tiger", "checks"};
-    for (int i = 0; i < 6; ++i)
-        png(shellPicture(i), QStringLiteral("kvtexture/%1.png").arg(QLatin1String(shells[i])));
+    const char *shells[7] = {"rainbow", "ladybird", "flower", "stars", "tiger", "checks", "kivo"};
+    for (int i = 0; i < 7; ++i)
+        png(shellPicture(i == 5 ? 7 : i), QStringLiteral("kvtexture/%1.png").arg(QLatin1String(shells[i])));
 
     std::printf("pictures done, %d failures\n", failures);
     return failures ? 1 : 0;

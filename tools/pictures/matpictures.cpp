@@ -1179,6 +1179,13 @@ QImage shellPicture(int index)
         }
         break;
     }
+    case 6: { // the robot's own yellow and black bands, placed where the model's stripes are
+        img.fill(QColor(255, 219, 19));
+        const double bands[3][2] = {{0.024, 0.078}, {0.171, 0.273}, {0.406, 0.531}};
+        for (const auto &b : bands)
+            p.fillRect(QRectF(0, (1 - b[1]) * 256, 256, (b[1] - b[0]) * 256), QColor(20, 20, 20));
+        break;
+    }
     default: { // checks
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 8; ++x)
