@@ -142,13 +142,14 @@ struct Builder
         m->ShowGrid = true;
         m->GridColor = TVector4f(0.2f, 0.2f, 0.2f, 1.0f);
         // Stored views for a 1152 x 811 viewer: the whole board with a margin. The
-        // camera shows w x d / 3024 scene units across a w-pixel view at distance d.
+        // camera (focal length 200) shows w x d / 1512 scene units across a w-pixel
+        // view at distance d.
         m->ViewRect = TViewRect{0, 0, 1152, 811};
-        const float boardW = cols * 7.0f + 6.0f, boardD = rows * 7.0f + 6.0f;
-        const float top = std::max(boardW * 3024.0f / 1152.0f, boardD * 3024.0f / 811.0f);
+        const float boardW = cols * 7.0f + 5.0f, boardD = rows * 7.0f + 5.0f;
+        const float top = std::max(boardW * 1512.0f / 1152.0f, boardD * 1512.0f / 811.0f);
         m->TopCamera = TVector4f(0.0f, top, top * 0.025f, 1.0f);
         const float elev = 40.0f * float(M_PI) / 180.0f;
-        const float persp = std::max(boardW * 3024.0f / 1152.0f, (boardD * std::sin(elev) + 8.0f) * 3024.0f / 811.0f) * 1.05f;
+        const float persp = std::max(boardW * 1512.0f / 1152.0f, (boardD * std::sin(elev) + 6.0f) * 1512.0f / 811.0f) * 1.25f;
         m->PerspCamera = TVector4f(0.0f, persp * std::sin(elev), persp * std::cos(elev), 1.0f);
         if (!sound.isEmpty()) {
             m->SoundFile = sound;
