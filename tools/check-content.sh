@@ -21,3 +21,30 @@ mkdir -p "$TMP/content" && cp -r "$CONTENT/kvtexture" "$TMP/content/"
 "$BUILD/tools/kivo-make-mats" "$TMP/content" "$TMP/solutions.txt" "$TMP/speech.txt" "$TMP/solved" >/dev/null
 cmp -s "$TMP/solutions.txt" "$TOP/tests/data/content/solutions.txt" || { echo "solutions.txt is out of date"; exit 1; }
 "$BUILD/bin/kivo-tool" check "$TMP/solved/default.kvm" "$TMP/solved/KV1ExtraMats.kvm" | tail -1
+
+# Every file the programs ask for by name.
+missing=0
+need() { for f in "$@"; do [ -e "$CONTENT/$f" ] || { echo "missing: $f"; missing=1; }; done; }
+need HTML/index.html HTML/index_np.html HTML/activity.html HTML/info.html HTML/print.html HTML/whatsnew.html
+need HTML/images/splash.png HTML/images/screen64.png HTML/images/Kivo1.png HTML/images/kivotop.png
+for c in forward back right left pause; do need HTML/images/$c.png; done
+need 3ds/Kivo.3ds kvshells/shellgallery.ksg landmarks/landmarks.ldmk mats/default.kvm mats/KV1ExtraMats.kvm media/kivo_logo.jpg
+need audio/welldone.mp3 audio/closedialog-1.mp3 audio/closedialog-2.mp3 audio/closedialog-3.mp3 audio/closedialog-4.mp3
+need audio/add-mat-1.mp3 audio/add-mat-2.mp3 audio/add-mat-3.mp3
+need Help/Kivo2/screen.html Help/Kivo2/Shell_designer.html Help/KVEditor/screen.html
+need Help/KVEditor/Adding_a_new_activity.html Help/KVEditor/Editing_an_activity.html
+for m in po_van copcar ambulans fire_eng taxi bus xstore xbank xflorist xflats xhouse xpostoff xtravel xbarber \
+         xgarage xgrocer xschool xpark xteashop cafe church school house bank hospital shop; do
+    need 3ds/$m.3ds Texture/$m.png IndexPics/$m.png
+done
+for m in tlight_red tlight_amber tlight_green pinetree palmtree apple; do need 3ds/$m.3ds IndexPics/$m.png; done
+need 3ds/tree.3ds IndexPics/flattree.png 3ds/arch.3ds 3ds/arch_yb.3ds IndexPics/tunnel1.png IndexPics/tunnel2.png
+for s in parking stop Diamond dnTriangle UpTriangle1 Redcircle RedBar RedX UpTriangle2 UpTriangle3 MumChild Bike; do
+    need Texture/$s.png IndexPics/$s.png
+done
+need Texture/stone.png Texture/redbrick.png Texture/wood.png Texture/stripe.png Texture/ybsquares.png
+for i in StreetLight stone redbrick fence gate trafcone traf2cone stripefence archRR archBT archGS archYR; do need IndexPics/$i.png; done
+# Every sound a shipped mat or activity names.
+for f in $(cut -d'|' -f1 "$HERE/speech/mats.txt" | grep -v '^#'); do need audio/$f; done
+[ $missing -eq 0 ] && echo "all named files present"
+exit $missing

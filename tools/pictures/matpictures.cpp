@@ -154,26 +154,6 @@ void cone(QPainter &p, QRectF r)
     p.drawRect(QRectF(r.left() + r.width() * 0.15, r.bottom() - r.height() * 0.17, r.width() * 0.7, r.height() * 0.08));
 }
 
-void oil(QPainter &p, QRectF r)
-{
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(30, 30, 40));
-    QPainterPath s;
-    const QPointF c = r.center();
-    for (int i = 0; i <= 12; ++i) {
-        const double a = i * 2 * M_PI / 12;
-        const double rr = r.width() * (0.28 + 0.08 * std::sin(i * 2.7));
-        const QPointF q = c + QPointF(rr * std::cos(a), rr * 0.7 * std::sin(a));
-        if (i == 0)
-            s.moveTo(q);
-        else
-            s.lineTo(q);
-    }
-    p.drawPath(s);
-    p.setBrush(QColor(120, 90, 200, 140));
-    p.drawEllipse(c + QPointF(-10, -6), 14, 6);
-}
-
 void label(QPainter &p, QRectF r, const QString &text, QColor col = QColor(30, 30, 30))
 {
     drawFittedText(p, r, text, col, r.height() * 0.8);
