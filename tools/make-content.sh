@@ -12,9 +12,11 @@ BUILD=${1:-$TOP/build}
 CONTENT=$TOP/content
 sh "$HERE/setup-content-deps.sh"
 cmake -S "$TOP" -B "$BUILD" >/dev/null
-cmake --build "$BUILD" --target kivo-make-models kivo-make-pictures kivo-make-mats kivo-check-3ds kivo-tool
+cmake --build "$BUILD" --target kivo-make-models kivo-make-pictures kivo-make-mats kivo-check-3ds kivo-render-icons kivo-tool
 export QT_QPA_PLATFORM=offscreen
 "$BUILD/tools/kivo-make-models" "$CONTENT"
+# The icons again, drawn by the programs' own renderer (needs an X server for GL).
+xvfb-run -a "$BUILD/tools/kivo-render-icons" "$CONTENT"
 "$BUILD/tools/kivo-make-pictures" "$CONTENT"
 "$BUILD/tools/kivo-make-mats" "$CONTENT" "$TOP/tests/data/content/solutions.txt" "$HERE/speech/mats.txt"
 sh "$HERE/make-sounds.sh" "$CONTENT"
