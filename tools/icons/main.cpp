@@ -4,8 +4,15 @@
 // the models and textures (and first icons from its software renderer).
 //
 //   kivo-render-icons <content folder>
+//   kivo-render-icons <content folder> --shells OUT.png
+//
+// The second form draws the shapes mat from above with the robot in each shell of
+// the shipped gallery, side by side, to check the shell pictures' placement.
 
 #include "kivoscene.h"
+#include "kvgallery.h"
+#include "matrender.h"
+#include "matset.h"
 #include "kvmat.h"
 #include "mesh.h"
 #include "objectlibrary.h"
@@ -48,6 +55,34 @@ int main(int argc, char **argv)
         return 2;
     }
     const QString root = QString::fromLocal8Bit(argv[1]);
+    if (argc > 3 && QByteArray(argv[2]) == "--shells") {
+        TKVGallery gallery;
+        gallery.LoadFromFile(root + QStringLiteral("/kvshells/shellgallery.ksg"));
+        TMatSetFile set = ReadMatSet(root + QStringLiteral("/mats/default.kvm"), QStringLiteral("bad file"));
+        TKVMat *mat = FindMatByID(set.Mats, 10);
+        if (!mat || gallery.Count() == 0)
+            return 1;
+        QImage sheet(300 * gallery.Count(), 300, QImage::Format_ARGB32);
+        sheet.fill(Qt::white);
+        QPainter p(&sheet);
+        for (int i = 0; i < gallery.Count(); ++i) {
+            TMatRenderRequest request;
+            request.View = TViewKind::Top;
+            request.Size = QSize(1200, 1200);
+            request.ContentFolder = root;
+            request.Shell = gallery.Items(i);
+            QString error;
+            const QImage img = RenderMat(*mat, request, &error);
+            if (img.isNull()) {
+                std::fprintf(stderr, "%s\n", qPrintable(error));
+                return 1;
+            }
+            // The robot stands on square B1: crop round it.
+            p.drawImage(QRectF(i * 300, 0, 300, 300), img, QRectF(370, 825, 300, 300));
+        }
+        p.end();
+        return sheet.save(QString::fromLocal8Bit(argv[3])) ? 0 : 1;
+    }
     TKivoScene scene;
     scene.LoadContent(root);
     TOffscreenRenderer renderer;
