@@ -113,13 +113,27 @@ void TKivoScene::ShowMat(TKVMat &mat, const QImage &picture, const TViewRect &vi
     const TActivity *activity = mat.CurrentActivity();
     m_board->MakeSquareTextures(picture, mat, m_style == TBoardStyle::Simulator ? activity : nullptr);
     m_board->BuildBoard(mat, keepView, m_glCamera, viewer);
-    m_placer->Reset();
-    m_placer->SetMat(&mat);
-    RebuildPlacedObjects(*m_extraDC, m_library, &mat);
+    RebuildObjects(&mat);
     PutRobot(mat.CurrentHomePos(), mat.CurrentHomeHeading());
     m_board->SetAxesVisible(activity ? activity->ShowAxes : mat.ShowAxes);
     if (m_style == TBoardStyle::Editor)
         ShowMarkers(*m_markerDC, activity);
+}
+
+void TKivoScene::ShowActivity(TKVMat &mat, const QImage &picture)
+{
+    const TActivity *activity = mat.CurrentActivity();
+    m_board->MakeSquareTextures(picture, mat, m_style == TBoardStyle::Simulator ? activity : nullptr);
+    RebuildObjects(&mat);
+    if (m_style == TBoardStyle::Editor)
+        ShowMarkers(*m_markerDC, activity);
+}
+
+void TKivoScene::RebuildObjects(TKVMat *mat)
+{
+    m_placer->Reset();
+    m_placer->SetMat(mat);
+    RebuildPlacedObjects(*m_extraDC, m_library, mat);
 }
 
 void TKivoScene::PutRobot(const TVector4f &position, int heading)

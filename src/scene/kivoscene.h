@@ -2,6 +2,7 @@
 
 #include "board.h"
 #include "camera.h"
+#include "cameracontroller.h"
 #include "light.h"
 #include "material.h"
 #include "objectlibrary.h"
@@ -14,9 +15,6 @@
 
 class TKVMat;
 struct TViewRect;
-
-// The three ways of looking at the board.
-enum class TViewKind { Perspective, Top, RobotEye };
 
 // The whole scene both programs show: camera and lights, sky and ground, and
 // under the base node the board, the robot, the collision probes, the placed
@@ -42,6 +40,12 @@ public:
     // take the mat's stored 3D view (fitted to `viewer` in the simulator).
     // A null picture leaves the textures empty.
     void ShowMat(TKVMat &mat, const QImage &picture, const TViewRect &viewer, bool keepView = false);
+    // After the current activity changed: the square textures are cut again
+    // (so the marks follow the activity; tiles keep their materials), the placed
+    // objects are rebuilt and, in the editor, the markers shown. The camera stays.
+    void ShowActivity(TKVMat &mat, const QImage &picture);
+    // Clears the selection and makes the current objects of the mat again.
+    void RebuildObjects(TKVMat *mat);
     // Puts the robot node at a position, turned to a heading in degrees.
     void PutRobot(const TVector4f &position, int heading);
     // Shows a view of the mat: the camera to draw with is returned. `held3DCamera`

@@ -1,5 +1,6 @@
 #include "kvmat.h"
 #include "matset.h"
+#include "programfile.h"
 #include "toolcommand.h"
 
 #include <QDir>
@@ -139,4 +140,21 @@ TEST_F(RenderFixture, TheProgramDrawsTheBoardIntoThePicture)
     EXPECT_GT(qRed(right), 150);
     EXPECT_GT(qBlue(right), 150);
     EXPECT_EQ(img.pixel(3, 3), qRgb(0, 0, 0));
+
+    // A program file: its mats, drawn the same way.
+    TMatSet mats = ReadMatSet(matSet, QStringLiteral("bad")).Mats;
+    TKVColorScheme shell;
+    shell.BodyColor = kvRGB(255, 0, 0);
+    const QString program = dir.path() + QStringLiteral("/work.kv1");
+    SaveProgramFile(program, mats, 5, &shell);
+    const QString second = dir.path() + QStringLiteral("/second.png");
+    process.start(tool, {QStringLiteral("render"), program, QStringLiteral("--mat"), QStringLiteral("5"),
+                         QStringLiteral("--view"), QStringLiteral("top"), QStringLiteral("--size"),
+                         QStringLiteral("400x300"), QStringLiteral("--content"), content(),
+                         QStringLiteral("-o"), second});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    const QImage again(second);
+    ASSERT_EQ(again.size(), QSize(400, 300));
+    EXPECT_EQ(again.pixel(180, 150), img.pixel(180, 150));
 }
