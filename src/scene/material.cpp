@@ -116,6 +116,12 @@ void TMaterial::setLit(bool on)
     TSceneChangeNotifier::notify();
 }
 
+void TMaterial::setFaceCulling(TFaceCulling culling)
+{
+    m_faceCulling = culling;
+    TSceneChangeNotifier::notify();
+}
+
 QImage TMaterial::preparedTexture() const
 {
     if (m_texture.isNull())

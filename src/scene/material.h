@@ -27,6 +27,13 @@ enum class TImageAlpha {
     SuperBlackTransparent, // pure black pixels fully transparent, all others opaque
 };
 
+// Which faces are left out. Closed solids show only their outsides; open
+// pieces that must be seen from both sides say so.
+enum class TFaceCulling {
+    Back, // faces turned away from the viewer are not drawn (counter-clockwise is the front)
+    None, // both sides are drawn, each lit from its own side
+};
+
 enum class TMinFilter {
     Linear,
     LinearMipmapNearest,
@@ -86,6 +93,9 @@ public:
     bool lit() const { return m_lit; }
     void setLit(bool on);
 
+    TFaceCulling faceCulling() const { return m_faceCulling; }
+    void setFaceCulling(TFaceCulling culling);
+
     // The picture as the renderer uploads it: ARGB32 with the image-alpha rule applied.
     QImage preparedTexture() const;
 
@@ -108,6 +118,7 @@ private:
     QVector2D m_textureScale{1.0f, 1.0f};
     TBlendingMode m_blending = TBlendingMode::Opaque;
     bool m_lit = true;
+    TFaceCulling m_faceCulling = TFaceCulling::Back;
 };
 
 // A named set of materials, in the order they were added. Nodes refer to a

@@ -382,15 +382,20 @@ bool TProxyNode::ownBounds(TBoundingBox &box) const
 
 // ---------------------------------------------------------------------------
 
+namespace {
+quint64 g_linesRevision = 0;
+}
+
 TLinesNode::TLinesNode()
     : TSceneNode(TNodeKind::Lines)
+    , m_revision(++g_linesRevision)
 {}
 
 void TLinesNode::setPoints(std::vector<QVector3D> points, Mode mode)
 {
     m_points = std::move(points);
     m_mode = mode;
-    ++m_revision;
+    m_revision = ++g_linesRevision;
     changed();
 }
 

@@ -206,6 +206,7 @@ public:
     void setLineWidth(float pixels);
     bool antialiased() const { return m_antialiased; }
     void setAntialiased(bool on);
+    // Unique among all line nodes and all their changes: GPU copies are keyed by it.
     quint64 revision() const { return m_revision; }
 
     bool ownBounds(TBoundingBox &box) const override;
@@ -216,7 +217,7 @@ private:
     QVector4D m_color{1.0f, 1.0f, 1.0f, 1.0f};
     float m_lineWidth = 1.0f;
     bool m_antialiased = true;
-    quint64 m_revision = 1;
+    quint64 m_revision;
 };
 
 // Visits `node` and its visible descendants with their absolute matrices.

@@ -63,7 +63,11 @@ void main()
         vec3 p = (uModelView * vec4(aPos, 1.0)).xyz;
         vec3 n = normalize(uNormalMatrix * aNormal);
         vFront = shade(n, p, amb, dif);
+#ifdef ONE_SIDED
+        vBack = vFront;
+#else
         vBack = shade(-n, p, amb, dif);
+#endif
     } else {
         vFront = vec4(clamp(dif.rgb + uEmission.rgb, 0.0, 1.0), dif.a);
         vBack = vFront;
@@ -76,7 +80,6 @@ void main()
 const char *FragmentShader = R"(
 uniform sampler2D uTexture;
 uniform int uTextureMode;
-uniform bool uDiscardClear;
 varying vec4 vFront;
 varying vec4 vBack;
 varying vec2 vUV;
@@ -93,8 +96,10 @@ void main()
         else
             c = t;
     }
-    if (uDiscardClear && c.a < 0.004)
+#ifdef DISCARD_CLEAR
+    if (c.a < 0.004)
         discard;
+#endif
     gl_FragColor = c;
 }
 )";
@@ -165,26 +170,87 @@ int nextPowerOfTwo(int v)
     return p;
 }
 
+// One linked shader program and where its inputs are.
+struct ShaderProgram
+{
+    QOpenGLShaderProgram *program = nullptr;
+    int aPos = -1, aNormal = -1, aUV = -1, aColor = -1;
+    int uMVP = -1, uModelView = -1, uNormalMatrix = -1, uLit = -1, uVertexColor = -1;
+    int uAmbient = -1, uDiffuse = -1, uSpecular = -1, uEmission = -1, uShininess = -1;
+    int uSceneAmbient = -1, uLightCount = -1, uLightPos = -1, uLightAmbient = -1, uLightDiffuse = -1,
+        uLightSpecular = -1;
+    int uTexScale = -1, uTexture = -1, uTextureMode = -1;
+
+    bool build(const QByteArray &header, QString *error)
+    {
+        program = new QOpenGLShaderProgram;
+        if (!program->addShaderFromSourceCode(QOpenGLShader::Vertex, header + VertexShader)
+            || !program->addShaderFromSourceCode(QOpenGLShader::Fragment, header + FragmentShader)) {
+            *error = program->log();
+            delete program;
+            program = nullptr;
+            return false;
+        }
+        // Both programs read the vertex arrays from the same places.
+        program->bindAttributeLocation("aPos", 0);
+        program->bindAttributeLocation("aNormal", 1);
+        program->bindAttributeLocation("aUV", 2);
+        program->bindAttributeLocation("aColor", 3);
+        if (!program->link()) {
+            *error = program->log();
+            delete program;
+            program = nullptr;
+            return false;
+        }
+        QOpenGLShaderProgram &p = *program;
+        aPos = p.attributeLocation("aPos");
+        aNormal = p.attributeLocation("aNormal");
+        aUV = p.attributeLocation("aUV");
+        aColor = p.attributeLocation("aColor");
+        uMVP = p.uniformLocation("uMVP");
+        uModelView = p.uniformLocation("uModelView");
+        uNormalMatrix = p.uniformLocation("uNormalMatrix");
+        uLit = p.uniformLocation("uLit");
+        uVertexColor = p.uniformLocation("uVertexColor");
+        uAmbient = p.uniformLocation("uAmbient");
+        uDiffuse = p.uniformLocation("uDiffuse");
+        uSpecular = p.uniformLocation("uSpecular");
+        uEmission = p.uniformLocation("uEmission");
+        uShininess = p.uniformLocation("uShininess");
+        uSceneAmbient = p.uniformLocation("uSceneAmbient");
+        uLightCount = p.uniformLocation("uLightCount");
+        uLightPos = p.uniformLocation("uLightPos");
+        uLightAmbient = p.uniformLocation("uLightAmbient");
+        uLightDiffuse = p.uniformLocation("uLightDiffuse");
+        uLightSpecular = p.uniformLocation("uLightSpecular");
+        uTexScale = p.uniformLocation("uTexScale");
+        uTexture = p.uniformLocation("uTexture");
+        uTextureMode = p.uniformLocation("uTextureMode");
+        return true;
+    }
+};
+
 } // namespace
 
 struct TGLRenderer::Impl
 {
-    QOpenGLShaderProgram *program = nullptr;
+    // Opaque geometry uses a program without discard, so the software
+    // renderer can reject hidden fragments before shading them; blended
+    // geometry drops its clear pixels so they leave the depth alone.
+    ShaderProgram opaqueProgram;
+    ShaderProgram blendedProgram;
+    // Closed solids show only their fronts: lighting the back too is wasted work.
+    ShaderProgram oneSidedProgram;
     bool initialized = false;
     bool gles = false;
     QString error;
     quint64 frame = 0;
     std::unordered_map<quint64, GpuMesh> meshes;
     std::unordered_map<quint64, GpuTexture> textures;
-    GLuint lineBuffer = 0;
+    // Line points by the lines' revision: replacing a buffer the GPU still
+    // reads would make the software renderer finish the frame so far first.
+    std::unordered_map<quint64, GpuMesh> lineBuffers;
     Stats stats;
-
-    int aPos = -1, aNormal = -1, aUV = -1, aColor = -1;
-    int uMVP = -1, uModelView = -1, uNormalMatrix = -1, uLit = -1, uVertexColor = -1;
-    int uAmbient = -1, uDiffuse = -1, uSpecular = -1, uEmission = -1, uShininess = -1;
-    int uSceneAmbient = -1, uLightCount = -1, uLightPos = -1, uLightAmbient = -1, uLightDiffuse = -1,
-        uLightSpecular = -1;
-    int uTexScale = -1, uTexture = -1, uTextureMode = -1, uDiscardClear = -1;
 };
 
 TGLRenderer::TGLRenderer()
@@ -221,41 +287,15 @@ bool TGLRenderer::initialize()
     d->gles = context->isOpenGLES();
     const QByteArray header = d->gles ? QByteArrayLiteral("#version 100\nprecision mediump float;\n")
                                       : QByteArrayLiteral("#version 120\n");
-    d->program = new QOpenGLShaderProgram;
-    if (!d->program->addShaderFromSourceCode(QOpenGLShader::Vertex, header + VertexShader)
-        || !d->program->addShaderFromSourceCode(QOpenGLShader::Fragment, header + FragmentShader)
-        || !d->program->link()) {
-        d->error = d->program->log();
-        delete d->program;
-        d->program = nullptr;
+    if (!d->opaqueProgram.build(header, &d->error)
+        || !d->blendedProgram.build(header + "#define DISCARD_CLEAR\n", &d->error)
+        || !d->oneSidedProgram.build(header + "#define ONE_SIDED\n", &d->error)) {
+        for (ShaderProgram *sp : {&d->opaqueProgram, &d->blendedProgram, &d->oneSidedProgram}) {
+            delete sp->program;
+            sp->program = nullptr;
+        }
         return false;
     }
-    QOpenGLShaderProgram &p = *d->program;
-    d->aPos = p.attributeLocation("aPos");
-    d->aNormal = p.attributeLocation("aNormal");
-    d->aUV = p.attributeLocation("aUV");
-    d->aColor = p.attributeLocation("aColor");
-    d->uMVP = p.uniformLocation("uMVP");
-    d->uModelView = p.uniformLocation("uModelView");
-    d->uNormalMatrix = p.uniformLocation("uNormalMatrix");
-    d->uLit = p.uniformLocation("uLit");
-    d->uVertexColor = p.uniformLocation("uVertexColor");
-    d->uAmbient = p.uniformLocation("uAmbient");
-    d->uDiffuse = p.uniformLocation("uDiffuse");
-    d->uSpecular = p.uniformLocation("uSpecular");
-    d->uEmission = p.uniformLocation("uEmission");
-    d->uShininess = p.uniformLocation("uShininess");
-    d->uSceneAmbient = p.uniformLocation("uSceneAmbient");
-    d->uLightCount = p.uniformLocation("uLightCount");
-    d->uLightPos = p.uniformLocation("uLightPos");
-    d->uLightAmbient = p.uniformLocation("uLightAmbient");
-    d->uLightDiffuse = p.uniformLocation("uLightDiffuse");
-    d->uLightSpecular = p.uniformLocation("uLightSpecular");
-    d->uTexScale = p.uniformLocation("uTexScale");
-    d->uTexture = p.uniformLocation("uTexture");
-    d->uTextureMode = p.uniformLocation("uTextureMode");
-    d->uDiscardClear = p.uniformLocation("uDiscardClear");
-    glGenBuffers(1, &d->lineBuffer);
     d->initialized = true;
     return true;
 }
@@ -272,11 +312,15 @@ void TGLRenderer::releaseResources()
     for (auto &[key, t] : d->textures)
         glDeleteTextures(1, &t.id);
     d->textures.clear();
-    if (d->lineBuffer)
-        glDeleteBuffers(1, &d->lineBuffer);
-    d->lineBuffer = 0;
-    delete d->program;
-    d->program = nullptr;
+    for (auto &[key, m] : d->lineBuffers)
+        glDeleteBuffers(1, &m.vbo);
+    d->lineBuffers.clear();
+    delete d->opaqueProgram.program;
+    d->opaqueProgram.program = nullptr;
+    delete d->blendedProgram.program;
+    d->blendedProgram.program = nullptr;
+    delete d->oneSidedProgram.program;
+    d->oneSidedProgram.program = nullptr;
     d->initialized = false;
 }
 
@@ -329,18 +373,19 @@ void TGLRenderer::render(const TSceneNode &root, const TCameraNode &camera, cons
             const TMesh *mesh = meshNode.mesh();
             if (!mesh || mesh->indices.empty())
                 break;
+            // Distance of the mesh's middle from the eye (larger is nearer).
+            const float depth = (view * model).map(mesh->bounds().center()).z();
             auto add = [&](const TSubMesh *part) {
                 DrawItem item;
                 item.mesh = mesh;
                 item.part = part;
                 item.material = part ? meshNode.resolveMaterial(*part) : &meshNode.material();
                 item.model = model;
-                if (isBlended(*item.material)) {
-                    item.depth = (view * model).map(QVector3D()).z();
+                item.depth = depth;
+                if (isBlended(*item.material))
                     blended.push_back(item);
-                } else {
+                else
                     opaque.push_back(item);
-                }
             };
             if (mesh->subMeshes.empty()) {
                 add(nullptr);
@@ -380,15 +425,13 @@ void TGLRenderer::render(const TSceneNode &root, const TCameraNode &camera, cons
         return true;
     });
 
-    QOpenGLShaderProgram &p = *d->program;
-    p.bind();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
+    bool culling = false;
     glDisable(GL_CULL_FACE);
     glActiveTexture(GL_TEXTURE0);
-    p.setUniformValue(d->uTexture, 0);
-    p.setUniformValue(d->uSceneAmbient, QVector4D(0.2f, 0.2f, 0.2f, 1.0f));
-    p.setUniformValue(d->uLightCount, int(lights.size()));
     {
         QVector4D pos[MaxLights], amb[MaxLights], dif[MaxLights], spec[MaxLights];
         for (size_t i = 0; i < lights.size(); ++i) {
@@ -397,15 +440,40 @@ void TGLRenderer::render(const TSceneNode &root, const TCameraNode &camera, cons
             dif[i] = lights[i].light->diffuse();
             spec[i] = lights[i].light->specular();
         }
-        p.setUniformValueArray(d->uLightPos, pos, MaxLights);
-        p.setUniformValueArray(d->uLightAmbient, amb, MaxLights);
-        p.setUniformValueArray(d->uLightDiffuse, dif, MaxLights);
-        p.setUniformValueArray(d->uLightSpecular, spec, MaxLights);
+        for (ShaderProgram *sp : {&d->opaqueProgram, &d->blendedProgram, &d->oneSidedProgram}) {
+            QOpenGLShaderProgram &p = *sp->program;
+            p.bind();
+            p.setUniformValue(sp->uTexture, 0);
+            p.setUniformValue(sp->uSceneAmbient, QVector4D(0.2f, 0.2f, 0.2f, 1.0f));
+            p.setUniformValue(sp->uLightCount, int(lights.size()));
+            p.setUniformValueArray(sp->uLightPos, pos, MaxLights);
+            p.setUniformValueArray(sp->uLightAmbient, amb, MaxLights);
+            p.setUniformValueArray(sp->uLightDiffuse, dif, MaxLights);
+            p.setUniformValueArray(sp->uLightSpecular, spec, MaxLights);
+        }
     }
+    ShaderProgram *sp = &d->opaqueProgram;
+    sp->program->bind();
 
+    auto enableArray = [&](int location, int size, size_t offset) {
+        if (location < 0)
+            return;
+        glEnableVertexAttribArray(GLuint(location));
+        glVertexAttribPointer(GLuint(location), size, GL_FLOAT, GL_FALSE, GLsizei(sizeof(Vertex)),
+                              reinterpret_cast<void *>(offset));
+    };
+    auto disableArray = [&](int location) {
+        if (location >= 0)
+            glDisableVertexAttribArray(GLuint(location));
+    };
+
+    const TMesh *boundMesh = nullptr;
     auto bindMesh = [&](const TMesh &mesh) -> GpuMesh & {
         GpuMesh &gpu = d->meshes[mesh.serial()];
         gpu.lastUsed = d->frame;
+        if (boundMesh == &mesh && gpu.revision == mesh.revision())
+            return gpu;
+        boundMesh = &mesh;
         if (gpu.vbo == 0) {
             glGenBuffers(1, &gpu.vbo);
             glGenBuffers(1, &gpu.ibo);
@@ -429,21 +497,10 @@ void TGLRenderer::render(const TSceneNode &root, const TCameraNode &camera, cons
             gpu.hasColors = !mesh.colors.empty();
             ++d->stats.meshUploads;
         }
-        const auto stride = GLsizei(sizeof(Vertex));
-        glEnableVertexAttribArray(GLuint(d->aPos));
-        glVertexAttribPointer(GLuint(d->aPos), 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void *>(offsetof(Vertex, pos)));
-        if (d->aNormal >= 0) {
-            glEnableVertexAttribArray(GLuint(d->aNormal));
-            glVertexAttribPointer(GLuint(d->aNormal), 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void *>(offsetof(Vertex, normal)));
-        }
-        if (d->aUV >= 0) {
-            glEnableVertexAttribArray(GLuint(d->aUV));
-            glVertexAttribPointer(GLuint(d->aUV), 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void *>(offsetof(Vertex, uv)));
-        }
-        if (d->aColor >= 0) {
-            glEnableVertexAttribArray(GLuint(d->aColor));
-            glVertexAttribPointer(GLuint(d->aColor), 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void *>(offsetof(Vertex, color)));
-        }
+        enableArray(sp->aPos, 3, offsetof(Vertex, pos));
+        enableArray(sp->aNormal, 3, offsetof(Vertex, normal));
+        enableArray(sp->aUV, 2, offsetof(Vertex, uv));
+        enableArray(sp->aColor, 4, offsetof(Vertex, color));
         return gpu;
     };
 
@@ -483,18 +540,28 @@ void TGLRenderer::render(const TSceneNode &root, const TCameraNode &camera, cons
 
     auto drawItem = [&](const DrawItem &item) {
         const TMaterial &m = *item.material;
+        const bool cull = m.faceCulling() == TFaceCulling::Back;
+        if (sp != &d->blendedProgram) {
+            // Vertex arrays are context state: switching programs keeps them.
+            ShaderProgram *wanted = cull ? &d->oneSidedProgram : &d->opaqueProgram;
+            if (wanted != sp) {
+                sp = wanted;
+                sp->program->bind();
+            }
+        }
+        QOpenGLShaderProgram &p = *sp->program;
         const GpuMesh &gpu = bindMesh(*item.mesh);
         const QMatrix4x4 modelView = view * item.model;
-        p.setUniformValue(d->uMVP, viewProjection * item.model);
-        p.setUniformValue(d->uModelView, modelView);
-        p.setUniformValue(d->uNormalMatrix, modelView.normalMatrix());
-        p.setUniformValue(d->uLit, m.lit());
-        p.setUniformValue(d->uVertexColor, gpu.hasColors);
-        p.setUniformValue(d->uAmbient, m.ambient());
-        p.setUniformValue(d->uDiffuse, m.diffuse());
-        p.setUniformValue(d->uSpecular, m.specular());
-        p.setUniformValue(d->uEmission, m.emission());
-        p.setUniformValue(d->uShininess, m.shininess());
+        p.setUniformValue(sp->uMVP, viewProjection * item.model);
+        p.setUniformValue(sp->uModelView, modelView);
+        p.setUniformValue(sp->uNormalMatrix, modelView.normalMatrix());
+        p.setUniformValue(sp->uLit, m.lit());
+        p.setUniformValue(sp->uVertexColor, gpu.hasColors);
+        p.setUniformValue(sp->uAmbient, m.ambient());
+        p.setUniformValue(sp->uDiffuse, m.diffuse());
+        p.setUniformValue(sp->uSpecular, m.specular());
+        p.setUniformValue(sp->uEmission, m.emission());
+        p.setUniformValue(sp->uShininess, m.shininess());
         int mode = 0;
         if (m.hasActiveTexture() && bindTexture(m)) {
             switch (m.textureMode()) {
@@ -509,19 +576,17 @@ void TGLRenderer::render(const TSceneNode &root, const TCameraNode &camera, cons
                 break;
             }
         }
-        p.setUniformValue(d->uTextureMode, mode);
-        p.setUniformValue(d->uTexScale, m.textureScale());
-        const bool blend = isBlended(m);
-        p.setUniformValue(d->uDiscardClear, blend);
-        if (blend) {
-            glEnable(GL_BLEND);
-            if (m.blending() == TBlendingMode::Additive)
-                glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        p.setUniformValue(sp->uTextureMode, mode);
+        p.setUniformValue(sp->uTexScale, m.textureScale());
+        if (cull != culling) {
+            culling = cull;
+            if (cull)
+                glEnable(GL_CULL_FACE);
             else
-                glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        } else {
-            glDisable(GL_BLEND);
+                glDisable(GL_CULL_FACE);
         }
+        if (sp == &d->blendedProgram)
+            glBlendFunc(GL_SRC_ALPHA, m.blending() == TBlendingMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
         const int first = item.part ? item.part->firstIndex : 0;
         int count = item.part ? item.part->indexCount : int(item.mesh->indices.size());
         count = std::min(count, int(item.mesh->indices.size()) - first);
@@ -533,38 +598,51 @@ void TGLRenderer::render(const TSceneNode &root, const TCameraNode &camera, cons
         d->stats.triangles += count / 3;
     };
 
-    // Fewer state changes: opaque parts grouped by mesh, then by texture.
+    // Nearest first: what lies behind drawn surfaces is then rejected before
+    // it is shaded, which is most of the cost on a software renderer. Parts
+    // of one mesh stay together.
     std::stable_sort(opaque.begin(), opaque.end(), [](const DrawItem &a, const DrawItem &b) {
-        if (a.mesh != b.mesh)
-            return a.mesh->serial() < b.mesh->serial();
-        return a.material->textureSerial() < b.material->textureSerial();
+        if (a.depth != b.depth)
+            return a.depth > b.depth;
+        return a.mesh->serial() < b.mesh->serial();
     });
+    glDisable(GL_BLEND);
     for (const DrawItem &item : opaque)
         drawItem(item);
 
     if (!lines.empty()) {
-        glDisable(GL_BLEND);
-        if (d->aNormal >= 0)
-            glDisableVertexAttribArray(GLuint(d->aNormal));
-        if (d->aUV >= 0)
-            glDisableVertexAttribArray(GLuint(d->aUV));
-        if (d->aColor >= 0)
-            glDisableVertexAttribArray(GLuint(d->aColor));
-        if (d->aColor >= 0)
-            glVertexAttrib4f(GLuint(d->aColor), 1, 1, 1, 1);
-        p.setUniformValue(d->uLit, false);
-        p.setUniformValue(d->uVertexColor, false);
-        p.setUniformValue(d->uTextureMode, 0);
-        p.setUniformValue(d->uDiscardClear, false);
-        p.setUniformValue(d->uEmission, QVector4D(0, 0, 0, 1));
+        QOpenGLShaderProgram &p = *sp->program;
+        disableArray(sp->aNormal);
+        disableArray(sp->aUV);
+        disableArray(sp->aColor);
+        if (sp->aColor >= 0)
+            glVertexAttrib4f(GLuint(sp->aColor), 1, 1, 1, 1);
+        p.setUniformValue(sp->uLit, false);
+        p.setUniformValue(sp->uVertexColor, false);
+        p.setUniformValue(sp->uTextureMode, 0);
+        p.setUniformValue(sp->uEmission, QVector4D(0, 0, 0, 1));
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-        glBindBuffer(GL_ARRAY_BUFFER, d->lineBuffer);
+        boundMesh = nullptr;
+        if (culling) {
+            culling = false;
+            glDisable(GL_CULL_FACE);
+        }
+        glEnableVertexAttribArray(GLuint(sp->aPos));
         for (const LineItem &item : lines) {
             const auto &pts = item.node->points();
-            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(pts.size() * sizeof(QVector3D)), pts.data(), GL_STREAM_DRAW);
-            glVertexAttribPointer(GLuint(d->aPos), 3, GL_FLOAT, GL_FALSE, sizeof(QVector3D), nullptr);
-            p.setUniformValue(d->uMVP, viewProjection * item.model);
-            p.setUniformValue(d->uDiffuse, item.node->color());
+            GpuMesh &buffer = d->lineBuffers[item.node->revision()];
+            buffer.lastUsed = d->frame;
+            if (buffer.vbo == 0) {
+                glGenBuffers(1, &buffer.vbo);
+                glBindBuffer(GL_ARRAY_BUFFER, buffer.vbo);
+                glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(pts.size() * sizeof(QVector3D)), pts.data(), GL_STATIC_DRAW);
+                ++d->stats.meshUploads;
+            } else {
+                glBindBuffer(GL_ARRAY_BUFFER, buffer.vbo);
+            }
+            glVertexAttribPointer(GLuint(sp->aPos), 3, GL_FLOAT, GL_FALSE, sizeof(QVector3D), nullptr);
+            p.setUniformValue(sp->uMVP, viewProjection * item.model);
+            p.setUniformValue(sp->uDiffuse, item.node->color());
             glLineWidth(item.node->lineWidth());
             glDrawArrays(item.node->mode() == TLinesNode::Mode::Strip ? GL_LINE_STRIP : GL_LINES, 0, GLsizei(pts.size()));
             ++d->stats.drawCalls;
@@ -573,22 +651,27 @@ void TGLRenderer::render(const TSceneNode &root, const TCameraNode &camera, cons
     }
 
     // See-through parts last, farthest first.
-    std::stable_sort(blended.begin(), blended.end(), [](const DrawItem &a, const DrawItem &b) { return a.depth < b.depth; });
-    for (const DrawItem &item : blended)
-        drawItem(item);
+    if (!blended.empty()) {
+        std::stable_sort(blended.begin(), blended.end(),
+                         [](const DrawItem &a, const DrawItem &b) { return a.depth < b.depth; });
+        sp = &d->blendedProgram;
+        sp->program->bind();
+        boundMesh = nullptr;
+        glEnable(GL_BLEND);
+        for (const DrawItem &item : blended)
+            drawItem(item);
+        glDisable(GL_BLEND);
+    }
 
-    glDisable(GL_BLEND);
-    glDisableVertexAttribArray(GLuint(d->aPos));
-    if (d->aNormal >= 0)
-        glDisableVertexAttribArray(GLuint(d->aNormal));
-    if (d->aUV >= 0)
-        glDisableVertexAttribArray(GLuint(d->aUV));
-    if (d->aColor >= 0)
-        glDisableVertexAttribArray(GLuint(d->aColor));
+    disableArray(sp->aPos);
+    disableArray(sp->aNormal);
+    disableArray(sp->aUV);
+    disableArray(sp->aColor);
+    glDisable(GL_CULL_FACE);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     glBindTexture(GL_TEXTURE_2D, 0);
-    p.release();
+    sp->program->release();
 
     // Free GPU copies of meshes and pictures that are no longer drawn.
     for (auto it = d->meshes.begin(); it != d->meshes.end();) {
@@ -596,6 +679,14 @@ void TGLRenderer::render(const TSceneNode &root, const TCameraNode &camera, cons
             glDeleteBuffers(1, &it->second.vbo);
             glDeleteBuffers(1, &it->second.ibo);
             it = d->meshes.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = d->lineBuffers.begin(); it != d->lineBuffers.end();) {
+        if (d->frame - it->second.lastUsed > KeepFrames) {
+            glDeleteBuffers(1, &it->second.vbo);
+            it = d->lineBuffers.erase(it);
         } else {
             ++it;
         }

@@ -1,0 +1,292 @@
+// The 3D view's costs on a full mat: a 10 x 10 board cut from a 1280 x 1280
+// picture, 50 placed library objects and the robot, drawn at 1152 x 811 with
+// 4x multisampling, against the floor of a frame that only clears.
+//
+//   xvfb-run -a build/bench/scene_bench [--shot=frame.png] [benchmark options]
+#include "gl/glrenderer.h"
+#include "gl/offscreenrenderer.h"
+#include "kivoscene.h"
+#include "kvmat.h"
+#include "octree.h"
+#include "robotcollision.h"
+#include "scenechange.h"
+
+#include <QGuiApplication>
+#include <QOpenGLContext>
+#include <QOpenGLExtraFunctions>
+#include <QOpenGLFramebufferObject>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <ctime>
+
+namespace {
+
+const QSize ViewSize(1152, 811);
+QString g_shot;
+
+// CPU seconds of the whole process, the software renderer's threads included:
+// on a machine shared with other work this, not the wall clock, shows our cost.
+double processSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+void reportProcessTime(benchmark::State &state, double startSeconds, double unit)
+{
+    if (state.iterations() > 0)
+        state.counters["process_cpu"] = (processSeconds() - startSeconds) / double(state.iterations()) * unit;
+}
+
+QImage matPicture()
+{
+    // Something like a real mat: colour fields, lines and text, so textures are not flat.
+    QImage picture(1280, 1280, QImage::Format_ARGB32);
+    picture.fill(QColor(250, 245, 230));
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int r = 0; r < 10; ++r) {
+        for (int c = 0; c < 10; ++c) {
+            p.setBrush(QColor::fromHsv((r * 37 + c * 23) % 360, 120, 230));
+            p.setPen(QPen(Qt::darkGray, 3));
+            p.drawEllipse(QRect(c * 128 + 14, r * 128 + 14, 100, 100));
+            p.setFont(QFont(QStringLiteral("Arial"), 28, QFont::Bold));
+            p.drawText(QRect(c * 128, r * 128, 128, 128), Qt::AlignCenter, QString(QChar('A' + c)) + QString::number(r + 1));
+        }
+    }
+    return picture;
+}
+
+// One mat, its scene and a GL context with the view's framebuffers.
+struct Bench
+{
+    TOffscreenRenderer offscreen;
+    TKivoScene scene;
+    TKVMat mat;
+    QImage picture = matPicture();
+    TViewRect viewer{0, 0, ViewSize.width(), ViewSize.height()};
+    bool robot = false;
+    int placed = 0;
+
+    Bench()
+    {
+        robot = scene.LoadContent(QStringLiteral(KIVO_SOURCE_DIR "/content/"));
+        mat.ID = 1;
+        mat.Cols = 10;
+        mat.Rows = 10;
+        mat.ViewRect = viewer;
+        mat.HomePos = TVector4f(3.5f, 0, 3.5f, 0);
+        // 50 objects from the whole library, one per square, away from the robot's square.
+        std::vector<qint32> ids;
+        for (const auto &entry : scene.library())
+            ids.push_back(entry->LibID);
+        int square = 0;
+        for (int i = 0; i < 50 && !ids.empty(); ++square) {
+            const int c = square % 10, r = square / 10;
+            const float x = -31.5f + 7.0f * c, z = -31.5f + 7.0f * r;
+            if (std::abs(x - mat.HomePos.X) < 1 && std::abs(z - mat.HomePos.Z) < 1)
+                continue;
+            if ((c + r) % 2) // every other square, spread over the board
+                continue;
+            mat.AddObject(ids[size_t(i) % ids.size()], 0, TVector4f(x, 0, z, 0));
+            ++i;
+        }
+        scene.ShowMat(mat, picture, viewer);
+        placed = scene.extraDC()->childCount();
+    }
+};
+
+Bench &bench()
+{
+    static Bench *b = new Bench;
+    return *b;
+}
+
+// Draws `frames` frames into a multisampled buffer, resolving each as the view's
+// widget does, and waits until the GPU (here: the software renderer) has finished.
+enum class Content { ClearOnly, WholeScene, BoardOnly };
+
+void drawFrames(benchmark::State &state, int samples, Content content)
+{
+    Bench &b = bench();
+    const bool wholeScene = content != Content::ClearOnly;
+    // The board alone: objects and robot hidden for this run.
+    b.scene.extraDC()->setVisible(content != Content::BoardOnly);
+    b.scene.kivoDC()->setVisible(content != Content::BoardOnly);
+    if (!b.offscreen.makeCurrent()) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    QOpenGLFramebufferObjectFormat format;
+    format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+    format.setSamples(samples);
+    QOpenGLFramebufferObject target(ViewSize, format);
+    QOpenGLFramebufferObject resolved(ViewSize);
+    TGLRenderer &renderer = *b.offscreen.renderer();
+    QOpenGLFunctions *gl = QOpenGLContext::currentContext()->functions();
+    TCameraNode &camera = *b.scene.glCamera();
+    // One frame first: uploads and shader compiles are not what is measured here.
+    target.bind();
+    renderer.render(b.scene.root(), camera, ViewSize, QColor(0, 0, 0));
+    gl->glFinish();
+    const double start = processSeconds();
+    for (auto _ : state) {
+        target.bind();
+        if (wholeScene)
+            renderer.render(b.scene.root(), camera, ViewSize, QColor(0, 0, 0));
+        else
+            renderer.clear(ViewSize, QColor(0, 0, 0));
+        QOpenGLFramebufferObject::blitFramebuffer(&resolved, &target);
+        gl->glFinish();
+    }
+    reportProcessTime(state, start, 1e3);
+    if (wholeScene) {
+        const TGLRenderer::Stats stats = renderer.lastFrameStats();
+        state.counters["draws"] = stats.drawCalls;
+        state.counters["triangles"] = stats.triangles;
+        state.counters["objects"] = b.placed;
+    }
+    if (content == Content::WholeScene && samples == 4 && !g_shot.isEmpty())
+        resolved.toImage().save(g_shot);
+    b.offscreen.doneCurrent();
+    b.scene.extraDC()->setVisible(true);
+    b.scene.kivoDC()->setVisible(true);
+}
+
+void BM_FrameClearOnly4x(benchmark::State &state)
+{
+    drawFrames(state, 4, Content::ClearOnly);
+}
+
+void BM_FrameWholeScene4x(benchmark::State &state)
+{
+    drawFrames(state, 4, Content::WholeScene);
+}
+
+void BM_FrameBoardOnly4x(benchmark::State &state)
+{
+    drawFrames(state, 4, Content::BoardOnly);
+}
+
+void BM_FrameBoardOnlyNoMultisampling(benchmark::State &state)
+{
+    drawFrames(state, 0, Content::BoardOnly);
+}
+
+void BM_FrameClearOnlyNoMultisampling(benchmark::State &state)
+{
+    drawFrames(state, 0, Content::ClearOnly);
+}
+
+void BM_FrameWholeSceneNoMultisampling(benchmark::State &state)
+{
+    drawFrames(state, 0, Content::WholeScene);
+}
+
+void BM_CheckRobotCollisions(benchmark::State &state)
+{
+    Bench &b = bench();
+    if (!b.robot)
+        state.SkipWithError("robot model not found");
+    bool hit = false;
+    const double start = processSeconds();
+    for (auto _ : state) {
+        hit = b.scene.collision().CheckRobotCollisions(*b.scene.extraDC());
+        benchmark::DoNotOptimize(hit);
+    }
+    reportProcessTime(state, start, 1e6);
+    state.counters["objects"] = b.placed;
+    state.counters["hit"] = hit;
+}
+
+void BM_OctreeBoxAgainstRobot(benchmark::State &state)
+{
+    Bench &b = bench();
+    const TMesh *mesh = b.scene.kivoFF()->mesh();
+    if (!mesh) {
+        state.SkipWithError("robot model not found");
+        return;
+    }
+    TTriangleOctree tree;
+    tree.build(*mesh, 3);
+    QMatrix4x4 boxAt;
+    boxAt.translate(0.3f, 0.5f, 0);
+    boxAt.rotate(30, 0, 1, 0);
+    bool hit = false;
+    for (auto _ : state) {
+        hit = tree.intersectsBox(QVector3D(-0.6f, 0, -0.6f), QVector3D(0.6f, 1, 0.6f), boxAt, QMatrix4x4());
+        benchmark::DoNotOptimize(hit);
+    }
+    state.counters["triangles"] = tree.triangleCount();
+    state.counters["hit"] = hit;
+}
+
+void BM_BuildBoard(benchmark::State &state)
+{
+    Bench &b = bench();
+    const double start = processSeconds();
+    for (auto _ : state)
+        b.scene.ShowMat(b.mat, b.picture, b.viewer);
+    reportProcessTime(state, start, 1e3);
+}
+
+// What the user waits for: the board built and its first frame drawn, with
+// the 100 new square textures uploaded and mipmapped.
+void BM_BuildBoardAndFirstFrame4x(benchmark::State &state)
+{
+    Bench &b = bench();
+    if (!b.offscreen.makeCurrent()) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    QOpenGLFramebufferObjectFormat format;
+    format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+    format.setSamples(4);
+    QOpenGLFramebufferObject target(ViewSize, format);
+    QOpenGLFunctions *gl = QOpenGLContext::currentContext()->functions();
+    const double start = processSeconds();
+    for (auto _ : state) {
+        b.scene.ShowMat(b.mat, b.picture, b.viewer);
+        target.bind();
+        b.offscreen.renderer()->render(b.scene.root(), *b.scene.glCamera(), ViewSize, QColor(0, 0, 0));
+        gl->glFinish();
+    }
+    reportProcessTime(state, start, 1e3);
+    state.counters["textureUploads"] = b.offscreen.renderer()->lastFrameStats().textureUploads;
+    b.offscreen.doneCurrent();
+}
+
+} // namespace
+
+BENCHMARK(BM_FrameClearOnly4x)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_FrameWholeScene4x)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_FrameBoardOnly4x)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_FrameBoardOnlyNoMultisampling)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_FrameClearOnlyNoMultisampling)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_FrameWholeSceneNoMultisampling)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_CheckRobotCollisions)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OctreeBoxAgainstRobot)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildBoard)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildBoardAndFirstFrame4x)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char **argv)
+{
+    std::vector<char *> rest;
+    for (int i = 0; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg.startsWith("--shot="))
+            g_shot = QString::fromLocal8Bit(arg.mid(7));
+        else
+            rest.push_back(argv[i]);
+    }
+    int restCount = int(rest.size());
+    QGuiApplication app(restCount, rest.data());
+    benchmark::Initialize(&restCount, rest.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
