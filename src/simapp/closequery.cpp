@@ -1,0 +1,107 @@
+#include "closequery.h"
+
+#include "exitfrm.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <exception>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TKVExitPrompts", text);
+}
+
+// Saves the program file; false (after showing why) when it could not be written.
+bool saveProgram(TKVDocument &document, const TKVSaveHooks &hooks, TKVExitPrompter &prompter)
+{
+    try {
+        document.Save(hooks); // a cancelled save dialog still lets the window close
+        return true;
+    } catch (const std::exception &error) {
+        prompter.ShowError(QString::fromUtf8(error.what()));
+        return false;
+    }
+}
+
+} // namespace
+
+bool ConfirmExit(const TKVDesignerState &designer, TKVDocument &document, const TKVSaveHooks &saveHooks,
+                 TKVExitPrompter &prompter)
+{
+    const bool programUnsaved = document.HasUnsavedChanges();
+    if (designer.ShellUnsaved || designer.DrawingUnsaved) {
+        bool saveFile = false;
+        const int result = prompter.ShowExitDialog(programUnsaved, designer, saveFile);
+        if (result == mrYes) {
+            if (saveFile && programUnsaved)
+                return saveProgram(document, saveHooks, prompter);
+            return true;
+        }
+        return result == mrNo;
+    }
+    if (programUnsaved) {
+        switch (prompter.AskSaveWork()) {
+        case TKVAnswer::Yes:
+            return saveProgram(document, saveHooks, prompter);
+        case TKVAnswer::No:
+            return true;
+        case TKVAnswer::Cancel:
+            return false;
+        }
+        return false;
+    }
+    return prompter.AskExitProgram();
+}
+
+TKVExitPrompts::TKVExitPrompts(QWidget *parent, const QString &programFolder)
+    : m_parent(parent)
+    , m_programFolder(programFolder)
+{
+}
+
+int TKVExitPrompts::ShowExitDialog(bool fileRowWanted, const TKVDesignerState &designer, bool &saveFile)
+{
+    TExitFrm dialog(m_parent, m_programFolder);
+    std::optional<QImage> thumbnail;
+    std::optional<QImage> drawing;
+    if (designer.ShellUnsaved)
+        thumbnail = ShellThumbnail ? ShellThumbnail() : QImage();
+    if (designer.DrawingUnsaved)
+        drawing = Drawing ? Drawing() : QImage();
+    dialog.SetUp(fileRowWanted, thumbnail, drawing);
+    dialog.SaveShellToGallery = SaveShellToGallery;
+    dialog.AddDrawingToMyPictures = AddDrawingToMyPictures;
+    if (PlayProgramSound)
+        QObject::connect(&dialog, &TExitFrm::playProgramSound, &dialog, PlayProgramSound);
+    const int result = dialog.exec();
+    saveFile = dialog.ChkSaveFile->isChecked();
+    return result;
+}
+
+TKVAnswer TKVExitPrompts::AskSaveWork()
+{
+    const auto button =
+        QMessageBox::information(m_parent, QGuiApplication::applicationDisplayName(),
+                                 tr("Do you want to save your work?"),
+                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::NoButton);
+    if (button == QMessageBox::Yes)
+        return TKVAnswer::Yes;
+    if (button == QMessageBox::No)
+        return TKVAnswer::No;
+    return TKVAnswer::Cancel;
+}
+
+bool TKVExitPrompts::AskExitProgram()
+{
+    return QMessageBox::question(m_parent, QGuiApplication::applicationDisplayName(), tr("Exit program"),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton) == QMessageBox::Yes;
+}
+
+void TKVExitPrompts::ShowError(const QString &message)
+{
+    QMessageBox::critical(m_parent, QGuiApplication::applicationDisplayName(), message, QMessageBox::Ok);
+}

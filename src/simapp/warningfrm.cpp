@@ -1,0 +1,96 @@
+#include "warningfrm.h"
+
+#include "contentfolders.h"
+#include "kvfolders.h"
+#include "kvutils.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TWarningFrm::TWarningFrm(QWidget *parent, const QString &programFolder)
+    : TKVDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setWindowTitle(QStringLiteral(" "));
+    setFixedSize(370, 238);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto *top = new QHBoxLayout;
+    top->setContentsMargins(16, 16, 16, 8);
+    top->setSpacing(16);
+    PictureLabel = new QLabel(this);
+    PictureLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    const QString folder = programFolder.isEmpty() ? TKVFolders::ProgramFolder() : programFolder;
+    const QString images = ContentFolder(ContentFolder(folder, QStringLiteral("HTML")), QStringLiteral("images"));
+    const QString picture = FindFileNoCase(images, QStringLiteral("Kivo1.png"));
+    if (!picture.isEmpty())
+        PictureLabel->setPixmap(QPixmap(picture));
+    top->addWidget(PictureLabel, 0, Qt::AlignTop);
+
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(10);
+    MessageLabel = new QLabel(tr("The real Kivo can only hold 40 commands."), this);
+    QuestionLabel = new QLabel(tr("Do you want to continue?"), this);
+    QFont big = MessageLabel->font();
+    big.setPointSizeF(big.pointSizeF() * 1.2);
+    for (QLabel *label : {MessageLabel, QuestionLabel}) {
+        label->setWordWrap(true);
+        label->setFont(big);
+    }
+    QFont bold = big;
+    bold.setBold(true);
+    MessageLabel->setFont(bold);
+    DontAskChk = new QCheckBox(tr("Don't ask again"), this);
+    texts->addWidget(MessageLabel);
+    texts->addWidget(QuestionLabel);
+    texts->addStretch(1);
+    texts->addWidget(DontAskChk);
+    top->addLayout(texts, 1);
+    layout->addLayout(top, 1);
+
+    auto *line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    layout->addWidget(line);
+
+    auto *strip = new QWidget(this);
+    strip->setAutoFillBackground(true);
+    QPalette grey = strip->palette();
+    grey.setColor(QPalette::Window, QColor(240, 240, 240));
+    strip->setPalette(grey);
+    auto *buttons = new QHBoxLayout(strip);
+    buttons->setContentsMargins(12, 8, 12, 8);
+    YesBtn = MakeButton(tr("Yes"), strip);
+    NoBtn = MakeButton(tr("No"), strip);
+    YesBtn->setFixedSize(100, 31);
+    NoBtn->setFixedSize(100, 31);
+    buttons->addStretch(1);
+    buttons->addWidget(YesBtn);
+    buttons->addWidget(NoBtn);
+    layout->addWidget(strip);
+
+    connect(YesBtn, &QPushButton::clicked, this, [this] { done(mrYes); });
+    connect(NoBtn, &QPushButton::clicked, this, [this] { done(mrNo); });
+}
+
+bool TWarningFrm::DontAskAgain() const
+{
+    return DontAskChk->isChecked();
+}
+
+void TWarningFrm::showEvent(QShowEvent *event)
+{
+    TKVDialog::showEvent(event);
+    // "Yes" takes the keyboard input (Space presses it).
+    YesBtn->setFocus(Qt::OtherFocusReason);
+}

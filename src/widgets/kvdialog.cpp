@@ -1,0 +1,77 @@
+#include "kvdialog.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+
+TKVDialog::TKVDialog(QWidget *parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags)
+{
+    setModal(true);
+}
+
+void TKVDialog::reject()
+{
+    done(mrCancel);
+}
+
+QPushButton *TKVDialog::MakeButton(const QString &text, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+void TKVDialog::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Swallowed: no button of ours is a default or cancel button.
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void TKVDialog::CentreOnScreen()
+{
+    QScreen *screen = nullptr;
+    if (parentWidget())
+        screen = parentWidget()->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    QRect frame = frameGeometry();
+    frame.moveCenter(area.center());
+    move(frame.topLeft());
+}
+
+void TKVDialog::CentreOnParent()
+{
+    QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!owner || !owner->isVisible()) {
+        CentreOnScreen();
+        return;
+    }
+    QRect frame = frameGeometry();
+    frame.moveCenter(owner->frameGeometry().center());
+    move(frame.topLeft());
+}
+
+void TKVDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (m_placement == TPlacement::Screen)
+        CentreOnScreen();
+    else if (m_placement == TPlacement::Parent)
+        CentreOnParent();
+}

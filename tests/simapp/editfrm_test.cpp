@@ -1,0 +1,48 @@
+// The change-command dialog: OK only for a different command.
+#include "editfrm.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+TEST(EditFrm, OkOnlyWhileAnotherCommandIsChosen)
+{
+    TEditFrm dialog;
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Change command"));
+    EXPECT_EQ(dialog.size(), QSize(306, 238));
+    const char *texts[] = {"Move forward", "Move back", "Turn right", "Turn left", "Pause"};
+    for (int code = 0; code < 5; ++code)
+        EXPECT_EQ(dialog.CommandBtns[code]->text(), QString::fromLatin1(texts[code]));
+
+    dialog.SetCommandCode(2);
+    EXPECT_TRUE(dialog.CommandBtns[2]->isChecked());
+    EXPECT_EQ(dialog.OldCode(), 2);
+    EXPECT_EQ(dialog.ChosenCode(), 2);
+    EXPECT_FALSE(dialog.OKBtn->isEnabled());
+
+    dialog.CommandBtns[4]->click();
+    EXPECT_EQ(dialog.ChosenCode(), 4);
+    EXPECT_TRUE(dialog.OKBtn->isEnabled());
+    dialog.CommandBtns[2]->click();
+    EXPECT_EQ(dialog.ChosenCode(), 2);
+    EXPECT_FALSE(dialog.OKBtn->isEnabled()) << "the command's own code again";
+    dialog.CommandBtns[0]->click();
+    dialog.show();
+    dialog.OKBtn->click();
+    EXPECT_EQ(dialog.result(), mrOk);
+    EXPECT_EQ(dialog.ChosenCode(), 0);
+}
+
+TEST(EditFrm, CancelAndCloseBoxGiveCancel)
+{
+    TEditFrm dialog;
+    dialog.SetCommandCode(0);
+    dialog.CommandBtns[1]->click();
+    dialog.show();
+    dialog.CancelBtn->click();
+    EXPECT_EQ(dialog.result(), mrCancel);
+    dialog.show();
+    dialog.close();
+    EXPECT_EQ(dialog.result(), mrCancel);
+}

@@ -1,0 +1,138 @@
+// The exit dialog: which rows show, which boxes are ticked, and what
+// "Save and close" does.
+#include "exitfrm.h"
+
+#include "kvfolders.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString contentFolder = QStringLiteral(KIVO_SOURCE_DIR "/content/");
+
+QImage picture(int w, int h)
+{
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(QColor(20, 160, 40));
+    return image;
+}
+
+} // namespace
+
+TEST(ExitFrm, OnlyTheDrawingUnsaved)
+{
+    TExitFrm dialog(nullptr, contentFolder);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Exit program"));
+    EXPECT_EQ(dialog.size(), QSize(540, 330));
+    dialog.SetUp(false, std::nullopt, picture(256, 256));
+    dialog.show();
+    EXPECT_FALSE(dialog.FilePanel->isVisible());
+    EXPECT_FALSE(dialog.ShellPanel->isVisible());
+    EXPECT_TRUE(dialog.DrawingPanel->isVisible());
+    EXPECT_FALSE(dialog.ChkSaveFile->isChecked());
+    EXPECT_TRUE(dialog.ChkDrawing->isChecked());
+    EXPECT_TRUE(dialog.SaveCloseBtn->isEnabled());
+    EXPECT_LE(dialog.DrawingPanel->y(), dialog.InfoPanel->height() + 4) << "hidden rows free their room";
+    dialog.ChkDrawing->setChecked(false);
+    EXPECT_FALSE(dialog.SaveCloseBtn->isEnabled());
+    EXPECT_EQ(dialog.size(), QSize(540, 330));
+}
+
+TEST(ExitFrm, ShellAndDrawingUnsavedTickNothing)
+{
+    TExitFrm dialog(nullptr, contentFolder);
+    dialog.SetUp(false, picture(64, 64), picture(256, 256));
+    dialog.show();
+    EXPECT_TRUE(dialog.ShellPanel->isVisible());
+    EXPECT_TRUE(dialog.DrawingPanel->isVisible());
+    EXPECT_FALSE(dialog.ChkShell->isChecked());
+    EXPECT_FALSE(dialog.ChkDrawing->isChecked());
+    EXPECT_FALSE(dialog.SaveCloseBtn->isEnabled());
+    dialog.ChkShell->setChecked(true);
+    EXPECT_TRUE(dialog.SaveCloseBtn->isEnabled());
+}
+
+TEST(ExitFrm, ProgramAndShellUnsaved)
+{
+    TExitFrm dialog(nullptr, contentFolder);
+    dialog.SetUp(true, QImage(), std::nullopt);
+    dialog.show();
+    EXPECT_TRUE(dialog.FilePanel->isVisible());
+    EXPECT_TRUE(dialog.ShellPanel->isVisible());
+    EXPECT_FALSE(dialog.DrawingPanel->isVisible());
+    EXPECT_TRUE(dialog.ChkSaveFile->isChecked());
+    EXPECT_FALSE(dialog.ChkShell->isChecked());
+    EXPECT_TRUE(dialog.SaveCloseBtn->isEnabled());
+    EXPECT_FALSE(dialog.FilePicture->pixmap().isNull()) << "screen64.png";
+    EXPECT_TRUE(dialog.ShellPicture->pixmap().isNull()) << "a failed thumbnail leaves the picture empty";
+}
+
+TEST(ExitFrm, ButtonsResultsAndSaving)
+{
+    const QString userFolder = TKVFolders::UserFolder();
+    TKVFolders::SetUserFolder(QStringLiteral("/tmp/kivo-user/"));
+    EXPECT_EQ(TExitFrm::UserGalleryFile(), QStringLiteral("/tmp/kivo-user/gallery/usergallery.ksg"));
+
+    TExitFrm dialog(nullptr, contentFolder);
+    QString savedGallery;
+    int drawingsAdded = 0;
+    dialog.SaveShellToGallery = [&](const QString &file) { savedGallery = file; };
+    dialog.AddDrawingToMyPictures = [&] { ++drawingsAdded; };
+    dialog.SetUp(false, picture(64, 64), picture(100, 80));
+    dialog.ChkDrawing->setChecked(true);
+    dialog.show();
+    dialog.SaveCloseBtn->click();
+    EXPECT_EQ(dialog.result(), mrYes);
+    EXPECT_TRUE(savedGallery.isEmpty()) << "the shell box was not ticked";
+    EXPECT_EQ(drawingsAdded, 1);
+
+    dialog.ChkShell->setChecked(true);
+    dialog.show();
+    dialog.SaveCloseBtn->click();
+    EXPECT_EQ(savedGallery, QStringLiteral("/tmp/kivo-user/gallery/usergallery.ksg"));
+    EXPECT_EQ(drawingsAdded, 2);
+
+    dialog.show();
+    dialog.CloseBtn->click();
+    EXPECT_EQ(dialog.result(), mrNo);
+    dialog.show();
+    dialog.CancelBtn->click();
+    EXPECT_EQ(dialog.result(), mrCancel);
+    dialog.show();
+    dialog.close();
+    EXPECT_EQ(dialog.result(), mrCancel);
+    EXPECT_EQ(drawingsAdded, 2);
+    TKVFolders::SetUserFolder(userFolder);
+}
+
+TEST(ExitFrm, SpeakersAskForTheirSoundsAndButtonsShareTheWidth)
+{
+    TExitFrm dialog(nullptr, contentFolder);
+    dialog.SetUp(true, picture(64, 64), picture(64, 64));
+    dialog.show();
+    QStringList asked;
+    QObject::connect(&dialog, &TExitFrm::playProgramSound, [&](const QString &file) { asked << file; });
+    for (QToolButton *b : {dialog.InfoSpeakerBtn, dialog.FileSpeakerBtn, dialog.ShellSpeakerBtn, dialog.DrawingSpeakerBtn})
+        b->click();
+    EXPECT_EQ(asked, QStringList({QStringLiteral("closedialog-1.mp3"), QStringLiteral("closedialog-2.mp3"),
+                                  QStringLiteral("closedialog-3.mp3"), QStringLiteral("closedialog-4.mp3")}));
+    const int width = (dialog.SaveCloseBtn->parentWidget()->width() - 12) / 3;
+    for (QPushButton *b : {dialog.SaveCloseBtn, dialog.CloseBtn, dialog.CancelBtn})
+        EXPECT_EQ(b->width(), width);
+}
+
+TEST(ExitFrm, DrawingThumbnailIsFramed)
+{
+    const QImage small = TExitFrm::DrawingThumbnail(picture(256, 256));
+    ASSERT_EQ(small.size(), QSize(64, 64));
+    for (QPoint p : {QPoint(0, 0), QPoint(63, 0), QPoint(0, 63), QPoint(63, 63), QPoint(30, 0), QPoint(63, 30)})
+        EXPECT_EQ(small.pixel(p), qRgb(127, 127, 127)) << p.x() << "," << p.y();
+    const QColor inside = small.pixelColor(32, 32);
+    EXPECT_NEAR(inside.green(), 160, 2);
+    EXPECT_TRUE(TExitFrm::DrawingThumbnail(QImage()).isNull());
+}

@@ -1,0 +1,78 @@
+// The help window over the shipped help pages.
+#include "kvhelpwindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void write(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+} // namespace
+
+TEST(KVHelpWindow, OpensTopicsByPageName)
+{
+    const QString folder = TKVHelpWindow::HelpFolder(QStringLiteral(KIVO_SOURCE_DIR "/content/"), QStringLiteral("Kivo2"));
+    TKVHelpWindow help(folder);
+    ASSERT_TRUE(help.IsUsable());
+    EXPECT_TRUE(help.ShowTopic(QStringLiteral("screen")));
+    EXPECT_TRUE(help.isVisible());
+    EXPECT_EQ(help.CurrentTopic(), QStringLiteral("screen"));
+    EXPECT_TRUE(help.Browser()->toPlainText().contains(QStringLiteral("Kivo")));
+    EXPECT_TRUE(help.ShowTopic(QStringLiteral("shell_designer"))) << "page names ignore letter case";
+    EXPECT_EQ(help.CurrentTopic(), QStringLiteral("Shell_designer"));
+    EXPECT_FALSE(help.ShowTopic(QStringLiteral("No_such_topic")));
+    EXPECT_FALSE(help.ShowTopic(QStringLiteral("../../HTML/info"))) << "topics stay inside the help folder";
+    EXPECT_EQ(help.CurrentTopic(), QStringLiteral("Shell_designer"));
+
+    EXPECT_TRUE(help.ShowContents());
+    EXPECT_EQ(help.Tabs()->currentIndex(), 0);
+    EXPECT_EQ(help.CurrentTopic(), QStringLiteral("index"));
+    const QStringList topics = help.ContentsTopics();
+    EXPECT_EQ(topics.first(), QStringLiteral("index"));
+    EXPECT_TRUE(topics.contains(QStringLiteral("Shell_designer")));
+    EXPECT_TRUE(topics.contains(QStringLiteral("screen")));
+
+    EXPECT_TRUE(help.ShowIndex());
+    EXPECT_EQ(help.Tabs()->currentIndex(), 1);
+    EXPECT_TRUE(help.IndexKeywords().contains(QStringLiteral("printing")));
+    help.IndexFilter()->setText(QStringLiteral("print"));
+    QListWidgetItem *current = help.IndexList()->currentItem();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->text(), QStringLiteral("printing"));
+    emit help.IndexList()->itemActivated(current);
+    EXPECT_EQ(help.CurrentTopic(), QStringLiteral("Printing"));
+}
+
+TEST(KVHelpWindow, MissingOrPartialHelpFolder)
+{
+    TKVHelpWindow none(QStringLiteral("/nonexistent-help/"));
+    EXPECT_FALSE(none.IsUsable());
+    EXPECT_FALSE(none.ShowContents());
+    EXPECT_FALSE(none.ShowTopic(QStringLiteral("screen")));
+    EXPECT_FALSE(none.isVisible());
+
+    QTemporaryDir dir;
+    write(dir.filePath(QStringLiteral("index.html")),
+          "<html><head><title>Book</title></head><body><ul><li><a href=\"one.html\">One</a></li>"
+          "<li><a href=\"gone.html\">Gone</a></li></ul></body></html>");
+    write(dir.filePath(QStringLiteral("one.html")), "<html><body><p>First page</p></body></html>");
+    write(dir.filePath(QStringLiteral("keywords.txt")), "# comment\nfirst|one\nmissing|gone\nbroken line\n");
+    TKVHelpWindow help(dir.path() + QLatin1Char('/'));
+    EXPECT_TRUE(help.IsUsable());
+    EXPECT_EQ(help.ContentsTopics(), QStringList({QStringLiteral("index"), QStringLiteral("one")}))
+        << "links to missing pages are left out";
+    EXPECT_EQ(help.IndexKeywords(), QStringList({QStringLiteral("first")}));
+}
