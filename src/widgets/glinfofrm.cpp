@@ -128,6 +128,13 @@ void TGLInfoFrm::FillGLInfo(const QString &vendor, const QString &renderer, cons
     RendererLabel->setText(renderer);
     AccLabel->setText(AccelerationText(renderer));
     VersionLabel->setText(version);
+    // Long driver strings would widen the fixed window: the whole text is in
+    // the tip, and the value is allowed to shrink.
+    for (QLabel *value : {VendorLabel, RendererLabel, AccLabel, VersionLabel}) {
+        value->setToolTip(value->text());
+        value->setMinimumWidth(1);
+        value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
 }
 
 void TGLInfoFrm::FillGLInfo(QOpenGLWidget *view)
