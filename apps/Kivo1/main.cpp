@@ -1,0 +1,12 @@
+#include "simulatorapp.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    // The FFmpeg media backend crashes on machines without a sound device.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    QApplication app(argc, argv);
+    return RunSimulator(app, ParseSimulatorArgs(app.arguments()));
+}

@@ -1,0 +1,123 @@
+#include "kivoquestions.h"
+
+#include "editfrm.h"
+#include "insertcmdfrm.h"
+#include "kvdialog.h"
+#include "warningfrm.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TKivoFrm", text);
+}
+
+// Message boxes show "\r" as the line break it stands for.
+QString boxText(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+} // namespace
+
+QString ProgramFileFilter()
+{
+    return tr("Kivo files (*.kv1)");
+}
+
+TMessageBoxQuestions::TMessageBoxQuestions(QWidget *parent, const QString &programFolder)
+    : m_parent(parent)
+    , m_programFolder(programFolder)
+    , m_exit(std::make_unique<TKVExitPrompts>(parent, programFolder))
+{
+}
+
+TMessageBoxQuestions::~TMessageBoxQuestions() = default;
+
+TLimitAnswer TMessageBoxQuestions::askCommandLimit()
+{
+    TWarningFrm warning(m_parent, m_programFolder);
+    const int answer = warning.exec();
+    // Closing the warning by its close box adds the command.
+    return TLimitAnswer{answer != mrNo, warning.DontAskAgain()};
+}
+
+bool TMessageBoxQuestions::confirm(const QString &question)
+{
+    return QMessageBox::question(m_parent, QString(), boxText(question),
+                                 QMessageBox::Yes | QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
+std::optional<quint8> TMessageBoxQuestions::askChangedCommand(quint8 currentCode)
+{
+    TEditFrm dialog(m_parent);
+    dialog.SetCommandCode(currentCode);
+    if (dialog.exec() != mrOk || dialog.ChosenCode() < 0)
+        return std::nullopt;
+    return quint8(dialog.ChosenCode());
+}
+
+std::optional<quint8> TMessageBoxQuestions::askInsertedCommand()
+{
+    TInsertCmdFrm dialog(m_parent);
+    if (dialog.exec() != mrOk || dialog.ChosenCode() < 0)
+        return std::nullopt;
+    return quint8(dialog.ChosenCode());
+}
+
+TKVAnswer TMessageBoxQuestions::AskYesNoCancel(const QString &text)
+{
+    const auto answer = QMessageBox::information(m_parent, QString(), boxText(text),
+                                                 QMessageBox::Yes | QMessageBox::No
+                                                     | QMessageBox::Cancel);
+    if (answer == QMessageBox::Yes)
+        return TKVAnswer::Yes;
+    if (answer == QMessageBox::No)
+        return TKVAnswer::No;
+    return TKVAnswer::Cancel;
+}
+
+void TMessageBoxQuestions::information(const QString &text)
+{
+    QMessageBox::information(m_parent, QString(), boxText(text));
+}
+
+void TMessageBoxQuestions::error(const QString &text)
+{
+    QMessageBox::critical(m_parent, QString(), boxText(text));
+}
+
+QString TMessageBoxQuestions::chooseOpenFile(const QString &folder)
+{
+    return QFileDialog::getOpenFileName(m_parent, QString(), folder, ProgramFileFilter());
+}
+
+QString TMessageBoxQuestions::chooseSaveFile(const QString &folder)
+{
+    return QFileDialog::getSaveFileName(m_parent, QString(), folder, ProgramFileFilter());
+}
+
+int TMessageBoxQuestions::ShowExitDialog(bool fileRowWanted, const TKVDesignerState &designer, bool &saveFile)
+{
+    return m_exit->ShowExitDialog(fileRowWanted, designer, saveFile);
+}
+
+TKVAnswer TMessageBoxQuestions::AskSaveWork()
+{
+    return m_exit->AskSaveWork();
+}
+
+bool TMessageBoxQuestions::AskExitProgram()
+{
+    return m_exit->AskExitProgram();
+}
+
+void TMessageBoxQuestions::ShowError(const QString &message)
+{
+    m_exit->ShowError(message);
+}

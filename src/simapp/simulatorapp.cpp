@@ -1,0 +1,56 @@
+#include "simulatorapp.h"
+
+#include "commandline.h"
+#include "kivofrm.h"
+#include "processclock.h"
+#include "splashfrm.h"
+
+#include <QApplication>
+#include <QSharedMemory>
+#include <QTimer>
+#include <cstdio>
+
+TSimulatorArgs ParseSimulatorArgs(const QStringList &arguments)
+{
+    TSimulatorArgs args;
+    QStringList rest = arguments.mid(1);
+    if (rest.removeAll(QStringLiteral("--quit-after-first-frame")) > 0)
+        args.QuitAfterFirstFrame = true;
+    args.ProgramFile = CommandLineProgramFile(rest);
+    return args;
+}
+
+int RunSimulator(QApplication &app, const TSimulatorArgs &args)
+{
+    MillisecondsSinceProcessStart();
+    app.setApplicationName(QStringLiteral("Kivo1"));
+    app.setOrganizationName(QStringLiteral("Lumo"));
+    const QString programFolder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    // The splash shows (with the busy cursor) until the main window is on screen.
+    TSplashFrm *splash = TSplashFrm::ShowSplash(programFolder);
+
+    // Other programs may look for this name to see that the simulator runs;
+    // a second copy starts all the same.
+    QSharedMemory running(QStringLiteral("kivo_1_version3.0"));
+    running.create(1);
+
+    TKivoStartOptions options;
+    options.CommandLineFile = args.ProgramFile;
+    options.AllowWhatsNew = !args.QuitAfterFirstFrame;
+    options.OnFirstShow = [splash]() {
+        if (splash)
+            splash->Finish();
+    };
+    TKivoFrm frm(options);
+    if (args.QuitAfterFirstFrame) {
+        QObject::connect(&frm, &TKivoFrm::firstFrameDrawn, &app, [&app]() {
+            std::fprintf(stderr, "first frame after %lld ms\n",
+                         static_cast<long long>(MillisecondsSinceProcessStart()));
+            std::fflush(stderr);
+            // Leave without the close question: nothing was changed.
+            QTimer::singleShot(0, &app, [&app]() { app.exit(0); });
+        });
+    }
+    frm.show();
+    return app.exec();
+}

@@ -1,0 +1,465 @@
+// The simulator's main window driven as a user drives it: buttons, keys,
+// links and menus, with the questions answered by the test.
+#include "activity.h"
+#include "glview.h"
+#include "kivofrm.h"
+#include "kivoscene.h"
+#include "kvmat.h"
+
+#include <QApplication>
+#include <QDockWidget>
+#include <QLabel>
+#include <QListWidget>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// Answers every question as the test says and remembers what was asked.
+class TTestQuestions : public TKivoQuestions
+{
+public:
+    QStringList asked;
+    QStringList informations;
+    QStringList errors;
+    TLimitAnswer limitAnswer;
+    int limitAsked = 0;
+    bool confirmAnswer = true;
+    TKVAnswer yesNoCancel = TKVAnswer::No;
+    QString openFile;
+    QString saveFile;
+
+    TLimitAnswer askCommandLimit() override
+    {
+        ++limitAsked;
+        return limitAnswer;
+    }
+    bool confirm(const QString &q) override
+    {
+        asked << q;
+        return confirmAnswer;
+    }
+    std::optional<quint8> askChangedCommand(quint8) override { return std::nullopt; }
+    std::optional<quint8> askInsertedCommand() override { return std::nullopt; }
+    TKVAnswer AskYesNoCancel(const QString &text) override
+    {
+        asked << text;
+        return yesNoCancel;
+    }
+    void information(const QString &text) override { informations << text; }
+    void error(const QString &text) override { errors << text; }
+    QString chooseOpenFile(const QString &) override { return openFile; }
+    QString chooseSaveFile(const QString &) override { return saveFile; }
+    int ShowExitDialog(bool, const TKVDesignerState &, bool &saveFile) override
+    {
+        saveFile = false;
+        return 2;
+    }
+    TKVAnswer AskSaveWork() override
+    {
+        asked << QStringLiteral("save work?");
+        return yesNoCancel;
+    }
+    bool AskExitProgram() override { return confirmAnswer; }
+    void ShowError(const QString &message) override { errors << message; }
+};
+
+// The same place and the same way facing (-90 and 270 degrees are one heading).
+bool samePose(const TRobotPose &a, const TRobotPose &b)
+{
+    const float turn = std::fmod(std::fabs(a.Angle - b.Angle), 360.0f);
+    return a.Position == b.Position && (turn < 0.01f || turn > 359.99f);
+}
+
+QString contentFolder()
+{
+    return QStringLiteral(KIVO_SOURCE_DIR "/content/");
+}
+
+class KivoFrmTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        TKivoStartOptions options;
+        options.Base.ExeFolder = contentFolder();
+        options.Base.DocumentsFolder = dir.filePath(QStringLiteral("docs"));
+        options.Base.CommonDataFolder = dir.filePath(QStringLiteral("common"));
+        options.AllowWhatsNew = false;
+        const QString ini = dir.filePath(QStringLiteral("settings.ini"));
+        options.OpenSettings = [ini]() { return std::make_unique<QSettings>(ini, QSettings::IniFormat); };
+        frm = std::make_unique<TKivoFrm>(options);
+        frm->setQuestions(&questions);
+        frm->resize(1152, 811);
+        frm->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
+    }
+    void TearDown() override
+    {
+        if (frm) {
+            questions.confirmAnswer = true;
+            questions.yesNoCancel = TKVAnswer::No;
+            frm->close();
+            frm.reset();
+        }
+    }
+
+    QAction *act(const char *name) { return frm->action(QString::fromLatin1(name)); }
+    QToolButton *navButton(const char *name)
+    {
+        return frm->findChild<QToolButton *>(QStringLiteral("btn") + QString::fromLatin1(name));
+    }
+    // Frames of the runner until it rests (time passed by the test, not a clock).
+    void runToEnd(double step = 0.1, int maxFrames = 2000)
+    {
+        for (int i = 0; i < maxFrames && frm->runner().tickerOn(); ++i)
+            frm->RunnerFrame(step);
+    }
+    void keypad(Qt::Key key)
+    {
+        frm->commandList()->setFocus();
+        QTest::keyClick(frm->commandList(), key, Qt::KeypadModifier);
+    }
+    // Pictures of the window for a person to look at, when asked for.
+    void screenshot(const char *name)
+    {
+        const QByteArray folder = qgetenv("KIVO_SCREENSHOT_DIR");
+        if (folder.isEmpty())
+            return;
+        QTest::qWait(50);
+        QApplication::processEvents();
+        frm->grab().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".png"));
+    }
+    QStringList listTexts()
+    {
+        QStringList texts;
+        for (int i = 0; i < frm->commandList()->count(); ++i)
+            texts << frm->commandList()->item(i)->text();
+        return texts;
+    }
+
+    QTemporaryDir dir;
+    TTestQuestions questions;
+    std::unique_ptr<TKivoFrm> frm;
+};
+
+TEST_F(KivoFrmTest, StartsOnTheRaceTrackAndDrawsIt)
+{
+    ASSERT_EQ(frm->currentMatID(), 8);
+    EXPECT_EQ(frm->currentMat()->Name, QStringLiteral("Race track"));
+    EXPECT_GE(frm->mats().size(), 8u);
+    EXPECT_EQ(frm->windowTitle(), TKVDocument::ProductTitle());
+    EXPECT_EQ(frm->scoreLabel()->text(), QStringLiteral(" "));
+    EXPECT_FALSE(act("actRun")->isEnabled());
+    EXPECT_FALSE(act("actStop")->isEnabled());
+    EXPECT_FALSE(act("actSave")->isEnabled());
+    EXPECT_FALSE(act("actReturnToStart")->isEnabled());
+    // Commands whose windows come later are there but disabled.
+    EXPECT_FALSE(act("actAddMat")->isEnabled());
+    EXPECT_FALSE(act("actSetHome")->isEnabled());
+    // The library lists its first category; the extra mats have their tab.
+    EXPECT_GT(frm->libraryList()->count(), 0);
+    EXPECT_GE(frm->indexTabs()->count(), 2);
+    EXPECT_FALSE(frm->indexBrowser()->toPlainText().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return frm->framesDrawn() > 0; }, 10000));
+    // Nothing redraws while nothing changes.
+    const int frames = frm->framesDrawn();
+    QTest::qWait(300);
+    EXPECT_LE(frm->framesDrawn(), frames + 1);
+    screenshot("01-startup");
+    const QImage image = frm->view()->renderToImage();
+    // The board is drawn over the black background: a good part of the picture is not black.
+    int coloured = 0;
+    for (int y = 0; y < image.height(); y += 8)
+        for (int x = 0; x < image.width(); x += 8)
+            coloured += (image.pixel(x, y) & 0xffffff) != 0;
+    EXPECT_GT(coloured, (image.width() / 8) * (image.height() / 8) / 5);
+}
+
+TEST_F(KivoFrmTest, ProgramRunsStopsAndResumes)
+{
+    const TStepState home = HomeState(frm->currentMat());
+    keypad(Qt::Key_8);
+    keypad(Qt::Key_8);
+    QTest::mouseClick(navButton("Right"), Qt::LeftButton);
+    EXPECT_EQ(listTexts(), (QStringList{QStringLiteral("Move forward"), QStringLiteral("Move forward"),
+                                        QStringLiteral("Turn right")}));
+    EXPECT_EQ(frm->currentMat()->CommandCount(), 3);
+    EXPECT_TRUE(act("actRun")->isEnabled());
+    EXPECT_TRUE(act("actSave")->isEnabled());
+    EXPECT_TRUE(frm->document().HasUnsavedChanges());
+
+    QTest::mouseClick(navButton("Run"), Qt::LeftButton);
+    EXPECT_TRUE(frm->runner().tickerOn());
+    EXPECT_TRUE(frm->view()->ticking());
+    EXPECT_TRUE(act("actStop")->isEnabled());
+    EXPECT_FALSE(frm->navigationDock()->widget()->isEnabled());
+    // Keys add nothing while the program runs.
+    keypad(Qt::Key_8);
+    EXPECT_EQ(frm->currentMat()->CommandCount(), 3);
+
+    frm->RunnerFrame(0.8); // the first move is done
+    frm->RunnerFrame(0.3); // part of the second
+    act("actStop")->trigger();
+    EXPECT_EQ(frm->runner().state(), TRunnerState::Stopped);
+    EXPECT_EQ(frm->commandList()->currentRow(), 1);
+    const TRobotPose stoppedAt = frm->runner().robotPose();
+    EXPECT_NE(stoppedAt, PoseOf(home));
+    EXPECT_FALSE(frm->view()->ticking());
+
+    act("actRun")->trigger();
+    EXPECT_EQ(frm->commandList()->currentRow(), 1);
+    runToEnd();
+    EXPECT_EQ(frm->runner().state(), TRunnerState::Idle);
+    EXPECT_EQ(frm->commandsDock()->windowTitle(), QStringLiteral("Command 3 of 3"));
+    TStepState end = home;
+    for (quint8 code : {CmdForward, CmdForward, CmdRight})
+        end = ApplyCommand(end, code);
+    EXPECT_TRUE(samePose(frm->runner().robotPose(), PoseOf(end)));
+    screenshot("02-after-run");
+
+    act("actReturnToStart")->trigger();
+    EXPECT_EQ(frm->runner().robotPose(), PoseOf(home));
+}
+
+TEST_F(KivoFrmTest, ShowStepsDoesEachNewCommand)
+{
+    act("actShowSteps")->trigger();
+    ASSERT_TRUE(frm->commandEditor().showSteps());
+    keypad(Qt::Key_6);
+    EXPECT_EQ(frm->runner().state(), TRunnerState::Stepping);
+    runToEnd();
+    EXPECT_EQ(frm->runner().state(), TRunnerState::Idle);
+    const TStepState home = HomeState(frm->currentMat());
+    EXPECT_TRUE(samePose(frm->runner().robotPose(), PoseOf(ApplyCommand(home, CmdRight))));
+}
+
+TEST_F(KivoFrmTest, TheFortyFirstCommandAsksFirst)
+{
+    for (int i = 0; i < 40; ++i)
+        frm->AppendCommand(CmdPause);
+    EXPECT_EQ(questions.limitAsked, 0);
+    questions.limitAnswer = TLimitAnswer{false, false};
+    keypad(Qt::Key_2);
+    EXPECT_EQ(questions.limitAsked, 1);
+    EXPECT_EQ(frm->commandList()->count(), 40);
+    questions.limitAnswer = TLimitAnswer{true, false};
+    keypad(Qt::Key_2);
+    EXPECT_EQ(questions.limitAsked, 2);
+    EXPECT_EQ(frm->commandList()->count(), 41);
+    keypad(Qt::Key_2);
+    EXPECT_EQ(questions.limitAsked, 2);
+    EXPECT_EQ(frm->commandList()->count(), 42);
+}
+
+TEST_F(KivoFrmTest, ActivitiesScoreAndReward)
+{
+    TKVMat *mat = frm->currentMat();
+    ASSERT_GT(mat->ActivityCount(), 1);
+    EXPECT_TRUE(act("actNextActivity")->isEnabled());
+    EXPECT_FALSE(act("actPreviousActivity")->isEnabled());
+    act("actNextActivity")->trigger();
+    ASSERT_EQ(mat->ActivityIndex, 0);
+    EXPECT_TRUE(act("actPreviousActivity")->isEnabled());
+    EXPECT_TRUE(act("actResetActivity")->isEnabled());
+    EXPECT_TRUE(frm->activityBrowser()->toPlainText().contains(mat->CurrentActivity()->Instructions.left(20)));
+
+    // The first race-track task: the gold cup two squares up from home.
+    keypad(Qt::Key_4);
+    keypad(Qt::Key_8);
+    keypad(Qt::Key_8);
+    act("actRun")->trigger();
+    runToEnd();
+    EXPECT_TRUE(mat->CurrentActivity()->Done);
+    EXPECT_EQ(frm->scoreLabel()->text(), QStringLiteral("Score: 1/%1").arg(mat->ActivityCount()));
+    EXPECT_TRUE(frm->rewardLabel()->isVisible());
+    screenshot("03-reward");
+    // The reward goes after a second and a half.
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return !frm->rewardLabel()->isVisible(); }, 4000));
+
+    // The activity link "go" is the next activity; previous twice goes back to the mat alone.
+    frm->ActivityLinkClicked(QUrl(QStringLiteral("go")));
+    EXPECT_EQ(mat->ActivityIndex, 1);
+    EXPECT_EQ(frm->commandList()->count(), 0);
+    act("actPreviousActivity")->trigger();
+    act("actPreviousActivity")->trigger();
+    EXPECT_EQ(mat->ActivityIndex, -1);
+    EXPECT_FALSE(act("actPreviousActivity")->isEnabled());
+    EXPECT_FALSE(act("actResetActivity")->isEnabled());
+}
+
+TEST_F(KivoFrmTest, IndexLinksShowTheirMats)
+{
+    frm->IndexLinkClicked(QUrl(QStringLiteral("!money")));
+    ASSERT_EQ(frm->currentMatID(), 14);
+    TKVMat *money = frm->currentMat();
+    EXPECT_TRUE(money->Shuffled);
+    QStringList order;
+    for (int i = 0; i < money->ActivityCount(); ++i)
+        order << money->GetActivity(i)->Instructions;
+    // Following it again while it is current changes nothing.
+    frm->IndexLinkClicked(QUrl(QStringLiteral("!money")));
+    QStringList again;
+    for (int i = 0; i < money->ActivityCount(); ++i)
+        again << money->GetActivity(i)->Instructions;
+    EXPECT_EQ(order, again);
+    frm->IndexLinkClicked(QUrl(QStringLiteral("!nothing")));
+    EXPECT_EQ(frm->currentMatID(), 14);
+    frm->IndexLinkClicked(QUrl(QStringLiteral("!island")));
+    EXPECT_EQ(frm->currentMatID(), 9);
+}
+
+TEST_F(KivoFrmTest, ShippedExtraMatsCannotBeDeleted)
+{
+    QListWidget *list = frm->userMatList();
+    ASSERT_GT(list->count(), 0);
+    frm->indexTabs()->setCurrentWidget(list);
+    QApplication::processEvents();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    ASSERT_EQ(frm->currentMatID(), list->item(0)->data(Qt::UserRole).toInt());
+    const size_t mats = frm->mats().size();
+    frm->DeleteUserMat();
+    EXPECT_EQ(questions.informations, QStringList{QStringLiteral("You can only delete your own mats")});
+    EXPECT_EQ(frm->mats().size(), mats);
+}
+
+TEST_F(KivoFrmTest, SaveNewAndOpenWithTheUnsavedChangesPrompt)
+{
+    keypad(Qt::Key_8);
+    keypad(Qt::Key_6);
+    const QString path = dir.filePath(QStringLiteral("work.txt"));
+    questions.saveFile = path;
+    act("actSaveAs")->trigger();
+    const QString saved = dir.filePath(QStringLiteral("work.kv1"));
+    ASSERT_TRUE(QFileInfo::exists(saved));
+    EXPECT_EQ(frm->windowTitle(), TKVDocument::ProductTitle() + QStringLiteral(" - work.kv1"));
+    EXPECT_FALSE(act("actSave")->isEnabled());
+    EXPECT_EQ(frm->recentFiles().File(0), saved);
+
+    keypad(Qt::Key_2);
+    EXPECT_EQ(frm->windowTitle(), TKVDocument::ProductTitle() + QStringLiteral(" - *work.kv1"));
+    // New asks first; Cancel keeps everything.
+    questions.yesNoCancel = TKVAnswer::Cancel;
+    act("actNew")->trigger();
+    ASSERT_EQ(questions.asked.size(), 1);
+    EXPECT_TRUE(questions.asked[0].contains(QStringLiteral("work.kv1")));
+    EXPECT_EQ(frm->commandList()->count(), 3);
+    // No: a new program without saving.
+    questions.yesNoCancel = TKVAnswer::No;
+    act("actNew")->trigger();
+    EXPECT_EQ(frm->commandList()->count(), 0);
+    EXPECT_EQ(frm->windowTitle(), TKVDocument::ProductTitle());
+    EXPECT_EQ(frm->currentMat()->CommandCount(), 0);
+
+    // Opening brings back what was saved.
+    questions.openFile = saved;
+    act("actOpen")->trigger();
+    EXPECT_TRUE(questions.errors.isEmpty()) << questions.errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(frm->currentMatID(), 8);
+    EXPECT_EQ(listTexts(), (QStringList{QStringLiteral("Move forward"), QStringLiteral("Turn right")}));
+    EXPECT_EQ(frm->windowTitle(), TKVDocument::ProductTitle() + QStringLiteral(" - work.kv1"));
+
+    // A file that is not a program file is refused and changes nothing.
+    const QString bad = dir.filePath(QStringLiteral("bad.kv1"));
+    QFile f(bad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(16, '\x07'));
+    f.close();
+    questions.openFile = bad;
+    act("actOpen")->trigger();
+    EXPECT_EQ(questions.errors, QStringList{QStringLiteral("Not a valid file")});
+    EXPECT_EQ(frm->commandList()->count(), 2);
+}
+
+TEST_F(KivoFrmTest, ClosingAsksAndStoresTheSettings)
+{
+    keypad(Qt::Key_8);
+    questions.yesNoCancel = TKVAnswer::Cancel;
+    EXPECT_FALSE(frm->close());
+    EXPECT_TRUE(frm->isVisible());
+    questions.yesNoCancel = TKVAnswer::No;
+    act("actToolbarsBottom")->trigger();
+    EXPECT_TRUE(frm->close());
+    frm.reset();
+    QSettings stored(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    EXPECT_FALSE(stored.value(QStringLiteral("TBTop")).toBool());
+    EXPECT_TRUE(stored.contains(QStringLiteral("position")));
+}
+
+TEST_F(KivoFrmTest, ToolbarsAtTheBottom)
+{
+    frm->SetToolbarsAtTop(false);
+    QApplication::processEvents();
+    EXPECT_EQ(frm->toolBarArea(frm->mainToolBar()), Qt::BottomToolBarArea);
+    EXPECT_GT(frm->navigationDock()->geometry().top(), frm->commandsDock()->geometry().top());
+    EXPECT_GT(frm->listToolBar()->geometry().top(), frm->commandList()->geometry().top());
+    screenshot("04-toolbars-bottom");
+    frm->SetToolbarsAtTop(true);
+    QApplication::processEvents();
+    EXPECT_EQ(frm->toolBarArea(frm->mainToolBar()), Qt::TopToolBarArea);
+    EXPECT_LT(frm->navigationDock()->geometry().top(), frm->commandsDock()->geometry().top());
+    EXPECT_LT(frm->listToolBar()->geometry().top(), frm->commandList()->geometry().top());
+}
+
+TEST_F(KivoFrmTest, RobotsEyeViewAndBack)
+{
+    act("actBackBlue")->trigger();
+    EXPECT_EQ(frm->view()->backgroundColor(), TCameraController::BlueBackground);
+    act("actViewEye")->trigger();
+    EXPECT_EQ(frm->view()->camera(), frm->scene().kivoCamera());
+    EXPECT_EQ(frm->view()->backgroundColor(), QColor(Qt::white));
+    EXPECT_FALSE(act("actZoomIn")->isEnabled());
+    EXPECT_TRUE(frm->scene().skyDome()->visible());
+    screenshot("05-robot-eye");
+    act("actView3D")->trigger();
+    EXPECT_EQ(frm->view()->camera(), frm->scene().glCamera());
+    EXPECT_EQ(frm->view()->backgroundColor(), TCameraController::BlueBackground);
+    EXPECT_TRUE(act("actZoomIn")->isEnabled());
+    EXPECT_FALSE(frm->scene().skyDome()->visible());
+}
+
+TEST_F(KivoFrmTest, AWallStopsTheRobotAndTakesTheLastCommand)
+{
+    TKVMat *mat = frm->currentMat();
+    const TStepState home = HomeState(mat);
+    const TStepState ahead = ApplyCommand(home, CmdForward);
+    // Drop a wall one square ahead of the robot, through the view's drop point.
+    TCameraNode *camera = frm->view()->camera();
+    const QVector3D base = frm->scene().sceneBase()->position();
+    const QVector3D target(ahead.Position.X, 0, ahead.Position.Z);
+    const QVector3D screen = target + base;
+    const QMatrix4x4 mvp = camera->projectionMatrix(frm->view()->size()) * camera->viewMatrix();
+    const QVector3D ndc = mvp.map(screen);
+    const QPointF pixel((ndc.x() + 1) / 2 * frm->view()->width(), (1 - ndc.y()) / 2 * frm->view()->height());
+    ASSERT_TRUE(frm->DropLibraryObject(200, pixel));
+    ASSERT_EQ(mat->CurrentObjectCount(), 1);
+    EXPECT_TRUE(act("actDeleteObject")->isEnabled());
+    EXPECT_TRUE(frm->document().HasUnsavedChanges());
+
+    keypad(Qt::Key_8);
+    act("actRun")->trigger();
+    runToEnd(0.05);
+    EXPECT_EQ(frm->runner().state(), TRunnerState::Idle);
+    // Stopped before reaching the square, and the command that ran into the wall is gone.
+    EXPECT_EQ(frm->commandList()->count(), 0);
+    EXPECT_NE(frm->runner().robotPose(), PoseOf(ahead));
+    screenshot("06-wall");
+
+    // Delete removes the selected wall while the view has the keyboard.
+    frm->view()->setFocus();
+    frm->scene().placer().Select(frm->scene().extraDC()->child(0));
+    QTest::keyClick(frm->view(), Qt::Key_Delete);
+    EXPECT_EQ(mat->CurrentObjectCount(), 0);
+}
+
+} // namespace
