@@ -29,7 +29,9 @@ bool saveProgram(TKVDocument &document, const TKVSaveHooks &hooks, TKVExitPrompt
 
 } // namespace
 
-bool ConfirmExit(const TKVDesignerState &designer, TKVDocument &document, const TKVSaveHooks &saveHooks,
+bool ConfirmExit(const TKVDesignerState &designer,
+                 TKVDocument &document,
+                 const TKVSaveHooks &saveHooks,
                  TKVExitPrompter &prompter)
 {
     const bool programUnsaved = document.HasUnsavedChanges();
@@ -60,10 +62,11 @@ bool ConfirmExit(const TKVDesignerState &designer, TKVDocument &document, const 
 TKVExitPrompts::TKVExitPrompts(QWidget *parent, const QString &programFolder)
     : m_parent(parent)
     , m_programFolder(programFolder)
-{
-}
+{}
 
-int TKVExitPrompts::ShowExitDialog(bool fileRowWanted, const TKVDesignerState &designer, bool &saveFile)
+int TKVExitPrompts::ShowExitDialog(bool fileRowWanted,
+                                   const TKVDesignerState &designer,
+                                   bool &saveFile)
 {
     TExitFrm dialog(m_parent, m_programFolder);
     std::optional<QImage> thumbnail;
@@ -84,10 +87,9 @@ int TKVExitPrompts::ShowExitDialog(bool fileRowWanted, const TKVDesignerState &d
 
 TKVAnswer TKVExitPrompts::AskSaveWork()
 {
-    const auto button =
-        QMessageBox::information(m_parent, QGuiApplication::applicationDisplayName(),
-                                 tr("Do you want to save your work?"),
-                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::NoButton);
+    const auto button = QMessageBox::information(
+        m_parent, QGuiApplication::applicationDisplayName(), tr("Do you want to save your work?"),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::NoButton);
     if (button == QMessageBox::Yes)
         return TKVAnswer::Yes;
     if (button == QMessageBox::No)
@@ -97,11 +99,14 @@ TKVAnswer TKVExitPrompts::AskSaveWork()
 
 bool TKVExitPrompts::AskExitProgram()
 {
-    return QMessageBox::question(m_parent, QGuiApplication::applicationDisplayName(), tr("Exit program"),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton) == QMessageBox::Yes;
+    return QMessageBox::question(m_parent, QGuiApplication::applicationDisplayName(),
+                                 tr("Exit program"), QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::NoButton)
+           == QMessageBox::Yes;
 }
 
 void TKVExitPrompts::ShowError(const QString &message)
 {
-    QMessageBox::critical(m_parent, QGuiApplication::applicationDisplayName(), message, QMessageBox::Ok);
+    QMessageBox::critical(m_parent, QGuiApplication::applicationDisplayName(), message,
+                          QMessageBox::Ok);
 }

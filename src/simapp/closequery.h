@@ -25,7 +25,8 @@ public:
     // The exit dialog with the rows for the designer's unsaved work and, when
     // `fileRowWanted`, the program file's row. Returns its result (6, 7 or 2)
     // and whether "Save Kivo's activities?" was left ticked.
-    virtual int ShowExitDialog(bool fileRowWanted, const TKVDesignerState &designer, bool &saveFile) = 0;
+    virtual int ShowExitDialog(bool fileRowWanted, const TKVDesignerState &designer, bool &saveFile)
+        = 0;
     // "Do you want to save your work?" with Yes, No and Cancel.
     virtual TKVAnswer AskSaveWork() = 0;
     // "Exit program" with Yes and No; true for Yes.
@@ -38,7 +39,9 @@ public:
 // close. A program file that cannot be written keeps the window open (after
 // the error is shown), so the child's work is never lost on the way out.
 // When the answer is to close, the caller stops any sound that is playing.
-bool ConfirmExit(const TKVDesignerState &designer, TKVDocument &document, const TKVSaveHooks &saveHooks,
+bool ConfirmExit(const TKVDesignerState &designer,
+                 TKVDocument &document,
+                 const TKVSaveHooks &saveHooks,
                  TKVExitPrompter &prompter);
 
 // The real questions: message boxes and TExitFrm over `parent`.
@@ -55,7 +58,8 @@ public:
     // The main window's PlayProgramSound, for the dialog's speaker buttons.
     std::function<void(const QString &fileName)> PlayProgramSound;
 
-    int ShowExitDialog(bool fileRowWanted, const TKVDesignerState &designer, bool &saveFile) override;
+    int
+    ShowExitDialog(bool fileRowWanted, const TKVDesignerState &designer, bool &saveFile) override;
     TKVAnswer AskSaveWork() override;
     bool AskExitProgram() override;
     void ShowError(const QString &message) override;

@@ -24,10 +24,12 @@ TEditFrm::TEditFrm(QWidget *parent)
     auto *left = new QWidget(this);
     auto *column = new QVBoxLayout(left);
     column->setContentsMargins(16, 12, 8, 12);
-    const QString texts[] = {tr("Move forward"), tr("Move back"), tr("Turn right"), tr("Turn left"), tr("Pause")};
+    const QString texts[]
+        = {tr("Move forward"), tr("Move back"), tr("Turn right"), tr("Turn left"), tr("Pause")};
     const char *pictures[] = {"forward.png", "back.png", "right.png", "left.png", "pause.png"};
-    const QString images =
-        ContentFolder(ContentFolder(TKVFolders::ProgramFolder(), QStringLiteral("HTML")), QStringLiteral("images"));
+    const QString images
+        = ContentFolder(ContentFolder(TKVFolders::ProgramFolder(), QStringLiteral("HTML")),
+                        QStringLiteral("images"));
     auto *group = new QButtonGroup(this);
     for (int code = 0; code < 5; ++code) {
         auto *radio = new QRadioButton(texts[code], left);

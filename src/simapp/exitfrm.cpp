@@ -70,7 +70,8 @@ TExitFrm::TExitFrm(QWidget *parent, const QString &programFolder)
     line->setFrameShadow(QFrame::Sunken);
     layout->addWidget(line);
 
-    auto makeRow = [this, layout](QLabel *&picture, QCheckBox *&box, QToolButton *&speaker, const QString &text) {
+    auto makeRow = [this, layout](QLabel *&picture, QCheckBox *&box, QToolButton *&speaker,
+                                  const QString &text) {
         auto *row = new QWidget(this);
         row->setFixedHeight(79);
         auto *h = new QHBoxLayout(row);
@@ -91,9 +92,10 @@ TExitFrm::TExitFrm(QWidget *parent, const QString &programFolder)
         return row;
     };
     FilePanel = makeRow(FilePicture, ChkSaveFile, FileSpeakerBtn, tr("Save Kivo's activities?"));
-    ShellPanel = makeRow(ShellPicture, ChkShell, ShellSpeakerBtn, tr("Add this shell to the \"Shell Gallery\""));
-    DrawingPanel =
-        makeRow(DrawingPicture, ChkDrawing, DrawingSpeakerBtn, tr("Add this drawing to \"My texures gallery\"?"));
+    ShellPanel = makeRow(ShellPicture, ChkShell, ShellSpeakerBtn,
+                         tr("Add this shell to the \"Shell Gallery\""));
+    DrawingPanel = makeRow(DrawingPicture, ChkDrawing, DrawingSpeakerBtn,
+                           tr("Add this drawing to \"My texures gallery\"?"));
     ChkSaveFile->setChecked(true);
     // Hidden rows give their room to the rows below them; the window keeps its size.
     layout->addStretch(1);
@@ -112,10 +114,12 @@ TExitFrm::TExitFrm(QWidget *parent, const QString &programFolder)
     m_toolbar->installEventFilter(this);
 
     const QStringList sounds = SpeakerSounds();
-    const QList<QToolButton *> speakers = {InfoSpeakerBtn, FileSpeakerBtn, ShellSpeakerBtn, DrawingSpeakerBtn};
+    const QList<QToolButton *> speakers
+        = {InfoSpeakerBtn, FileSpeakerBtn, ShellSpeakerBtn, DrawingSpeakerBtn};
     for (int i = 0; i < speakers.size(); ++i) {
         const QString sound = sounds.at(i);
-        connect(speakers.at(i), &QToolButton::clicked, this, [this, sound] { emit playProgramSound(sound); });
+        connect(speakers.at(i), &QToolButton::clicked, this,
+                [this, sound] { emit playProgramSound(sound); });
     }
     for (QCheckBox *box : {ChkSaveFile, ChkShell, ChkDrawing})
         connect(box, &QCheckBox::toggled, this, &TExitFrm::updateSaveButton);
@@ -155,13 +159,14 @@ QImage TExitFrm::DrawingThumbnail(const QImage &drawing)
     return small;
 }
 
-void TExitFrm::SetUp(bool fileRowWanted, const std::optional<QImage> &shellThumbnail,
+void TExitFrm::SetUp(bool fileRowWanted,
+                     const std::optional<QImage> &shellThumbnail,
                      const std::optional<QImage> &drawing)
 {
     int rows = 0;
     if (fileRowWanted) {
-        const QString images =
-            ContentFolder(ContentFolder(m_programFolder, QStringLiteral("html")), QStringLiteral("images"));
+        const QString images = ContentFolder(ContentFolder(m_programFolder, QStringLiteral("html")),
+                                             QStringLiteral("images"));
         const QString picture = FindFileNoCase(images, QStringLiteral("screen64.png"));
         if (!picture.isEmpty())
             FilePicture->setPixmap(QPixmap(picture));
@@ -172,7 +177,8 @@ void TExitFrm::SetUp(bool fileRowWanted, const std::optional<QImage> &shellThumb
         ChkSaveFile->setChecked(false);
     }
     if (shellThumbnail) {
-        ShellPicture->setPixmap(shellThumbnail->isNull() ? QPixmap() : QPixmap::fromImage(*shellThumbnail));
+        ShellPicture->setPixmap(shellThumbnail->isNull() ? QPixmap()
+                                                         : QPixmap::fromImage(*shellThumbnail));
         ShellPanel->show();
         ++rows;
     } else {
@@ -197,7 +203,8 @@ void TExitFrm::SetUp(bool fileRowWanted, const std::optional<QImage> &shellThumb
 
 void TExitFrm::updateSaveButton()
 {
-    SaveCloseBtn->setEnabled(ChkSaveFile->isChecked() || ChkShell->isChecked() || ChkDrawing->isChecked());
+    SaveCloseBtn->setEnabled(ChkSaveFile->isChecked() || ChkShell->isChecked()
+                             || ChkDrawing->isChecked());
 }
 
 void TExitFrm::saveAndClose()

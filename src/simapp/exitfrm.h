@@ -31,7 +31,8 @@ public:
     // picture leaves the row's picture empty); the drawing row when `drawing`
     // is given (the designer's drawing is unsaved; it is shown reduced to
     // 64 x 64 with a grey frame). With exactly one row its box is ticked.
-    void SetUp(bool fileRowWanted, const std::optional<QImage> &shellThumbnail = std::nullopt,
+    void SetUp(bool fileRowWanted,
+               const std::optional<QImage> &shellThumbnail = std::nullopt,
                const std::optional<QImage> &drawing = std::nullopt);
 
     // Called by "Save and close" when the boxes are ticked: the shell goes

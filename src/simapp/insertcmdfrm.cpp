@@ -15,29 +15,31 @@ TInsertCmdFrm::TInsertCmdFrm(QWidget *parent, const QImage &robotPicture)
     setWindowTitle(tr("Insert a new command"));
     setFixedSize(210, 201);
 
-    const QString images =
-        ContentFolder(ContentFolder(TKVFolders::ProgramFolder(), QStringLiteral("HTML")), QStringLiteral("images"));
+    const QString images
+        = ContentFolder(ContentFolder(TKVFolders::ProgramFolder(), QStringLiteral("HTML")),
+                        QStringLiteral("images"));
     if (m_robot.isNull()) {
         const QString path = FindFileNoCase(images, QStringLiteral("kivotop.png"));
         if (!path.isEmpty())
             m_robot = QImage(path);
     }
 
-    auto makeButton = [this, &images](const QString &hint, const char *picture, const QRect &place, int code) {
-        QPushButton *button = MakeButton(QString(), this);
-        button->setGeometry(place);
-        button->setToolTip(hint);
-        button->setAccessibleName(hint);
-        const QString path = FindFileNoCase(images, QLatin1String(picture));
-        if (!path.isEmpty()) {
-            button->setIcon(QIcon(path));
-            button->setIconSize(QSize(28, 28));
-        } else {
-            button->setText(hint);
-        }
-        connect(button, &QPushButton::clicked, this, [this, code] { choose(code); });
-        return button;
-    };
+    auto makeButton
+        = [this, &images](const QString &hint, const char *picture, const QRect &place, int code) {
+              QPushButton *button = MakeButton(QString(), this);
+              button->setGeometry(place);
+              button->setToolTip(hint);
+              button->setAccessibleName(hint);
+              const QString path = FindFileNoCase(images, QLatin1String(picture));
+              if (!path.isEmpty()) {
+                  button->setIcon(QIcon(path));
+                  button->setIconSize(QSize(28, 28));
+              } else {
+                  button->setText(hint);
+              }
+              connect(button, &QPushButton::clicked, this, [this, code] { choose(code); });
+              return button;
+          };
     // Laid out like the buttons on the robot's back.
     ForwardBtn = makeButton(tr("Move forward"), "forward.png", QRect(87, 8, 35, 49), 0);
     BackBtn = makeButton(tr("Move back"), "back.png", QRect(87, 144, 35, 49), 1);

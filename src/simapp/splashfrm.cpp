@@ -13,7 +13,8 @@ TSplashFrm::TSplashFrm(const QString &programFolder)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     const QString folder = programFolder.isEmpty() ? TKVFolders::ProgramFolder() : programFolder;
-    const QString images = ContentFolder(ContentFolder(folder, QStringLiteral("html")), QStringLiteral("images"));
+    const QString images
+        = ContentFolder(ContentFolder(folder, QStringLiteral("html")), QStringLiteral("images"));
     const QString path = FindFileNoCase(images, QStringLiteral("splash.png"));
     if (!path.isEmpty())
         m_picture = QImage(path);

@@ -31,7 +31,8 @@ TWarningFrm::TWarningFrm(QWidget *parent, const QString &programFolder)
     PictureLabel = new QLabel(this);
     PictureLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     const QString folder = programFolder.isEmpty() ? TKVFolders::ProgramFolder() : programFolder;
-    const QString images = ContentFolder(ContentFolder(folder, QStringLiteral("HTML")), QStringLiteral("images"));
+    const QString images
+        = ContentFolder(ContentFolder(folder, QStringLiteral("HTML")), QStringLiteral("images"));
     const QString picture = FindFileNoCase(images, QStringLiteral("Kivo1.png"));
     if (!picture.isEmpty())
         PictureLabel->setPixmap(QPixmap(picture));

@@ -45,7 +45,8 @@ TWhatsNewFrm::TWhatsNewFrm(QWidget *parent, const QString &programFolder)
     connect(OKBtn, &QPushButton::clicked, this, [this] { done(mrOk); });
     connect(Browser, &QTextBrowser::anchorClicked, this, &TWhatsNewFrm::followLink);
 
-    const QString page = FindFileNoCase(ContentFolder(folder, QStringLiteral("HTML")), QStringLiteral("whatsnew.html"));
+    const QString page = FindFileNoCase(ContentFolder(folder, QStringLiteral("HTML")),
+                                        QStringLiteral("whatsnew.html"));
     if (!page.isEmpty())
         Browser->setSource(QUrl::fromLocalFile(page));
     resize(WindowSize(folder));

@@ -19,8 +19,9 @@ namespace {
 QLabel *makeLink(const QString &address, const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(parent);
-    label->setText(QStringLiteral("<a href=\"%1\" style=\"color:#0000ff; text-decoration:underline\">%2</a>")
-                       .arg(address.toHtmlEscaped(), text.toHtmlEscaped()));
+    label->setText(
+        QStringLiteral("<a href=\"%1\" style=\"color:#0000ff; text-decoration:underline\">%2</a>")
+            .arg(address.toHtmlEscaped(), text.toHtmlEscaped()));
     label->setTextFormat(Qt::RichText);
     label->setOpenExternalLinks(true);
     label->setCursor(Qt::PointingHandCursor);
@@ -30,7 +31,9 @@ QLabel *makeLink(const QString &address, const QString &text, QWidget *parent)
 } // namespace
 
 TAboutFrm::TAboutFrm(QWidget *parent, const QString &programFolder)
-    : TKVDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : TKVDialog(parent,
+                Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                    | Qt::WindowCloseButtonHint)
 {
     m_placement = TPlacement::Parent;
     setWindowTitle(tr("About"));
@@ -50,7 +53,8 @@ TAboutFrm::TAboutFrm(QWidget *parent, const QString &programFolder)
     layout->addWidget(PictureLabel);
 
     const QString folder = programFolder.isEmpty() ? TKVFolders::ProgramFolder() : programFolder;
-    const QString images = ContentFolder(ContentFolder(folder, QStringLiteral("html")), QStringLiteral("images"));
+    const QString images
+        = ContentFolder(ContentFolder(folder, QStringLiteral("html")), QStringLiteral("images"));
     const QString splash = FindFileNoCase(images, QStringLiteral("splash.png"));
     if (!splash.isEmpty()) {
         const QImage picture(splash);
@@ -66,7 +70,8 @@ TAboutFrm::TAboutFrm(QWidget *parent, const QString &programFolder)
     texts->setSpacing(2);
     SiteLink = makeLink(MakerSite(), tr("www.lumo-learning.example"), panel);
     SupportLink = makeLink(MakerSupportSite(), tr("Kivo support and downloads"), panel);
-    ContactLabel = new QLabel(tr("Lumo Learning, Unit 4, The Old School\nemail: kivo@lumo-learning.example"), panel);
+    ContactLabel = new QLabel(
+        tr("Lumo Learning, Unit 4, The Old School\nemail: kivo@lumo-learning.example"), panel);
     texts->addWidget(SiteLink);
     texts->addWidget(SupportLink);
     texts->addWidget(ContactLabel);
@@ -92,11 +97,12 @@ QString TAboutFrm::VersionText(const QString &version)
     const QVersionNumber number = QVersionNumber::fromString(version.trimmed());
     if (number.isNull())
         return prefix;
-    return prefix + QStringLiteral("%1.%2.%3.%4")
-                        .arg(number.segmentAt(0))
-                        .arg(number.segmentAt(1))
-                        .arg(number.segmentAt(2))
-                        .arg(number.segmentAt(3));
+    return prefix
+           + QStringLiteral("%1.%2.%3.%4")
+                 .arg(number.segmentAt(0))
+                 .arg(number.segmentAt(1))
+                 .arg(number.segmentAt(2))
+                 .arg(number.segmentAt(3));
 }
 
 QImage TAboutFrm::FramedPicture(const QImage &picture)

@@ -46,7 +46,8 @@ QPixmap makeLogo()
     font.setPixelSize(15);
     p.setFont(font);
     p.setPen(Qt::white);
-    p.drawText(QRectF(32, 0, 94, 32), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("OpenGL 3D"));
+    p.drawText(QRectF(32, 0, 94, 32), Qt::AlignVCenter | Qt::AlignLeft,
+               QStringLiteral("OpenGL 3D"));
     return logo;
 }
 

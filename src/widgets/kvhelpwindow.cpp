@@ -125,8 +125,9 @@ bool TKVHelpWindow::openTopic(const QString &topic)
     setWindowTitle(title.isEmpty() ? tr("Help") : title);
     // Keep the contents list on the page shown.
     for (int i = 0; i < m_contents->count(); ++i) {
-        if (m_contents->item(i)->data(TopicRole).toString().compare(QFileInfo(path).completeBaseName(),
-                                                                    Qt::CaseInsensitive) == 0) {
+        if (m_contents->item(i)->data(TopicRole).toString().compare(
+                QFileInfo(path).completeBaseName(), Qt::CaseInsensitive)
+            == 0) {
             m_contents->setCurrentRow(i);
             break;
         }
@@ -197,15 +198,15 @@ void TKVHelpWindow::loadContents()
         return;
     const QString html = readText(path);
     const QRegularExpression titleRe(QStringLiteral("<title>(.*?)</title>"),
-                                     QRegularExpression::CaseInsensitiveOption |
-                                         QRegularExpression::DotMatchesEverythingOption);
+                                     QRegularExpression::CaseInsensitiveOption
+                                         | QRegularExpression::DotMatchesEverythingOption);
     const QString title = titleRe.match(html).captured(1).trimmed();
     auto *first = new QListWidgetItem(title.isEmpty() ? tr("Contents") : title, m_contents);
     first->setData(TopicRole, QStringLiteral("index"));
     // The contents are the links of the page's list items.
-    const QRegularExpression linkRe(QStringLiteral("<li[^>]*>\\s*<a\\s+href=\"([^\"]+)\"[^>]*>(.*?)</a>"),
-                                    QRegularExpression::CaseInsensitiveOption |
-                                        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression linkRe(
+        QStringLiteral("<li[^>]*>\\s*<a\\s+href=\"([^\"]+)\"[^>]*>(.*?)</a>"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     for (auto it = linkRe.globalMatch(html); it.hasNext();) {
         const auto match = it.next();
         const QString topic = topicOfLink(match.captured(1));
@@ -247,8 +248,8 @@ void TKVHelpWindow::filterIndex(const QString &text)
     QListWidgetItem *firstShown = nullptr;
     for (int i = 0; i < m_index->count(); ++i) {
         QListWidgetItem *item = m_index->item(i);
-        const bool shown = wanted.isEmpty() || item->text().startsWith(wanted, Qt::CaseInsensitive) ||
-                           item->text().contains(wanted, Qt::CaseInsensitive);
+        const bool shown = wanted.isEmpty() || item->text().startsWith(wanted, Qt::CaseInsensitive)
+                           || item->text().contains(wanted, Qt::CaseInsensitive);
         item->setHidden(!shown);
         if (shown && !firstShown)
             firstShown = item;

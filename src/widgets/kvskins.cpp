@@ -10,13 +10,13 @@ namespace {
 
 struct TSkinLook
 {
-    QColor Window;     // window and dialog background
-    QColor Panel;      // toolbars, docks' titles, menu bar
-    QColor PanelEdge;  // lines between panels
-    QColor Text;       // text on the panels
-    QColor Highlight;  // selection and hovered items
+    QColor Window;    // window and dialog background
+    QColor Panel;     // toolbars, docks' titles, menu bar
+    QColor PanelEdge; // lines between panels
+    QColor Text;      // text on the panels
+    QColor Highlight; // selection and hovered items
     QColor HighlightText;
-    QColor Base;       // edit boxes and lists
+    QColor Base; // edit boxes and lists
     QColor Button;
 };
 
@@ -24,14 +24,17 @@ TSkinLook LookOf(int index)
 {
     switch (index) {
     case 1: // "Leopard": dark grey panels, shown in the menu as "Black"
-        return {QColor(222, 222, 222), QColor(62, 62, 66),   QColor(30, 30, 30),  QColor(240, 240, 240),
-                QColor(96, 128, 176),  QColor(255, 255, 255), QColor(255, 255, 255), QColor(208, 208, 210)};
+        return {QColor(222, 222, 222), QColor(62, 62, 66),   QColor(30, 30, 30),
+                QColor(240, 240, 240), QColor(96, 128, 176), QColor(255, 255, 255),
+                QColor(255, 255, 255), QColor(208, 208, 210)};
     case 2: // "Dream": silver, shown in the menu as "Silver"
-        return {QColor(236, 236, 240), QColor(204, 206, 212), QColor(160, 162, 170), QColor(20, 20, 24),
-                QColor(150, 170, 200), QColor(0, 0, 0),       QColor(255, 255, 255), QColor(226, 228, 232)};
+        return {QColor(236, 236, 240), QColor(204, 206, 212), QColor(160, 162, 170),
+                QColor(20, 20, 24),    QColor(150, 170, 200), QColor(0, 0, 0),
+                QColor(255, 255, 255), QColor(226, 228, 232)};
     default: // "Office 2007 Blue"
-        return {QColor(227, 239, 255), QColor(191, 219, 255), QColor(101, 147, 207), QColor(21, 66, 139),
-                QColor(255, 213, 120), QColor(0, 0, 0),       QColor(255, 255, 255), QColor(216, 232, 252)};
+        return {QColor(227, 239, 255), QColor(191, 219, 255), QColor(101, 147, 207),
+                QColor(21, 66, 139),   QColor(255, 213, 120), QColor(0, 0, 0),
+                QColor(255, 255, 255), QColor(216, 232, 252)};
     }
 }
 
@@ -46,7 +49,8 @@ QStringList TKVSkins::SkinNames()
 
 QStringList TKVSkins::MenuCaptions()
 {
-    return {QCoreApplication::translate("TKVSkins", "Blue"), QCoreApplication::translate("TKVSkins", "Black"),
+    return {QCoreApplication::translate("TKVSkins", "Blue"),
+            QCoreApplication::translate("TKVSkins", "Black"),
             QCoreApplication::translate("TKVSkins", "Silver")};
 }
 
@@ -85,15 +89,18 @@ QString TKVSkins::StyleSheet(const QString &name)
     const QString hiliteText = look.HighlightText.name();
     const QString panelLight = look.Panel.lighter(112).name();
     return QStringLiteral(
-               "QMenuBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %6, stop:1 %1);"
+               "QMenuBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %6, stop:1 "
+               "%1);"
                " color: %3; border-bottom: 1px solid %2; }"
                "QMenuBar::item { background: transparent; padding: 3px 8px; }"
                "QMenuBar::item:selected { background: %4; color: %5; border-radius: 3px; }"
-               "QToolBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %6, stop:1 %1);"
+               "QToolBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %6, stop:1 "
+               "%1);"
                " border: 1px solid %2; spacing: 2px; }"
                "QToolBar QToolButton { color: %3; }"
                "QToolButton:hover { background: %4; color: %5; border-radius: 3px; }"
-               "QDockWidget::title { background: %1; color: %3; padding: 3px; border: 1px solid %2; }"
+               "QDockWidget::title { background: %1; color: %3; padding: 3px; border: 1px solid "
+               "%2; }"
                "QDockWidget { color: %3; }"
                "QStatusBar { background: %1; color: %3; border-top: 1px solid %2; }"
                "QStatusBar QLabel { color: %3; }"

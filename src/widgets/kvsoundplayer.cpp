@@ -45,24 +45,26 @@ void TKVSoundPlayer::ensurePlayer()
     m_player = new QMediaPlayer(this);
     m_output = new QAudioOutput(this);
     m_player->setAudioOutput(m_output);
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia && m_playing) {
-            m_playing = false;
-            m_paused = false;
-            emit finished();
-        } else if (status == QMediaPlayer::InvalidMedia && m_playing) {
-            m_playing = false;
-            m_paused = false;
-            emit finished();
-        }
-    });
-    connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error, const QString &) {
-        if (error != QMediaPlayer::NoError && m_playing) {
-            m_playing = false;
-            m_paused = false;
-            emit finished();
-        }
-    });
+    connect(m_player, &QMediaPlayer::mediaStatusChanged, this,
+            [this](QMediaPlayer::MediaStatus status) {
+                if (status == QMediaPlayer::EndOfMedia && m_playing) {
+                    m_playing = false;
+                    m_paused = false;
+                    emit finished();
+                } else if (status == QMediaPlayer::InvalidMedia && m_playing) {
+                    m_playing = false;
+                    m_paused = false;
+                    emit finished();
+                }
+            });
+    connect(m_player, &QMediaPlayer::errorOccurred, this,
+            [this](QMediaPlayer::Error error, const QString &) {
+                if (error != QMediaPlayer::NoError && m_playing) {
+                    m_playing = false;
+                    m_paused = false;
+                    emit finished();
+                }
+            });
 }
 
 QMediaPlayer *TKVSoundPlayer::MediaPlayer()

@@ -18,7 +18,8 @@ struct TFakePrompter : TKVExitPrompter
     TKVDesignerState Designer;
     QString Error;
 
-    int ShowExitDialog(bool fileRowWanted, const TKVDesignerState &designer, bool &saveFile) override
+    int
+    ShowExitDialog(bool fileRowWanted, const TKVDesignerState &designer, bool &saveFile) override
     {
         Asked << QStringLiteral("dialog");
         FileRowWanted = fileRowWanted;
@@ -72,7 +73,12 @@ TEST(CloseQuery, NothingUnsavedAsksExitProgram)
 
 TEST(CloseQuery, UnsavedProgramAsksToSave)
 {
-    const struct { TKVAnswer answer; bool closes; bool saved; } cases[] = {
+    const struct
+    {
+        TKVAnswer answer;
+        bool closes;
+        bool saved;
+    } cases[] = {
         {TKVAnswer::Yes, true, true},
         {TKVAnswer::No, true, false},
         {TKVAnswer::Cancel, false, false},
@@ -117,13 +123,17 @@ TEST(CloseQuery, CancelledSaveDialogStillClosesButFailedWriteStaysOpen)
 
 TEST(CloseQuery, DesignerWorkShowsTheExitDialog)
 {
-    const struct { int result; bool saveFile; bool programUnsaved; bool closes; bool saved; } cases[] = {
-        {mrYes, true, true, true, true},
-        {mrYes, false, true, true, false},
-        {mrYes, true, false, true, false},
-        {mrNo, true, true, true, false},
-        {mrCancel, true, true, false, false},
-        {mrOk, true, true, false, false},
+    const struct
+    {
+        int result;
+        bool saveFile;
+        bool programUnsaved;
+        bool closes;
+        bool saved;
+    } cases[] = {
+        {mrYes, true, true, true, true},      {mrYes, false, true, true, false},
+        {mrYes, true, false, true, false},    {mrNo, true, true, true, false},
+        {mrCancel, true, true, false, false}, {mrOk, true, true, false, false},
     };
     for (const auto &c : cases) {
         TKVDocument document;
@@ -139,6 +149,7 @@ TEST(CloseQuery, DesignerWorkShowsTheExitDialog)
         EXPECT_EQ(prompter.Asked, QStringList({QStringLiteral("dialog")}));
         EXPECT_EQ(prompter.FileRowWanted, c.programUnsaved);
         EXPECT_TRUE(prompter.Designer.ShellUnsaved);
-        EXPECT_EQ(saves.Written, c.saved ? QStringList({QStringLiteral("/tmp/kept.kv1")}) : QStringList());
+        EXPECT_EQ(saves.Written,
+                  c.saved ? QStringList({QStringLiteral("/tmp/kept.kv1")}) : QStringList());
     }
 }

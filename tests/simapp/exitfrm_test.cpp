@@ -37,7 +37,8 @@ TEST(ExitFrm, OnlyTheDrawingUnsaved)
     EXPECT_FALSE(dialog.ChkSaveFile->isChecked());
     EXPECT_TRUE(dialog.ChkDrawing->isChecked());
     EXPECT_TRUE(dialog.SaveCloseBtn->isEnabled());
-    EXPECT_LE(dialog.DrawingPanel->y(), dialog.InfoPanel->height() + 4) << "hidden rows free their room";
+    EXPECT_LE(dialog.DrawingPanel->y(), dialog.InfoPanel->height() + 4)
+        << "hidden rows free their room";
     dialog.ChkDrawing->setChecked(false);
     EXPECT_FALSE(dialog.SaveCloseBtn->isEnabled());
     EXPECT_EQ(dialog.size(), QSize(540, 330));
@@ -69,14 +70,16 @@ TEST(ExitFrm, ProgramAndShellUnsaved)
     EXPECT_FALSE(dialog.ChkShell->isChecked());
     EXPECT_TRUE(dialog.SaveCloseBtn->isEnabled());
     EXPECT_FALSE(dialog.FilePicture->pixmap().isNull()) << "screen64.png";
-    EXPECT_TRUE(dialog.ShellPicture->pixmap().isNull()) << "a failed thumbnail leaves the picture empty";
+    EXPECT_TRUE(dialog.ShellPicture->pixmap().isNull())
+        << "a failed thumbnail leaves the picture empty";
 }
 
 TEST(ExitFrm, ButtonsResultsAndSaving)
 {
     const QString userFolder = TKVFolders::UserFolder();
     TKVFolders::SetUserFolder(QStringLiteral("/tmp/kivo-user/"));
-    EXPECT_EQ(TExitFrm::UserGalleryFile(), QStringLiteral("/tmp/kivo-user/gallery/usergallery.ksg"));
+    EXPECT_EQ(TExitFrm::UserGalleryFile(),
+              QStringLiteral("/tmp/kivo-user/gallery/usergallery.ksg"));
 
     TExitFrm dialog(nullptr, contentFolder);
     QString savedGallery;
@@ -116,11 +119,15 @@ TEST(ExitFrm, SpeakersAskForTheirSoundsAndButtonsShareTheWidth)
     dialog.SetUp(true, picture(64, 64), picture(64, 64));
     dialog.show();
     QStringList asked;
-    QObject::connect(&dialog, &TExitFrm::playProgramSound, [&](const QString &file) { asked << file; });
-    for (QToolButton *b : {dialog.InfoSpeakerBtn, dialog.FileSpeakerBtn, dialog.ShellSpeakerBtn, dialog.DrawingSpeakerBtn})
+    QObject::connect(&dialog, &TExitFrm::playProgramSound,
+                     [&](const QString &file) { asked << file; });
+    for (QToolButton *b : {dialog.InfoSpeakerBtn, dialog.FileSpeakerBtn, dialog.ShellSpeakerBtn,
+                           dialog.DrawingSpeakerBtn})
         b->click();
-    EXPECT_EQ(asked, QStringList({QStringLiteral("closedialog-1.mp3"), QStringLiteral("closedialog-2.mp3"),
-                                  QStringLiteral("closedialog-3.mp3"), QStringLiteral("closedialog-4.mp3")}));
+    EXPECT_EQ(
+        asked,
+        QStringList({QStringLiteral("closedialog-1.mp3"), QStringLiteral("closedialog-2.mp3"),
+                     QStringLiteral("closedialog-3.mp3"), QStringLiteral("closedialog-4.mp3")}));
     const int width = (dialog.SaveCloseBtn->parentWidget()->width() - 12) / 3;
     for (QPushButton *b : {dialog.SaveCloseBtn, dialog.CloseBtn, dialog.CancelBtn})
         EXPECT_EQ(b->width(), width);
@@ -130,7 +137,8 @@ TEST(ExitFrm, DrawingThumbnailIsFramed)
 {
     const QImage small = TExitFrm::DrawingThumbnail(picture(256, 256));
     ASSERT_EQ(small.size(), QSize(64, 64));
-    for (QPoint p : {QPoint(0, 0), QPoint(63, 0), QPoint(0, 63), QPoint(63, 63), QPoint(30, 0), QPoint(63, 30)})
+    for (QPoint p : {QPoint(0, 0), QPoint(63, 0), QPoint(0, 63), QPoint(63, 63), QPoint(30, 0),
+                     QPoint(63, 30)})
         EXPECT_EQ(small.pixel(p), qRgb(127, 127, 127)) << p.x() << "," << p.y();
     const QColor inside = small.pixelColor(32, 32);
     EXPECT_NEAR(inside.green(), 160, 2);

@@ -9,7 +9,12 @@
 
 TEST(InsertCmdFrm, EachButtonGivesItsCode)
 {
-    const struct { QPushButton *TInsertCmdFrm::*button; int code; const char *hint; } cases[] = {
+    const struct
+    {
+        QPushButton *TInsertCmdFrm::*button;
+        int code;
+        const char *hint;
+    } cases[] = {
         {&TInsertCmdFrm::ForwardBtn, 0, "Move forward"}, {&TInsertCmdFrm::BackBtn, 1, "Move back"},
         {&TInsertCmdFrm::RightBtn, 2, "Turn right"},     {&TInsertCmdFrm::LeftBtn, 3, "Turn left"},
         {&TInsertCmdFrm::PauseBtn, 4, "Pause"},
@@ -42,7 +47,8 @@ TEST(InsertCmdFrm, ButtonsSitAroundTheRobotAndCloseBoxChoosesNothing)
     EXPECT_GT(dialog.BackBtn->geometry().top(), robot.bottom());
     EXPECT_LT(dialog.LeftBtn->geometry().right(), robot.left());
     EXPECT_GT(dialog.RightBtn->geometry().left(), robot.right());
-    for (QPushButton *b : {dialog.ForwardBtn, dialog.BackBtn, dialog.LeftBtn, dialog.RightBtn, dialog.PauseBtn})
+    for (QPushButton *b :
+         {dialog.ForwardBtn, dialog.BackBtn, dialog.LeftBtn, dialog.RightBtn, dialog.PauseBtn})
         EXPECT_TRUE(dialog.rect().contains(b->geometry())) << b->toolTip().toStdString();
     EXPECT_FALSE(dialog.PauseBtn->geometry().intersects(dialog.BackBtn->geometry()));
 

@@ -22,7 +22,8 @@ TEST(SplashFrm, PictureSizeOrDesignSize)
 
 TEST(SplashFrm, ShowAndFinish)
 {
-    QPointer<TSplashFrm> splash = TSplashFrm::ShowSplash(QStringLiteral(KIVO_SOURCE_DIR "/content/"));
+    QPointer<TSplashFrm> splash
+        = TSplashFrm::ShowSplash(QStringLiteral(KIVO_SOURCE_DIR "/content/"));
     ASSERT_TRUE(splash);
     EXPECT_TRUE(splash->isVisible());
     EXPECT_NE(QApplication::overrideCursor(), nullptr);

@@ -13,7 +13,8 @@ TEST(WarningFrm, TextsPictureAndResults)
 {
     TWarningFrm dialog(nullptr, QStringLiteral(KIVO_SOURCE_DIR "/content/"));
     EXPECT_EQ(dialog.size(), QSize(370, 238));
-    EXPECT_EQ(dialog.MessageLabel->text(), QStringLiteral("The real Kivo can only hold 40 commands."));
+    EXPECT_EQ(dialog.MessageLabel->text(),
+              QStringLiteral("The real Kivo can only hold 40 commands."));
     EXPECT_EQ(dialog.QuestionLabel->text(), QStringLiteral("Do you want to continue?"));
     EXPECT_EQ(dialog.DontAskChk->text(), QStringLiteral("Don't ask again"));
     EXPECT_FALSE(dialog.DontAskAgain());

@@ -40,7 +40,8 @@ TEST(WhatsNewFrm, ShowsThePageAndOkGivesOk)
     const QString folder = dir.path() + QLatin1Char('/');
     QDir(folder).mkpath(QStringLiteral("html"));
     write(folder + QStringLiteral("html/WhatsNew.html"),
-          "<html><body><p>Brand new mats</p><a href=\"https://example.org/kivo\">site</a></body></html>");
+          "<html><body><p>Brand new mats</p><a "
+          "href=\"https://example.org/kivo\">site</a></body></html>");
     write(folder + QStringLiteral("Kivo.ini"), "[wndialog]\nwidth=640\nheight=420\n");
     TWhatsNewFrm dialog(nullptr, folder);
     EXPECT_TRUE(dialog.Browser->toPlainText().contains(QStringLiteral("Brand new mats")));
@@ -65,13 +66,14 @@ TEST(WhatsNewFrm, ShowsThePageAndOkGivesOk)
 
 TEST(WhatsNewFrm, OnlyThePageItselfStaysInTheWindow)
 {
-    const struct { const char *url; bool stays; } cases[] = {
-        {"file:///opt/kivo/html/whatsnew.html", true},
-        {"whatsnew.html#mats", true},
-        {"file:///opt/kivo/html/WhatsNew.html", false},
-        {"https://example.org/", false},
-        {"https://example.org/news/whatsnew.htm", false},
-        {"index.html", false},
+    const struct
+    {
+        const char *url;
+        bool stays;
+    } cases[] = {
+        {"file:///opt/kivo/html/whatsnew.html", true},    {"whatsnew.html#mats", true},
+        {"file:///opt/kivo/html/WhatsNew.html", false},   {"https://example.org/", false},
+        {"https://example.org/news/whatsnew.htm", false}, {"index.html", false},
     };
     for (const auto &c : cases)
         EXPECT_EQ(TWhatsNewFrm::StaysInWindow(QUrl(QString::fromLatin1(c.url))), c.stays) << c.url;

@@ -9,7 +9,11 @@
 
 TEST(AboutFrm, VersionText)
 {
-    const struct { const char *version; const char *text; } cases[] = {
+    const struct
+    {
+        const char *version;
+        const char *text;
+    } cases[] = {
         {"", "version "},
         {"not a version", "version "},
         {"1", "version 1.0.0.0"},
@@ -17,7 +21,9 @@ TEST(AboutFrm, VersionText)
         {"3.1.4.15", "version 3.1.4.15"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(TAboutFrm::VersionText(QString::fromLatin1(c.version)), QString::fromLatin1(c.text)) << c.version;
+        EXPECT_EQ(TAboutFrm::VersionText(QString::fromLatin1(c.version)),
+                  QString::fromLatin1(c.text))
+            << c.version;
 }
 
 TEST(AboutFrm, FramedPictureHasWhiteBorderAndGreyBottomLine)

@@ -11,7 +11,11 @@
 
 TEST(GLInfoFrm, AccelerationFromRenderer)
 {
-    const struct { const char *renderer; const char *text; } cases[] = {
+    const struct
+    {
+        const char *renderer;
+        const char *text;
+    } cases[] = {
         {"llvmpipe (LLVM 15.0.6, 256 bits)", "Generic Software Driver"},
         {"softpipe", "Generic Software Driver"},
         {"Software Rasterizer (swrast)", "Generic Software Driver"},
@@ -21,7 +25,8 @@ TEST(GLInfoFrm, AccelerationFromRenderer)
         {"", "Installable Client Driver"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(TGLInfoFrm::AccelerationText(QString::fromLatin1(c.renderer)), QString::fromLatin1(c.text))
+        EXPECT_EQ(TGLInfoFrm::AccelerationText(QString::fromLatin1(c.renderer)),
+                  QString::fromLatin1(c.text))
             << c.renderer;
 }
 

@@ -24,17 +24,20 @@ void write(const QString &path, const QByteArray &text)
 
 TEST(KVHelpWindow, OpensTopicsByPageName)
 {
-    const QString folder = TKVHelpWindow::HelpFolder(QStringLiteral(KIVO_SOURCE_DIR "/content/"), QStringLiteral("Kivo2"));
+    const QString folder = TKVHelpWindow::HelpFolder(QStringLiteral(KIVO_SOURCE_DIR "/content/"),
+                                                     QStringLiteral("Kivo2"));
     TKVHelpWindow help(folder);
     ASSERT_TRUE(help.IsUsable());
     EXPECT_TRUE(help.ShowTopic(QStringLiteral("screen")));
     EXPECT_TRUE(help.isVisible());
     EXPECT_EQ(help.CurrentTopic(), QStringLiteral("screen"));
     EXPECT_TRUE(help.Browser()->toPlainText().contains(QStringLiteral("Kivo")));
-    EXPECT_TRUE(help.ShowTopic(QStringLiteral("shell_designer"))) << "page names ignore letter case";
+    EXPECT_TRUE(help.ShowTopic(QStringLiteral("shell_designer")))
+        << "page names ignore letter case";
     EXPECT_EQ(help.CurrentTopic(), QStringLiteral("Shell_designer"));
     EXPECT_FALSE(help.ShowTopic(QStringLiteral("No_such_topic")));
-    EXPECT_FALSE(help.ShowTopic(QStringLiteral("../../HTML/info"))) << "topics stay inside the help folder";
+    EXPECT_FALSE(help.ShowTopic(QStringLiteral("../../HTML/info")))
+        << "topics stay inside the help folder";
     EXPECT_EQ(help.CurrentTopic(), QStringLiteral("Shell_designer"));
 
     EXPECT_TRUE(help.ShowContents());
@@ -69,7 +72,8 @@ TEST(KVHelpWindow, MissingOrPartialHelpFolder)
           "<html><head><title>Book</title></head><body><ul><li><a href=\"one.html\">One</a></li>"
           "<li><a href=\"gone.html\">Gone</a></li></ul></body></html>");
     write(dir.filePath(QStringLiteral("one.html")), "<html><body><p>First page</p></body></html>");
-    write(dir.filePath(QStringLiteral("keywords.txt")), "# comment\nfirst|one\nmissing|gone\nbroken line\n");
+    write(dir.filePath(QStringLiteral("keywords.txt")),
+          "# comment\nfirst|one\nmissing|gone\nbroken line\n");
     TKVHelpWindow help(dir.path() + QLatin1Char('/'));
     EXPECT_TRUE(help.IsUsable());
     EXPECT_EQ(help.ContentsTopics(), QStringList({QStringLiteral("index"), QStringLiteral("one")}))

@@ -9,11 +9,18 @@
 TEST(KVSkins, NamesCaptionsAndMenuIndex)
 {
     EXPECT_EQ(TKVSkins::SkinNames(),
-              QStringList({QStringLiteral("Office 2007 Blue"), QStringLiteral("Leopard"), QStringLiteral("Dream")}));
-    EXPECT_EQ(TKVSkins::MenuCaptions(),
-              QStringList({QStringLiteral("Blue"), QStringLiteral("Black"), QStringLiteral("Silver")}));
-    const struct { const char *name; int index; } cases[] = {
-        {"Office 2007 Blue", 0}, {"Leopard", 1}, {"Dream", 2}, {"", 0}, {"leopard", 0}, {"Office 2010", 0},
+              QStringList({QStringLiteral("Office 2007 Blue"), QStringLiteral("Leopard"),
+                           QStringLiteral("Dream")}));
+    EXPECT_EQ(
+        TKVSkins::MenuCaptions(),
+        QStringList({QStringLiteral("Blue"), QStringLiteral("Black"), QStringLiteral("Silver")}));
+    const struct
+    {
+        const char *name;
+        int index;
+    } cases[] = {
+        {"Office 2007 Blue", 0}, {"Leopard", 1},     {"Dream", 2}, {"", 0},
+        {"leopard", 0},          {"Office 2010", 0},
     };
     for (const auto &c : cases)
         EXPECT_EQ(TKVSkins::IndexOfSkin(QString::fromLatin1(c.name)), c.index) << c.name;
@@ -47,7 +54,8 @@ TEST(KVSkins, ApplyPutsFusionPaletteAndStyleSheetOnTheApplication)
     EXPECT_NE(sheets[0], sheets[1]);
     EXPECT_NE(sheets[1], sheets[2]);
 
-    EXPECT_EQ(TKVSkins::Apply(app, QStringLiteral("Something else")), QStringLiteral("Office 2007 Blue"));
+    EXPECT_EQ(TKVSkins::Apply(app, QStringLiteral("Something else")),
+              QStringLiteral("Office 2007 Blue"));
     EXPECT_EQ(TKVSkins::CurrentSkin(), QStringLiteral("Office 2007 Blue"));
 
     app->setStyleSheet(sheetBefore);
