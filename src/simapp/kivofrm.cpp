@@ -5,6 +5,7 @@
 #include "aboutfrm.h"
 #include "activitypages.h"
 #include "closequery.h"
+#include "edithomefrm.h"
 #include "glinfofrm.h"
 #include "glview.h"
 #include "kivoicons.h"
@@ -17,12 +18,15 @@
 #include "kvstream.h"
 #include "kvutils.h"
 #include "lanczos.h"
+#include "legacyimport.h"
 #include "matset.h"
+#include "newmatfrm.h"
 #include "picking.h"
 #include "programfile.h"
 #include "robotshell.h"
 #include "shuffleplan.h"
 #include "speedfrm.h"
+#include "usermats.h"
 #include "whatsnewfrm.h"
 
 #include <QActionGroup>
@@ -219,6 +223,10 @@ TKivoFrm::TKivoFrm(TKivoStartOptions options, QWidget *parent)
 
     qApp->installEventFilter(this);
 
+    // Older single shell files become the user's gallery, once per user.
+    if (std::unique_ptr<QSettings> common = OpenCommonSettings())
+        ImportLegacyShells(*common, m_folders.LegacyUserFolder, m_folders.UserFolder);
+
     ShowMat(8);
     refreshExtraMatsTab();
     m_runner.setReturnToStartEnabled(false);
@@ -284,7 +292,7 @@ void TKivoFrm::loadExtraMats(const QString &path, bool clearList)
         for (auto &mat : file.Mats) {
             TKVMat *m = mat.get();
             m_mats.push_back(std::move(mat));
-            m->LoadThumbnail(96, LanczosResize);
+            // The thumbnail is made when the list is first seen, not before the first frame.
             m_userMats.push_back(m);
         }
     } catch (const std::exception &e) {
@@ -422,8 +430,7 @@ void TKivoFrm::createActions()
                        [this](bool on) { m_editor->setShowSteps(on); });
     steps->setCheckable(true);
     steps->setVisible(m_ini.ShowStepsVisible());
-    make("actSetHome", tr("Set home square"), QString(), QString(), [this](bool) { SetHomeSquareClick(); })
-        ->setEnabled(false);
+    make("actSetHome", tr("Set home square"), QString(), QString(), [this](bool) { SetHomeSquareClick(); });
     make("actSetSpeed", tr("Set speed"), QString(), QString(), [this](bool) {
         TSpeedFrm dialog(this);
         dialog.SetUpSpeed(m_runner.moveRate());
@@ -501,8 +508,7 @@ void TKivoFrm::createActions()
     tbGroup->addAction(bottom);
 
     make("actAddMat", tr("Add a new mat"), tr("Add a new mat"), QStringLiteral("new-mat"),
-         [this](bool) { AddMatBtnClick(); })
-        ->setEnabled(false);
+         [this](bool) { AddMatBtnClick(); });
 
     // Help.
     const bool help = m_help->IsUsable();
@@ -904,14 +910,8 @@ void TKivoFrm::createDocks()
     al->addWidget(m_activityBrowser);
     m_activityDock->setWidget(activity);
     addDockWidget(Qt::RightDockWidgetArea, m_activityDock);
-    connect(m_activityDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
-        // Closing the panel by its close box leaves a button to bring it back.
-        if (!visible && !m_activityDock->isVisible() && !m_closing && isVisible() && currentMat()
-            && currentMat()->ActivityCount() > 0 && !m_activityPanelClosedByUser) {
-            m_activityPanelClosedByUser = true;
-            action(QStringLiteral("actShowInstructions"))->setVisible(true);
-        }
-    });
+    // Closing a panel by its close box leaves a button to bring it back.
+    m_activityDock->installEventFilter(this);
 
     // Index panel: index page, library, user mats.
     m_indexDock = new QDockWidget(tr("Index"), this);
@@ -967,13 +967,14 @@ void TKivoFrm::createDocks()
         });
     });
     m_userMatPage = m_userMatList;
+    connect(m_indexTabs, &QTabWidget::currentChanged, this, [this]() {
+        if (m_indexTabs->currentWidget() == m_userMatPage)
+            refreshUserMatList();
+    });
     m_indexDock->setWidget(m_indexTabs);
     addDockWidget(Qt::RightDockWidgetArea, m_indexDock);
     splitDockWidget(m_activityDock, m_indexDock, Qt::Vertical);
-    connect(m_indexDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
-        if (!visible && !m_indexDock->isVisible() && !m_closing && isVisible())
-            m_indexToolBar->show();
-    });
+    m_indexDock->installEventFilter(this);
 
     resizeDocks({m_navigationDock, m_activityDock}, {210, m_ini.DockWidth}, Qt::Horizontal);
     resizeDocks({m_activityDock}, {m_ini.DockHeight}, Qt::Vertical);
@@ -1092,15 +1093,6 @@ void TKivoFrm::FillActivityPage()
     m_activityBrowser->setHtml(SetContentInnerHTML(readText(page), InstructionsHTML(*activity)));
 }
 
-void TKivoFrm::rebuildPlacedObjects()
-{
-    TKVMat *mat = currentMat();
-    m_scene->placer().Reset();
-    m_scene->placer().SetMat(mat);
-    RebuildPlacedObjects(*m_scene->extraDC(), m_scene->library(), mat);
-    refreshObjectButtons();
-}
-
 void TKivoFrm::ChooseActivity(TActivityStep step)
 {
     TKVMat *mat = currentMat();
@@ -1127,9 +1119,8 @@ void TKivoFrm::ChooseActivity(TActivityStep step)
         ShowActivityPage();
         const QImage picture = matPicture(*mat);
         if (!picture.isNull()) {
-            m_scene->board().MakeSquareTextures(picture, *mat, mat->CurrentActivity());
-            m_scene->board().BuildBoard(*mat, true, m_scene->glCamera(), viewerRect());
-            rebuildPlacedObjects();
+            m_scene->ShowActivity(*mat, picture);
+            refreshObjectButtons();
             markNotReady();
             m_runner.stopTicker();
             showReward(false);
@@ -1175,6 +1166,11 @@ void TKivoFrm::refreshUserMatList()
                                   : -1;
     auto *delegate = static_cast<TUserMatDelegate *>(m_userMatList->itemDelegate());
     delegate->pictures = m_settings.IndexImages;
+    // Thumbnails are cut from the mat pictures only once the list is on screen.
+    if (m_settings.IndexImages && m_indexTabs->currentWidget() == m_userMatPage)
+        for (TKVMat *mat : m_userMats)
+            if (mat->Thumbnail.isNull())
+                mat->LoadThumbnail(96, LanczosResize);
     m_userMatList->clear();
     for (TKVMat *mat : m_userMats) {
         auto *item = new QListWidgetItem(mat->Name, m_userMatList);
@@ -1230,12 +1226,43 @@ void TKivoFrm::DeleteUserMat()
 
 void TKivoFrm::AddMatBtnClick()
 {
-    // The new-mat wizard lives with the mat tools; the command stays disabled until it is there.
+    TNewMatOptions options;
+    options.PlaySound = [this](const QString &file) { PlayProgramSound(file); };
+    TNewMatFrm wizard(this, options);
+    wizard.setWindowTitle(tr("Add a new mat"));
+    if (wizard.exec() == QDialog::Accepted) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const QImage picture = wizard.MakeMatPicture();
+        const int screenHeight = screen() ? screen()->geometry().height() : ScreenHeightRef;
+        QString error;
+        TKVMat *mat = AddUserMat(m_mats, wizard.MatName, wizard.XSquares, wizard.YSquares,
+                                 picture, screenHeight, &error);
+        QApplication::restoreOverrideCursor();
+        if (!mat) {
+            m_questions->error(error);
+            return;
+        }
+        m_userMats.push_back(mat);
+        refreshUserMatList();
+        refreshExtraMatsTab();
+        m_userMatList->setCurrentRow(int(m_userMats.size()) - 1);
+        m_indexTabs->setCurrentWidget(m_userMatPage);
+        ShowMat(mat->ID);
+        modified();
+    }
+    refreshExtraMatsTab();
 }
 
 void TKivoFrm::SetHomeSquareClick()
 {
-    // The home-square editor lives with the mat tools; the command stays disabled until it is there.
+    TKVMat *mat = currentMat();
+    if (!mat || !QFileInfo::exists(mat->PicturePath()))
+        return;
+    TEditHomeFrm dialog(this, mat->ActivityIndex, mat);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    ReturnToStart();
+    modified();
 }
 
 // ---------------------------------------------------------------- runner
@@ -1285,6 +1312,8 @@ void TKivoFrm::applyControls()
     action(QStringLiteral("actInsertCommand"))->setEnabled(c.InsertCommand);
     action(QStringLiteral("actSetSpeed"))->setEnabled(c.TickerOff);
     action(QStringLiteral("actSetPause"))->setEnabled(c.TickerOff);
+    action(QStringLiteral("actAddMat"))->setEnabled(c.TickerOff);
+    action(QStringLiteral("actSetHome"))->setEnabled(c.TickerOff);
     refreshSaveButtons();
     refreshActivityToolbar();
 }
@@ -1574,9 +1603,6 @@ bool TKivoFrm::OpenProgramFile(const QString &path)
                                                      m_folders.SharedExtraMatsFile()});
         RebuildPlacedObjects(*m_scene->extraDC(), m_scene->library(), nullptr);
         m_userMats = opened.UserMats;
-        for (TKVMat *mat : m_userMats)
-            if (mat->Thumbnail.isNull())
-                mat->LoadThumbnail(96, LanczosResize);
         if (opened.ShellApplied) {
             ApplyColorScheme(*m_scene->kivoFF(), m_scene->kivoLib(), m_heldShell);
             m_defaultColours = false;
@@ -1915,6 +1941,14 @@ bool TKivoFrm::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         break;
+    case QEvent::Close:
+        if (watched == m_activityDock && !m_closing) {
+            m_activityPanelClosedByUser = true;
+            action(QStringLiteral("actShowInstructions"))->setVisible(true);
+        } else if (watched == m_indexDock && !m_closing) {
+            m_indexToolBar->show();
+        }
+        break;
     case QEvent::StatusTip: {
         // The hint of whatever is under the mouse shows in the status bar's label.
         QWidget *w = qobject_cast<QWidget *>(watched);
@@ -1929,6 +1963,12 @@ bool TKivoFrm::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+QMenu *TKivoFrm::createPopupMenu()
+{
+    // Toolbars and the left panels cannot be closed, so there is nothing to offer.
+    return nullptr;
 }
 
 void TKivoFrm::resizeEvent(QResizeEvent *event)

@@ -154,6 +154,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    QMenu *createPopupMenu() override;
 
 private:
     // Start-up.
@@ -193,7 +194,6 @@ private:
     TViewRect viewerRect() const;
     QImage matPicture(const TKVMat &mat) const;
     bool buildBoard(TKVMat &mat, bool keepView);
-    void rebuildPlacedObjects();
     void runGuarded(const std::function<void()> &work);
     TKVSaveHooks saveHooks();
     void saveTo(const QString &path);

@@ -48,8 +48,9 @@ public:
         asked << q;
         return confirmAnswer;
     }
-    std::optional<quint8> askChangedCommand(quint8) override { return std::nullopt; }
-    std::optional<quint8> askInsertedCommand() override { return std::nullopt; }
+    std::optional<quint8> commandAnswer;
+    std::optional<quint8> askChangedCommand(quint8) override { return commandAnswer; }
+    std::optional<quint8> askInsertedCommand() override { return commandAnswer; }
     TKVAnswer AskYesNoCancel(const QString &text) override
     {
         asked << text;
@@ -230,6 +231,53 @@ TEST_F(KivoFrmTest, ProgramRunsStopsAndResumes)
 
     act("actReturnToStart")->trigger();
     EXPECT_EQ(frm->runner().robotPose(), PoseOf(home));
+}
+
+TEST_F(KivoFrmTest, InsertEditAndDeleteThroughTheListToolbar)
+{
+    QTest::mouseClick(navButton("Forward"), Qt::LeftButton);
+    QTest::mouseClick(navButton("Left"), Qt::LeftButton);
+    QTest::mouseClick(navButton("Pause"), Qt::LeftButton);
+    QListWidget *list = frm->commandList();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    ASSERT_EQ(frm->runner().selected(), 1);
+    ASSERT_TRUE(act("actInsertCommand")->isEnabled());
+    questions.commandAnswer = CmdBack;
+    act("actInsertCommand")->trigger();
+    EXPECT_EQ(listTexts(), (QStringList{QStringLiteral("Move forward"), QStringLiteral("Turn left"),
+                                        QStringLiteral("Move back"), QStringLiteral("Pause")}));
+    EXPECT_EQ(list->currentRow(), 2);
+    questions.commandAnswer = CmdRight;
+    act("actEditCommand")->trigger();
+    EXPECT_EQ(list->item(2)->text(), QStringLiteral("Turn right"));
+    act("actDeleteCommand")->trigger();
+    EXPECT_EQ(questions.asked.last(), QStringLiteral("Delete command Turn right"));
+    EXPECT_EQ(listTexts(), (QStringList{QStringLiteral("Move forward"), QStringLiteral("Turn left"),
+                                        QStringLiteral("Pause")}));
+    // Delete all asks and empties the program.
+    act("actDeleteAll")->trigger();
+    EXPECT_EQ(frm->commandList()->count(), 0);
+    EXPECT_FALSE(act("actRun")->isEnabled());
+}
+
+TEST_F(KivoFrmTest, ClosedPanelsComeBack)
+{
+    auto *activity = frm->findChild<QDockWidget *>(QStringLiteral("ActivityDock"));
+    auto *index = frm->findChild<QDockWidget *>(QStringLiteral("IndexDock"));
+    ASSERT_TRUE(activity->isVisible());
+    EXPECT_FALSE(act("actShowInstructions")->isVisible());
+    activity->close();
+    EXPECT_TRUE(act("actShowInstructions")->isVisible());
+    // Another mat with activities leaves the panel closed.
+    frm->IndexLinkClicked(QUrl(QStringLiteral("!shapes")));
+    EXPECT_FALSE(activity->isVisible());
+    act("actShowInstructions")->trigger();
+    EXPECT_TRUE(activity->isVisible());
+    EXPECT_FALSE(act("actShowInstructions")->isVisible());
+    index->close();
+    EXPECT_TRUE(frm->findChild<QToolBar *>(QStringLiteral("IndexToolBar"))->isVisible());
+    act("actShowIndex")->trigger();
+    EXPECT_TRUE(index->isVisible());
 }
 
 TEST_F(KivoFrmTest, ShowStepsDoesEachNewCommand)
