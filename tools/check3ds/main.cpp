@@ -1,6 +1,7 @@
 // Reads every 3DS model of a folder back with assimp, the way the programs load
 // them, and reports mesh order, names and materials; fails when a model splits an
-// object (a material per object keeps the numbering) or the robot lacks its parts.
+// object (a material per object keeps the numbering), the robot lacks its parts or
+// stands too tall for its own eye view.
 //
 //   kivo-check-3ds <3ds folder> [-v]
 
@@ -80,6 +81,13 @@ int main(int argc, char **argv)
                     hi.x = std::max(hi.x, p.x), hi.y = std::max(hi.y, p.y), hi.z = std::max(hi.z, p.z);
                 }
             }
+        }
+        if (file == "Kivo.3ds") {
+            // The robot's-eye camera sits 3.2 above the floor just behind the middle: the
+            // whole robot, buttons included, must stay well below it, and the robot must
+            // stand on the floor within one square (7 units).
+            if (hi.y >= 2.7f || lo.y < -0.01f || hi.x - lo.x > 7.0f || hi.z - lo.z > 7.0f)
+                ok = false, std::printf("%s: robot outside 7 x 7 or not between y 0 and 2.7\n", file.c_str());
         }
         std::printf("%-14s %s  %2u meshes %5u triangles  size %.2f x %.2f x %.2f  (y %.2f..%.2f)\n", file.c_str(),
                     ok ? "ok  " : "BAD ", s->mNumMeshes, tris, hi.x - lo.x, hi.y - lo.y, hi.z - lo.z, lo.y, hi.y);

@@ -9,8 +9,13 @@ namespace {
 const float XC = -0.3f; // centre of the shell along X
 const float A = 3.0f;   // half length of the shell
 const float B = 2.7f;   // half width
-const float RIM = 0.9f; // height of the shell's edge
-const float DOME = 2.2f;
+// Low enough that the robot's-eye camera (3.2 above the floor, just behind the middle)
+// looks out over the shell and the head: everything stays below 2.7.
+const float RIM = 0.75f; // height of the shell's edge
+const float DOME = 1.55f;
+const float HX = 2.5f;   // centre of the head
+const float HY = 1.15f;
+const QVector3D HR(0.95f, 0.88f, 1.55f); // radii of the head
 const float UVR = 3.0f; // half size of the square the shell picture covers
 
 float shellHeight(float x, float z)
@@ -134,21 +139,21 @@ TToolModel robotModel()
         }
     }
     // Head: a rounded bump at the front.
-    build::ellipsoid(head, at(2.5f, 1.4f, 0), QVector3D(0.95f, 1.1f, 1.55f), 24, 16);
+    build::ellipsoid(head, at(HX, HY, 0), HR, 24, 16);
     for (int side : {-1, 1}) {
         TToolMesh &eye = side < 0 ? eyeL : eyeR;
         TToolMesh &pupil = side < 0 ? pupilL : pupilR;
-        QMatrix4x4 e = at(3.26f, 1.8f, side * 0.6f);
+        QMatrix4x4 e = at(3.26f, HY + 0.33f, side * 0.6f);
         e.rotate(side * 20.0f, 0, 1, 0);
-        build::ellipsoid(eye, e, QVector3D(0.2f, 0.36f, 0.3f), 14, 10);
-        QMatrix4x4 pp = at(3.44f, 1.82f, side * 0.6f);
-        build::ellipsoid(pupil, pp, QVector3D(0.1f, 0.17f, 0.14f), 10, 8);
+        build::ellipsoid(eye, e, QVector3D(0.2f, 0.32f, 0.3f), 14, 10);
+        QMatrix4x4 pp = at(3.44f, HY + 0.35f, side * 0.6f);
+        build::ellipsoid(pupil, pp, QVector3D(0.1f, 0.15f, 0.14f), 10, 8);
     }
     {
         std::vector<QVector3D> pts;
         for (int k = 0; k <= 10; ++k) {
             const double a = -0.9 + 1.8 * k / 10;
-            pts.push_back(QVector3D(float(2.5 + 0.96 * std::cos(a * 0.55)), float(1.12 - 0.16 * std::cos(a * 1.7)),
+            pts.push_back(QVector3D(float(HX + 0.96 * std::cos(a * 0.55)), float(HY - 0.225 - 0.13 * std::cos(a * 1.7)),
                                     float(0.55 * std::sin(a))));
         }
         tube(smile, pts, 0.05f, 6);

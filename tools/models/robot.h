@@ -2,7 +2,8 @@
 
 #include "mesh.h"
 
-// The floor robot, facing +X, about 6.6 long and 5.4 wide. Mesh order (kept by the
+// The floor robot, facing +X, about 6.8 long, 5.4 wide and 2.5 high (kept below 2.7 so
+// the robot's-eye camera at 3.2 sees over it). Mesh order (kept by the
 // 3DS file, one material per object):
 //   0 Body (yellow1)   1 Stripes (black1)  2 Skirt     3 Head (yellow)
 //   4-5 eyes           6 Forward  7 Back  8 Left  9 Right  10 Go  11 Clear  12 Pause
