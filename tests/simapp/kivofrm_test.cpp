@@ -165,9 +165,9 @@ TEST_F(KivoFrmTest, StartsOnTheRaceTrackAndDrawsIt)
     EXPECT_FALSE(act("actStop")->isEnabled());
     EXPECT_FALSE(act("actSave")->isEnabled());
     EXPECT_FALSE(act("actReturnToStart")->isEnabled());
-    // Commands whose windows come later are there but disabled.
-    EXPECT_FALSE(act("actAddMat")->isEnabled());
-    EXPECT_FALSE(act("actSetHome")->isEnabled());
+    // The mat tools are usable while no program moves the robot.
+    EXPECT_TRUE(act("actAddMat")->isEnabled());
+    EXPECT_TRUE(act("actSetHome")->isEnabled());
     // The library lists its first category; the extra mats have their tab.
     EXPECT_GT(frm->libraryList()->count(), 0);
     EXPECT_GE(frm->indexTabs()->count(), 2);
