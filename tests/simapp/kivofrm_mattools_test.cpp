@@ -1,0 +1,165 @@
+// The mat tools reached from the simulator's main window: a new mat made
+// from a picture file, then its home square set and the robot put on it.
+#include "activity.h"
+#include "edithomefrm.h"
+#include "kivofrm.h"
+#include "kvmat.h"
+#include "newmatfrm.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Answers every question as the test says and remembers what was asked.
+class TTestQuestions : public TKivoQuestions
+{
+public:
+    QStringList asked;
+    QStringList informations;
+    QStringList errors;
+    TLimitAnswer limitAnswer;
+    int limitAsked = 0;
+    bool confirmAnswer = true;
+    TKVAnswer yesNoCancel = TKVAnswer::No;
+    QString openFile;
+    QString saveFile;
+
+    TLimitAnswer askCommandLimit() override
+    {
+        ++limitAsked;
+        return limitAnswer;
+    }
+    bool confirm(const QString &q) override
+    {
+        asked << q;
+        return confirmAnswer;
+    }
+    std::optional<quint8> commandAnswer;
+    std::optional<quint8> askChangedCommand(quint8) override { return commandAnswer; }
+    std::optional<quint8> askInsertedCommand() override { return commandAnswer; }
+    TKVAnswer AskYesNoCancel(const QString &text) override
+    {
+        asked << text;
+        return yesNoCancel;
+    }
+    void information(const QString &text) override { informations << text; }
+    void error(const QString &text) override { errors << text; }
+    QString chooseOpenFile(const QString &) override { return openFile; }
+    QString chooseSaveFile(const QString &) override { return saveFile; }
+    int ShowExitDialog(bool, const TKVDesignerState &, bool &saveFile) override
+    {
+        saveFile = false;
+        return 2;
+    }
+    TKVAnswer AskSaveWork() override
+    {
+        asked << QStringLiteral("save work?");
+        return yesNoCancel;
+    }
+    bool AskExitProgram() override { return confirmAnswer; }
+    void ShowError(const QString &message) override { errors << message; }
+};
+
+// Runs `fill` on the dialog of type T once it is shown modally.
+template<typename T>
+void whenShown(std::function<void(T *)> fill)
+{
+    QTimer::singleShot(0, [fill]() {
+        T *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            ADD_FAILURE() << "no dialog";
+            if (QWidget *w = QApplication::activeModalWidget())
+                w->close();
+            return;
+        }
+        fill(dialog);
+    });
+}
+
+} // namespace
+
+TEST(KivoFrmMatTools, NewMatFromAPictureThenItsHomeSquare)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString photo = dir.filePath(QStringLiteral("floor.png"));
+    QImage image(900, 600, QImage::Format_ARGB32);
+    image.fill(qRgb(200, 150, 90));
+    ASSERT_TRUE(image.save(photo));
+
+    TKivoStartOptions options;
+    options.Base.ExeFolder = QStringLiteral(KIVO_SOURCE_DIR "/content/");
+    options.Base.DocumentsFolder = dir.filePath(QStringLiteral("docs"));
+    options.Base.CommonDataFolder = dir.filePath(QStringLiteral("common"));
+    options.AllowWhatsNew = false;
+    const QString ini = dir.filePath(QStringLiteral("settings.ini"));
+    options.OpenSettings = [ini]() { return std::make_unique<QSettings>(ini, QSettings::IniFormat); };
+    TTestQuestions questions;
+    auto frm = std::make_unique<TKivoFrm>(options);
+    frm->setQuestions(&questions);
+    frm->resize(1152, 811);
+    frm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
+    const size_t matsBefore = frm->mats().size();
+
+    whenShown<TNewMatFrm>([&](TNewMatFrm *wizard) {
+        EXPECT_EQ(wizard->windowTitle(), QStringLiteral("Add a new mat"));
+        wizard->NameEdit->setText(QStringLiteral("Our Floor"));
+        wizard->FwdBtnClick();
+        wizard->LoadPicture(photo);
+        wizard->FwdBtnClick();
+        wizard->XSizeSE->setValue(4);
+        wizard->YSizeSE->setValue(3);
+        wizard->accept();
+    });
+    frm->action(QStringLiteral("actAddMat"))->trigger();
+    ASSERT_EQ(frm->mats().size(), matsBefore + 1);
+    TKVMat *mat = frm->currentMat();
+    ASSERT_NE(mat, nullptr);
+    EXPECT_EQ(mat->Name, QStringLiteral("Our Floor"));
+    EXPECT_EQ(mat->ID, 2000);
+    EXPECT_EQ(mat->Location, LocationUser);
+    EXPECT_EQ(mat->PictureFile, QStringLiteral("mat001.png"));
+    EXPECT_TRUE(QFileInfo::exists(mat->PicturePath()));
+    ASSERT_NE(frm->userMatList()->currentItem(), nullptr);
+    EXPECT_EQ(frm->userMatList()->currentItem()->text(), QStringLiteral("Our Floor"));
+    EXPECT_TRUE(questions.errors.isEmpty());
+
+    whenShown<TEditHomeFrm>([](TEditHomeFrm *dialog) {
+        const SquareMarkInfo &a1 = dialog->Cells().at(0);
+        dialog->PicMouseDown(QPoint(a1.Left + 3, a1.Bottom - 3));
+        dialog->RotateCWClick(); // facing right
+        dialog->ApplyBtnClick();
+    });
+    frm->action(QStringLiteral("actSetHome"))->trigger();
+    EXPECT_FLOAT_EQ(mat->HomePos.X, -10.5f);
+    EXPECT_FLOAT_EQ(mat->HomePos.Z, 7.0f);
+    EXPECT_EQ(mat->HomeHeading, 0);
+    EXPECT_FLOAT_EQ(frm->runner().robotPose().Position.X, -10.5f);
+    EXPECT_FLOAT_EQ(frm->runner().robotPose().Position.Z, 7.0f);
+    // A look at the window when asked for (KIVO_GRAB_DIR).
+    const QString grabs = qEnvironmentVariable("KIVO_GRAB_DIR");
+    if (!grabs.isEmpty()) {
+        QApplication::processEvents();
+        frm->grab().save(grabs + QStringLiteral("/kivo1-newmat.png"));
+    }
+
+    // Cancelled, the wizard adds nothing.
+    whenShown<TNewMatFrm>([](TNewMatFrm *wizard) { wizard->reject(); });
+    frm->action(QStringLiteral("actAddMat"))->trigger();
+    EXPECT_EQ(frm->mats().size(), matsBefore + 1);
+
+    questions.confirmAnswer = true;
+    questions.yesNoCancel = TKVAnswer::No;
+    frm->close();
+}
