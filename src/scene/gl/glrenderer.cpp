@@ -35,7 +35,9 @@ uniform vec4 uLightDiffuse[4];
 uniform vec4 uLightSpecular[4];
 uniform vec2 uTexScale;
 varying vec4 vFront;
+#ifndef ONE_SIDED
 varying vec4 vBack;
+#endif
 varying vec2 vUV;
 
 vec4 shade(vec3 n, vec3 p, vec4 amb, vec4 dif)
@@ -63,39 +65,51 @@ void main()
         vec3 p = (uModelView * vec4(aPos, 1.0)).xyz;
         vec3 n = normalize(uNormalMatrix * aNormal);
         vFront = shade(n, p, amb, dif);
-#ifdef ONE_SIDED
-        vBack = vFront;
-#else
+#ifndef ONE_SIDED
         vBack = shade(-n, p, amb, dif);
 #endif
     } else {
         vFront = vec4(clamp(dif.rgb + uEmission.rgb, 0.0, 1.0), dif.a);
+#ifndef ONE_SIDED
         vBack = vFront;
+#endif
     }
     vUV = aUV * uTexScale;
     gl_Position = uMVP * vec4(aPos, 1.0);
 }
 )";
 
+// TEXMODE: 0 untextured, 1 modulate, 2 decal, 3 replace. Each is its own
+// program: the software renderer runs both sides of a branch, so a mode
+// chosen by a uniform would sample the texture for every pixel of every
+// surface and pay for all three ways of combining it.
 const char *FragmentShader = R"(
+#if TEXMODE != 0
 uniform sampler2D uTexture;
-uniform int uTextureMode;
-varying vec4 vFront;
-varying vec4 vBack;
 varying vec2 vUV;
+#endif
+varying vec4 vFront;
+#ifndef ONE_SIDED
+varying vec4 vBack;
+#endif
 
 void main()
 {
+#ifdef ONE_SIDED
+    vec4 c = vFront;
+#else
     vec4 c = gl_FrontFacing ? vFront : vBack;
-    if (uTextureMode != 0) {
-        vec4 t = texture2D(uTexture, vUV);
-        if (uTextureMode == 1)
-            c *= t;
-        else if (uTextureMode == 2)
-            c = vec4(mix(c.rgb, t.rgb, t.a), c.a);
-        else
-            c = t;
-    }
+#endif
+#if TEXMODE != 0
+    vec4 t = texture2D(uTexture, vUV);
+#if TEXMODE == 1
+    c *= t;
+#elif TEXMODE == 2
+    c = vec4(mix(c.rgb, t.rgb, t.a), c.a);
+#else
+    c = t;
+#endif
+#endif
 #ifdef DISCARD_CLEAR
     if (c.a < 0.004)
         discard;
@@ -105,6 +119,9 @@ void main()
 )";
 
 constexpr int MaxLights = 4;
+constexpr int TextureModes = 4;
+// Program kinds: lit from both sides, closed solids (fronts only), blended.
+enum ProgramKind { TwoSided, OneSided, Blended, ProgramKinds };
 // GPU copies unused for this many frames are freed.
 constexpr quint64 KeepFrames = 60;
 
@@ -179,7 +196,7 @@ struct ShaderProgram
     int uAmbient = -1, uDiffuse = -1, uSpecular = -1, uEmission = -1, uShininess = -1;
     int uSceneAmbient = -1, uLightCount = -1, uLightPos = -1, uLightAmbient = -1, uLightDiffuse = -1,
         uLightSpecular = -1;
-    int uTexScale = -1, uTexture = -1, uTextureMode = -1;
+    int uTexScale = -1, uTexture = -1;
 
     bool build(const QByteArray &header, QString *error)
     {
@@ -225,7 +242,6 @@ struct ShaderProgram
         uLightSpecular = p.uniformLocation("uLightSpecular");
         uTexScale = p.uniformLocation("uTexScale");
         uTexture = p.uniformLocation("uTexture");
-        uTextureMode = p.uniformLocation("uTextureMode");
         return true;
     }
 };
@@ -237,10 +253,18 @@ struct TGLRenderer::Impl
     // Opaque geometry uses a program without discard, so the software
     // renderer can reject hidden fragments before shading them; blended
     // geometry drops its clear pixels so they leave the depth alone.
-    ShaderProgram opaqueProgram;
-    ShaderProgram blendedProgram;
     // Closed solids show only their fronts: lighting the back too is wasted work.
-    ShaderProgram oneSidedProgram;
+    // One program for each kind and texture mode.
+    ShaderProgram programs[ProgramKinds][TextureModes];
+    void deletePrograms()
+    {
+        for (auto &kind : programs) {
+            for (ShaderProgram &sp : kind) {
+                delete sp.program;
+                sp.program = nullptr;
+            }
+        }
+    }
     bool initialized = false;
     bool gles = false;
     QString error;
@@ -287,14 +311,16 @@ bool TGLRenderer::initialize()
     d->gles = context->isOpenGLES();
     const QByteArray header = d->gles ? QByteArrayLiteral("#version 100\nprecision mediump float;\n")
                                       : QByteArrayLiteral("#version 120\n");
-    if (!d->opaqueProgram.build(header, &d->error)
-        || !d->blendedProgram.build(header + "#define DISCARD_CLEAR\n", &d->error)
-        || !d->oneSidedProgram.build(header + "#define ONE_SIDED\n", &d->error)) {
-        for (ShaderProgram *sp : {&d->opaqueProgram, &d->blendedProgram, &d->oneSidedProgram}) {
-            delete sp->program;
-            sp->program = nullptr;
+    const QByteArray kindDefines[ProgramKinds] = {QByteArray(), QByteArrayLiteral("#define ONE_SIDED\n"),
+                                                  QByteArrayLiteral("#define DISCARD_CLEAR\n")};
+    for (int kind = 0; kind < ProgramKinds; ++kind) {
+        for (int mode = 0; mode < TextureModes; ++mode) {
+            const QByteArray defines = header + kindDefines[kind] + "#define TEXMODE " + QByteArray::number(mode) + '\n';
+            if (!d->programs[kind][mode].build(defines, &d->error)) {
+                d->deletePrograms();
+                return false;
+            }
         }
-        return false;
     }
     d->initialized = true;
     return true;
@@ -315,12 +341,7 @@ void TGLRenderer::releaseResources()
     for (auto &[key, m] : d->lineBuffers)
         glDeleteBuffers(1, &m.vbo);
     d->lineBuffers.clear();
-    delete d->opaqueProgram.program;
-    d->opaqueProgram.program = nullptr;
-    delete d->blendedProgram.program;
-    d->blendedProgram.program = nullptr;
-    delete d->oneSidedProgram.program;
-    d->oneSidedProgram.program = nullptr;
+    d->deletePrograms();
     d->initialized = false;
 }
 
@@ -440,21 +461,28 @@ void TGLRenderer::render(const TSceneNode &root, const TCameraNode &camera, cons
             dif[i] = lights[i].light->diffuse();
             spec[i] = lights[i].light->specular();
         }
-        for (ShaderProgram *sp : {&d->opaqueProgram, &d->blendedProgram, &d->oneSidedProgram}) {
-            QOpenGLShaderProgram &p = *sp->program;
-            p.bind();
-            p.setUniformValue(sp->uTexture, 0);
-            p.setUniformValue(sp->uSceneAmbient, QVector4D(0.2f, 0.2f, 0.2f, 1.0f));
-            p.setUniformValue(sp->uLightCount, int(lights.size()));
-            p.setUniformValueArray(sp->uLightPos, pos, MaxLights);
-            p.setUniformValueArray(sp->uLightAmbient, amb, MaxLights);
-            p.setUniformValueArray(sp->uLightDiffuse, dif, MaxLights);
-            p.setUniformValueArray(sp->uLightSpecular, spec, MaxLights);
+        for (auto &kind : d->programs) {
+            for (ShaderProgram &sp : kind) {
+                QOpenGLShaderProgram &p = *sp.program;
+                p.bind();
+                p.setUniformValue(sp.uTexture, 0);
+                p.setUniformValue(sp.uSceneAmbient, QVector4D(0.2f, 0.2f, 0.2f, 1.0f));
+                p.setUniformValue(sp.uLightCount, int(lights.size()));
+                p.setUniformValueArray(sp.uLightPos, pos, MaxLights);
+                p.setUniformValueArray(sp.uLightAmbient, amb, MaxLights);
+                p.setUniformValueArray(sp.uLightDiffuse, dif, MaxLights);
+                p.setUniformValueArray(sp.uLightSpecular, spec, MaxLights);
+            }
         }
     }
-    ShaderProgram *sp = &d->opaqueProgram;
+    ShaderProgram *sp = &d->programs[TwoSided][0];
     sp->program->bind();
+    ProgramKind drawKind = TwoSided;
 
+    // Every program reads its inputs from locations 0-3 (bound in build()).
+    // The arrays are set for all four even where a program leaves one unused,
+    // because the next program may read it from the same binding.
+    enum { LocPos = 0, LocNormal = 1, LocUV = 2, LocColor = 3 };
     auto enableArray = [&](int location, int size, size_t offset) {
         if (location < 0)
             return;
@@ -497,10 +525,10 @@ void TGLRenderer::render(const TSceneNode &root, const TCameraNode &camera, cons
             gpu.hasColors = !mesh.colors.empty();
             ++d->stats.meshUploads;
         }
-        enableArray(sp->aPos, 3, offsetof(Vertex, pos));
-        enableArray(sp->aNormal, 3, offsetof(Vertex, normal));
-        enableArray(sp->aUV, 2, offsetof(Vertex, uv));
-        enableArray(sp->aColor, 4, offsetof(Vertex, color));
+        enableArray(LocPos, 3, offsetof(Vertex, pos));
+        enableArray(LocNormal, 3, offsetof(Vertex, normal));
+        enableArray(LocUV, 2, offsetof(Vertex, uv));
+        enableArray(LocColor, 4, offsetof(Vertex, color));
         return gpu;
     };
 
@@ -541,27 +569,6 @@ void TGLRenderer::render(const TSceneNode &root, const TCameraNode &camera, cons
     auto drawItem = [&](const DrawItem &item) {
         const TMaterial &m = *item.material;
         const bool cull = m.faceCulling() == TFaceCulling::Back;
-        if (sp != &d->blendedProgram) {
-            // Vertex arrays are context state: switching programs keeps them.
-            ShaderProgram *wanted = cull ? &d->oneSidedProgram : &d->opaqueProgram;
-            if (wanted != sp) {
-                sp = wanted;
-                sp->program->bind();
-            }
-        }
-        QOpenGLShaderProgram &p = *sp->program;
-        const GpuMesh &gpu = bindMesh(*item.mesh);
-        const QMatrix4x4 modelView = view * item.model;
-        p.setUniformValue(sp->uMVP, viewProjection * item.model);
-        p.setUniformValue(sp->uModelView, modelView);
-        p.setUniformValue(sp->uNormalMatrix, modelView.normalMatrix());
-        p.setUniformValue(sp->uLit, m.lit());
-        p.setUniformValue(sp->uVertexColor, gpu.hasColors);
-        p.setUniformValue(sp->uAmbient, m.ambient());
-        p.setUniformValue(sp->uDiffuse, m.diffuse());
-        p.setUniformValue(sp->uSpecular, m.specular());
-        p.setUniformValue(sp->uEmission, m.emission());
-        p.setUniformValue(sp->uShininess, m.shininess());
         int mode = 0;
         if (m.hasActiveTexture() && bindTexture(m)) {
             switch (m.textureMode()) {
@@ -576,7 +583,26 @@ void TGLRenderer::render(const TSceneNode &root, const TCameraNode &camera, cons
                 break;
             }
         }
-        p.setUniformValue(sp->uTextureMode, mode);
+        // Vertex arrays are context state: switching programs keeps them.
+        const ProgramKind kind = drawKind == Blended ? Blended : (cull ? OneSided : TwoSided);
+        ShaderProgram *wanted = &d->programs[kind][mode];
+        if (wanted != sp) {
+            sp = wanted;
+            sp->program->bind();
+        }
+        QOpenGLShaderProgram &p = *sp->program;
+        const GpuMesh &gpu = bindMesh(*item.mesh);
+        const QMatrix4x4 modelView = view * item.model;
+        p.setUniformValue(sp->uMVP, viewProjection * item.model);
+        p.setUniformValue(sp->uModelView, modelView);
+        p.setUniformValue(sp->uNormalMatrix, modelView.normalMatrix());
+        p.setUniformValue(sp->uLit, m.lit());
+        p.setUniformValue(sp->uVertexColor, gpu.hasColors);
+        p.setUniformValue(sp->uAmbient, m.ambient());
+        p.setUniformValue(sp->uDiffuse, m.diffuse());
+        p.setUniformValue(sp->uSpecular, m.specular());
+        p.setUniformValue(sp->uEmission, m.emission());
+        p.setUniformValue(sp->uShininess, m.shininess());
         p.setUniformValue(sp->uTexScale, m.textureScale());
         if (cull != culling) {
             culling = cull;
@@ -585,7 +611,7 @@ void TGLRenderer::render(const TSceneNode &root, const TCameraNode &camera, cons
             else
                 glDisable(GL_CULL_FACE);
         }
-        if (sp == &d->blendedProgram)
+        if (kind == Blended)
             glBlendFunc(GL_SRC_ALPHA, m.blending() == TBlendingMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
         const int first = item.part ? item.part->firstIndex : 0;
         int count = item.part ? item.part->indexCount : int(item.mesh->indices.size());
@@ -611,15 +637,17 @@ void TGLRenderer::render(const TSceneNode &root, const TCameraNode &camera, cons
         drawItem(item);
 
     if (!lines.empty()) {
+        if (sp != &d->programs[TwoSided][0]) {
+            sp = &d->programs[TwoSided][0];
+            sp->program->bind();
+        }
         QOpenGLShaderProgram &p = *sp->program;
-        disableArray(sp->aNormal);
-        disableArray(sp->aUV);
-        disableArray(sp->aColor);
-        if (sp->aColor >= 0)
-            glVertexAttrib4f(GLuint(sp->aColor), 1, 1, 1, 1);
+        disableArray(LocNormal);
+        disableArray(LocUV);
+        disableArray(LocColor);
+        glVertexAttrib4f(GLuint(LocColor), 1, 1, 1, 1);
         p.setUniformValue(sp->uLit, false);
         p.setUniformValue(sp->uVertexColor, false);
-        p.setUniformValue(sp->uTextureMode, 0);
         p.setUniformValue(sp->uEmission, QVector4D(0, 0, 0, 1));
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
         boundMesh = nullptr;
@@ -627,7 +655,7 @@ void TGLRenderer::render(const TSceneNode &root, const TCameraNode &camera, cons
             culling = false;
             glDisable(GL_CULL_FACE);
         }
-        glEnableVertexAttribArray(GLuint(sp->aPos));
+        glEnableVertexAttribArray(GLuint(LocPos));
         for (const LineItem &item : lines) {
             const auto &pts = item.node->points();
             GpuMesh &buffer = d->lineBuffers[item.node->revision()];
@@ -640,7 +668,7 @@ void TGLRenderer::render(const TSceneNode &root, const TCameraNode &camera, cons
             } else {
                 glBindBuffer(GL_ARRAY_BUFFER, buffer.vbo);
             }
-            glVertexAttribPointer(GLuint(sp->aPos), 3, GL_FLOAT, GL_FALSE, sizeof(QVector3D), nullptr);
+            glVertexAttribPointer(GLuint(LocPos), 3, GL_FLOAT, GL_FALSE, sizeof(QVector3D), nullptr);
             p.setUniformValue(sp->uMVP, viewProjection * item.model);
             p.setUniformValue(sp->uDiffuse, item.node->color());
             glLineWidth(item.node->lineWidth());
@@ -654,8 +682,7 @@ void TGLRenderer::render(const TSceneNode &root, const TCameraNode &camera, cons
     if (!blended.empty()) {
         std::stable_sort(blended.begin(), blended.end(),
                          [](const DrawItem &a, const DrawItem &b) { return a.depth < b.depth; });
-        sp = &d->blendedProgram;
-        sp->program->bind();
+        drawKind = Blended;
         boundMesh = nullptr;
         glEnable(GL_BLEND);
         for (const DrawItem &item : blended)
@@ -663,10 +690,10 @@ void TGLRenderer::render(const TSceneNode &root, const TCameraNode &camera, cons
         glDisable(GL_BLEND);
     }
 
-    disableArray(sp->aPos);
-    disableArray(sp->aNormal);
-    disableArray(sp->aUV);
-    disableArray(sp->aColor);
+    disableArray(LocPos);
+    disableArray(LocNormal);
+    disableArray(LocUV);
+    disableArray(LocColor);
     glDisable(GL_CULL_FACE);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
