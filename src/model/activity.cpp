@@ -1,5 +1,7 @@
 #include "activity.h"
 
+#include "kvlists.h"
+
 #include "kvfolders.h"
 #include "kvutils.h"
 
@@ -104,32 +106,14 @@ void TActivity::LoadFromStream(TKVReader &reader, qint32 version)
     ShowAxes = reader.readBool();
     Done = reader.readBool();
 
-    Squares.clear();
-    const qint32 squareCount = reader.readCount(TSquare::StreamSize(version), "squares");
-    Squares.reserve(squareCount);
-    for (qint32 i = 0; i < squareCount; ++i) {
-        auto s = std::make_unique<TSquare>();
-        s->LoadFromStream(reader, version);
-        Squares.push_back(std::move(s));
-    }
+    readOwnedList(reader, Squares, TSquare::StreamSize(version), "squares",
+                  [&](TSquare &s) { s.LoadFromStream(reader, version); });
 
-    Objects.clear();
-    const qint32 objectCount = reader.readCount(TKVSceneObject::StreamSize, "objects");
-    Objects.reserve(objectCount);
-    for (qint32 i = 0; i < objectCount; ++i) {
-        auto o = std::make_unique<TKVSceneObject>();
-        o->LoadFromStream(reader);
-        Objects.push_back(std::move(o));
-    }
+    readOwnedList(reader, Objects, TKVSceneObject::StreamSize, "objects",
+                  [&](TKVSceneObject &o) { o.LoadFromStream(reader); });
 
-    Commands.clear();
-    const qint32 commandCount = reader.readCount(TKVCommand::StreamSize, "commands");
-    Commands.reserve(commandCount);
-    for (qint32 i = 0; i < commandCount; ++i) {
-        auto c = std::make_unique<TKVCommand>();
-        c->LoadFromStream(reader);
-        Commands.push_back(std::move(c));
-    }
+    readOwnedList(reader, Commands, TKVCommand::StreamSize, "commands",
+                  [&](TKVCommand &c) { c.LoadFromStream(reader); });
 }
 
 void TActivity::SaveToStream(TKVWriter &writer) const

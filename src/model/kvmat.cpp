@@ -1,5 +1,7 @@
 #include "kvmat.h"
 
+#include "kvlists.h"
+
 #include "kvfolders.h"
 #include "kvutils.h"
 
@@ -130,32 +132,14 @@ void TKVMat::LoadFromStream(TKVReader &reader, qint32 version)
     ShowAxes = reader.readBool();
     ActivityIndex = reader.readInt32();
 
-    Commands.clear();
-    const qint32 commandCount = reader.readCount(TKVCommand::StreamSize, "commands");
-    Commands.reserve(commandCount);
-    for (qint32 i = 0; i < commandCount; ++i) {
-        auto c = std::make_unique<TKVCommand>();
-        c->LoadFromStream(reader);
-        Commands.push_back(std::move(c));
-    }
+    readOwnedList(reader, Commands, TKVCommand::StreamSize, "commands",
+                  [&](TKVCommand &c) { c.LoadFromStream(reader); });
 
-    Objects.clear();
-    const qint32 objectCount = reader.readCount(TKVSceneObject::StreamSize, "objects");
-    Objects.reserve(objectCount);
-    for (qint32 i = 0; i < objectCount; ++i) {
-        auto o = std::make_unique<TKVSceneObject>();
-        o->LoadFromStream(reader);
-        Objects.push_back(std::move(o));
-    }
+    readOwnedList(reader, Objects, TKVSceneObject::StreamSize, "objects",
+                  [&](TKVSceneObject &o) { o.LoadFromStream(reader); });
 
-    Activities.clear();
-    const qint32 activityCount = reader.readCount(TActivity::MinStreamSize(version), "activities");
-    Activities.reserve(activityCount);
-    for (qint32 i = 0; i < activityCount; ++i) {
-        auto a = std::make_unique<TActivity>();
-        a->LoadFromStream(reader, version);
-        Activities.push_back(std::move(a));
-    }
+    readOwnedList(reader, Activities, TActivity::MinStreamSize(version), "activities",
+                  [&](TActivity &a) { a.LoadFromStream(reader, version); });
 
     // A current activity that the mat does not hold would make every look-up of
     // the current program and objects point nowhere: show the mat's own instead.

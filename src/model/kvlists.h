@@ -1,0 +1,26 @@
+#pragma once
+
+#include "kvstream.h"
+
+#include <memory>
+#include <vector>
+
+// Reads a stored count and that many records into an owning list, replacing
+// what it held. The count is checked against the bytes left (each record is at
+// least minRecordBytes long) before anything is allocated.
+template<typename T, typename Load>
+void readOwnedList(TKVReader &reader,
+                   std::vector<std::unique_ptr<T>> &list,
+                   qint64 minRecordBytes,
+                   const char *what,
+                   Load load)
+{
+    list.clear();
+    const qint32 count = reader.readCount(minRecordBytes, what);
+    list.reserve(count);
+    for (qint32 i = 0; i < count; ++i) {
+        auto item = std::make_unique<T>();
+        load(*item);
+        list.push_back(std::move(item));
+    }
+}
