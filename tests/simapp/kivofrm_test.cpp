@@ -18,61 +18,13 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "testquestions.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace {
-
-// Answers every question as the test says and remembers what was asked.
-class TTestQuestions : public TKivoQuestions
-{
-public:
-    QStringList asked;
-    QStringList informations;
-    QStringList errors;
-    TLimitAnswer limitAnswer;
-    int limitAsked = 0;
-    bool confirmAnswer = true;
-    TKVAnswer yesNoCancel = TKVAnswer::No;
-    QString openFile;
-    QString saveFile;
-
-    TLimitAnswer askCommandLimit() override
-    {
-        ++limitAsked;
-        return limitAnswer;
-    }
-    bool confirm(const QString &q) override
-    {
-        asked << q;
-        return confirmAnswer;
-    }
-    std::optional<quint8> commandAnswer;
-    std::optional<quint8> askChangedCommand(quint8) override { return commandAnswer; }
-    std::optional<quint8> askInsertedCommand() override { return commandAnswer; }
-    TKVAnswer AskYesNoCancel(const QString &text) override
-    {
-        asked << text;
-        return yesNoCancel;
-    }
-    void information(const QString &text) override { informations << text; }
-    void error(const QString &text) override { errors << text; }
-    QString chooseOpenFile(const QString &) override { return openFile; }
-    QString chooseSaveFile(const QString &) override { return saveFile; }
-    int ShowExitDialog(bool, const TKVDesignerState &, bool &saveFile) override
-    {
-        saveFile = false;
-        return 2;
-    }
-    TKVAnswer AskSaveWork() override
-    {
-        asked << QStringLiteral("save work?");
-        return yesNoCancel;
-    }
-    bool AskExitProgram() override { return confirmAnswer; }
-    void ShowError(const QString &message) override { errors << message; }
-};
 
 // The same place and the same way facing (-90 and 270 degrees are one heading).
 bool samePose(const TRobotPose &a, const TRobotPose &b)
