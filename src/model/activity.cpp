@@ -60,32 +60,17 @@ void TActivity::Assign(const TActivity &source)
         return;
     Cols = source.Cols;
     Rows = source.Rows;
-    Squares.clear();
-    Squares.reserve(source.Squares.size());
-    for (const auto &s : source.Squares) {
-        auto copy = std::make_unique<TSquare>();
-        copy->Assign(*s);
-        Squares.push_back(std::move(copy));
-    }
+    copyOwnedList(Squares, source.Squares);
     Instructions = source.Instructions;
     Kind = source.Kind;
     HomePos = source.HomePos;
     HomeHeading = source.HomeHeading;
-    Objects.clear();
-    Objects.reserve(source.Objects.size());
-    for (const auto &o : source.Objects) {
-        auto copy = std::make_unique<TKVSceneObject>();
-        copy->Assign(*o);
-        Objects.push_back(std::move(copy));
-    }
+    copyOwnedList(Objects, source.Objects);
     SoundFile = source.SoundFile;
     IsHTML = source.IsHTML;
     SumAnswer = source.SumAnswer;
     ShowAxes = source.ShowAxes;
-    Commands.clear();
-    Commands.reserve(source.Commands.size());
-    for (const auto &c : source.Commands)
-        Commands.push_back(std::make_unique<TKVCommand>(c->Code));
+    copyOwnedList(Commands, source.Commands);
     Done = source.Done;
     SoundLocation = source.SoundLocation;
 }

@@ -24,3 +24,18 @@ void readOwnedList(TKVReader &reader,
         list.push_back(std::move(item));
     }
 }
+
+// Replaces an owning list with deep copies (each made by the record's Assign)
+// of another's records.
+template<typename T>
+void copyOwnedList(std::vector<std::unique_ptr<T>> &list,
+                   const std::vector<std::unique_ptr<T>> &source)
+{
+    list.clear();
+    list.reserve(source.size());
+    for (const auto &item : source) {
+        auto copy = std::make_unique<T>();
+        copy->Assign(*item);
+        list.push_back(std::move(copy));
+    }
+}

@@ -73,24 +73,9 @@ void TKVMat::Assign(const TKVMat &source)
     ID = source.ID;
     HomePos = source.HomePos;
     HomeHeading = source.HomeHeading;
-    Commands.clear();
-    Commands.reserve(source.Commands.size());
-    for (const auto &c : source.Commands)
-        Commands.push_back(std::make_unique<TKVCommand>(c->Code));
-    Objects.clear();
-    Objects.reserve(source.Objects.size());
-    for (const auto &o : source.Objects) {
-        auto copy = std::make_unique<TKVSceneObject>();
-        copy->Assign(*o);
-        Objects.push_back(std::move(copy));
-    }
-    Activities.clear();
-    Activities.reserve(source.Activities.size());
-    for (const auto &a : source.Activities) {
-        auto copy = std::make_unique<TActivity>();
-        copy->Assign(*a);
-        Activities.push_back(std::move(copy));
-    }
+    copyOwnedList(Commands, source.Commands);
+    copyOwnedList(Objects, source.Objects);
+    copyOwnedList(Activities, source.Activities);
     Cols = source.Cols;
     Rows = source.Rows;
     // A thumbnail is only carried over into a mat that is already shown in a list.
