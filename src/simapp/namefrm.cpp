@@ -35,27 +35,15 @@ TNameFrm::TNameFrm(QWidget *parent)
     layout->addLayout(top);
     layout->addStretch(1);
 
-    auto *line = new QFrame(this);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    layout->addWidget(line);
-
-    auto *strip = new QWidget(this);
-    strip->setAutoFillBackground(true);
-    QPalette grey = strip->palette();
-    grey.setColor(QPalette::Window, QColor(240, 240, 240));
-    strip->setPalette(grey);
-    auto *buttons = new QHBoxLayout(strip);
-    buttons->setContentsMargins(12, 8, 12, 8);
-    OKBtn = MakeButton(tr("OK"), strip);
-    CancelBtn = MakeButton(tr("Cancel"), strip);
+    QHBoxLayout *buttons = AddButtonStrip(layout);
+    OKBtn = MakeButton(tr("OK"), this);
+    CancelBtn = MakeButton(tr("Cancel"), this);
     OKBtn->setFixedSize(100, 31);
     CancelBtn->setFixedSize(100, 31);
     OKBtn->setEnabled(false);
     buttons->addStretch(1);
     buttons->addWidget(OKBtn);
     buttons->addWidget(CancelBtn);
-    layout->addWidget(strip);
 
     connect(NameEdit, &QLineEdit::textChanged, this,
             [this](const QString &text) { OKBtn->setEnabled(!text.isEmpty()); });

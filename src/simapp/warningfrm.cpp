@@ -59,26 +59,14 @@ TWarningFrm::TWarningFrm(QWidget *parent, const QString &programFolder)
     top->addLayout(texts, 1);
     layout->addLayout(top, 1);
 
-    auto *line = new QFrame(this);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    layout->addWidget(line);
-
-    auto *strip = new QWidget(this);
-    strip->setAutoFillBackground(true);
-    QPalette grey = strip->palette();
-    grey.setColor(QPalette::Window, QColor(240, 240, 240));
-    strip->setPalette(grey);
-    auto *buttons = new QHBoxLayout(strip);
-    buttons->setContentsMargins(12, 8, 12, 8);
-    YesBtn = MakeButton(tr("Yes"), strip);
-    NoBtn = MakeButton(tr("No"), strip);
+    QHBoxLayout *buttons = AddButtonStrip(layout);
+    YesBtn = MakeButton(tr("Yes"), this);
+    NoBtn = MakeButton(tr("No"), this);
     YesBtn->setFixedSize(100, 31);
     NoBtn->setFixedSize(100, 31);
     buttons->addStretch(1);
     buttons->addWidget(YesBtn);
     buttons->addWidget(NoBtn);
-    layout->addWidget(strip);
 
     connect(YesBtn, &QPushButton::clicked, this, [this] { done(mrYes); });
     connect(NoBtn, &QPushButton::clicked, this, [this] { done(mrNo); });

@@ -1,6 +1,9 @@
 #include "kvdialog.h"
 
+#include <QFrame>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -14,6 +17,24 @@ TKVDialog::TKVDialog(QWidget *parent, Qt::WindowFlags flags)
 void TKVDialog::reject()
 {
     done(mrCancel);
+}
+
+QHBoxLayout *TKVDialog::AddButtonStrip(QVBoxLayout *layout)
+{
+    auto *line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    layout->addWidget(line);
+
+    auto *strip = new QWidget(this);
+    strip->setAutoFillBackground(true);
+    QPalette grey = strip->palette();
+    grey.setColor(QPalette::Window, QColor(240, 240, 240));
+    strip->setPalette(grey);
+    auto *buttons = new QHBoxLayout(strip);
+    buttons->setContentsMargins(12, 8, 12, 8);
+    layout->addWidget(strip);
+    return buttons;
 }
 
 QPushButton *TKVDialog::MakeButton(const QString &text, QWidget *parent)

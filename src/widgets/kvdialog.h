@@ -17,6 +17,9 @@ enum TKVModalResult : int {
 // A modal dialog that behaves the same way everywhere: closing it with the
 // window's close box ends it with Cancel, and neither Enter nor Escape ends it
 // (children press keys by accident; only a button they aimed at counts).
+class QHBoxLayout;
+class QVBoxLayout;
+
 class TKVDialog : public QDialog
 {
     Q_OBJECT
@@ -35,6 +38,10 @@ public:
     void CentreOnParent();
 
 protected:
+    // Adds a separator line and the light grey button strip at the bottom of
+    // `layout`; the buttons go into the returned row.
+    QHBoxLayout *AddButtonStrip(QVBoxLayout *layout);
+
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
