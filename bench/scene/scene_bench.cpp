@@ -1,8 +1,10 @@
 // The 3D view's costs on a full mat: a 10 x 10 board cut from a 1280 x 1280
 // picture, 50 placed library objects and the robot, drawn at 1152 x 811 with
-// 4x multisampling, against the floor of a frame that only clears.
+// 4x multisampling, against the floor of a frame that only clears. Offscreen
+// frames measure the drawing alone; windowed frames go through the real view
+// in a shown window, up to the swap to the X server, as the user gets them.
 //
-//   xvfb-run -a build/bench/scene_bench [--shot=frame.png] [benchmark options]
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/scene_bench [--shot=frame.png] [benchmark options]
 #include "gl/glrenderer.h"
 #include "gl/offscreenrenderer.h"
 #include "kivoscene.h"
@@ -11,7 +13,16 @@
 #include "robotcollision.h"
 #include "scenechange.h"
 
+#ifdef KIVO_BENCH_WIDGETS
+#include "glview.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#else
 #include <QGuiApplication>
+#endif
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
 #include <QOpenGLFramebufferObject>
@@ -260,6 +271,122 @@ void BM_BuildBoardAndFirstFrame4x(benchmark::State &state)
     b.offscreen.doneCurrent();
 }
 
+
+#ifdef KIVO_BENCH_WIDGETS
+// Frames through the view widget in a shown top-level window: from asking for a
+// frame to the window's swap, so the widget's composition into the window and
+// the copy to the X server are counted too.
+bool waitForSwap(TGLView &view, int timeoutMs = 10000)
+{
+    QEventLoop loop;
+    bool swapped = false;
+    const auto connection = QObject::connect(&view, &QOpenGLWidget::frameSwapped, &loop, [&] {
+        swapped = true;
+        loop.quit();
+    });
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    QObject::disconnect(connection);
+    return swapped;
+}
+
+// Runs the event loop for `ms` milliseconds.
+void spin(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+struct ShownView
+{
+    TGLView view;
+    bool shown = false;
+    double firstFrameMs = 0;
+    int fboSamples = -1; // samples of the buffer the view draws into
+
+    explicit ShownView(bool wholeScene)
+    {
+        Bench &b = bench();
+        view.setWindowTitle(QStringLiteral("scene_bench"));
+        view.resize(ViewSize);
+        if (wholeScene) {
+            view.setScene(&b.scene.root());
+            view.setCamera(b.scene.glCamera());
+        }
+        QObject::connect(&view, &TGLView::afterRender, &view, [this] {
+            GLint samples = 0;
+            QOpenGLContext::currentContext()->functions()->glGetIntegerv(GL_SAMPLES, &samples);
+            fboSamples = samples;
+        });
+        QElapsedTimer t;
+        t.start();
+        view.show();
+        shown = waitForSwap(view);
+        firstFrameMs = double(t.nsecsElapsed()) / 1e6;
+        // Let the window settle (expose and resize may ask for more frames).
+        spin(200);
+    }
+};
+
+void windowedFrames(benchmark::State &state, bool wholeScene)
+{
+    Bench &b = bench();
+    b.scene.extraDC()->setVisible(true);
+    b.scene.kivoDC()->setVisible(true);
+    ShownView shown(wholeScene);
+    if (!shown.shown) {
+        state.SkipWithError("the view never showed a frame");
+        return;
+    }
+    if (shown.view.size() != ViewSize) {
+        state.SkipWithError("the window did not get the wanted size");
+        return;
+    }
+    const int framesBefore = shown.view.framesDrawn();
+    const double start = processSeconds();
+    for (auto _ : state) {
+        shown.view.update();
+        if (!waitForSwap(shown.view)) {
+            state.SkipWithError("no frame swapped");
+            break;
+        }
+    }
+    reportProcessTime(state, start, 1e3);
+    state.counters["framesDrawn"] = shown.view.framesDrawn() - framesBefore;
+    state.counters["firstFrame_ms"] = shown.firstFrameMs;
+    state.counters["samples"] = shown.fboSamples;
+}
+
+void BM_WindowFrameClearOnly4x(benchmark::State &state)
+{
+    windowedFrames(state, false);
+}
+
+void BM_WindowFrameWholeScene4x(benchmark::State &state)
+{
+    windowedFrames(state, true);
+}
+
+// A shown, idle view must draw nothing: frames drawn in two seconds of no change.
+void BM_WindowIdleFramesIn2s(benchmark::State &state)
+{
+    ShownView shown(true);
+    if (!shown.shown) {
+        state.SkipWithError("the view never showed a frame");
+        return;
+    }
+    int idleFrames = 0;
+    for (auto _ : state) {
+        const int before = shown.view.framesDrawn();
+        spin(2000);
+        idleFrames = shown.view.framesDrawn() - before;
+    }
+    state.counters["idleFrames"] = idleFrames;
+}
+#endif
+
 } // namespace
 
 BENCHMARK(BM_FrameClearOnly4x)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
@@ -268,6 +395,11 @@ BENCHMARK(BM_FrameBoardOnly4x)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Use
 BENCHMARK(BM_FrameBoardOnlyNoMultisampling)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_FrameClearOnlyNoMultisampling)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_FrameWholeSceneNoMultisampling)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+#ifdef KIVO_BENCH_WIDGETS
+BENCHMARK(BM_WindowFrameClearOnly4x)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_WindowFrameWholeScene4x)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_WindowIdleFramesIn2s)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+#endif
 BENCHMARK(BM_CheckRobotCollisions)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OctreeBoxAgainstRobot)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildBoard)->Unit(benchmark::kMillisecond);
@@ -284,7 +416,11 @@ int main(int argc, char **argv)
             rest.push_back(argv[i]);
     }
     int restCount = int(rest.size());
+#ifdef KIVO_BENCH_WIDGETS
+    QApplication app(restCount, rest.data());
+#else
     QGuiApplication app(restCount, rest.data());
+#endif
     benchmark::Initialize(&restCount, rest.data());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
