@@ -14,7 +14,7 @@ packages=(
   xvfb xauth x11-utils libgl1-mesa-dri mesa-utils
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly gstreamer1.0-libav
   pulseaudio pulseaudio-utils
-  fonts-dejavu-core imagemagick
+  fonts-dejavu-core fonts-comic-neue imagemagick
 )
 
 missing=()

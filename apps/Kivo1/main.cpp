@@ -1,3 +1,4 @@
+#include "kvfonts.h"
 #include "simulatorapp.h"
 
 #include <QApplication>
@@ -8,5 +9,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
     QApplication app(argc, argv);
+    // Before any window asks for a font that this machine may lack.
+    InstallFontSubstitutes();
     return RunSimulator(app, ParseSimulatorArgs(app.arguments()));
 }
