@@ -271,6 +271,39 @@ void BM_BuildBoardAndFirstFrame4x(benchmark::State &state)
     b.offscreen.doneCurrent();
 }
 
+// A new context and renderer up to its first frame of the whole scene: what
+// the view's first appearance costs in shader building and uploads (the
+// software renderer compiles each program and state it meets for the first
+// time). Run with MESA_SHADER_CACHE_DISABLE=true to see a first run's cost.
+void BM_FirstFrameOfNewRenderer4x(benchmark::State &state)
+{
+    Bench &b = bench();
+    int programs = 0, draws = 0;
+    const double start = processSeconds();
+    for (auto _ : state) {
+        TOffscreenRenderer fresh;
+        if (!fresh.makeCurrent()) {
+            state.SkipWithError("no GL context");
+            return;
+        }
+        {
+            QOpenGLFramebufferObjectFormat format;
+            format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+            format.setSamples(4);
+            QOpenGLFramebufferObject target(ViewSize, format);
+            target.bind();
+            fresh.renderer()->render(b.scene.root(), *b.scene.glCamera(), ViewSize, QColor(0, 0, 0));
+            QOpenGLContext::currentContext()->functions()->glFinish();
+            programs = fresh.renderer()->builtProgramCount();
+            draws = fresh.renderer()->lastFrameStats().drawCalls;
+        }
+        fresh.doneCurrent();
+    }
+    reportProcessTime(state, start, 1e3);
+    state.counters["programs"] = programs;
+    state.counters["draws"] = draws;
+}
+
 
 #ifdef KIVO_BENCH_WIDGETS
 // Frames through the view widget in a shown top-level window: from asking for a
@@ -404,6 +437,7 @@ BENCHMARK(BM_CheckRobotCollisions)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OctreeBoxAgainstRobot)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildBoard)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildBoardAndFirstFrame4x)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FirstFrameOfNewRenderer4x)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 int main(int argc, char **argv)
 {

@@ -130,3 +130,74 @@ TEST(GLRenderer, SuperBlackLabelsShowWhatIsBehind)
     EXPECT_TRUE(near(image.pixel(left), qRgb(255, 0, 0))) << std::hex << image.pixel(left);
     EXPECT_TRUE(near(image.pixel(right), qRgb(255, 255, 255))) << std::hex << image.pixel(right);
 }
+
+// Each way of lighting has its own program with the light count built in:
+// every count, unlit surfaces and backs lit from behind must still add up as
+// the fixed-function formula does, and only the programs in use get built.
+TEST(GLRenderer, LightingAddsUpForEveryLightCountAndSide)
+{
+    TOffscreenRenderer offscreen;
+    ASSERT_TRUE(offscreen.isValid()) << qPrintable(offscreen.error());
+
+    struct Case
+    {
+        const char *name;
+        bool lit;
+        std::vector<float> lightDiffuse; // grey parallel lights shining at the plane
+        bool fromBehind;                 // the plane turned away from the camera
+        bool culled;
+        QVector3D expected;              // 0..1, or negative: the background shows
+    };
+    // Ambient (1, 0.5, 0.25) with the scene's 0.2 ambient light; diffuse (0.2, 0.4, 0.6).
+    const Case cases[] = {
+        {"one light", true, {0.5f}, false, true, {0.3f, 0.3f, 0.35f}},
+        {"unlit", false, {0.5f}, false, true, {0.2f, 0.4f, 0.6f}},
+        {"no light", true, {}, false, true, {0.2f, 0.1f, 0.05f}},
+        {"two lights", true, {0.5f, 0.25f}, false, true, {0.35f, 0.4f, 0.5f}},
+        {"four lights", true, {0.25f, 0.25f, 0.25f, 0.25f}, false, true, {0.4f, 0.5f, 0.65f}},
+        {"back lit from its side", true, {0.5f}, true, false, {0.3f, 0.3f, 0.35f}},
+        {"back of a culled plane", true, {0.5f}, true, true, {-1, -1, -1}},
+    };
+    bool first = true;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TSceneNode root;
+        auto *camera = root.addNew<TCameraNode>();
+        camera->setTarget(root.addNew<TSceneNode>());
+        camera->setFocalLength(200);
+        camera->setPosition(0, 0, 100);
+        for (float diffuse : c.lightDiffuse) {
+            auto *light = root.addNew<TLightNode>();
+            light->setStyle(TLightNode::Style::Parallel);
+            light->setDirection(QVector3D(0, 0, -1));
+            light->setAmbient(QVector4D(0, 0, 0, 1));
+            light->setDiffuse(QVector4D(diffuse, diffuse, diffuse, 1));
+            light->setSpecular(QVector4D(0, 0, 0, 1));
+        }
+        auto *plane = root.addNew<TMeshNode>(buildPlane(40, 40));
+        TMaterial &m = plane->material();
+        m.setAmbient(QVector4D(1, 0.5f, 0.25f, 1));
+        m.setDiffuse(QVector4D(0.2f, 0.4f, 0.6f, 1));
+        m.setSpecular(QVector4D(0, 0, 0, 1));
+        m.setLit(c.lit);
+        m.setFaceCulling(c.culled ? TFaceCulling::Back : TFaceCulling::None);
+        if (c.fromBehind)
+            plane->setDirection(QVector3D(0, 0, -1));
+
+        const QSize size(64, 64);
+        const QImage image = offscreen.render(root, *camera, size, QColor(0, 0, 0), 1);
+        ASSERT_EQ(image.size(), size);
+        const QRgb centre = image.pixel(32, 32);
+        const QRgb expected = c.expected.x() < 0 ? qRgb(0, 0, 0)
+                                                 : qRgb(qRound(c.expected.x() * 255), qRound(c.expected.y() * 255),
+                                                        qRound(c.expected.z() * 255));
+        EXPECT_TRUE(near(centre, expected, 3)) << std::hex << centre << " wanted " << expected;
+        if (first) {
+            // Lines / unlit and one lit untextured program: nothing else is built.
+            ASSERT_TRUE(offscreen.makeCurrent());
+            EXPECT_LE(offscreen.renderer()->builtProgramCount(), 2);
+            offscreen.doneCurrent();
+            first = false;
+        }
+    }
+}

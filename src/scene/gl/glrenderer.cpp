@@ -11,41 +11,49 @@
 namespace {
 
 // Per-vertex lighting as the fixed pipeline did it (so old machines and the
-// software renderer stay fast), for up to four lights, lit from both sides.
+// software renderer stay fast). LIGHTS is the number of lights, fixed in each
+// program: the software renderer runs every turn of a loop and both sides of
+// a branch for all vertices, so a count or an on/off switch held in a uniform
+// would cost the work of all four lights even for one. Without LIT the
+// surface shows its own colour.
 const char *VertexShader = R"(
 attribute vec3 aPos;
 attribute vec3 aNormal;
 attribute vec2 aUV;
 attribute vec4 aColor;
 uniform mat4 uMVP;
+uniform bool uVertexColor;
+uniform vec4 uDiffuse;
+uniform vec4 uEmission;
+#ifdef LIT
 uniform mat4 uModelView;
 uniform mat3 uNormalMatrix;
-uniform bool uLit;
-uniform bool uVertexColor;
 uniform vec4 uAmbient;
-uniform vec4 uDiffuse;
 uniform vec4 uSpecular;
-uniform vec4 uEmission;
 uniform float uShininess;
 uniform vec4 uSceneAmbient;
-uniform int uLightCount;
-uniform vec4 uLightPos[4];
-uniform vec4 uLightAmbient[4];
-uniform vec4 uLightDiffuse[4];
-uniform vec4 uLightSpecular[4];
+#endif
+#if LIGHTS > 0
+uniform vec4 uLightPos[LIGHTS];
+uniform vec4 uLightAmbient[LIGHTS];
+uniform vec4 uLightDiffuse[LIGHTS];
+uniform vec4 uLightSpecular[LIGHTS];
+#endif
+#if TEXMODE != 0
 uniform vec2 uTexScale;
+varying vec2 vUV;
+#endif
 varying vec4 vFront;
-#ifndef ONE_SIDED
+#ifdef TWO_SIDED
 varying vec4 vBack;
 #endif
-varying vec2 vUV;
 
+#ifdef LIT
 vec4 shade(vec3 n, vec3 p, vec4 amb, vec4 dif)
 {
     vec3 c = uEmission.rgb + uSceneAmbient.rgb * amb.rgb;
-    for (int i = 0; i < 4; ++i) {
-        if (i >= uLightCount)
-            break;
+#if LIGHTS > 0
+    for (int i = 0; i < LIGHTS; ++i) {
         vec3 l = uLightPos[i].w == 0.0 ? normalize(uLightPos[i].xyz) : normalize(uLightPos[i].xyz - p);
         float d = max(dot(n, l), 0.0);
         c += uLightAmbient[i].rgb * amb.rgb + uLightDiffuse[i].rgb * dif.rgb * d;
@@ -54,27 +62,28 @@ vec4 shade(vec3 n, vec3 p, vec4 amb, vec4 dif)
             c += uLightSpecular[i].rgb * uSpecular.rgb * pow(max(dot(n, h), 0.0), uShininess);
         }
     }
+#endif
     return vec4(clamp(c, 0.0, 1.0), dif.a);
 }
+#endif
 
 void main()
 {
-    vec4 amb = uVertexColor ? aColor : uAmbient;
     vec4 dif = uVertexColor ? aColor : uDiffuse;
-    if (uLit) {
-        vec3 p = (uModelView * vec4(aPos, 1.0)).xyz;
-        vec3 n = normalize(uNormalMatrix * aNormal);
-        vFront = shade(n, p, amb, dif);
-#ifndef ONE_SIDED
-        vBack = shade(-n, p, amb, dif);
+#ifdef LIT
+    vec4 amb = uVertexColor ? aColor : uAmbient;
+    vec3 p = (uModelView * vec4(aPos, 1.0)).xyz;
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    vFront = shade(n, p, amb, dif);
+#ifdef TWO_SIDED
+    vBack = shade(-n, p, amb, dif);
 #endif
-    } else {
-        vFront = vec4(clamp(dif.rgb + uEmission.rgb, 0.0, 1.0), dif.a);
-#ifndef ONE_SIDED
-        vBack = vFront;
+#else
+    vFront = vec4(clamp(dif.rgb + uEmission.rgb, 0.0, 1.0), dif.a);
 #endif
-    }
+#if TEXMODE != 0
     vUV = aUV * uTexScale;
+#endif
     gl_Position = uMVP * vec4(aPos, 1.0);
 }
 )";
@@ -89,16 +98,16 @@ uniform sampler2D uTexture;
 varying vec2 vUV;
 #endif
 varying vec4 vFront;
-#ifndef ONE_SIDED
+#ifdef TWO_SIDED
 varying vec4 vBack;
 #endif
 
 void main()
 {
-#ifdef ONE_SIDED
-    vec4 c = vFront;
-#else
+#ifdef TWO_SIDED
     vec4 c = gl_FrontFacing ? vFront : vBack;
+#else
+    vec4 c = vFront;
 #endif
 #if TEXMODE != 0
     vec4 t = texture2D(uTexture, vUV);
@@ -120,8 +129,23 @@ void main()
 
 constexpr int MaxLights = 4;
 constexpr int TextureModes = 4;
-// Program kinds: lit from both sides, closed solids (fronts only), blended.
-enum ProgramKind { TwoSided, OneSided, Blended, ProgramKinds };
+// A program for each way of drawing: blended (drops clear pixels) or not,
+// lit from both sides or only the front, texture mode, number of lights.
+struct ProgramKey
+{
+    bool blended = false;
+    bool twoSided = false;
+    int textureMode = 0;
+    bool lit = false;
+    int lights = 0;
+
+    int index() const
+    {
+        return (((int(blended) * 2 + int(twoSided)) * TextureModes + textureMode) * 2 + int(lit)) * (MaxLights + 1)
+               + lights;
+    }
+};
+constexpr int ProgramCount = 2 * 2 * TextureModes * 2 * (MaxLights + 1);
 // GPU copies unused for this many frames are freed.
 constexpr quint64 KeepFrames = 60;
 
@@ -191,11 +215,12 @@ int nextPowerOfTwo(int v)
 struct ShaderProgram
 {
     QOpenGLShaderProgram *program = nullptr;
-    int aPos = -1, aNormal = -1, aUV = -1, aColor = -1;
-    int uMVP = -1, uModelView = -1, uNormalMatrix = -1, uLit = -1, uVertexColor = -1;
+    bool failed = false;
+    // The frame whose lights were last given to the program.
+    quint64 lightsFrame = 0;
+    int uMVP = -1, uModelView = -1, uNormalMatrix = -1, uVertexColor = -1;
     int uAmbient = -1, uDiffuse = -1, uSpecular = -1, uEmission = -1, uShininess = -1;
-    int uSceneAmbient = -1, uLightCount = -1, uLightPos = -1, uLightAmbient = -1, uLightDiffuse = -1,
-        uLightSpecular = -1;
+    int uSceneAmbient = -1, uLightPos = -1, uLightAmbient = -1, uLightDiffuse = -1, uLightSpecular = -1;
     int uTexScale = -1, uTexture = -1;
 
     bool build(const QByteArray &header, QString *error)
@@ -206,9 +231,10 @@ struct ShaderProgram
             *error = program->log();
             delete program;
             program = nullptr;
+            failed = true;
             return false;
         }
-        // Both programs read the vertex arrays from the same places.
+        // Every program reads the vertex arrays from the same places.
         program->bindAttributeLocation("aPos", 0);
         program->bindAttributeLocation("aNormal", 1);
         program->bindAttributeLocation("aUV", 2);
@@ -217,17 +243,13 @@ struct ShaderProgram
             *error = program->log();
             delete program;
             program = nullptr;
+            failed = true;
             return false;
         }
         QOpenGLShaderProgram &p = *program;
-        aPos = p.attributeLocation("aPos");
-        aNormal = p.attributeLocation("aNormal");
-        aUV = p.attributeLocation("aUV");
-        aColor = p.attributeLocation("aColor");
         uMVP = p.uniformLocation("uMVP");
         uModelView = p.uniformLocation("uModelView");
         uNormalMatrix = p.uniformLocation("uNormalMatrix");
-        uLit = p.uniformLocation("uLit");
         uVertexColor = p.uniformLocation("uVertexColor");
         uAmbient = p.uniformLocation("uAmbient");
         uDiffuse = p.uniformLocation("uDiffuse");
@@ -235,13 +257,17 @@ struct ShaderProgram
         uEmission = p.uniformLocation("uEmission");
         uShininess = p.uniformLocation("uShininess");
         uSceneAmbient = p.uniformLocation("uSceneAmbient");
-        uLightCount = p.uniformLocation("uLightCount");
         uLightPos = p.uniformLocation("uLightPos");
         uLightAmbient = p.uniformLocation("uLightAmbient");
         uLightDiffuse = p.uniformLocation("uLightDiffuse");
         uLightSpecular = p.uniformLocation("uLightSpecular");
         uTexScale = p.uniformLocation("uTexScale");
         uTexture = p.uniformLocation("uTexture");
+        p.bind();
+        if (uTexture >= 0)
+            p.setUniformValue(uTexture, 0);
+        if (uSceneAmbient >= 0)
+            p.setUniformValue(uSceneAmbient, QVector4D(0.2f, 0.2f, 0.2f, 1.0f));
         return true;
     }
 };
@@ -250,21 +276,48 @@ struct ShaderProgram
 
 struct TGLRenderer::Impl
 {
-    // Opaque geometry uses a program without discard, so the software
+    // Opaque geometry uses programs without discard, so the software
     // renderer can reject hidden fragments before shading them; blended
     // geometry drops its clear pixels so they leave the depth alone.
-    // Closed solids show only their fronts: lighting the back too is wasted work.
-    // One program for each kind and texture mode.
-    ShaderProgram programs[ProgramKinds][TextureModes];
+    // Closed solids show only their fronts: lighting the back too is wasted
+    // work. Programs are built when first needed: each one costs the
+    // software renderer a compile, and most scenes need only a few.
+    ShaderProgram programs[ProgramCount];
+    QByteArray header;
     void deletePrograms()
     {
-        for (auto &kind : programs) {
-            for (ShaderProgram &sp : kind) {
-                delete sp.program;
-                sp.program = nullptr;
-            }
+        for (ShaderProgram &sp : programs) {
+            delete sp.program;
+            sp = ShaderProgram();
         }
     }
+    // The program for `key`, built on first use; nullptr if it cannot be built.
+    ShaderProgram *program(const ProgramKey &key)
+    {
+        ShaderProgram &sp = programs[key.index()];
+        if (sp.program)
+            return &sp;
+        if (sp.failed)
+            return nullptr;
+        QByteArray defines = header;
+        if (key.blended)
+            defines += "#define DISCARD_CLEAR\n";
+        if (key.twoSided)
+            defines += "#define TWO_SIDED\n";
+        defines += "#define TEXMODE " + QByteArray::number(key.textureMode) + '\n';
+        if (key.lit)
+            defines += "#define LIT\n";
+        defines += "#define LIGHTS " + QByteArray::number(key.lights) + '\n';
+        if (!sp.build(defines, &error))
+            return nullptr;
+        ++stats.programBuilds;
+        return &sp;
+    }
+
+    // This frame's lights, in eye space.
+    int lightCount = 0;
+    QVector4D lightPos[MaxLights], lightAmbient[MaxLights], lightDiffuse[MaxLights], lightSpecular[MaxLights];
+
     bool initialized = false;
     bool gles = false;
     QString error;
@@ -309,18 +362,13 @@ bool TGLRenderer::initialize()
     }
     initializeOpenGLFunctions();
     d->gles = context->isOpenGLES();
-    const QByteArray header = d->gles ? QByteArrayLiteral("#version 100\nprecision mediump float;\n")
-                                      : QByteArrayLiteral("#version 120\n");
-    const QByteArray kindDefines[ProgramKinds] = {QByteArray(), QByteArrayLiteral("#define ONE_SIDED\n"),
-                                                  QByteArrayLiteral("#define DISCARD_CLEAR\n")};
-    for (int kind = 0; kind < ProgramKinds; ++kind) {
-        for (int mode = 0; mode < TextureModes; ++mode) {
-            const QByteArray defines = header + kindDefines[kind] + "#define TEXMODE " + QByteArray::number(mode) + '\n';
-            if (!d->programs[kind][mode].build(defines, &d->error)) {
-                d->deletePrograms();
-                return false;
-            }
-        }
+    d->header = d->gles ? QByteArrayLiteral("#version 100\nprecision mediump float;\n")
+                        : QByteArrayLiteral("#version 120\n");
+    // The plainest program (lines and unlit surfaces) shows whether this GL
+    // can build the shaders at all; the others follow when first needed.
+    if (!d->program(ProgramKey())) {
+        d->deletePrograms();
+        return false;
     }
     d->initialized = true;
     return true;
@@ -358,6 +406,12 @@ int TGLRenderer::cachedMeshCount() const
 int TGLRenderer::cachedTextureCount() const
 {
     return int(d->textures.size());
+}
+
+int TGLRenderer::builtProgramCount() const
+{
+    return int(std::count_if(std::begin(d->programs), std::end(d->programs),
+                             [](const ShaderProgram &sp) { return sp.program != nullptr; }));
 }
 
 void TGLRenderer::clear(const QSize &viewport, const QColor &background)
@@ -453,31 +507,35 @@ void TGLRenderer::render(const TSceneNode &root, const TCameraNode &camera, cons
     bool culling = false;
     glDisable(GL_CULL_FACE);
     glActiveTexture(GL_TEXTURE0);
-    {
-        QVector4D pos[MaxLights], amb[MaxLights], dif[MaxLights], spec[MaxLights];
-        for (size_t i = 0; i < lights.size(); ++i) {
-            pos[i] = lights[i].eyePos;
-            amb[i] = lights[i].light->ambient();
-            dif[i] = lights[i].light->diffuse();
-            spec[i] = lights[i].light->specular();
-        }
-        for (auto &kind : d->programs) {
-            for (ShaderProgram &sp : kind) {
-                QOpenGLShaderProgram &p = *sp.program;
-                p.bind();
-                p.setUniformValue(sp.uTexture, 0);
-                p.setUniformValue(sp.uSceneAmbient, QVector4D(0.2f, 0.2f, 0.2f, 1.0f));
-                p.setUniformValue(sp.uLightCount, int(lights.size()));
-                p.setUniformValueArray(sp.uLightPos, pos, MaxLights);
-                p.setUniformValueArray(sp.uLightAmbient, amb, MaxLights);
-                p.setUniformValueArray(sp.uLightDiffuse, dif, MaxLights);
-                p.setUniformValueArray(sp.uLightSpecular, spec, MaxLights);
-            }
-        }
+    d->lightCount = int(lights.size());
+    for (size_t i = 0; i < lights.size(); ++i) {
+        d->lightPos[i] = lights[i].eyePos;
+        d->lightAmbient[i] = lights[i].light->ambient();
+        d->lightDiffuse[i] = lights[i].light->diffuse();
+        d->lightSpecular[i] = lights[i].light->specular();
     }
-    ShaderProgram *sp = &d->programs[TwoSided][0];
-    sp->program->bind();
-    ProgramKind drawKind = TwoSided;
+    ShaderProgram *sp = nullptr;
+    bool drawBlended = false;
+    // Binds the program for `key`; a program gets this frame's lights when
+    // it is first used in the frame, so unused programs cost nothing.
+    auto useProgram = [&](const ProgramKey &key) -> ShaderProgram * {
+        ShaderProgram *wanted = d->program(key);
+        if (!wanted)
+            return nullptr;
+        if (wanted != sp) {
+            sp = wanted;
+            sp->program->bind();
+        }
+        if (key.lights > 0 && sp->lightsFrame != d->frame) {
+            sp->lightsFrame = d->frame;
+            QOpenGLShaderProgram &p = *sp->program;
+            p.setUniformValueArray(sp->uLightPos, d->lightPos, key.lights);
+            p.setUniformValueArray(sp->uLightAmbient, d->lightAmbient, key.lights);
+            p.setUniformValueArray(sp->uLightDiffuse, d->lightDiffuse, key.lights);
+            p.setUniformValueArray(sp->uLightSpecular, d->lightSpecular, key.lights);
+        }
+        return sp;
+    };
 
     // Every program reads its inputs from locations 0-3 (bound in build()).
     // The arrays are set for all four even where a program leaves one unused,
@@ -583,27 +641,33 @@ void TGLRenderer::render(const TSceneNode &root, const TCameraNode &camera, cons
                 break;
             }
         }
+        // Replace shows the picture alone: lighting it would be wasted. Both
+        // sides are lit only where both can be seen and light can fall on them.
+        ProgramKey key;
+        key.blended = drawBlended;
+        key.textureMode = mode;
+        key.lit = m.lit() && mode != 3;
+        key.lights = key.lit ? d->lightCount : 0;
+        key.twoSided = !cull && key.lights > 0;
         // Vertex arrays are context state: switching programs keeps them.
-        const ProgramKind kind = drawKind == Blended ? Blended : (cull ? OneSided : TwoSided);
-        ShaderProgram *wanted = &d->programs[kind][mode];
-        if (wanted != sp) {
-            sp = wanted;
-            sp->program->bind();
-        }
+        if (!useProgram(key))
+            return;
         QOpenGLShaderProgram &p = *sp->program;
         const GpuMesh &gpu = bindMesh(*item.mesh);
-        const QMatrix4x4 modelView = view * item.model;
         p.setUniformValue(sp->uMVP, viewProjection * item.model);
-        p.setUniformValue(sp->uModelView, modelView);
-        p.setUniformValue(sp->uNormalMatrix, modelView.normalMatrix());
-        p.setUniformValue(sp->uLit, m.lit());
+        if (key.lit) {
+            const QMatrix4x4 modelView = view * item.model;
+            p.setUniformValue(sp->uModelView, modelView);
+            p.setUniformValue(sp->uNormalMatrix, modelView.normalMatrix());
+            p.setUniformValue(sp->uAmbient, m.ambient());
+            p.setUniformValue(sp->uSpecular, m.specular());
+            p.setUniformValue(sp->uShininess, m.shininess());
+        }
         p.setUniformValue(sp->uVertexColor, gpu.hasColors);
-        p.setUniformValue(sp->uAmbient, m.ambient());
         p.setUniformValue(sp->uDiffuse, m.diffuse());
-        p.setUniformValue(sp->uSpecular, m.specular());
         p.setUniformValue(sp->uEmission, m.emission());
-        p.setUniformValue(sp->uShininess, m.shininess());
-        p.setUniformValue(sp->uTexScale, m.textureScale());
+        if (mode != 0)
+            p.setUniformValue(sp->uTexScale, m.textureScale());
         if (cull != culling) {
             culling = cull;
             if (cull)
@@ -611,7 +675,7 @@ void TGLRenderer::render(const TSceneNode &root, const TCameraNode &camera, cons
             else
                 glDisable(GL_CULL_FACE);
         }
-        if (kind == Blended)
+        if (drawBlended)
             glBlendFunc(GL_SRC_ALPHA, m.blending() == TBlendingMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
         const int first = item.part ? item.part->firstIndex : 0;
         int count = item.part ? item.part->indexCount : int(item.mesh->indices.size());
@@ -636,17 +700,12 @@ void TGLRenderer::render(const TSceneNode &root, const TCameraNode &camera, cons
     for (const DrawItem &item : opaque)
         drawItem(item);
 
-    if (!lines.empty()) {
-        if (sp != &d->programs[TwoSided][0]) {
-            sp = &d->programs[TwoSided][0];
-            sp->program->bind();
-        }
+    if (!lines.empty() && useProgram(ProgramKey())) {
         QOpenGLShaderProgram &p = *sp->program;
         disableArray(LocNormal);
         disableArray(LocUV);
         disableArray(LocColor);
         glVertexAttrib4f(GLuint(LocColor), 1, 1, 1, 1);
-        p.setUniformValue(sp->uLit, false);
         p.setUniformValue(sp->uVertexColor, false);
         p.setUniformValue(sp->uEmission, QVector4D(0, 0, 0, 1));
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
@@ -682,7 +741,7 @@ void TGLRenderer::render(const TSceneNode &root, const TCameraNode &camera, cons
     if (!blended.empty()) {
         std::stable_sort(blended.begin(), blended.end(),
                          [](const DrawItem &a, const DrawItem &b) { return a.depth < b.depth; });
-        drawKind = Blended;
+        drawBlended = true;
         boundMesh = nullptr;
         glEnable(GL_BLEND);
         for (const DrawItem &item : blended)
@@ -698,7 +757,8 @@ void TGLRenderer::render(const TSceneNode &root, const TCameraNode &camera, cons
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     glBindTexture(GL_TEXTURE_2D, 0);
-    sp->program->release();
+    if (sp)
+        sp->program->release();
 
     // Free GPU copies of meshes and pictures that are no longer drawn.
     for (auto it = d->meshes.begin(); it != d->meshes.end();) {

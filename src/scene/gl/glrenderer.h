@@ -42,10 +42,14 @@ public:
         int triangles = 0;
         int meshUploads = 0;
         int textureUploads = 0;
+        // Shader programs built for this frame (each a compile on a software renderer).
+        int programBuilds = 0;
     };
     Stats lastFrameStats() const;
     int cachedMeshCount() const;
     int cachedTextureCount() const;
+    // Shader programs built so far; they are built when first needed.
+    int builtProgramCount() const;
 
 private:
     struct Impl;
