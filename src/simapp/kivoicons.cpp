@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPixmap>
 #include <QPolygonF>
 
@@ -459,6 +460,16 @@ const QHash<QString, TIconDrawer> &drawers()
     return table;
 }
 
+// The outline of a wide stroke along `path`, to fill and outline like any shape.
+QPainterPath thickLine(const QPainterPath &path, qreal width, Qt::PenCapStyle cap)
+{
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(cap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    return stroker.createStroke(path).simplified();
+}
+
 QPixmap drawn(const QString &name, int size)
 {
     QPixmap pix(size, size);
@@ -516,32 +527,42 @@ QPixmap drawn(const QString &name, int size)
     } else if (name == QLatin1String("next") || name == QLatin1String("previous")) {
         rotated(name == QLatin1String("next") ? 90 : -90, blue);
     } else if (name == QLatin1String("delete") || name == QLatin1String("delete-all")) {
-        p.setPen(QPen(red, s / 7.0, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(s * 0.25, s * 0.25), QPointF(s * 0.75, s * 0.75));
-        p.drawLine(QPointF(s * 0.75, s * 0.25), QPointF(s * 0.25, s * 0.75));
+        // Bars with an outline, so the cross still shows on a dark toolbar.
+        QPainterPath cross;
+        cross.moveTo(s * 0.25, s * 0.25);
+        cross.lineTo(s * 0.75, s * 0.75);
+        cross.moveTo(s * 0.75, s * 0.25);
+        cross.lineTo(s * 0.25, s * 0.75);
+        p.setBrush(QColor(230, 50, 50));
+        p.drawPath(thickLine(cross, s / 6.0, Qt::RoundCap));
         if (name == QLatin1String("delete-all")) {
-            p.setPen(pen);
             p.setBrush(Qt::NoBrush);
             p.drawRect(QRectF(s * 0.1, s * 0.1, s * 0.8, s * 0.8));
         }
     } else if (name == QLatin1String("zoom-in") || name == QLatin1String("zoom-out")) {
+        QPainterPath handle;
+        handle.moveTo(s * 0.56, s * 0.56);
+        handle.lineTo(s * 0.86, s * 0.86);
+        p.setBrush(QColor(225, 160, 40));
+        p.drawPath(thickLine(handle, s * 0.15, Qt::RoundCap));
         p.setBrush(Qt::white);
-        p.drawEllipse(QRectF(s * 0.12, s * 0.12, s * 0.5, s * 0.5));
-        p.drawLine(QPointF(s * 0.55, s * 0.55), QPointF(s * 0.88, s * 0.88));
-        p.drawLine(QPointF(s * 0.25, s * 0.37), QPointF(s * 0.49, s * 0.37));
+        p.drawEllipse(QPointF(s * 0.4, s * 0.4), s * 0.3, s * 0.3);
+        p.setPen(QPen(dark, qMax(1.5, s / 10.0), Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(s * 0.27, s * 0.4), QPointF(s * 0.53, s * 0.4));
         if (name == QLatin1String("zoom-in"))
-            p.drawLine(QPointF(s * 0.37, s * 0.25), QPointF(s * 0.37, s * 0.49));
+            p.drawLine(QPointF(s * 0.4, s * 0.27), QPointF(s * 0.4, s * 0.53));
     } else if (name == QLatin1String("rotate")) {
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(blue, s / 9.0, Qt::SolidLine, Qt::RoundCap));
-        p.drawArc(QRectF(s * 0.2, s * 0.2, s * 0.6, s * 0.6), 30 * 16, 270 * 16);
-        p.setBrush(blue);
+        QPainterPath arc;
+        const QRectF round(s * 0.2, s * 0.2, s * 0.6, s * 0.6);
+        arc.arcMoveTo(round, 30);
+        arc.arcTo(round, 30, 270);
         QPainterPath head;
-        head.moveTo(s * 0.82, s * 0.18);
-        head.lineTo(s * 0.86, s * 0.46);
-        head.lineTo(s * 0.6, s * 0.36);
+        head.moveTo(s * 0.86, s * 0.14);
+        head.lineTo(s * 0.9, s * 0.5);
+        head.lineTo(s * 0.54, s * 0.38);
         head.closeSubpath();
-        p.drawPath(head);
+        p.setBrush(QColor(60, 130, 230));
+        p.drawPath(thickLine(arc, s / 7.0, Qt::FlatCap).united(head));
     } else if (name == QLatin1String("flip")) {
         p.setBrush(QColor(160, 110, 60));
         p.drawRect(QRectF(s * 0.15, s * 0.55, s * 0.7, s * 0.2));
