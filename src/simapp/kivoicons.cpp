@@ -145,7 +145,10 @@ void drawNewMat(TCanvas &c)
 // An open folder with a sheet inside.
 void drawOpen(TCanvas &c)
 {
-    c.fill(c.shape({{0.06, 0.16}, {0.36, 0.16}, {0.44, 0.26}, {0.86, 0.26}, {0.86, 0.86}, {0.06, 0.86}}), Gold);
+    c.fill(
+        c.shape(
+            {{0.06, 0.16}, {0.36, 0.16}, {0.44, 0.26}, {0.86, 0.26}, {0.86, 0.86}, {0.06, 0.86}}),
+        Gold);
     c.fill(c.box(0.18, 0.34, 0.58, 0.4), Paper);
     c.fill(c.shape({{0.24, 0.46}, {0.96, 0.46}, {0.84, 0.86}, {0.06, 0.86}}), Sun);
 }
@@ -153,7 +156,8 @@ void drawOpen(TCanvas &c)
 // A floppy disk: blue case, metal shutter, white label.
 void drawSave(TCanvas &c)
 {
-    c.fill(c.shape({{0.08, 0.08}, {0.76, 0.08}, {0.92, 0.24}, {0.92, 0.92}, {0.08, 0.92}}), QColor(55, 110, 205));
+    c.fill(c.shape({{0.08, 0.08}, {0.76, 0.08}, {0.92, 0.24}, {0.92, 0.92}, {0.08, 0.92}}),
+           QColor(55, 110, 205));
     c.fill(c.box(0.26, 0.08, 0.44, 0.3), Silver);
     c.p.setPen(Qt::NoPen);
     c.p.setBrush(Outline);
@@ -223,7 +227,8 @@ void drawBoard(TCanvas &c, const std::array<QPointF, 4> &corner, int cells)
             const qreal u0 = qreal(i) / cells, u1 = qreal(i + 1) / cells;
             const qreal v0 = qreal(j) / cells, v1 = qreal(j + 1) / cells;
             c.p.setBrush((i + j) % 2 ? QColor(105, 190, 75) : Grass);
-            c.p.drawPolygon(QPolygonF({point(u0, v0), point(u1, v0), point(u1, v1), point(u0, v1)}));
+            c.p.drawPolygon(
+                QPolygonF({point(u0, v0), point(u1, v0), point(u1, v1), point(u0, v1)}));
         }
     c.p.setPen(c.outline);
     c.p.setBrush(Qt::NoBrush);
@@ -235,7 +240,9 @@ void drawView3D(TCanvas &c)
 {
     c.fill(c.shape({{0.04, 0.64}, {0.96, 0.64}, {0.96, 0.84}, {0.04, 0.84}}), QColor(60, 120, 50));
     const qreal s = c.s;
-    drawBoard(c, {c.at(0.24, 0.14) / s, c.at(0.76, 0.14) / s, c.at(0.96, 0.64) / s, c.at(0.04, 0.64) / s}, 3);
+    drawBoard(
+        c, {c.at(0.24, 0.14) / s, c.at(0.76, 0.14) / s, c.at(0.96, 0.64) / s, c.at(0.04, 0.64) / s},
+        3);
 }
 
 // The board seen from straight above.
@@ -259,7 +266,8 @@ void drawViewEye(TCanvas &c)
     c.p.drawPath(eye);
     c.p.save();
     c.p.setClipPath(eye);
-    c.fill(QRectF(0.28 * s, 0.28 * s, 0.44 * s, 0.44 * s).adjusted(0, 0, 0, 0), QColor(60, 140, 220), 0.22);
+    c.fill(QRectF(0.28 * s, 0.28 * s, 0.44 * s, 0.44 * s).adjusted(0, 0, 0, 0),
+           QColor(60, 140, 220), 0.22);
     c.p.setPen(Qt::NoPen);
     c.p.setBrush(QColor(25, 25, 25));
     c.p.drawEllipse(QPointF(0.5 * s, 0.5 * s), 0.1 * s, 0.1 * s);
@@ -330,8 +338,13 @@ void drawInsert(TCanvas &c)
     }
     // The arrow pointing at the gap between the first two rows.
     const qreal ay = 0.36;
-    c.fill(c.shape({{0.04, ay - 0.08}, {0.24, ay - 0.08}, {0.24, ay - 0.18}, {0.46, ay}, {0.24, ay + 0.18},
-                    {0.24, ay + 0.08}, {0.04, ay + 0.08}}),
+    c.fill(c.shape({{0.04, ay - 0.08},
+                    {0.24, ay - 0.08},
+                    {0.24, ay - 0.18},
+                    {0.46, ay},
+                    {0.24, ay + 0.18},
+                    {0.24, ay + 0.08},
+                    {0.04, ay + 0.08}}),
            Leaf);
     c.plusBadge(0.2, 0.74, 0.17);
 }
@@ -353,11 +366,15 @@ void drawEdit(TCanvas &c)
         c.p.drawPolygon(poly);
     };
     // Wood and lead at the writing end, pointing down to the left.
-    part(QPolygonF({QPointF(-0.22, -h), QPointF(-0.22, h), QPointF(-0.48, 0)}), QColor(245, 215, 165));
+    part(QPolygonF({QPointF(-0.22, -h), QPointF(-0.22, h), QPointF(-0.48, 0)}),
+         QColor(245, 215, 165));
     c.p.setBrush(QColor(40, 40, 40));
-    c.p.drawPolygon(QPolygonF({QPointF(-0.39, -h * 0.35), QPointF(-0.39, h * 0.35), QPointF(-0.48, 0)}));
-    part(QPolygonF({QPointF(-0.22, -h), QPointF(0.24, -h), QPointF(0.24, h), QPointF(-0.22, h)}), Sun);
-    part(QPolygonF({QPointF(0.24, -h), QPointF(0.32, -h), QPointF(0.32, h), QPointF(0.24, h)}), Silver);
+    c.p.drawPolygon(
+        QPolygonF({QPointF(-0.39, -h * 0.35), QPointF(-0.39, h * 0.35), QPointF(-0.48, 0)}));
+    part(QPolygonF({QPointF(-0.22, -h), QPointF(0.24, -h), QPointF(0.24, h), QPointF(-0.22, h)}),
+         Sun);
+    part(QPolygonF({QPointF(0.24, -h), QPointF(0.32, -h), QPointF(0.32, h), QPointF(0.24, h)}),
+         Silver);
     QPainterPath rubber;
     rubber.addRoundedRect(QRectF(0.32, -h, 0.14, 2 * h), 0.05, 0.05);
     c.p.setBrush(QColor(240, 130, 150));
@@ -426,11 +443,13 @@ void drawGallery(TCanvas &c)
         c.p.setBrush(Sky);
         c.p.drawRect(inside);
         c.p.setBrush(QColor(255, 220, 40));
-        c.p.drawEllipse(QPointF(inside.right() - inside.width() * 0.25, inside.top() + inside.height() * 0.3),
-                        inside.height() * 0.22, inside.height() * 0.22);
+        c.p.drawEllipse(
+            QPointF(inside.right() - inside.width() * 0.25, inside.top() + inside.height() * 0.3),
+            inside.height() * 0.22, inside.height() * 0.22);
         c.p.setBrush(QColor(60, 170, 60));
-        c.p.drawEllipse(QPointF(inside.left() + inside.width() * 0.3, inside.bottom() + inside.height() * 0.25),
-                        inside.width() * 0.7, inside.height() * 0.65);
+        c.p.drawEllipse(
+            QPointF(inside.left() + inside.width() * 0.3, inside.bottom() + inside.height() * 0.25),
+            inside.width() * 0.7, inside.height() * 0.65);
         c.p.restore();
     };
     frame(c.box(0.04, 0.06, 0.56, 0.48));
@@ -572,7 +591,8 @@ QPixmap drawn(const QString &name, int size)
         p.setBrush(Qt::white);
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 3; ++j)
-                p.drawRect(QRectF(s * (0.12 + i * 0.26), s * (0.12 + j * 0.26), s * 0.24, s * 0.24));
+                p.drawRect(
+                    QRectF(s * (0.12 + i * 0.26), s * (0.12 + j * 0.26), s * 0.24, s * 0.24));
     } else if (const TIconDrawer draw = drawers().value(name)) {
         TCanvas canvas{p, s, pen};
         draw(canvas);
@@ -602,8 +622,8 @@ QIcon TKivoIcons::Icon(const QString &name, int size)
                                      QStringLiteral("right"), QStringLiteral("left"),
                                      QStringLiteral("pause")};
     if (shipped.contains(name)) {
-        const QPixmap pix = shippedPicture(name + (size > 32 ? QStringLiteral("_big.png")
-                                                             : QStringLiteral(".png")));
+        const QPixmap pix = shippedPicture(
+            name + (size > 32 ? QStringLiteral("_big.png") : QStringLiteral(".png")));
         if (!pix.isNull())
             return QIcon(pix);
     }
@@ -641,6 +661,7 @@ QImage TKivoIcons::RewardPicture()
     f.setBold(true);
     p.setFont(f);
     p.setPen(QColor(200, 40, 40));
-    p.drawText(image.rect(), Qt::AlignCenter, QCoreApplication::translate("TKivoFrm", "Well done!"));
+    p.drawText(image.rect(), Qt::AlignCenter,
+               QCoreApplication::translate("TKivoFrm", "Well done!"));
     return image;
 }

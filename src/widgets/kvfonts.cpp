@@ -15,7 +15,8 @@ struct TLookAlikes
 const QList<TLookAlikes> &lookAlikeTable()
 {
     static const QList<TLookAlikes> table{
-        {QStringLiteral("Comic Sans MS"), {QStringLiteral("Comic Neue"), QStringLiteral("Comic Relief")}},
+        {QStringLiteral("Comic Sans MS"),
+         {QStringLiteral("Comic Neue"), QStringLiteral("Comic Relief")}},
     };
     return table;
 }

@@ -9,17 +9,19 @@
 namespace {
 // The pictures that are drawn in full rather than shipped.
 const QStringList drawnNames{
-    QStringLiteral("new-mat"), QStringLiteral("open"),    QStringLiteral("save"),
-    QStringLiteral("print"),   QStringLiteral("colours"), QStringLiteral("view3d"),
-    QStringLiteral("viewtop"), QStringLiteral("vieweye"), QStringLiteral("steps"),
-    QStringLiteral("instructions"), QStringLiteral("insert"), QStringLiteral("edit"),
-    QStringLiteral("shell"),   QStringLiteral("gallery"),
+    QStringLiteral("new-mat"),      QStringLiteral("open"),    QStringLiteral("save"),
+    QStringLiteral("print"),        QStringLiteral("colours"), QStringLiteral("view3d"),
+    QStringLiteral("viewtop"),      QStringLiteral("vieweye"), QStringLiteral("steps"),
+    QStringLiteral("instructions"), QStringLiteral("insert"),  QStringLiteral("edit"),
+    QStringLiteral("shell"),        QStringLiteral("gallery"),
 };
 
 QImage picture(const QString &name, int size, QIcon::Mode mode = QIcon::Normal)
 {
-    return TKivoIcons::Icon(name).pixmap(QSize(size, size), mode).toImage().convertToFormat(
-        QImage::Format_ARGB32);
+    return TKivoIcons::Icon(name)
+        .pixmap(QSize(size, size), mode)
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32);
 }
 
 struct TInk
@@ -77,8 +79,8 @@ TEST_F(KivoIcons, PicturesDifferFromEachOtherAtToolbarSize)
         images.append(picture(name, 24));
     for (int i = 0; i < images.size(); ++i)
         for (int j = i + 1; j < images.size(); ++j)
-            EXPECT_NE(images[i], images[j]) << drawnNames[i].toStdString() << " and "
-                                            << drawnNames[j].toStdString();
+            EXPECT_NE(images[i], images[j])
+                << drawnNames[i].toStdString() << " and " << drawnNames[j].toStdString();
 }
 
 TEST_F(KivoIcons, GreyedOutPicturesKeepTheirOutline)

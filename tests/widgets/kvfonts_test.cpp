@@ -14,7 +14,8 @@ TEST(KVFonts, OnlyMissingFamiliesGetAnInstalledLookAlike)
         QStringList installed;
         QStringList expected; // empty: no substitution at all
     } cases[] = {
-        {{QStringLiteral("DejaVu Sans"), QStringLiteral("Comic Neue")}, {QStringLiteral("Comic Neue")}},
+        {{QStringLiteral("DejaVu Sans"), QStringLiteral("Comic Neue")},
+         {QStringLiteral("Comic Neue")}},
         // Family names are matched without regard to case; the best look-alike comes first.
         {{QStringLiteral("Comic Relief"), QStringLiteral("comic neue")},
          {QStringLiteral("Comic Neue"), QStringLiteral("Comic Relief")}},
