@@ -6,7 +6,8 @@
 
 // Pictures of the simulator's buttons. The robot's command buttons use the
 // shipped pictures of the HTML folder when they are there; the others are
-// drawn here, so the window never shows an empty button.
+// drawn here (bold shapes, a dark outline, bright fills, so they read on every
+// skin and when greyed out), and the window never shows an empty button.
 class TKivoIcons
 {
 public:
@@ -17,6 +18,9 @@ public:
     // "viewtop", "vieweye", "zoom-in", "zoom-out", "steps", "delete",
     // "rotate", "flip", "snap", "instructions", "index", "next", "previous",
     // "reset", "play", "delete-all", "insert", "edit", "shell", "gallery".
+    // A drawn picture comes drawn afresh at 16, 24, 32, 48 and 64 pixels and
+    // at `size`, so it stays sharp in menus and small toolbars; an unknown
+    // name gets a yellow tile with its first letter.
     static QIcon Icon(const QString &name, int size = 48);
     // The command picture of a command code (unknown codes show the pause picture).
     static QIcon CommandIcon(int code, int size = 20);
