@@ -36,6 +36,7 @@
 namespace {
 
 const QSize ViewSize(1152, 811);
+constexpr GLenum SamplesPassed = 0x8914; // GL_SAMPLES_PASSED (desktop GL 1.5)
 QString g_shot;
 
 // CPU seconds of the whole process, the software renderer's threads included:
@@ -156,6 +157,22 @@ void drawFrames(benchmark::State &state, int samples, Content content)
     }
     reportProcessTime(state, start, 1e3);
     if (wholeScene) {
+        // Depth complexity: samples that passed the depth test (and were
+        // shaded and written) per sample of the view. Unlike the clock it
+        // does not depend on the machine's load, so it shows what drawing
+        // order saves.
+        auto *extra = QOpenGLContext::currentContext()->extraFunctions();
+        GLuint query = 0;
+        extra->glGenQueries(1, &query);
+        target.bind();
+        extra->glBeginQuery(SamplesPassed, query);
+        renderer.render(b.scene.root(), camera, ViewSize, QColor(0, 0, 0));
+        extra->glEndQuery(SamplesPassed);
+        GLuint passed = 0;
+        extra->glGetQueryObjectuiv(query, GL_QUERY_RESULT, &passed);
+        extra->glDeleteQueries(1, &query);
+        const double viewSamples = double(ViewSize.width()) * ViewSize.height() * std::max(1, samples);
+        state.counters["depthComplexity"] = double(passed) / viewSamples;
         const TGLRenderer::Stats stats = renderer.lastFrameStats();
         state.counters["draws"] = stats.drawCalls;
         state.counters["triangles"] = stats.triangles;

@@ -201,3 +201,42 @@ TEST(GLRenderer, LightingAddsUpForEveryLightCountAndSide)
         }
     }
 }
+
+// Far away, a fine pattern is drawn from its small mipmap levels: they must
+// all be there (a missing level leaves the texture black) and hold the
+// pattern's mean colour, for sizes that halve evenly and sizes that do not.
+TEST(GLRenderer, MinifiedPicturesShowTheirMeanColour)
+{
+    TOffscreenRenderer offscreen;
+    ASSERT_TRUE(offscreen.isValid()) << qPrintable(offscreen.error());
+    for (const QSize pictureSize : {QSize(64, 64), QSize(48, 20)}) {
+        SCOPED_TRACE(pictureSize.width());
+        TSceneNode root;
+        auto *camera = root.addNew<TCameraNode>();
+        camera->setTarget(root.addNew<TSceneNode>());
+        camera->setFocalLength(200);
+        camera->setDepthOfView(10000);
+        camera->setPosition(0, 0, 4000);
+        // One-pixel stripes of red and blue.
+        QImage picture(pictureSize, QImage::Format_ARGB32);
+        for (int x = 0; x < picture.width(); ++x) {
+            for (int y = 0; y < picture.height(); ++y)
+                picture.setPixel(x, y, x % 2 ? qRgb(0, 0, 255) : qRgb(255, 0, 0));
+        }
+        auto *quad = root.addNew<TMeshNode>(buildPlane(20, 20));
+        TMaterial &m = quad->material();
+        m.setTexture(picture);
+        m.setTextureEnabled(true);
+        m.setTextureMode(TTextureMode::Replace);
+        m.setMinFilter(TMinFilter::LinearMipmapNearest);
+
+        // The quad covers a few pixels: the picture is shrunk several times.
+        const QSize size(140, 140);
+        const int across = project(*camera, size, QVector3D(10, 0, 0)).x() - project(*camera, size, QVector3D(-10, 0, 0)).x();
+        ASSERT_GE(across, 4);
+        ASSERT_LE(across, 12);
+        const QImage image = offscreen.render(root, *camera, size, QColor(0, 255, 0), 1);
+        const QRgb middle = image.pixel(70, 70);
+        EXPECT_TRUE(near(middle, qRgb(128, 0, 128), 16)) << std::hex << middle;
+    }
+}

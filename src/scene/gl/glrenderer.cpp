@@ -211,6 +211,29 @@ int nextPowerOfTwo(int v)
     return p;
 }
 
+// The next smaller mipmap level of an RGBA8888 picture: each pixel the mean
+// of a 2 x 2 block (the last row or column repeats where a size is odd), as
+// the GL's own generator does. Made here because the software renderer makes
+// each level with a draw and waits for it, which for a board's hundred
+// pictures is most of the cost of showing a new mat.
+QImage halved(const QImage &image)
+{
+    const int w = image.width(), h = image.height();
+    const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
+    QImage out(nw, nh, QImage::Format_RGBA8888);
+    for (int y = 0; y < nh; ++y) {
+        const uchar *row0 = image.constScanLine(std::min(2 * y, h - 1));
+        const uchar *row1 = image.constScanLine(std::min(2 * y + 1, h - 1));
+        uchar *dst = out.scanLine(y);
+        for (int x = 0; x < nw; ++x) {
+            const int x0 = std::min(2 * x, w - 1) * 4, x1 = std::min(2 * x + 1, w - 1) * 4;
+            for (int c = 0; c < 4; ++c)
+                dst[x * 4 + c] = uchar((row0[x0 + c] + row0[x1 + c] + row1[x0 + c] + row1[x1 + c] + 2) / 4);
+        }
+    }
+    return out;
+}
+
 // One linked shader program and where its inputs are.
 struct ShaderProgram
 {
@@ -609,7 +632,12 @@ void TGLRenderer::render(const TSceneNode &root, const TCameraNode &camera, cons
                          image.constBits());
             GLenum minFilter = GL_LINEAR;
             if (m.minFilter() != TMinFilter::Linear) {
-                glGenerateMipmap(GL_TEXTURE_2D);
+                int level = 0;
+                for (QImage mip = image; mip.width() > 1 || mip.height() > 1;) {
+                    mip = halved(mip);
+                    glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA, mip.width(), mip.height(), 0, GL_RGBA,
+                                 GL_UNSIGNED_BYTE, mip.constBits());
+                }
                 minFilter = m.minFilter() == TMinFilter::LinearMipmapNearest ? GL_LINEAR_MIPMAP_NEAREST
                                                                                : GL_LINEAR_MIPMAP_LINEAR;
             }
