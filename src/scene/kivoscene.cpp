@@ -100,12 +100,21 @@ TKivoScene::~TKivoScene() = default;
 
 bool TKivoScene::LoadContent(const QString &programFolder)
 {
-    BuildLibrary(m_library, m_genLib, TLibraryFolders::FromProgramFolder(programFolder));
+    m_libraryFolders = TLibraryFolders::FromProgramFolder(programFolder);
+    m_libraryPending = m_library.empty();
     const QVector4D specular = m_style == TBoardStyle::Editor ? QVector4D(0.9f, 0.9f, 0.9f, 1.0f)
                                                               : QVector4D(0.5f, 0.5f, 0.5f, 1.0f);
     const bool robot = LoadRobotModel(*m_kivoFF, m_kivoLib, programFolder, &m_collision, specular);
     m_board->MakeAxisLabels();
     return robot;
+}
+
+void TKivoScene::EnsureLibrary()
+{
+    if (!m_libraryPending)
+        return;
+    m_libraryPending = false;
+    BuildLibrary(m_library, m_genLib, m_libraryFolders);
 }
 
 void TKivoScene::ShowMat(TKVMat &mat, const QImage &picture, const TViewRect &viewer, bool keepView)
@@ -133,6 +142,8 @@ void TKivoScene::RebuildObjects(TKVMat *mat)
 {
     m_placer->Reset();
     m_placer->SetMat(mat);
+    if (mat && !mat->CurrentObjects().empty())
+        EnsureLibrary();
     RebuildPlacedObjects(*m_extraDC, m_library, mat);
 }
 

@@ -28,10 +28,17 @@ public:
     TKivoScene(const TKivoScene &) = delete;
     TKivoScene &operator=(const TKivoScene &) = delete;
 
-    // Named colours, the object library, the robot model and the axis labels
-    // from the shipped folders in `programFolder`. Returns whether the robot
-    // model was found.
+    // The robot model and the axis labels from the shipped folders in
+    // `programFolder`, and where the object library comes from. The library
+    // itself (named colours, models, icons) is built the first time it is
+    // needed: library(), a mat with placed objects, or EnsureLibrary(); a
+    // window that starts without placed objects draws its first frame
+    // without waiting for it. Returns whether the robot model was found.
     bool LoadContent(const QString &programFolder);
+    // Builds the object library now if it is still to be built.
+    void EnsureLibrary();
+    // Whether the object library is built (or there is none to build).
+    bool libraryReady() const { return !m_libraryPending; }
 
     // Lays the mat out on the board: square textures from `picture` (the
     // current activity's marks painted on in the simulator's style), tiles,
@@ -74,7 +81,11 @@ public:
     TMaterialLibrary &genLib() { return m_genLib; }
     TMaterialLibrary &kivoLib() { return m_kivoLib; }
     TKVBoard &board() { return *m_board; }
-    TKVLibrary &library() { return m_library; }
+    TKVLibrary &library()
+    {
+        EnsureLibrary();
+        return m_library;
+    }
     TRobotCollision &collision() { return m_collision; }
     TObjectPlacer &placer() { return *m_placer; }
 
@@ -83,6 +94,8 @@ private:
     TMaterialLibrary m_genLib;
     TMaterialLibrary m_kivoLib;
     TKVLibrary m_library;
+    TLibraryFolders m_libraryFolders;
+    bool m_libraryPending = false;
     TRobotCollision m_collision;
     std::unique_ptr<TKVBoard> m_board;
     std::unique_ptr<TObjectPlacer> m_placer;

@@ -2,9 +2,30 @@
 
 #include "scenechange.h"
 
+#include <atomic>
+#include <mutex>
+
 namespace {
 quint64 g_textureSerial = 0;
 }
+
+struct TMaterial::TPictureFile
+{
+    explicit TPictureFile(const QString &p) : path(p) {}
+    const QString path;
+    std::once_flag read;
+    std::atomic<bool> done{false};
+    QImage picture;
+
+    const QImage &get()
+    {
+        std::call_once(read, [this]() {
+            picture.load(path);
+            done = true;
+        });
+        return picture;
+    }
+};
 
 TMaterial::TMaterial(const QString &name)
     : m_name(name)
@@ -53,16 +74,41 @@ void TMaterial::setColor(const QVector4D &c)
     TSceneChangeNotifier::notify();
 }
 
+const QImage &TMaterial::texture() const
+{
+    return m_textureFile ? m_textureFile->get() : m_texture;
+}
+
 void TMaterial::setTexture(const QImage &image)
 {
     m_texture = image;
+    m_textureFile.reset();
     m_textureSerial = ++g_textureSerial;
     TSceneChangeNotifier::notify();
+}
+
+void TMaterial::setTextureFile(const QString &path)
+{
+    m_texture = QImage();
+    m_textureFile = std::make_shared<TPictureFile>(path);
+    m_textureSerial = ++g_textureSerial;
+    TSceneChangeNotifier::notify();
+}
+
+QString TMaterial::textureFile() const
+{
+    return m_textureFile ? m_textureFile->path : QString();
+}
+
+bool TMaterial::texturePending() const
+{
+    return m_textureFile && !m_textureFile->done.load();
 }
 
 void TMaterial::clearTexture()
 {
     m_texture = QImage();
+    m_textureFile.reset();
     m_textureSerial = ++g_textureSerial;
     TSceneChangeNotifier::notify();
 }
@@ -124,9 +170,10 @@ void TMaterial::setFaceCulling(TFaceCulling culling)
 
 QImage TMaterial::preparedTexture() const
 {
-    if (m_texture.isNull())
+    const QImage &picture = texture();
+    if (picture.isNull())
         return QImage();
-    QImage image = m_texture.convertToFormat(QImage::Format_ARGB32);
+    QImage image = picture.convertToFormat(QImage::Format_ARGB32);
     if (m_imageAlpha == TImageAlpha::SuperBlackTransparent) {
         for (int y = 0; y < image.height(); ++y) {
             auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));

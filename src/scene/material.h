@@ -67,13 +67,22 @@ public:
 
     // Texture picture (any format; kept as ARGB32). An enabled material with a
     // null picture draws untextured.
-    const QImage &texture() const { return m_texture; }
+    const QImage &texture() const;
     void setTexture(const QImage &image);
+    // The picture comes from a file, read the first time anyone asks for it
+    // (the renderer when the material is first drawn, a thumbnail): most of
+    // a library's pictures are never needed in a session. A file that turns
+    // out unreadable leaves the picture null.
+    void setTextureFile(const QString &path);
+    // The file the picture comes (or came) from; empty for a picture set directly.
+    QString textureFile() const;
+    // Whether a picture from a file is still to be read.
+    bool texturePending() const;
     void clearTexture();
     quint64 textureSerial() const { return m_textureSerial; }
     bool textureEnabled() const { return m_textureEnabled; }
     void setTextureEnabled(bool on);
-    bool hasActiveTexture() const { return m_textureEnabled && !m_texture.isNull(); }
+    bool hasActiveTexture() const { return m_textureEnabled && !texture().isNull(); }
 
     TTextureMode textureMode() const { return m_textureMode; }
     void setTextureMode(TTextureMode mode);
@@ -103,6 +112,10 @@ public:
     void Assign(const TMaterial &source);
 
 private:
+    // A picture read from its file on first use. Copies of the material share
+    // it, so it is read once for all of them (the read is safe from any thread).
+    struct TPictureFile;
+
     QString m_name;
     QVector4D m_ambient{0.2f, 0.2f, 0.2f, 1.0f};
     QVector4D m_diffuse{0.8f, 0.8f, 0.8f, 1.0f};
@@ -110,6 +123,7 @@ private:
     QVector4D m_emission{0.0f, 0.0f, 0.0f, 1.0f};
     float m_shininess = 0.0f;
     QImage m_texture;
+    std::shared_ptr<TPictureFile> m_textureFile;
     quint64 m_textureSerial = 0;
     bool m_textureEnabled = false;
     TTextureMode m_textureMode = TTextureMode::Modulate;

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
+#include <QImageReader>
 #include <QMatrix4x4>
 
 #include <assimp/Importer.hpp>
@@ -59,9 +59,9 @@ void fillMaterial(TMaterial &target, const aiMaterial *mat, const QString &textu
     if (mat->GetTextureCount(aiTextureType_DIFFUSE) > 0
         && mat->GetTexture(aiTextureType_DIFFUSE, 0, &file) == AI_SUCCESS) {
         const QString path = findFileNoCase(textureFolder, QString::fromUtf8(file.C_Str()));
-        QImage image;
-        if (!path.isEmpty() && image.load(path)) {
-            target.setTexture(image);
+        // The picture itself is read when the material is first drawn.
+        if (!path.isEmpty() && QImageReader(path).canRead()) {
+            target.setTextureFile(path);
             target.setTextureEnabled(true);
             target.setTextureMode(TTextureMode::Modulate);
         }

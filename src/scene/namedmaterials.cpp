@@ -3,7 +3,7 @@
 #include "material.h"
 #include "model3ds.h"
 
-#include <QImage>
+#include <QImageReader>
 #include <QVector4D>
 
 namespace {
@@ -67,11 +67,12 @@ TMaterial *MakeTextureMaterial(TMaterialLibrary &library,
                                         fileName.isEmpty() ? name + QStringLiteral(".png") : fileName);
     if (path.isEmpty())
         return nullptr;
-    QImage picture(path);
-    if (picture.isNull())
+    // Only the header is checked now; the picture is read when first drawn.
+    QImageReader reader(path);
+    if (!reader.canRead())
         return nullptr;
     TMaterial *m = library.add(name);
-    m->setTexture(picture);
+    m->setTextureFile(path);
     m->setTextureEnabled(true);
     m->setTextureMode(TTextureMode::Modulate);
     m->setColor(QVector4D(0.9f, 0.9f, 0.9f, 1.0f));

@@ -11,9 +11,10 @@ void MakeNamedMaterials(TMaterialLibrary &library);
 
 // A texture material named `name` from the PNG of that name in `textureFolder`
 // (found without regard to case): texture enabled, modulate, diffuse and
-// ambient 0.9 grey, shininess 32. Nothing is made when the file is missing or
-// unreadable, or when the library already holds the name; returns the
-// material, or nullptr when there is none.
+// ambient 0.9 grey, shininess 32. The picture is read when first needed.
+// Nothing is made when the file is missing or not a picture, or when the
+// library already holds the name; returns the material, or nullptr when
+// there is none.
 TMaterial *MakeTextureMaterial(TMaterialLibrary &library,
                                const QString &name,
                                const QString &textureFolder,

@@ -156,7 +156,6 @@ TKivoFrm::TKivoFrm(TKivoStartOptions options, QWidget *parent)
     m_questions = m_boxes.get();
     m_relay = std::make_unique<TQuestionRelay>(*this);
     m_editor = std::make_unique<TCommandListEditor>(m_runner, *m_relay);
-    m_help = new TKVHelpWindow(TKVHelpWindow::HelpFolder(m_folders.ExeFolder, QStringLiteral("Kivo2")), this);
 
     loadStartupMats();
 
@@ -263,6 +262,20 @@ int TKivoFrm::framesDrawn() const
 QAction *TKivoFrm::action(const QString &name) const
 {
     return findChild<QAction *>(name);
+}
+
+QString TKivoFrm::helpFolder() const
+{
+    return TKVHelpWindow::HelpFolder(m_folders.ExeFolder, QStringLiteral("Kivo2"));
+}
+
+TKVHelpWindow *TKivoFrm::helpWindow()
+{
+    // Made when first asked for: reading the contents and the index costs
+    // start-up time, and most sessions never open the help.
+    if (!m_help)
+        m_help = new TKVHelpWindow(helpFolder(), this);
+    return m_help;
 }
 
 // ---------------------------------------------------------------- start-up
@@ -511,14 +524,14 @@ void TKivoFrm::createActions()
          [this](bool) { AddMatBtnClick(); });
 
     // Help.
-    const bool help = m_help->IsUsable();
-    make("actHelpContents", tr("Help contents"), QString(), QString(), [this](bool) { m_help->ShowContents(); })
+    const bool help = TKVHelpWindow::HasContents(helpFolder());
+    make("actHelpContents", tr("Help contents"), QString(), QString(), [this](bool) { helpWindow()->ShowContents(); })
         ->setEnabled(help);
-    make("actHelpIndex", tr("Help index"), QString(), QString(), [this](bool) { m_help->ShowIndex(); })
+    make("actHelpIndex", tr("Help index"), QString(), QString(), [this](bool) { helpWindow()->ShowIndex(); })
         ->setEnabled(help);
     make("actHelpShell", tr("Kivo Shell Designer"), QString(), QString(), [this](bool) {
-        m_help->ShowContents();
-        m_help->ShowTopic(QStringLiteral("Shell_designer"));
+        helpWindow()->ShowContents();
+        helpWindow()->ShowTopic(QStringLiteral("Shell_designer"));
     })->setEnabled(help);
     make("actTutorials", tr("On-line video tutorials"), QString(), QString(), [](bool) {
         QDesktopServices::openUrl(QUrl(TAboutFrm::MakerSite()));
@@ -803,6 +816,9 @@ void TKivoFrm::createCentre()
         if (!m_firstFrameSeen) {
             m_firstFrameSeen = true;
             emit firstFrameDrawn();
+            // The object library was left out of the first frame (unless the
+            // mat placed objects); it is built now, before anyone can reach for it.
+            QTimer::singleShot(0, this, [this]() { runGuarded([this]() { fillLibraryListOnce(); }); });
         }
     });
     connect(m_view, &TGLView::glMousePress, this, &TKivoFrm::viewMousePress);
@@ -946,7 +962,8 @@ void TKivoFrm::createDocks()
     ll->addWidget(m_libraryCombo);
     ll->addWidget(m_libraryList);
     m_indexTabs->addTab(m_libraryPage, tr("3D Objects"));
-    fillLibraryList(0);
+    // The list is filled once the library is built, after the first frame
+    // (see fillLibraryListOnce), or at once if its tab is opened before that.
 
     m_userMatList = new QListWidget(m_indexTabs);
     m_userMatList->setObjectName(QStringLiteral("UserMatList"));
@@ -970,6 +987,8 @@ void TKivoFrm::createDocks()
     connect(m_indexTabs, &QTabWidget::currentChanged, this, [this]() {
         if (m_indexTabs->currentWidget() == m_userMatPage)
             refreshUserMatList();
+        else if (m_indexTabs->currentWidget() == m_libraryPage)
+            fillLibraryListOnce();
     });
     m_indexDock->setWidget(m_indexTabs);
     addDockWidget(Qt::RightDockWidgetArea, m_indexDock);
@@ -980,8 +999,16 @@ void TKivoFrm::createDocks()
     resizeDocks({m_activityDock}, {m_ini.DockHeight}, Qt::Vertical);
 }
 
+void TKivoFrm::fillLibraryListOnce()
+{
+    if (m_libraryListFilled)
+        return;
+    fillLibraryList(m_libraryCombo->currentIndex());
+}
+
 void TKivoFrm::fillLibraryList(int categoryIndex)
 {
+    m_libraryListFilled = true;
     m_libraryList->clear();
     const qint32 category = m_libraryCombo->itemData(categoryIndex).toInt();
     const int height = LibraryItemHeight(category);
@@ -1853,7 +1880,7 @@ bool TKivoFrm::eventFilter(QObject *watched, QEvent *event)
             break;
         const bool keypad = key->modifiers() & Qt::KeypadModifier;
         if (key->key() == Qt::Key_F1) {
-            m_help->ShowTopic(QStringLiteral("screen"));
+            helpWindow()->ShowTopic(QStringLiteral("screen"));
             return true;
         }
         if ((key->key() == Qt::Key_Delete || key->key() == Qt::Key_Period) && focusWidget() == m_view) {

@@ -189,6 +189,9 @@ private:
     void refreshUserMatList();
     void refreshExtraMatsTab();
     void fillLibraryList(int categoryIndex);
+    void fillLibraryListOnce();
+    QString helpFolder() const;
+    TKVHelpWindow *helpWindow();
     void applyView();
     void markNotReady();
     TViewRect viewerRect() const;
@@ -235,6 +238,7 @@ private:
     bool m_activityPanelClosedByUser = false;
     bool m_firstShow = true;
     bool m_firstFrameSeen = false;
+    bool m_libraryListFilled = false;
     bool m_closing = false;
     QPointer<QWidget> m_activityPanel;
 

@@ -115,6 +115,11 @@ bool TKVHelpWindow::IsUsable() const
     return !topicPath(QStringLiteral("index")).isEmpty();
 }
 
+bool TKVHelpWindow::HasContents(const QString &helpFolder)
+{
+    return !FindFileNoCase(helpFolder, QStringLiteral("index.html")).isEmpty();
+}
+
 bool TKVHelpWindow::openTopic(const QString &topic)
 {
     const QString path = topicPath(topic);

@@ -24,6 +24,8 @@ public:
 
     // Whether there is any help to show (the contents page exists).
     bool IsUsable() const;
+    // The same for a help folder, without making a window.
+    static bool HasContents(const QString &helpFolder);
     // Each shows the window and brings it to the front; false (and nothing
     // shown) when the page does not exist.
     bool ShowContents();

@@ -1,9 +1,12 @@
+#include "gl/offscreenrenderer.h"
 #include "kvmat.h"
+#include "light.h"
 #include "material.h"
 #include "objectlibrary.h"
 #include "scenetestutil.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -148,4 +151,83 @@ TEST_F(LibraryFixture, RebuildMakesProxiesForKnownRecordsOfTheCurrentList)
     EXPECT_EQ(extraDC.child(0)->tag(), 3000);
     RebuildPlacedObjects(extraDC, library, nullptr);
     EXPECT_EQ(extraDC.childCount(), 0);
+}
+
+TEST_F(LibraryFixture, TexturesAreReadWhenFirstDrawn)
+{
+    folder(QStringLiteral("3ds"));
+    const QString textures = folder(QStringLiteral("Texture"));
+    picture(textures + QStringLiteral("stone.png"), QColor(0, 255, 0));
+    // A file of the right name that is no picture makes no material.
+    QFile notPicture(textures + QStringLiteral("redbrick.png"));
+    ASSERT_TRUE(notPicture.open(QIODevice::WriteOnly));
+    notPicture.write("not a picture");
+    notPicture.close();
+    BuildLibrary(library, materials, TLibraryFolders::FromProgramFolder(dir.path()));
+    EXPECT_FALSE(materials.materialByName(QStringLiteral("redbrick")));
+    const TMaterial *stone = materials.materialByName(QStringLiteral("stone"));
+    ASSERT_TRUE(stone);
+    EXPECT_TRUE(stone->texturePending());
+
+    // A stone wall placed and looked at face on: its first frame shows the picture.
+    TOffscreenRenderer offscreen;
+    ASSERT_TRUE(offscreen.isValid()) << qPrintable(offscreen.error());
+    const TKVLibObject *wall = FindLibObject(library, 200);
+    ASSERT_TRUE(wall);
+    TKVMat mat;
+    mat.Cols = 3;
+    mat.Rows = 3;
+    mat.AddObject(200, 0, TVector4f(0, 0, 0, 0));
+    TSceneNode root;
+    RebuildPlacedObjects(root, library, &mat);
+    ASSERT_EQ(root.childCount(), 1);
+    auto *camera = root.addNew<TCameraNode>();
+    auto *target = root.addNew<TSceneNode>();
+    target->setPosition(0, 1, 0);
+    camera->setTarget(target);
+    camera->setFocalLength(200);
+    camera->setDepthOfView(1000);
+    camera->setPosition(0, 1, 40);
+    camera->addNew<TLightNode>()->setDiffuse(QVector4D(1, 1, 1, 1));
+    const QImage image = offscreen.render(root, *camera, QSize(160, 120), QColor(0, 0, 0), 1);
+    ASSERT_FALSE(image.isNull());
+    const QRgb centre = image.pixel(80, 60);
+    EXPECT_GT(qGreen(centre), 100) << std::hex << centre;
+    EXPECT_LT(qRed(centre), 60) << std::hex << centre;
+    EXPECT_LT(qBlue(centre), 60) << std::hex << centre;
+    EXPECT_FALSE(stone->texturePending());
+}
+
+TEST_F(LibraryFixture, SceneBuildsItsLibraryWhenFirstNeeded)
+{
+    ASSERT_TRUE(writeTiny3ds(folder(QStringLiteral("3ds")) + QStringLiteral("Kivo.3ds")));
+    TKivoScene scene;
+    ASSERT_TRUE(scene.LoadContent(dir.path() + QLatin1Char('/')));
+    // A mat without placed objects is shown without the library.
+    EXPECT_FALSE(scene.libraryReady());
+    TKVMat mat;
+    mat.Cols = 3;
+    mat.Rows = 3;
+    TViewRect viewer;
+    viewer.Right = 400;
+    viewer.Bottom = 300;
+    scene.ShowMat(mat, QImage(), viewer);
+    EXPECT_FALSE(scene.libraryReady());
+    EXPECT_EQ(scene.extraDC()->childCount(), 0);
+
+    // A mat with a placed object has it at once.
+    mat.AddObject(200, 0, TVector4f(7, 0, 0, 0));
+    scene.ShowMat(mat, QImage(), viewer);
+    EXPECT_TRUE(scene.libraryReady());
+    ASSERT_EQ(scene.extraDC()->childCount(), 1);
+    EXPECT_EQ(scene.extraDC()->child(0)->tag(), 200);
+    const size_t entries = scene.library().size();
+    EXPECT_GT(entries, 0u);
+
+    // Asking for the library builds it, once.
+    TKivoScene other;
+    other.LoadContent(dir.path() + QLatin1Char('/'));
+    EXPECT_EQ(other.library().size(), entries);
+    other.EnsureLibrary();
+    EXPECT_EQ(other.library().size(), entries);
 }

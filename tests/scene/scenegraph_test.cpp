@@ -6,6 +6,7 @@
 #include "scenenode.h"
 
 #include <QImage>
+#include <QTemporaryDir>
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
@@ -167,6 +168,50 @@ TEST(Material, SuperBlackTransparentClearsOnlyPureBlack)
     EXPECT_EQ(copy.name(), "label");
     EXPECT_EQ(copy.textureMode(), TTextureMode::Replace);
     EXPECT_EQ(copy.textureSerial(), m.textureSerial()); // one GPU texture for both
+}
+
+TEST(Material, PictureFromAFileIsReadOnFirstUseAndSharedByCopies)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("green.png"));
+    QImage picture(4, 2, QImage::Format_ARGB32);
+    picture.fill(qRgb(0, 200, 0));
+    ASSERT_TRUE(picture.save(path));
+
+    TMaterial m("grass");
+    m.setTextureFile(path);
+    m.setTextureEnabled(true);
+    const quint64 serial = m.textureSerial();
+    EXPECT_TRUE(m.texturePending());
+    EXPECT_EQ(m.textureFile(), path);
+    TMaterial copy;
+    copy.Assign(m);
+    EXPECT_EQ(copy.textureSerial(), serial);
+    // The first to ask reads the file, for both.
+    EXPECT_TRUE(copy.hasActiveTexture());
+    EXPECT_FALSE(m.texturePending());
+    EXPECT_EQ(m.texture().size(), QSize(4, 2));
+    EXPECT_EQ(m.preparedTexture().pixel(3, 1), qRgb(0, 200, 0));
+
+    // A picture set directly replaces the file.
+    QImage red(1, 1, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    m.setTexture(red);
+    EXPECT_NE(m.textureSerial(), serial);
+    EXPECT_TRUE(m.textureFile().isEmpty());
+    EXPECT_FALSE(m.texturePending());
+    EXPECT_EQ(m.texture().pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(copy.texture().pixel(0, 0), qRgb(0, 200, 0));
+
+    // A file that is gone or broken by the time it is read draws untextured.
+    TMaterial broken;
+    broken.setTextureEnabled(true);
+    broken.setTextureFile(dir.filePath(QStringLiteral("missing.png")));
+    EXPECT_FALSE(broken.hasActiveTexture());
+    EXPECT_TRUE(broken.preparedTexture().isNull());
+    EXPECT_FALSE(broken.texturePending());
+    broken.clearTexture();
+    EXPECT_TRUE(broken.textureFile().isEmpty());
 }
 
 TEST(SceneChange, ManyChangesGiveOneSignal)

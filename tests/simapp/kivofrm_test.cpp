@@ -4,6 +4,7 @@
 #include "glview.h"
 #include "kivofrm.h"
 #include "kivoscene.h"
+#include "kvhelpwindow.h"
 #include "kvmat.h"
 
 #include <QApplication>
@@ -120,8 +121,10 @@ TEST_F(KivoFrmTest, StartsOnTheRaceTrackAndDrawsIt)
     // The mat tools are usable while no program moves the robot.
     EXPECT_TRUE(act("actAddMat")->isEnabled());
     EXPECT_TRUE(act("actSetHome")->isEnabled());
-    // The library lists its first category; the extra mats have their tab.
-    EXPECT_GT(frm->libraryList()->count(), 0);
+    // The library lists its first category once the first frame is up; the
+    // extra mats have their tab.
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return frm->libraryList()->count() > 0; }, 10000));
+    EXPECT_TRUE(frm->scene().libraryReady());
     EXPECT_GE(frm->indexTabs()->count(), 2);
     EXPECT_FALSE(frm->indexBrowser()->toPlainText().isEmpty());
     EXPECT_TRUE(QTest::qWaitFor([&]() { return frm->framesDrawn() > 0; }, 10000));
@@ -317,6 +320,21 @@ TEST_F(KivoFrmTest, IndexLinksShowTheirMats)
     EXPECT_EQ(frm->currentMatID(), 14);
     frm->IndexLinkClicked(QUrl(QStringLiteral("!island")));
     EXPECT_EQ(frm->currentMatID(), 9);
+}
+
+TEST_F(KivoFrmTest, HelpWindowIsMadeWhenFirstAskedFor)
+{
+    EXPECT_FALSE(frm->findChild<TKVHelpWindow *>());
+    EXPECT_TRUE(act("actHelpContents")->isEnabled());
+    frm->commandList()->setFocus();
+    QTest::keyClick(frm->commandList(), Qt::Key_F1);
+    auto *help = frm->findChild<TKVHelpWindow *>();
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->CurrentTopic(), QStringLiteral("screen"));
+    act("actHelpIndex")->trigger();
+    EXPECT_EQ(frm->findChildren<TKVHelpWindow *>().size(), 1);
+    help->close();
 }
 
 TEST_F(KivoFrmTest, ShippedExtraMatsCannotBeDeleted)
