@@ -179,6 +179,7 @@ struct DrawItem
     const TMaterial *material = nullptr;
     QMatrix4x4 model;
     float depth = 0.0f;
+    bool flat = false;
 };
 
 struct LineItem
@@ -473,6 +474,10 @@ void TGLRenderer::render(const TSceneNode &root, const TCameraNode &camera, cons
                 break;
             // Distance of the mesh's middle from the eye (larger is nearer).
             const float depth = (view * model).map(mesh->bounds().center()).z();
+            // Flat: thinner than a hundredth of its length.
+            const QVector3D extent = mesh->bounds().size();
+            const float longest = std::max({extent.x(), extent.y(), extent.z()});
+            const bool flat = std::min({extent.x(), extent.y(), extent.z()}) < 0.01f * longest;
             auto add = [&](const TSubMesh *part) {
                 DrawItem item;
                 item.mesh = mesh;
@@ -480,6 +485,7 @@ void TGLRenderer::render(const TSceneNode &root, const TCameraNode &camera, cons
                 item.material = part ? meshNode.resolveMaterial(*part) : &meshNode.material();
                 item.model = model;
                 item.depth = depth;
+                item.flat = flat;
                 if (isBlended(*item.material))
                     blended.push_back(item);
                 else
@@ -718,8 +724,12 @@ void TGLRenderer::render(const TSceneNode &root, const TCameraNode &camera, cons
 
     // Nearest first: what lies behind drawn surfaces is then rejected before
     // it is shaded, which is most of the cost on a software renderer. Parts
-    // of one mesh stay together.
+    // of one mesh stay together. Flat things (the board's tiles and base)
+    // come after the rest: they hide almost nothing that stands on them, and
+    // drawn last their pixels under the objects are rejected.
     std::stable_sort(opaque.begin(), opaque.end(), [](const DrawItem &a, const DrawItem &b) {
+        if (a.flat != b.flat)
+            return b.flat;
         if (a.depth != b.depth)
             return a.depth > b.depth;
         return a.mesh->serial() < b.mesh->serial();
