@@ -175,6 +175,7 @@ void drawFrames(benchmark::State &state, int samples, Content content)
         state.counters["depthComplexity"] = double(passed) / viewSamples;
         const TGLRenderer::Stats stats = renderer.lastFrameStats();
         state.counters["draws"] = stats.drawCalls;
+        state.counters["culled"] = stats.culledMeshes;
         state.counters["triangles"] = stats.triangles;
         state.counters["objects"] = b.placed;
     }

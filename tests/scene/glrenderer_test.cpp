@@ -240,3 +240,45 @@ TEST(GLRenderer, MinifiedPicturesShowTheirMeanColour)
         EXPECT_TRUE(near(middle, qRgb(128, 0, 128), 16)) << std::hex << middle;
     }
 }
+
+// Meshes wholly outside the view are left out; one that only reaches into it,
+// or lies behind the eye only in part, is still drawn.
+TEST(GLRenderer, LeavesOutOnlyWhatIsWhollyOutsideTheView)
+{
+    TOffscreenRenderer offscreen;
+    ASSERT_TRUE(offscreen.isValid()) << qPrintable(offscreen.error());
+    TSceneNode root;
+    auto *camera = root.addNew<TCameraNode>();
+    camera->setTarget(root.addNew<TSceneNode>());
+    camera->setFocalLength(200);
+    camera->setDepthOfView(1000);
+    camera->setPosition(0, 0, 100);
+    const QSize size(200, 200);
+    auto *straddling = root.addNew<TMeshNode>(buildBox(8, 8, 8));
+    straddling->material().setColor(QVector4D(1, 0, 0, 1));
+    straddling->material().setLit(false);
+    auto *outside = root.addNew<TMeshNode>(buildBox(8, 8, 8));
+    outside->material().setColor(QVector4D(0, 0, 1, 1));
+    outside->material().setLit(false);
+    outside->setPosition(0, 0, 150); // behind the eye
+    auto *alongside = root.addNew<TMeshNode>(buildBox(4, 4, 400));
+    alongside->material().setColor(QVector4D(0, 1, 0, 1));
+    alongside->material().setLit(false);
+    alongside->setPosition(0, -4, 0); // from behind the eye to far ahead
+
+    // Put the red box on the left edge of the view.
+    const QPoint centre = project(*camera, size, QVector3D(0, 0, 0));
+    const QPoint right = project(*camera, size, QVector3D(1, 0, 0));
+    const float pixelsPerUnit = float(right.x() - centre.x());
+    ASSERT_GT(pixelsPerUnit, 0);
+    straddling->setPosition(-centre.x() / pixelsPerUnit, 0, 0);
+
+    const QImage image = offscreen.render(root, *camera, size, QColor(0, 0, 0), 1);
+    ASSERT_TRUE(offscreen.makeCurrent());
+    const TGLRenderer::Stats stats = offscreen.renderer()->lastFrameStats();
+    offscreen.doneCurrent();
+    EXPECT_EQ(stats.culledMeshes, 1);
+    EXPECT_EQ(stats.drawCalls, 2);
+    EXPECT_TRUE(near(image.pixel(1, centre.y()), qRgb(255, 0, 0))) << std::hex << image.pixel(1, centre.y());
+    EXPECT_TRUE(near(image.pixel(centre.x(), project(*camera, size, QVector3D(0, -2, 0)).y() + 1), qRgb(0, 255, 0)));
+}

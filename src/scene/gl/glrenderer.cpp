@@ -164,7 +164,31 @@ struct GpuMesh
     quint64 revision = 0;
     quint64 lastUsed = 0;
     bool hasColors = false;
+    // The mesh's bounds at boundsRevision (counting them walks every vertex).
+    TBoundingBox bounds;
+    quint64 boundsRevision = ~quint64(0);
 };
+
+// True when the box, placed by `mvp`, lies wholly outside one side of the view.
+bool outsideView(const TBoundingBox &box, const QMatrix4x4 &mvp)
+{
+    QVector4D corners[8];
+    for (int i = 0; i < 8; ++i) {
+        const QVector3D p((i & 1) ? box.max.x() : box.min.x(), (i & 2) ? box.max.y() : box.min.y(),
+                          (i & 4) ? box.max.z() : box.min.z());
+        corners[i] = mvp * QVector4D(p, 1.0f);
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+        bool allBelow = true, allAbove = true;
+        for (const QVector4D &c : corners) {
+            allBelow = allBelow && c[axis] < -c.w();
+            allAbove = allAbove && c[axis] > c.w();
+        }
+        if (allBelow || allAbove)
+            return true;
+    }
+    return false;
+}
 
 struct GpuTexture
 {
@@ -472,10 +496,22 @@ void TGLRenderer::render(const TSceneNode &root, const TCameraNode &camera, cons
             const TMesh *mesh = meshNode.mesh();
             if (!mesh || mesh->indices.empty())
                 break;
+            GpuMesh &cached = d->meshes[mesh->serial()];
+            cached.lastUsed = d->frame;
+            if (cached.boundsRevision != mesh->revision()) {
+                cached.bounds = mesh->bounds();
+                cached.boundsRevision = mesh->revision();
+            }
+            const TBoundingBox &bounds = cached.bounds;
+            // What lies wholly outside the view is not sent at all.
+            if (outsideView(bounds, viewProjection * model)) {
+                ++d->stats.culledMeshes;
+                break;
+            }
             // Distance of the mesh's middle from the eye (larger is nearer).
-            const float depth = (view * model).map(mesh->bounds().center()).z();
+            const float depth = (view * model).map(bounds.center()).z();
             // Flat: thinner than a hundredth of its length.
-            const QVector3D extent = mesh->bounds().size();
+            const QVector3D extent = bounds.size();
             const float longest = std::max({extent.x(), extent.y(), extent.z()});
             const bool flat = std::min({extent.x(), extent.y(), extent.z()}) < 0.01f * longest;
             auto add = [&](const TSubMesh *part) {

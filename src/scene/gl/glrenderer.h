@@ -42,6 +42,8 @@ public:
         int triangles = 0;
         int meshUploads = 0;
         int textureUploads = 0;
+        // Meshes left out because they lie wholly outside the view.
+        int culledMeshes = 0;
         // Shader programs built for this frame (each a compile on a software renderer).
         int programBuilds = 0;
     };
