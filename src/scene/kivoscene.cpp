@@ -98,13 +98,14 @@ TKivoScene::TKivoScene(TBoardStyle style)
 
 TKivoScene::~TKivoScene() = default;
 
-bool TKivoScene::LoadContent(const QString &programFolder)
+bool TKivoScene::LoadContent(const QString &programFolder, std::shared_ptr<const T3DSFileData> robotAhead)
 {
     m_libraryFolders = TLibraryFolders::FromProgramFolder(programFolder);
     m_libraryPending = m_library.empty();
     const QVector4D specular = m_style == TBoardStyle::Editor ? QVector4D(0.9f, 0.9f, 0.9f, 1.0f)
                                                               : QVector4D(0.5f, 0.5f, 0.5f, 1.0f);
-    const bool robot = LoadRobotModel(*m_kivoFF, m_kivoLib, programFolder, &m_collision, specular);
+    const bool robot = LoadRobotModel(*m_kivoFF, m_kivoLib, programFolder, std::move(robotAhead), &m_collision,
+                                      specular);
     m_board->MakeAxisLabels();
     return robot;
 }

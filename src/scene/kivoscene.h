@@ -14,6 +14,7 @@
 #include <memory>
 
 class TKVMat;
+struct T3DSFileData;
 struct TViewRect;
 
 // The whole scene both programs show: camera and lights, sky and ground, and
@@ -33,8 +34,10 @@ public:
     // itself (named colours, models, icons) is built the first time it is
     // needed: library(), a mat with placed objects, or EnsureLibrary(); a
     // window that starts without placed objects draws its first frame
-    // without waiting for it. Returns whether the robot model was found.
-    bool LoadContent(const QString &programFolder);
+    // without waiting for it. `robotAhead` is the robot's model file when it
+    // was read ahead (ReadRobotModel, on another thread). Returns whether the
+    // robot model was found.
+    bool LoadContent(const QString &programFolder, std::shared_ptr<const T3DSFileData> robotAhead = nullptr);
     // Builds the object library now if it is still to be built.
     void EnsureLibrary();
     // Whether the object library is built (or there is none to build).

@@ -40,31 +40,48 @@ QVector4D colorOf(const aiMaterial *mat, const char *key, unsigned type, unsigne
     return fallback;
 }
 
-void fillMaterial(TMaterial &target, const aiMaterial *mat, const QString &textureFolder)
+T3DSMaterialValues readMaterial(const aiMaterial *mat, const QString &textureFolder)
 {
+    T3DSMaterialValues v;
+    aiString name;
+    mat->Get(AI_MATKEY_NAME, name);
+    v.Name = QString::fromUtf8(name.C_Str());
     float opacity = 1.0f;
     aiGetMaterialFloat(mat, AI_MATKEY_OPACITY, &opacity);
-    QVector4D diffuse = colorOf(mat, AI_MATKEY_COLOR_DIFFUSE, QVector4D(0.8f, 0.8f, 0.8f, 1.0f));
-    diffuse.setW(std::clamp(opacity, 0.0f, 1.0f));
-    target.setDiffuse(diffuse);
-    target.setAmbient(colorOf(mat, AI_MATKEY_COLOR_AMBIENT, QVector4D(0.2f, 0.2f, 0.2f, 1.0f)));
-    target.setSpecular(colorOf(mat, AI_MATKEY_COLOR_SPECULAR, QVector4D(0.0f, 0.0f, 0.0f, 1.0f)));
-    target.setEmission(colorOf(mat, AI_MATKEY_COLOR_EMISSIVE, QVector4D(0.0f, 0.0f, 0.0f, 1.0f)));
+    v.Diffuse = colorOf(mat, AI_MATKEY_COLOR_DIFFUSE, QVector4D(0.8f, 0.8f, 0.8f, 1.0f));
+    v.Diffuse.setW(std::clamp(opacity, 0.0f, 1.0f));
+    v.Ambient = colorOf(mat, AI_MATKEY_COLOR_AMBIENT, QVector4D(0.2f, 0.2f, 0.2f, 1.0f));
+    v.Specular = colorOf(mat, AI_MATKEY_COLOR_SPECULAR, QVector4D(0.0f, 0.0f, 0.0f, 1.0f));
+    v.Emission = colorOf(mat, AI_MATKEY_COLOR_EMISSIVE, QVector4D(0.0f, 0.0f, 0.0f, 1.0f));
     float shininess = 0.0f;
     if (aiGetMaterialFloat(mat, AI_MATKEY_SHININESS, &shininess) == AI_SUCCESS)
-        target.setShininess(std::clamp(shininess, 0.0f, 128.0f));
-    if (opacity < 1.0f)
-        target.setBlending(TBlendingMode::Transparency);
+        v.Shininess = std::clamp(shininess, 0.0f, 128.0f);
+    v.Transparent = opacity < 1.0f;
     aiString file;
     if (mat->GetTextureCount(aiTextureType_DIFFUSE) > 0
         && mat->GetTexture(aiTextureType_DIFFUSE, 0, &file) == AI_SUCCESS) {
         const QString path = findFileNoCase(textureFolder, QString::fromUtf8(file.C_Str()));
         // The picture itself is read when the material is first drawn.
-        if (!path.isEmpty() && QImageReader(path).canRead()) {
-            target.setTextureFile(path);
-            target.setTextureEnabled(true);
-            target.setTextureMode(TTextureMode::Modulate);
-        }
+        if (!path.isEmpty() && QImageReader(path).canRead())
+            v.TexturePath = path;
+    }
+    return v;
+}
+
+void fillMaterial(TMaterial &target, const T3DSMaterialValues &v)
+{
+    target.setDiffuse(v.Diffuse);
+    target.setAmbient(v.Ambient);
+    target.setSpecular(v.Specular);
+    target.setEmission(v.Emission);
+    if (v.Shininess)
+        target.setShininess(*v.Shininess);
+    if (v.Transparent)
+        target.setBlending(TBlendingMode::Transparency);
+    if (!v.TexturePath.isEmpty()) {
+        target.setTextureFile(v.TexturePath);
+        target.setTextureEnabled(true);
+        target.setTextureMode(TTextureMode::Modulate);
     }
 }
 
@@ -90,16 +107,12 @@ QString findFileNoCase(const QString &folder, const QString &name)
     return QString();
 }
 
-bool Load3DSModel(const QString &fileName,
-                  TMeshNode &node,
-                  TMaterialLibrary *library,
-                  const QString &textureFolder,
-                  QString *error)
+std::shared_ptr<const T3DSFileData> Read3DSFile(const QString &fileName, const QString &textureFolder, QString *error)
 {
     auto fail = [error](const QString &why) {
         if (error)
             *error = why;
-        return false;
+        return std::shared_ptr<const T3DSFileData>();
     };
     QString path = fileName;
     if (!QFileInfo(path).isFile()) {
@@ -124,12 +137,12 @@ bool Load3DSModel(const QString &fileName,
     collectInstances(scene->mRootNode, QMatrix4x4(), instances);
     const QMatrix4x4 rootMatrix = toQt(scene->mRootNode->mTransformation);
 
-    auto mesh = std::make_shared<TMesh>();
+    auto data = std::make_shared<T3DSFileData>();
     for (unsigned k = 0; k < scene->mNumMeshes; ++k) {
         const aiMesh *src = scene->mMeshes[k];
         TSubMesh part;
         part.name = QString::fromUtf8(src->mName.C_Str());
-        part.firstIndex = int(mesh->indices.size());
+        part.firstIndex = int(data->Indices.size());
         if (src->mMaterialIndex < scene->mNumMaterials) {
             aiString name;
             scene->mMaterials[src->mMaterialIndex]->Get(AI_MATKEY_NAME, name);
@@ -141,10 +154,10 @@ bool Load3DSModel(const QString &fileName,
             places.push_back(rootMatrix);
         for (const QMatrix4x4 &m : places) {
             const QMatrix3x3 nm = m.normalMatrix();
-            const quint32 base = quint32(mesh->positions.size());
+            const quint32 base = quint32(data->Positions.size());
             for (unsigned v = 0; v < src->mNumVertices; ++v) {
                 const aiVector3D &p = src->mVertices[v];
-                mesh->positions.push_back(m.map(QVector3D(p.x, p.y, p.z)));
+                data->Positions.push_back(m.map(QVector3D(p.x, p.y, p.z)));
                 QVector3D n(0, 1, 0);
                 if (src->mNormals) {
                     const aiVector3D &s = src->mNormals[v];
@@ -153,12 +166,12 @@ bool Load3DSModel(const QString &fileName,
                                   nm(2, 0) * s.x + nm(2, 1) * s.y + nm(2, 2) * s.z)
                             .normalized();
                 }
-                mesh->normals.push_back(n);
+                data->Normals.push_back(n);
                 if (src->mTextureCoords[0]) {
                     const aiVector3D &t = src->mTextureCoords[0][v];
-                    mesh->texCoords.push_back(QVector2D(t.x, t.y));
+                    data->TexCoords.push_back(QVector2D(t.x, t.y));
                 } else {
-                    mesh->texCoords.push_back(QVector2D());
+                    data->TexCoords.push_back(QVector2D());
                 }
             }
             for (unsigned f = 0; f < src->mNumFaces; ++f) {
@@ -170,26 +183,47 @@ bool Load3DSModel(const QString &fileName,
                     inRange = inRange && face.mIndices[i] < src->mNumVertices;
                 if (!inRange)
                     continue;
-                mesh->addTriangle(base + face.mIndices[0], base + face.mIndices[1], base + face.mIndices[2]);
+                for (unsigned i = 0; i < 3; ++i)
+                    data->Indices.push_back(base + face.mIndices[i]);
             }
         }
-        part.indexCount = int(mesh->indices.size()) - part.firstIndex;
-        mesh->subMeshes.push_back(part);
+        part.indexCount = int(data->Indices.size()) - part.firstIndex;
+        data->Parts.push_back(part);
     }
-    mesh->markChanged();
+    for (unsigned i = 0; i < scene->mNumMaterials; ++i)
+        data->Materials.push_back(readMaterial(scene->mMaterials[i], textureFolder));
+    return data;
+}
 
+void Apply3DSFile(const T3DSFileData &data, TMeshNode &node, TMaterialLibrary *library)
+{
+    auto mesh = std::make_shared<TMesh>();
+    mesh->positions = data.Positions;
+    mesh->normals = data.Normals;
+    mesh->texCoords = data.TexCoords;
+    mesh->indices = data.Indices;
+    mesh->subMeshes = data.Parts;
+    mesh->markChanged();
     if (library) {
-        for (unsigned i = 0; i < scene->mNumMaterials; ++i) {
-            const aiMaterial *mat = scene->mMaterials[i];
-            aiString name;
-            mat->Get(AI_MATKEY_NAME, name);
-            const QString qname = QString::fromUtf8(name.C_Str());
-            if (library->materialByName(qname))
+        for (const T3DSMaterialValues &m : data.Materials) {
+            if (library->materialByName(m.Name))
                 continue;
-            fillMaterial(*library->add(qname), mat, textureFolder);
+            fillMaterial(*library->add(m.Name), m);
         }
     }
     node.setMesh(mesh);
     node.setMaterialLibrary(library);
+}
+
+bool Load3DSModel(const QString &fileName,
+                  TMeshNode &node,
+                  TMaterialLibrary *library,
+                  const QString &textureFolder,
+                  QString *error)
+{
+    const std::shared_ptr<const T3DSFileData> data = Read3DSFile(fileName, library ? textureFolder : QString(), error);
+    if (!data)
+        return false;
+    Apply3DSFile(*data, node, library);
     return true;
 }

@@ -13,6 +13,24 @@ QString RobotModelPath(const QString &programFolder)
     return findFileNoCase(ContentFolder(programFolder, QStringLiteral("3ds")), QStringLiteral("Kivo.3ds"));
 }
 
+namespace {
+QString robotTextureFolder(const QString &programFolder)
+{
+    return ContentFolder(programFolder, QStringLiteral("kvtexture"));
+}
+} // namespace
+
+std::shared_ptr<const T3DSFileData> ReadRobotModel(const QString &programFolder, QString *error)
+{
+    const QString path = RobotModelPath(programFolder);
+    if (path.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("no robot model in %1").arg(programFolder);
+        return nullptr;
+    }
+    return Read3DSFile(path, robotTextureFolder(programFolder), error);
+}
+
 bool LoadRobotModel(TMeshNode &kivoFF,
                     TMaterialLibrary &kivoLib,
                     const QString &programFolder,
@@ -20,14 +38,21 @@ bool LoadRobotModel(TMeshNode &kivoFF,
                     const QVector4D &specular,
                     QString *error)
 {
+    return LoadRobotModel(kivoFF, kivoLib, programFolder, nullptr, collision, specular, error);
+}
+
+bool LoadRobotModel(TMeshNode &kivoFF,
+                    TMaterialLibrary &kivoLib,
+                    const QString &programFolder,
+                    std::shared_ptr<const T3DSFileData> readAhead,
+                    TRobotCollision *collision,
+                    const QVector4D &specular,
+                    QString *error)
+{
     kivoFF.setTag(RobotTag);
-    const QString textureFolder = ContentFolder(programFolder, QStringLiteral("kvtexture"));
-    const QString path = RobotModelPath(programFolder);
-    bool loaded = false;
-    if (!path.isEmpty())
-        loaded = Load3DSModel(path, kivoFF, &kivoLib, textureFolder, error);
-    else if (error)
-        *error = QStringLiteral("no robot model in %1").arg(programFolder);
+    const std::shared_ptr<const T3DSFileData> model = readAhead ? readAhead : ReadRobotModel(programFolder, error);
+    if (model)
+        Apply3DSFile(*model, kivoFF, &kivoLib);
     kivoFF.setMaterialLibrary(&kivoLib);
     for (int i = 0; i < kivoLib.count(); ++i) {
         TMaterial *m = kivoLib.material(i);
@@ -36,5 +61,5 @@ bool LoadRobotModel(TMeshNode &kivoFF,
     }
     if (collision)
         collision->InvalidateModel();
-    return loaded;
+    return model != nullptr;
 }

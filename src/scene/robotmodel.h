@@ -3,9 +3,12 @@
 #include <QString>
 #include <QVector4D>
 
+#include <memory>
+
 class TMeshNode;
 class TMaterialLibrary;
 class TRobotCollision;
+struct T3DSFileData;
 
 // Robot model parts a shell dresses.
 inline const QString RobotBodyMaterial = QStringLiteral("yellow1");
@@ -27,6 +30,19 @@ bool LoadRobotModel(TMeshNode &kivoFF,
                     TRobotCollision *collision = nullptr,
                     const QVector4D &specular = QVector4D(0.5f, 0.5f, 0.5f, 1.0f),
                     QString *error = nullptr);
+// The same with the model file already read by ReadRobotModel (nullptr:
+// read it now).
+bool LoadRobotModel(TMeshNode &kivoFF,
+                    TMaterialLibrary &kivoLib,
+                    const QString &programFolder,
+                    std::shared_ptr<const T3DSFileData> readAhead,
+                    TRobotCollision *collision = nullptr,
+                    const QVector4D &specular = QVector4D(0.5f, 0.5f, 0.5f, 1.0f),
+                    QString *error = nullptr);
+// Reads the robot's model file of the program folder, textures looked up,
+// without touching any scene object: safe on another thread while the window
+// is being made. nullptr (with the reason in `error`) when it cannot.
+std::shared_ptr<const T3DSFileData> ReadRobotModel(const QString &programFolder, QString *error = nullptr);
 
 // Path of the robot model in the program folder, or empty when there is none.
 QString RobotModelPath(const QString &programFolder);

@@ -20,9 +20,11 @@
 #include "lanczos.h"
 #include "legacyimport.h"
 #include "matset.h"
+#include "model3ds.h"
 #include "newmatfrm.h"
 #include "picking.h"
 #include "programfile.h"
+#include "robotmodel.h"
 #include "robotshell.h"
 #include "shuffleplan.h"
 #include "speedfrm.h"
@@ -83,6 +85,17 @@ qint32 windowsColour(const QColor &c)
 QColor fromWindowsColour(qint32 v)
 {
     return QColor(v & 0xff, (v >> 8) & 0xff, (v >> 16) & 0xff);
+}
+
+// The mat the window starts on.
+constexpr qint32 StartMatID = 8;
+
+// A mat's picture as the board cuts it; null when there is none. Safe on any thread.
+QImage readMatPicture(const QString &path)
+{
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return QImage();
+    return QImage(path).convertToFormat(QImage::Format_ARGB32);
 }
 
 QString readText(const QString &path)
@@ -150,6 +163,9 @@ TKivoFrm::TKivoFrm(TKivoStartOptions options, QWidget *parent)
     m_ini = start.Ini;
     m_folders = start.Folders;
     TKivoIcons::SetHtmlFolder(m_folders.HtmlFolder);
+    // The robot's model file is read on the second core while the widgets are made.
+    std::future<std::shared_ptr<const T3DSFileData>> robotAhead
+        = std::async(std::launch::async, [folder = m_folders.ExeFolder]() { return ReadRobotModel(folder); });
 
     m_boxes = std::make_unique<TMessageBoxQuestions>(this, m_folders.ExeFolder);
     m_boxes->exitPrompts().PlayProgramSound = [this](const QString &file) { PlayProgramSound(file); };
@@ -158,10 +174,19 @@ TKivoFrm::TKivoFrm(TKivoStartOptions options, QWidget *parent)
     m_editor = std::make_unique<TCommandListEditor>(m_runner, *m_relay);
 
     loadStartupMats();
+    // The first mat's picture is decoded on the second core while the
+    // widgets are made.
+    if (const TKVMat *first = FindMatByID(m_mats, StartMatID)) {
+        const QString path = first->PicturePath();
+        if (!path.isEmpty()) {
+            m_pictureAhead.Path = path;
+            m_pictureAhead.Picture = std::async(std::launch::async, [path]() { return readMatPicture(path); });
+        }
+    }
 
-    // The scene: board, robot and object library.
+    // The scene: board and robot (put in once its file is read, before the
+    // first mat is shown); the object library follows after the first frame.
     m_scene = std::make_unique<TKivoScene>(TBoardStyle::Simulator);
-    m_scene->LoadContent(m_folders.ExeFolder);
     TCameraController::Parts parts;
     parts.camera = m_scene->glCamera();
     parts.sceneBase = m_scene->sceneBase();
@@ -226,7 +251,8 @@ TKivoFrm::TKivoFrm(TKivoStartOptions options, QWidget *parent)
     if (std::unique_ptr<QSettings> common = OpenCommonSettings())
         ImportLegacyShells(*common, m_folders.LegacyUserFolder, m_folders.UserFolder);
 
-    ShowMat(8);
+    m_scene->LoadContent(m_folders.ExeFolder, robotAhead.get());
+    ShowMat(StartMatID);
     refreshExtraMatsTab();
     m_runner.setReturnToStartEnabled(false);
     applyControls();
@@ -1023,12 +1049,15 @@ void TKivoFrm::fillLibraryList(int categoryIndex)
 
 // ---------------------------------------------------------------- mats
 
-QImage TKivoFrm::matPicture(const TKVMat &mat) const
+QImage TKivoFrm::matPicture(const TKVMat &mat)
 {
     const QString path = mat.PicturePath();
-    if (path.isEmpty() || !QFileInfo::exists(path))
-        return QImage();
-    return QImage(path).convertToFormat(QImage::Format_ARGB32);
+    if (m_pictureAhead.Picture.valid()) {
+        QImage ahead = m_pictureAhead.Picture.get();
+        if (path == m_pictureAhead.Path)
+            return ahead;
+    }
+    return readMatPicture(path);
 }
 
 TViewRect TKivoFrm::viewerRect() const

@@ -15,6 +15,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
+#include <future>
 #include <memory>
 
 class QAction;
@@ -195,7 +196,7 @@ private:
     void applyView();
     void markNotReady();
     TViewRect viewerRect() const;
-    QImage matPicture(const TKVMat &mat) const;
+    QImage matPicture(const TKVMat &mat);
     bool buildBoard(TKVMat &mat, bool keepView);
     void runGuarded(const std::function<void()> &work);
     TKVSaveHooks saveHooks();
@@ -277,6 +278,13 @@ private:
     QToolButton *m_rotateButton = nullptr;
     QToolButton *m_panButton = nullptr;
     QAction *m_projectorSeparator = nullptr;
+
+    // The start mat's picture, decoded ahead on another thread.
+    struct TPictureAhead
+    {
+        QString Path;
+        std::future<QImage> Picture;
+    } m_pictureAhead;
 
     // Dragging a library entry from the list onto the view.
     qint32 m_draggedLibID = 0;

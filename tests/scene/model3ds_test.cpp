@@ -1,5 +1,6 @@
 // Reading 3DS models: mesh order, named materials, textures, Z-up to Y-up.
 #include "model3ds.h"
+#include "robotmodel.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -8,6 +9,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <future>
 
 namespace {
 
@@ -135,6 +138,58 @@ TEST(Model3DS, KeepsMeshOrderMaterialNamesAndTextures)
     EXPECT_EQ(node.resolveMaterial(*mesh.subMesh(1)), body);
     library.materialByName("yellow1")->setDiffuse(QVector4D(1, 0, 0, 1));
     EXPECT_EQ(node.resolveMaterial(*mesh.subMesh(1))->diffuse(), QVector4D(1, 0, 0, 1));
+}
+
+TEST(Model3DS, ReadOnAnotherThreadThenPutOnTheNodeAsLoadDoes)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("3ds"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("kvtexture"));
+    QImage texture(4, 4, QImage::Format_ARGB32);
+    texture.fill(Qt::green);
+    ASSERT_TRUE(texture.save(dir.filePath("kvtexture/body.png")));
+    const QByteArray editor = material("yellow1", 255, 219, 19, "BODY.png") + material("black1", 0, 0, 0)
+                              + squareObject("stripe", 0, 0, "black1") + squareObject("body", 2, 1, "yellow1");
+    ASSERT_TRUE(writeFile(dir.filePath("3ds/Kivo.3ds"),
+                          chunk(0x4D4D, chunk(0x0002, bytes([](QDataStream &s) { s << quint32(3); }))
+                                            + chunk(0x3D3D, editor))));
+    const QString folder = dir.path() + QLatin1Char('/');
+
+    std::future<std::shared_ptr<const T3DSFileData>> ahead
+        = std::async(std::launch::async, [folder]() { return ReadRobotModel(folder); });
+    const std::shared_ptr<const T3DSFileData> data = ahead.get();
+    ASSERT_TRUE(data);
+    ASSERT_EQ(data->Parts.size(), 2u);
+    ASSERT_EQ(data->Materials.size(), 2u);
+
+    TMeshNode early, plain;
+    TMaterialLibrary earlyLib, plainLib;
+    ASSERT_TRUE(LoadRobotModel(early, earlyLib, folder, data));
+    ASSERT_TRUE(LoadRobotModel(plain, plainLib, folder));
+    ASSERT_TRUE(early.mesh() && plain.mesh());
+    EXPECT_EQ(early.mesh()->positions, plain.mesh()->positions);
+    EXPECT_EQ(early.mesh()->normals, plain.mesh()->normals);
+    EXPECT_EQ(early.mesh()->indices, plain.mesh()->indices);
+    ASSERT_EQ(early.mesh()->subMeshCount(), 2);
+    EXPECT_EQ(early.mesh()->subMesh(1)->materialName, QStringLiteral("yellow1"));
+    EXPECT_EQ(early.materialLibrary(), &earlyLib);
+    ASSERT_EQ(earlyLib.count(), plainLib.count());
+    const TMaterial *body = earlyLib.materialByName("yellow1");
+    ASSERT_TRUE(body);
+    EXPECT_FLOAT_EQ(body->shininess(), 20.0f);
+    EXPECT_TRUE(body->hasActiveTexture());
+    EXPECT_EQ(body->texture().pixel(1, 1), QColor(Qt::green).rgb());
+    EXPECT_FALSE(earlyLib.materialByName("black1")->hasActiveTexture());
+
+    // Without a model there is nothing to read ahead, and the robot stays empty.
+    QTemporaryDir empty;
+    QString error;
+    EXPECT_FALSE(ReadRobotModel(empty.path() + QLatin1Char('/'), &error));
+    EXPECT_FALSE(error.isEmpty());
+    TMeshNode none;
+    TMaterialLibrary noneLib;
+    EXPECT_FALSE(LoadRobotModel(none, noneLib, empty.path() + QLatin1Char('/'), nullptr));
+    EXPECT_EQ(none.mesh(), nullptr);
 }
 
 TEST(Model3DS, MissingOrBrokenFilesLeaveTheNodeAlone)
