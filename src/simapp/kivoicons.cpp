@@ -2,7 +2,11 @@
 
 #include "kvutils.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QIconEngine>
+#include <QStyle>
+#include <QStyleOption>
 #include <QFileInfo>
 #include <QFont>
 #include <QHash>
@@ -609,6 +613,58 @@ QPixmap drawn(const QString &name, int size)
     }
     return pix;
 }
+// Draws a picture at the size it is first asked for, and keeps it. Making
+// every size of every button up front cost a noticeable part of start-up,
+// and most sizes of most pictures are never shown.
+class TDrawnIconEngine : public QIconEngine
+{
+public:
+    explicit TDrawnIconEngine(const QString &name) : m_name(name) {}
+
+    QIconEngine *clone() const override { return new TDrawnIconEngine(m_name); }
+    QString key() const override { return QStringLiteral("TDrawnIconEngine"); }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = qMin(size.width(), size.height());
+        return QSize(side, side);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48), QSize(64, 64)};
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const int side = qMax(1, qMin(size.width(), size.height()));
+        const quint64 key = (quint64(side) << 8) | (quint64(mode) << 1) | quint64(state);
+        if (const auto found = m_cache.constFind(key); found != m_cache.constEnd())
+            return *found;
+        QPixmap pix = drawn(m_name, side);
+        if (mode != QIcon::Normal && qobject_cast<QApplication *>(QCoreApplication::instance())) {
+            // Greyed and selected looks come from the style, as for any other icon.
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            const QPixmap styled = QApplication::style()->generatedIconPixmap(mode, pix, &option);
+            if (!styled.isNull())
+                pix = styled;
+        }
+        m_cache.insert(key, pix);
+        return pix;
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const QPixmap pix = pixmap(rect.size() * ratio, mode, state);
+        painter->drawPixmap(rect, pix);
+    }
+
+private:
+    QString m_name;
+    QHash<quint64, QPixmap> m_cache;
+};
 } // namespace
 
 void TKivoIcons::SetHtmlFolder(const QString &folder)
@@ -627,14 +683,9 @@ QIcon TKivoIcons::Icon(const QString &name, int size)
         if (!pix.isNull())
             return QIcon(pix);
     }
-    // Each size is drawn on its own, so menus and small buttons get sharp
-    // lines instead of a shrunk big picture.
-    QIcon icon;
-    for (int each : {16, 24, 32, 48, 64})
-        icon.addPixmap(drawn(name, each));
-    if (size > 0 && size != 16 && size != 24 && size != 32 && size != 48 && size != 64)
-        icon.addPixmap(drawn(name, size));
-    return icon;
+    // Each size is drawn on its own when first shown, so menus and small
+    // buttons get sharp lines instead of a shrunk big picture.
+    return QIcon(new TDrawnIconEngine(name));
 }
 
 QIcon TKivoIcons::CommandIcon(int code, int size)

@@ -18,9 +18,10 @@ public:
     // "viewtop", "vieweye", "zoom-in", "zoom-out", "steps", "delete",
     // "rotate", "flip", "snap", "instructions", "index", "next", "previous",
     // "reset", "play", "delete-all", "insert", "edit", "shell", "gallery".
-    // A drawn picture comes drawn afresh at 16, 24, 32, 48 and 64 pixels and
-    // at `size`, so it stays sharp in menus and small toolbars; an unknown
-    // name gets a yellow tile with its first letter.
+    // A drawn picture is drawn afresh at each size it is shown at (16, 24,
+    // 32, 48 and 64 pixels are offered), so it stays sharp in menus and small
+    // toolbars; `size` only picks between the small and big shipped pictures.
+    // An unknown name gets a yellow tile with its first letter.
     static QIcon Icon(const QString &name, int size = 48);
     // The command picture of a command code (unknown codes show the pause picture).
     static QIcon CommandIcon(int code, int size = 20);

@@ -58,9 +58,11 @@ TEST_F(KivoIcons, EachNameHasItsOwnPictureAtEverySize)
 {
     for (const QString &name : drawnNames) {
         SCOPED_TRACE(name.toStdString());
-        const QList<QSize> sizes = TKivoIcons::Icon(name, 20).availableSizes();
-        for (int size : {16, 20, 24, 32, 48})
-            EXPECT_TRUE(sizes.contains(QSize(size, size))) << "drawn at " << size;
+        const QList<QSize> sizes = TKivoIcons::Icon(name).availableSizes();
+        for (int size : {16, 24, 32, 48})
+            EXPECT_TRUE(sizes.contains(QSize(size, size))) << "offered at " << size;
+        // Any other size is drawn at that size, not shrunk from a bigger one.
+        EXPECT_EQ(picture(name, 20).size(), QSize(20, 20));
         // An unknown name of the same first letter gets the lettered tile.
         const QString unknown = name.left(1) + QStringLiteral("-no-such-picture");
         for (int size : {16, 24, 48}) {
