@@ -282,3 +282,52 @@ TEST(GLRenderer, LeavesOutOnlyWhatIsWhollyOutsideTheView)
     EXPECT_TRUE(near(image.pixel(1, centre.y()), qRgb(255, 0, 0))) << std::hex << image.pixel(1, centre.y());
     EXPECT_TRUE(near(image.pixel(centre.x(), project(*camera, size, QVector3D(0, -2, 0)).y() + 1), qRgb(0, 255, 0)));
 }
+
+// Modulate multiplies the surface's colour by the picture; decal lays the
+// picture over it as far as the picture's alpha goes.
+TEST(GLRenderer, ModulateAndDecalCombineThePictureWithTheColour)
+{
+    TOffscreenRenderer offscreen;
+    ASSERT_TRUE(offscreen.isValid()) << qPrintable(offscreen.error());
+    struct Case
+    {
+        TTextureMode mode;
+        QColor picture;
+        QRgb expected;
+    };
+    const Case cases[] = {
+        {TTextureMode::Modulate, QColor(128, 255, 255, 255), qRgb(128, 128, 0)},
+        {TTextureMode::Decal, QColor(128, 255, 255, 128), qRgb(191, 191, 128)},
+        {TTextureMode::Decal, QColor(128, 255, 255, 255), qRgb(128, 255, 255)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.mode));
+        TSceneNode root;
+        auto *camera = root.addNew<TCameraNode>();
+        camera->setTarget(root.addNew<TSceneNode>());
+        camera->setFocalLength(200);
+        camera->setPosition(0, 0, 100);
+        // Both modes in one frame too: a modulated quad to the side is drawn
+        // first (made first, at the same depth) with the same program.
+        QImage picture(16, 16, QImage::Format_ARGB32);
+        picture.fill(c.picture);
+        QImage opaquePicture(16, 16, QImage::Format_ARGB32);
+        opaquePicture.fill(QColor(128, 255, 255));
+        const QSize size(64, 64);
+        ASSERT_LT(project(*camera, size, QVector3D(1.6f, 0, 0)).x(), size.width() - 2);
+        for (float x : {1.6f, 0.0f}) {
+            auto *quad = root.addNew<TMeshNode>(buildPlane(x == 0 ? 2 : 0.8f, x == 0 ? 2 : 0.8f));
+            quad->setPosition(x, 0, 0);
+            TMaterial &m = quad->material();
+            m.setDiffuse(QVector4D(1, 0.5f, 0, 1));
+            m.setLit(false);
+            m.setTexture(x == 0 ? picture : opaquePicture);
+            m.setTextureEnabled(true);
+            m.setTextureMode(x == 0 ? c.mode : TTextureMode::Modulate);
+        }
+        const QImage image = offscreen.render(root, *camera, size, QColor(0, 0, 0), 1);
+        EXPECT_TRUE(near(image.pixel(32, 32), c.expected, 3)) << std::hex << image.pixel(32, 32);
+        const QPoint side = project(*camera, size, QVector3D(1.6f, 0, 0));
+        EXPECT_TRUE(near(image.pixel(side), qRgb(128, 128, 0), 3)) << std::hex << image.pixel(side);
+    }
+}

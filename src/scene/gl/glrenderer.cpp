@@ -88,14 +88,18 @@ void main()
 }
 )";
 
-// TEXMODE: 0 untextured, 1 modulate, 2 decal, 3 replace. Each is its own
-// program: the software renderer runs both sides of a branch, so a mode
-// chosen by a uniform would sample the texture for every pixel of every
-// surface and pay for all three ways of combining it.
+// TEXMODE: 0 untextured, 1 modulate or decal, 3 replace. The software
+// renderer runs both sides of a branch, so untextured surfaces need a program
+// of their own that samples nothing. Modulate and decal differ only in a few
+// sums after the one texture read, so they share a program (uDecal 0 or 1):
+// one program less to compile when the first frame is drawn.
 const char *FragmentShader = R"(
 #if TEXMODE != 0
 uniform sampler2D uTexture;
 varying vec2 vUV;
+#endif
+#if TEXMODE == 1
+uniform float uDecal;
 #endif
 varying vec4 vFront;
 #ifdef TWO_SIDED
@@ -112,9 +116,7 @@ void main()
 #if TEXMODE != 0
     vec4 t = texture2D(uTexture, vUV);
 #if TEXMODE == 1
-    c *= t;
-#elif TEXMODE == 2
-    c = vec4(mix(c.rgb, t.rgb, t.a), c.a);
+    c = mix(c * t, vec4(mix(c.rgb, t.rgb, t.a), c.a), uDecal);
 #else
     c = t;
 #endif
@@ -269,7 +271,7 @@ struct ShaderProgram
     int uMVP = -1, uModelView = -1, uNormalMatrix = -1, uVertexColor = -1;
     int uAmbient = -1, uDiffuse = -1, uSpecular = -1, uEmission = -1, uShininess = -1;
     int uSceneAmbient = -1, uLightPos = -1, uLightAmbient = -1, uLightDiffuse = -1, uLightSpecular = -1;
-    int uTexScale = -1, uTexture = -1;
+    int uTexScale = -1, uTexture = -1, uDecal = -1;
 
     bool build(const QByteArray &header, QString *error)
     {
@@ -310,6 +312,7 @@ struct ShaderProgram
         uLightDiffuse = p.uniformLocation("uLightDiffuse");
         uLightSpecular = p.uniformLocation("uLightSpecular");
         uTexScale = p.uniformLocation("uTexScale");
+        uDecal = p.uniformLocation("uDecal");
         uTexture = p.uniformLocation("uTexture");
         p.bind();
         if (uTexture >= 0)
@@ -715,7 +718,7 @@ void TGLRenderer::render(const TSceneNode &root, const TCameraNode &camera, cons
         // sides are lit only where both can be seen and light can fall on them.
         ProgramKey key;
         key.blended = drawBlended;
-        key.textureMode = mode;
+        key.textureMode = mode == 2 ? 1 : mode;
         key.lit = m.lit() && mode != 3;
         key.lights = key.lit ? d->lightCount : 0;
         key.twoSided = !cull && key.lights > 0;
@@ -738,6 +741,8 @@ void TGLRenderer::render(const TSceneNode &root, const TCameraNode &camera, cons
         p.setUniformValue(sp->uEmission, m.emission());
         if (mode != 0)
             p.setUniformValue(sp->uTexScale, m.textureScale());
+        if (key.textureMode == 1)
+            p.setUniformValue(sp->uDecal, mode == 2 ? 1.0f : 0.0f);
         if (cull != culling) {
             culling = cull;
             if (cull)
