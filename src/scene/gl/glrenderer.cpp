@@ -319,6 +319,7 @@ struct ShaderProgram
             p.setUniformValue(uTexture, 0);
         if (uSceneAmbient >= 0)
             p.setUniformValue(uSceneAmbient, QVector4D(0.2f, 0.2f, 0.2f, 1.0f));
+        p.release();
         return true;
     }
 };
