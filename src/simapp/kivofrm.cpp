@@ -42,6 +42,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QDesktopServices>
@@ -56,6 +57,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWidgetAction>
 #include <QVBoxLayout>
 
 namespace {
@@ -672,7 +674,17 @@ void TKivoFrm::createActions()
 
 void TKivoFrm::createMenus()
 {
-    QMenuBar *bar = menuBar();
+    // The menu row holds more than menus: after them the two shell buttons
+    // with picture and text, and the score at the right end.
+    auto *strip = new QWidget(this);
+    strip->setObjectName(QStringLiteral("MenuStrip"));
+    strip->setAttribute(Qt::WA_StyledBackground);
+    auto *row = new QHBoxLayout(strip);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    auto *bar = new QMenuBar(strip);
+    bar->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    row->addWidget(bar);
     QMenu *file = bar->addMenu(tr("&File"));
     file->addAction(action(QStringLiteral("actNew")));
     m_reopenMenu = file->addMenu(tr("Re-open"));
@@ -740,20 +752,31 @@ void TKivoFrm::createMenus()
     help->addAction(action(QStringLiteral("actAbout")));
     help->addAction(action(QStringLiteral("actGLInfo")));
 
-    bar->addAction(action(QStringLiteral("actShellDesigner")));
-    bar->addAction(action(QStringLiteral("actShellGallery")));
+    for (const char *name : {"actShellDesigner", "actShellGallery"}) {
+        auto *button = new QToolButton(strip);
+        button->setObjectName(QString::fromLatin1(name).mid(3) + QStringLiteral("Button"));
+        button->setDefaultAction(action(QString::fromLatin1(name)));
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setAutoRaise(true);
+        button->setIconSize(QSize(20, 20));
+        button->setFocusPolicy(Qt::NoFocus);
+        row->addWidget(button);
+    }
+    row->addStretch(1);
 
-    // The score at the right end of the menu bar.
-    m_scoreLabel = new QLabel(QStringLiteral(" "), bar);
+    // The score at the right end of the menu row.
+    m_scoreLabel = new QLabel(QStringLiteral(" "), strip);
     m_scoreLabel->setObjectName(QStringLiteral("ScoreLabel"));
     QFont f(QStringLiteral("Comic Sans MS"));
     f.setPointSizeF(font().pointSizeF() * 1.2);
     f.setBold(true);
     m_scoreLabel->setFont(f);
     m_scoreLabel->setContentsMargins(8, 0, 12, 0);
-    // Wide enough for any score, so the menu bar never has to make room later.
+    m_scoreLabel->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    // Wide enough for any score, so the row never has to make room later.
     m_scoreLabel->setMinimumWidth(QFontMetrics(f).horizontalAdvance(QStringLiteral("Score: 88/88")) + 24);
-    bar->setCornerWidget(m_scoreLabel, Qt::TopRightCorner);
+    row->addWidget(m_scoreLabel);
+    setMenuWidget(strip);
 }
 
 void TKivoFrm::createToolBars()

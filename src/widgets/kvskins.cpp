@@ -89,9 +89,12 @@ QString TKVSkins::StyleSheet(const QString &name)
     const QString hiliteText = look.HighlightText.name();
     const QString panelLight = look.Panel.lighter(112).name();
     return QStringLiteral(
-               "QMenuBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %6, stop:1 "
-               "%1);"
+               "QMenuBar, QWidget#MenuStrip { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+               "stop:0 %6, stop:1 %1);"
                " color: %3; border-bottom: 1px solid %2; }"
+               "QWidget#MenuStrip QMenuBar { background: transparent; border: none; }"
+               "QWidget#MenuStrip QToolButton { color: %3; }"
+               "QWidget#MenuStrip QToolButton:disabled { color: #8c8c8c; }"
                "QMenuBar::item { background: transparent; padding: 3px 8px; }"
                "QMenuBar::item:selected { background: %4; color: %5; border-radius: 3px; }"
                "QToolBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %6, stop:1 "
