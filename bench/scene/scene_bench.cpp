@@ -73,6 +73,15 @@ QImage matPicture()
     return picture;
 }
 
+// The view's framebuffer: depth and stencil, `samples` samples a pixel.
+QOpenGLFramebufferObjectFormat viewFormat(int samples)
+{
+    QOpenGLFramebufferObjectFormat format;
+    format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+    format.setSamples(samples);
+    return format;
+}
+
 // One mat, its scene and a GL context with the view's framebuffers.
 struct Bench
 {
@@ -133,10 +142,7 @@ void drawFrames(benchmark::State &state, int samples, Content content)
         state.SkipWithError("no GL context");
         return;
     }
-    QOpenGLFramebufferObjectFormat format;
-    format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
-    format.setSamples(samples);
-    QOpenGLFramebufferObject target(ViewSize, format);
+    QOpenGLFramebufferObject target(ViewSize, viewFormat(samples));
     QOpenGLFramebufferObject resolved(ViewSize);
     TGLRenderer &renderer = *b.offscreen.renderer();
     QOpenGLFunctions *gl = QOpenGLContext::currentContext()->functions();
@@ -272,10 +278,7 @@ void BM_BuildBoardAndFirstFrame4x(benchmark::State &state)
         state.SkipWithError("no GL context");
         return;
     }
-    QOpenGLFramebufferObjectFormat format;
-    format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
-    format.setSamples(4);
-    QOpenGLFramebufferObject target(ViewSize, format);
+    QOpenGLFramebufferObject target(ViewSize, viewFormat(4));
     QOpenGLFunctions *gl = QOpenGLContext::currentContext()->functions();
     const double start = processSeconds();
     for (auto _ : state) {
@@ -305,10 +308,7 @@ void BM_FirstFrameOfNewRenderer4x(benchmark::State &state)
             return;
         }
         {
-            QOpenGLFramebufferObjectFormat format;
-            format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
-            format.setSamples(4);
-            QOpenGLFramebufferObject target(ViewSize, format);
+            QOpenGLFramebufferObject target(ViewSize, viewFormat(4));
             target.bind();
             fresh.renderer()->render(b.scene.root(), *b.scene.glCamera(), ViewSize, QColor(0, 0, 0));
             QOpenGLContext::currentContext()->functions()->glFinish();

@@ -24,6 +24,19 @@ bool near(QRgb a, QRgb b, int tolerance = 12)
            && std::abs(qBlue(a) - qBlue(b)) <= tolerance;
 }
 
+
+// A camera at (0, 0, distance) looking at the origin with a focal length of 200.
+TCameraNode *addCamera(TSceneNode &root, float distance = 100, float depthOfView = 0)
+{
+    auto *camera = root.addNew<TCameraNode>();
+    camera->setTarget(root.addNew<TSceneNode>());
+    camera->setFocalLength(200);
+    if (depthOfView > 0)
+        camera->setDepthOfView(depthOfView);
+    camera->setPosition(0, 0, distance);
+    return camera;
+}
+
 } // namespace
 
 TEST(GLRenderer, DrawsATexturedQuadUprightWhereTheCameraSeesIt)
@@ -101,10 +114,7 @@ TEST(GLRenderer, SuperBlackLabelsShowWhatIsBehind)
     TOffscreenRenderer offscreen;
     ASSERT_TRUE(offscreen.isValid()) << qPrintable(offscreen.error());
     TSceneNode root;
-    auto *camera = root.addNew<TCameraNode>();
-    camera->setTarget(root.addNew<TSceneNode>());
-    camera->setFocalLength(200);
-    camera->setPosition(0, 0, 100);
+    auto *camera = addCamera(root);
 
     auto *back = root.addNew<TMeshNode>(buildPlane(40, 40));
     back->material().setColor(QVector4D(1, 0, 0, 1));
@@ -162,10 +172,7 @@ TEST(GLRenderer, LightingAddsUpForEveryLightCountAndSide)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         TSceneNode root;
-        auto *camera = root.addNew<TCameraNode>();
-        camera->setTarget(root.addNew<TSceneNode>());
-        camera->setFocalLength(200);
-        camera->setPosition(0, 0, 100);
+        auto *camera = addCamera(root);
         for (float diffuse : c.lightDiffuse) {
             auto *light = root.addNew<TLightNode>();
             light->setStyle(TLightNode::Style::Parallel);
@@ -212,11 +219,7 @@ TEST(GLRenderer, MinifiedPicturesShowTheirMeanColour)
     for (const QSize pictureSize : {QSize(64, 64), QSize(48, 20)}) {
         SCOPED_TRACE(pictureSize.width());
         TSceneNode root;
-        auto *camera = root.addNew<TCameraNode>();
-        camera->setTarget(root.addNew<TSceneNode>());
-        camera->setFocalLength(200);
-        camera->setDepthOfView(10000);
-        camera->setPosition(0, 0, 4000);
+        auto *camera = addCamera(root, 4000, 10000);
         // One-pixel stripes of red and blue.
         QImage picture(pictureSize, QImage::Format_ARGB32);
         for (int x = 0; x < picture.width(); ++x) {
@@ -248,11 +251,7 @@ TEST(GLRenderer, LeavesOutOnlyWhatIsWhollyOutsideTheView)
     TOffscreenRenderer offscreen;
     ASSERT_TRUE(offscreen.isValid()) << qPrintable(offscreen.error());
     TSceneNode root;
-    auto *camera = root.addNew<TCameraNode>();
-    camera->setTarget(root.addNew<TSceneNode>());
-    camera->setFocalLength(200);
-    camera->setDepthOfView(1000);
-    camera->setPosition(0, 0, 100);
+    auto *camera = addCamera(root, 100, 1000);
     const QSize size(200, 200);
     auto *straddling = root.addNew<TMeshNode>(buildBox(8, 8, 8));
     straddling->material().setColor(QVector4D(1, 0, 0, 1));
@@ -303,10 +302,7 @@ TEST(GLRenderer, ModulateAndDecalCombineThePictureWithTheColour)
     for (const Case &c : cases) {
         SCOPED_TRACE(int(c.mode));
         TSceneNode root;
-        auto *camera = root.addNew<TCameraNode>();
-        camera->setTarget(root.addNew<TSceneNode>());
-        camera->setFocalLength(200);
-        camera->setPosition(0, 0, 100);
+        auto *camera = addCamera(root);
         // Both modes in one frame too: a modulated quad to the side is drawn
         // first (made first, at the same depth) with the same program.
         QImage picture(16, 16, QImage::Format_ARGB32);
