@@ -18,7 +18,7 @@ namespace {
 
 enum { F = CmdForward, B = CmdBack, R = CmdRight, L = CmdLeft, P = CmdPause };
 
-struct ActivitySpec
+struct ActivityCase
 {
     int kind;
     std::vector<std::pair<const char *, int>> squares; // name, task
@@ -29,7 +29,7 @@ struct ActivitySpec
 };
 
 std::unique_ptr<TKVMat>
-makeMat(qint32 id, const QString &name, const std::vector<ActivitySpec> &specs)
+makeMat(qint32 id, const QString &name, const std::vector<ActivityCase> &cases)
 {
     auto mat = std::make_unique<TKVMat>();
     mat->ID = id;
@@ -38,12 +38,12 @@ makeMat(qint32 id, const QString &name, const std::vector<ActivitySpec> &specs)
     mat->Rows = 5;
     mat->HomePos = TVector4f(7, 0, -7, 0); // D4: the activities' own homes must count
     mat->AddCommand(CmdBack);
-    for (const ActivitySpec &spec : specs) {
+    for (const ActivityCase &item : cases) {
         TActivity *a = mat->AddActivity(std::make_unique<TActivity>());
-        a->Kind = quint8(spec.kind);
-        a->SumAnswer = spec.sumAnswer;
-        a->SetHomeSquare((spec.home[1] - '1') * 5 + (spec.home[0] - 'A'));
-        for (const auto &[square, task] : spec.squares) {
+        a->Kind = quint8(item.kind);
+        a->SumAnswer = item.sumAnswer;
+        a->SetHomeSquare((item.home[1] - '1') * 5 + (item.home[0] - 'A'));
+        for (const auto &[square, task] : item.squares) {
             TSquare s;
             s.Col = square[0] - 'A';
             s.Row = square[1] - '1';
@@ -51,9 +51,9 @@ makeMat(qint32 id, const QString &name, const std::vector<ActivitySpec> &specs)
             s.Value = 2;
             a->AddSquare(s);
         }
-        for (int c : spec.commands)
+        for (int c : item.commands)
             a->Commands.push_back(std::make_unique<TKVCommand>(quint8(c)));
-        a->Done = spec.done;
+        a->Done = item.done;
     }
     return mat;
 }
