@@ -27,5 +27,9 @@ cleanup() {
 trap cleanup EXIT
 
 cd "$build"
+# Now and then, on a busy machine, a test program cannot connect to the
+# virtual X server at start ("could not connect to display") and aborts
+# before running a line of ours; a failed test is therefore run once more.
+# A real fault fails both times, and both runs stay in the log.
 xvfb-run -a -s "-screen 0 1280x1024x24" \
-  ctest --output-on-failure --timeout 600 -j "${KIVO_TEST_JOBS:-2}"
+  ctest --output-on-failure --timeout 600 -j "${KIVO_TEST_JOBS:-2}" --repeat until-pass:2
