@@ -57,7 +57,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QWidgetAction>
 #include <QVBoxLayout>
 
 namespace {

@@ -112,7 +112,7 @@ QString TKVHelpWindow::topicPath(const QString &topic) const
 
 bool TKVHelpWindow::IsUsable() const
 {
-    return !topicPath(QStringLiteral("index")).isEmpty();
+    return HasContents(m_folder);
 }
 
 bool TKVHelpWindow::HasContents(const QString &helpFolder)
