@@ -27,9 +27,11 @@ cleanup() {
 trap cleanup EXIT
 
 cd "$build"
-# Now and then, on a busy machine, a test program cannot connect to the
-# virtual X server at start ("could not connect to display") and aborts
-# before running a line of ours; a failed test is therefore run once more.
-# A real fault fails both times, and both runs stay in the log.
-xvfb-run -a -s "-screen 0 1280x1024x24" \
-  ctest --output-on-failure --timeout 600 -j "${KIVO_TEST_JOBS:-2}" --repeat until-pass:2
+# Xvfb resets itself whenever its last client disconnects, and a reset drops
+# a client that is just then setting up its connection: with ctest starting
+# test programs two at a time, one starting as the other ends was refused
+# ("could not connect to display"). -noreset keeps one server state for the
+# whole run. A failed test is not run again: a rerun would hide real
+# intermittent faults.
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
+  ctest --output-on-failure --timeout 600 -j "${KIVO_TEST_JOBS:-2}"
