@@ -19,13 +19,15 @@ function(kivo_add_library name)
 endfunction()
 
 # kivo_add_test(name DIR dir LIBS ... [GUI] [WIDGETS])
-# One test program per test folder. GUI programs make a QGuiApplication and so
-# are listed only when the tests run (under xvfb-run), never at build time.
+# One test program per test folder. A GUI program needs the X server the test
+# command starts (GL needs one): it is listed only when the tests run, never at
+# build time, and Qt's test events go through the window system as a user's
+# do. The others run on the offscreen platform.
 function(kivo_add_test name)
     cmake_parse_arguments(ARG "GUI;WIDGETS" "DIR" "LIBS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp ${ARG_DIR}/*.h)
     if(NOT sources)
-        return()
+        message(FATAL_ERROR "${name}: no test sources in ${ARG_DIR}")
     endif()
     add_executable(${name} ${sources} ${CMAKE_SOURCE_DIR}/tests/common/test_main.cpp)
     if(ARG_WIDGETS)
@@ -39,9 +41,18 @@ function(kivo_add_test name)
         KIVO_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
         KIVO_BIN_DIR="${KIVO_BIN_DIR}"
         KIVO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    if(ARG_GUI)
+        # Mouse events of QTest travel through the window system, so a press
+        # reaches the widget a user's press would reach (grabs, popups, focus).
+        target_compile_definitions(${name} PRIVATE QTEST_QPA_MOUSE_HANDLING)
+        target_link_libraries(${name} PRIVATE Qt6::Test)
+        set(platform xcb)
+    else()
+        set(platform offscreen)
+    endif()
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${KIVO_TEST_QPA}"
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${platform}"
         DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -2,7 +2,6 @@
 
 #include "activity.h"
 #include "homesquarelayout.h"
-#include "kvfolders.h"
 #include "kvglobal.h"
 #include "kvmat.h"
 #include "kvutils.h"
@@ -69,12 +68,9 @@ void THomeRuler::paintEvent(QPaintEvent *)
 
 namespace {
 
-QImage shippedRobotPicture()
+QImage shippedRobotPicture(const TKVStartupFolders &folders)
 {
-    const QString images = ResolveFileNoCase(
-        ResolveFileNoCase(TKVFolders::ProgramFolder(), QStringLiteral("HTML")),
-        QStringLiteral("images"));
-    const QString path = ResolveFileNoCase(images, QStringLiteral("kivotop.png"));
+    const QString path = ResolveFileNoCase(folders.HtmlImagesFolder, QStringLiteral("kivotop.png"));
     QImage robot(path);
     return robot.isNull() ? QImage() : robot.convertToFormat(QImage::Format_ARGB32);
 }
@@ -89,6 +85,7 @@ QPushButton *makeButton(const QString &text, QWidget *parent)
 } // namespace
 
 TEditHomeFrm::TEditHomeFrm(QWidget *owner,
+                           const TKVStartupFolders &folders,
                            int activityIndex,
                            TKVMat *mat,
                            TEditHomeOptions options)
@@ -98,7 +95,7 @@ TEditHomeFrm::TEditHomeFrm(QWidget *owner,
 {
     const bool editor = options.EditorCopy;
     m_robot = options.RobotPicture.isNull()
-                  ? shippedRobotPicture()
+                  ? shippedRobotPicture(folders)
                   : options.RobotPicture.convertToFormat(QImage::Format_ARGB32);
 
     m_target = activityIndex >= 0 ? mat->GetActivity(activityIndex) : nullptr;
@@ -127,7 +124,7 @@ TEditHomeFrm::TEditHomeFrm(QWidget *owner,
     layout->addWidget(Panel);
 
     // The picture, fitted to 440 pixels and cut to whole squares.
-    QImageReader reader(mat->PicturePath());
+    QImageReader reader(mat->PicturePath(folders));
     reader.setAutoTransform(true);
     QImage picture = reader.read();
     if (picture.isNull()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "squaremarks.h"
+#include "startupfolders.h"
 
 #include <QDialog>
 #include <QImage>
@@ -50,7 +51,7 @@ struct TEditHomeOptions
     // hint, a 504-pixel panel in the button-face colour and smaller buttons.
     bool EditorCopy = false;
     // The robot's top view facing up (60 x 75 with transparency). When null,
-    // the shipped "HTML/images/kivotop.png" of the program folder is used.
+    // the shipped "HTML/images/kivotop.png" is used.
     QImage RobotPicture;
 };
 
@@ -62,8 +63,13 @@ class TEditHomeFrm : public QDialog
 {
     Q_OBJECT
 public:
-    // activityIndex -1 edits the mat's own home, else that activity's.
-    TEditHomeFrm(QWidget *owner, int activityIndex, TKVMat *mat, TEditHomeOptions options = {});
+    // activityIndex -1 edits the mat's own home, else that activity's. The
+    // mat's picture and the shipped robot picture come from `folders`.
+    TEditHomeFrm(QWidget *owner,
+                 const TKVStartupFolders &folders,
+                 int activityIndex,
+                 TKVMat *mat,
+                 TEditHomeOptions options = {});
     ~TEditHomeFrm() override;
 
     QWidget *Panel = nullptr;

@@ -2,19 +2,12 @@
 
 #include "kvlists.h"
 
-#include "kvfolders.h"
 #include "kvutils.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-template<typename T>
-T *itemAt(const std::vector<std::unique_ptr<T>> &list, int i)
-{
-    return i >= 0 && i < static_cast<int>(list.size()) ? list[i].get() : nullptr;
-}
 
 quint32 colorChannel(float v)
 {
@@ -132,13 +125,18 @@ void TActivity::SetInstructions(const QString &text)
     IsHTML = text.contains(QLatin1Char('<'));
 }
 
-QString TActivity::SoundPath() const
+QString SoundPathIn(const TKVStartupFolders &folders, quint8 location, const QString &soundFile)
 {
-    if (SoundFile.isEmpty())
+    if (soundFile.isEmpty())
         return QString();
-    const bool shipped = SoundLocation == LocationShipped || SoundLocation == LocationExtra;
-    const QString base = shipped ? TKVFolders::ProgramFolder() : TKVFolders::SharedDataFolder();
-    return ResolveFileNoCase(ResolveFileNoCase(base, QStringLiteral("audio")), SoundFile);
+    const bool shipped = location == LocationShipped || location == LocationExtra;
+    const QString base = shipped ? folders.ExeFolder : folders.SharedDataFolder;
+    return ResolveFileNoCase(ResolveFolderNoCase(base, QStringLiteral("audio")), soundFile);
+}
+
+QString TActivity::SoundPath(const TKVStartupFolders &folders) const
+{
+    return SoundPathIn(folders, SoundLocation, SoundFile);
 }
 
 int TActivity::SquareCount() const

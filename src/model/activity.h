@@ -4,6 +4,7 @@
 #include "kvglobal.h"
 #include "kvsceneobject.h"
 #include "kvstream.h"
+#include "startupfolders.h"
 #include "square.h"
 
 #include <QString>
@@ -31,6 +32,11 @@ struct TSquareMark
     quint32 Color = 0;
     qint32 Value = 0;
 };
+
+// The sound `soundFile` of a mat or an activity at `location`: shipped and
+// extra sounds are in the program's "audio" folder, the others in the shared
+// data folder's. Empty when there is no sound.
+QString SoundPathIn(const TKVStartupFolders &folders, quint8 location, const QString &soundFile);
 
 // A task set on a mat: instructions, sound, start square, targets and its own
 // program and objects, which are current while the activity is.
@@ -70,7 +76,7 @@ public:
     // Stores the text; it is taken as HTML when it holds a '<'.
     void SetInstructions(const QString &text);
     // Full path of the sound, empty when there is none.
-    QString SoundPath() const;
+    QString SoundPath(const TKVStartupFolders &folders) const;
 
     int GetHeading() const { return HomeHeading; }
     void SetHeading(int degrees) { HomeHeading = degrees; }

@@ -1,6 +1,7 @@
 #include "kivoini.h"
 
 #include "kvstream.h"
+#include "kvutils.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -86,18 +87,10 @@ QString nameOf(const QString &section, const QString &key)
 
 QString TKivoIni::FindIniFile(const QString &exeFolder)
 {
-    const QDir dir(exeFolder);
-    if (exeFolder.isEmpty() || !dir.exists())
+    if (exeFolder.isEmpty())
         return {};
-    const QString exact = dir.filePath(QStringLiteral("kivo.ini"));
-    if (QFileInfo(exact).isFile())
-        return exact;
-    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    for (const QString &name : names) {
-        if (name.compare(QLatin1String("kivo.ini"), Qt::CaseInsensitive) == 0)
-            return dir.filePath(name);
-    }
-    return {};
+    const QString path = FindFileNoCase(exeFolder, QStringLiteral("kivo.ini"));
+    return QFileInfo(path).isFile() ? path : QString();
 }
 
 bool TKivoIni::Load(const QString &path)

@@ -8,6 +8,18 @@
 
 inline constexpr float SquareSize = 7.0f;
 
+// The robot's rates: moves in scene units per second, turns in degrees per
+// second. Only the move rate is stored; a turn always runs at ten times it once
+// the speed is chosen, and every run starts at ten times the default.
+inline constexpr double DefaultMoveRate = 10.0;
+inline constexpr double MinimumMoveRate = 2.0;
+inline constexpr double DefaultPauseTime = 1.0; // seconds
+constexpr double TurnRateFor(double moveRate)
+{
+    return 10.0 * moveRate;
+}
+inline constexpr double DefaultTurnRate = TurnRateFor(DefaultMoveRate);
+
 inline constexpr qint32 MatVersion1 = 27900; // ANSI strings
 inline constexpr qint32 MatVersion2 = 27901; // UTF-16 strings
 inline constexpr qint32 MatVersion3 = 27902; // adds the activity sound location

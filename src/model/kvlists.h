@@ -5,6 +5,13 @@
 #include <memory>
 #include <vector>
 
+// The record at `i` of an owning list, or nullptr when `i` is out of range.
+template<typename T>
+T *itemAt(const std::vector<std::unique_ptr<T>> &list, int i)
+{
+    return i >= 0 && i < static_cast<int>(list.size()) ? list[size_t(i)].get() : nullptr;
+}
+
 // Reads a stored count and that many records into an owning list, replacing
 // what it held. The count is checked against the bytes left (each record is at
 // least minRecordBytes long) before anything is allocated.

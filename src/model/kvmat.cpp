@@ -2,7 +2,6 @@
 
 #include "kvlists.h"
 
-#include "kvfolders.h"
 #include "kvutils.h"
 
 #include <QFileInfo>
@@ -13,12 +12,6 @@
 #include <cmath>
 
 namespace {
-
-template<typename T>
-T *itemAt(const std::vector<std::unique_ptr<T>> &list, int i)
-{
-    return i >= 0 && i < static_cast<int>(list.size()) ? list[i].get() : nullptr;
-}
 
 template<typename T>
 bool inRange(const std::vector<std::unique_ptr<T>> &list, int i)
@@ -175,37 +168,33 @@ void TKVMat::SaveToStream(TKVWriter &writer, bool keepActivity) const
         a->SaveToStream(writer);
 }
 
-QString TKVMat::PicturePath() const
+QString TKVMat::PicturePath(const TKVStartupFolders &folders) const
 {
     QString base;
     switch (Location) {
     case LocationShared:
-        base = TKVFolders::SharedDataFolder();
+        base = folders.SharedDataFolder;
         break;
     case LocationUser:
-        base = TKVFolders::UserFolder();
+        base = folders.UserFolder;
         break;
     default: // shipped, extra and unknown locations
-        base = TKVFolders::ProgramFolder();
+        base = folders.ExeFolder;
         break;
     }
-    return ResolveFileNoCase(ResolveFileNoCase(base, QStringLiteral("mats")), PictureFile);
+    return ResolveFileNoCase(ResolveFolderNoCase(base, QStringLiteral("mats")), PictureFile);
 }
 
-QString TKVMat::SoundPath() const
+QString TKVMat::SoundPath(const TKVStartupFolders &folders) const
 {
-    if (SoundFile.isEmpty())
-        return QString();
-    const bool shipped = Location == LocationShipped || Location == LocationExtra;
-    const QString base = shipped ? TKVFolders::ProgramFolder() : TKVFolders::SharedDataFolder();
-    return ResolveFileNoCase(ResolveFileNoCase(base, QStringLiteral("audio")), SoundFile);
+    return SoundPathIn(folders, Location, SoundFile);
 }
 
-void TKVMat::LoadThumbnail(int height, const TImageResampler &resample)
+void TKVMat::LoadThumbnail(const TKVStartupFolders &folders, int height, const TImageResampler &resample)
 {
     if (height <= 0 || PictureFile.isEmpty())
         return;
-    const QString path = PicturePath();
+    const QString path = PicturePath(folders);
     if (!QFileInfo(path).isFile())
         return;
     QImageReader reader(path);

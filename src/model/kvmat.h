@@ -5,6 +5,7 @@
 #include "kvglobal.h"
 #include "kvsceneobject.h"
 #include "kvstream.h"
+#include "startupfolders.h"
 
 #include <QImage>
 #include <QString>
@@ -79,12 +80,14 @@ public:
     // Always the newest layout; ActivityIndex is stored as -1 unless keepActivity.
     void SaveToStream(TKVWriter &writer, bool keepActivity) const;
 
-    QString PicturePath() const;
+    // The picture in the "mats" folder of the folder its location names
+    // (program, shared data or user folder).
+    QString PicturePath(const TKVStartupFolders &folders) const;
     // Empty when the mat has no sound.
-    QString SoundPath() const;
+    QString SoundPath(const TKVStartupFolders &folders) const;
     // Loads the picture scaled to `height` pixels high; a missing or unreadable
     // picture leaves the thumbnail absent.
-    void LoadThumbnail(int height, const TImageResampler &resample);
+    void LoadThumbnail(const TKVStartupFolders &folders, int height, const TImageResampler &resample);
 
     // The current program: the current activity's, else the mat's own.
     std::vector<std::unique_ptr<TKVCommand>> &CurrentCommands();

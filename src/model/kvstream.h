@@ -7,46 +7,42 @@
 #include <QString>
 #include <stdexcept>
 
+// Every failure of a Kivo file, so that each program catches one type in one
+// place. The message is UTF-8 in what() and whole in message(); it is shown to
+// the user as it stands.
+class EKivoError : public std::runtime_error
+{
+public:
+    explicit EKivoError(const QString &message)
+        : std::runtime_error(message.toStdString())
+        , m_message(message)
+    {}
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
 // A file that is not what it claims to be: wrong signature, or a stored size
-// that cannot be right. Its message is shown to the user as it stands.
-class EBadFile : public std::runtime_error
+// that cannot be right.
+class EBadFile : public EKivoError
 {
 public:
-    explicit EBadFile(const QString &message)
-        : std::runtime_error(message.toStdString())
-        , m_message(message)
-    {}
-    QString message() const { return m_message; }
-
-private:
-    QString m_message;
+    using EKivoError::EKivoError;
 };
 
-// The file ended early or the device failed while reading or writing.
-class EReadError : public std::runtime_error
+// The file ended early or the device failed while reading.
+class EReadError : public EKivoError
 {
 public:
-    explicit EReadError(const QString &message)
-        : std::runtime_error(message.toStdString())
-        , m_message(message)
-    {}
-    QString message() const { return m_message; }
-
-private:
-    QString m_message;
+    using EKivoError::EKivoError;
 };
 
-class EWriteError : public std::runtime_error
+// The file could not be written whole.
+class EWriteError : public EKivoError
 {
 public:
-    explicit EWriteError(const QString &message)
-        : std::runtime_error(message.toStdString())
-        , m_message(message)
-    {}
-    QString message() const { return m_message; }
-
-private:
-    QString m_message;
+    using EKivoError::EKivoError;
 };
 
 // Little-endian reader over a device. Every size read from a file is checked

@@ -1,7 +1,5 @@
 #include "kvutils.h"
 
-#include "kvfolders.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -18,9 +16,11 @@ bool DirExists(const QString &path)
     return !path.isEmpty() && QFileInfo(path).isDir();
 }
 
-QString WithTrailingBackslash(const QString &path)
+QString WithTrailingSlash(const QString &path)
 {
-    return withTrailingSlash(path);
+    if (path.isEmpty() || path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('\\')))
+        return path;
+    return path + QLatin1Char('/');
 }
 
 bool ListFiles(const QString &folder, const QString &mask, QStringList &list)
@@ -102,17 +102,17 @@ QString BareFileName(const QString &name)
 
 QString FindFileNoCase(const QString &folder, const QString &name)
 {
-    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
-        || name == QLatin1String(".") || name == QLatin1String(".."))
+    const QString bare = BareFileName(name);
+    if (bare.isEmpty())
         return QString();
-    const QString base = WithTrailingBackslash(folder);
-    if (QFileInfo::exists(base + name))
-        return base + name;
+    const QString base = WithTrailingSlash(folder);
+    if (QFileInfo::exists(base + bare))
+        return base + bare;
     QStringList entries;
     if (!ListFiles(folder.isEmpty() ? QStringLiteral(".") : folder, entries))
         return QString();
     for (const QString &entry : std::as_const(entries)) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+        if (entry.compare(bare, Qt::CaseInsensitive) == 0)
             return base + entry;
     }
     return QString();
@@ -120,7 +120,11 @@ QString FindFileNoCase(const QString &folder, const QString &name)
 
 QString ResolveFileNoCase(const QString &folder, const QString &name)
 {
-    const QString bare = BareFileName(name);
-    const QString found = FindFileNoCase(folder, bare);
-    return found.isEmpty() ? WithTrailingBackslash(folder) + bare : found;
+    const QString found = FindFileNoCase(folder, name);
+    return found.isEmpty() ? WithTrailingSlash(folder) + BareFileName(name) : found;
+}
+
+QString ResolveFolderNoCase(const QString &parent, const QString &name)
+{
+    return WithTrailingSlash(ResolveFileNoCase(parent, name));
 }

@@ -6,7 +6,7 @@
 // True when the path names an existing directory.
 bool DirExists(const QString &path);
 // The path with a trailing '/' unless it already ends in a separator; empty stays empty.
-QString WithTrailingBackslash(const QString &path);
+QString WithTrailingSlash(const QString &path);
 // Appends the names of the folder's entries that match `mask` ("*.*" takes every
 // entry, as it does on Windows); returns whether the folder exists.
 bool ListFiles(const QString &folder, const QString &mask, QStringList &list);
@@ -21,13 +21,20 @@ QString ReplaceAllText(const QString &text, const QString &oldText, const QStrin
 // The logged-on user's name, or empty when it cannot be found.
 QString CurrentUserName();
 
+// The one way a shipped or user file is found by name. Names differ in letter
+// case between places ("Texture" and "texture"), and names read out of files
+// must never lead out of the folder they are looked up in.
+
 // A file name read from a file reduced to its last part, so that it can never
-// point outside the folder it is joined to: folder parts (either separator),
-// drive letters and "." / ".." are dropped.
+// point outside the folder it is joined to: everything from a NUL on, folder
+// parts (either separator), drive letters and "." / ".." are dropped.
 QString BareFileName(const QString &name);
-// The full path of the file in `folder` whose name equals `name` ignoring
-// letter case (an exact match first), or empty when there is none.
+// The full path of the entry of `folder` (file or folder) named
+// BareFileName(name), ignoring letter case (an exact match first), or empty
+// when there is none. An empty folder is the current one.
 QString FindFileNoCase(const QString &folder, const QString &name);
-// `folder` joined with BareFileName(name), spelled as the existing entry when one
-// matches ignoring letter case; else simply joined.
+// The same path, or `folder` joined with the bare name when there is none
+// (a file about to be made, or one a later look-up simply does not find).
 QString ResolveFileNoCase(const QString &folder, const QString &name);
+// ResolveFileNoCase for a folder: the result ends in '/'.
+QString ResolveFolderNoCase(const QString &parent, const QString &name);

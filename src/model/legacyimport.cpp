@@ -30,9 +30,7 @@ ImportLegacyShells(QSettings &common, const QString &legacyFolder, const QString
             auto shell = std::make_unique<TKVColorScheme>();
             try {
                 shell->LoadFromFile(dir.filePath(name));
-            } catch (const EBadFile &) {
-                continue;
-            } catch (const EReadError &) {
+            } catch (const EKivoError &) {
                 continue;
             }
             gallery.Add(std::move(shell));

@@ -99,9 +99,7 @@ TKVExtraMatsMerge MergeExtraMatFiles(TMatSet &mats, const QStringList &files)
             TMatSetFile read = ReadMatSet(file, NotValidFileMessage());
             const auto appended = MergeExtraMats(mats, std::move(read.Mats));
             result.Appended.insert(result.Appended.end(), appended.begin(), appended.end());
-        } catch (const EBadFile &e) {
-            result.Errors.append(e.message());
-        } catch (const EReadError &e) {
+        } catch (const EKivoError &e) {
             result.Errors.append(e.message());
         }
     }

@@ -1,7 +1,7 @@
 #include "startupfolders.h"
 
 #include "kivoini.h"
-#include "kvfolders.h"
+#include "kvutils.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,35 +10,12 @@
 
 namespace {
 
-QString childFolder(const QString &parent, const QString &name)
-{
-    return withTrailingSlash(FindEntryNoCase(parent, name));
-}
-
 bool makeFolder(const QString &path)
 {
     return !path.isEmpty() && QDir().mkpath(path);
 }
 
 } // namespace
-
-QString FindEntryNoCase(const QString &parent, const QString &name)
-{
-    const QString folder = withTrailingSlash(parent);
-    const QString exact = folder + name;
-    if (QFileInfo::exists(exact))
-        return exact;
-    const QDir dir(folder);
-    if (!folder.isEmpty() && dir.exists()) {
-        const QStringList entries
-            = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-        for (const QString &entry : entries) {
-            if (entry.compare(name, Qt::CaseInsensitive) == 0)
-                return folder + entry;
-        }
-    }
-    return exact;
-}
 
 QString TKVBaseFolders::FirstWritableGenericDataFolder()
 {
@@ -69,17 +46,30 @@ TKVBaseFolders TKVBaseFolders::FromSystem()
     return base;
 }
 
-TKVStartupFolders TKVStartupFolders::Resolve(const TKVBaseFolders &base, const TKivoIni &ini)
+QString ShippedImagesFolder(const QString &programFolder)
+{
+    return ResolveFolderNoCase(ResolveFolderNoCase(programFolder, QStringLiteral("HTML")),
+                               QStringLiteral("images"));
+}
+
+TKVStartupFolders TKVStartupFolders::BesideProgram(const QString &programFolder)
 {
     TKVStartupFolders f;
-    f.ExeFolder = withTrailingSlash(QDir::fromNativeSeparators(base.ExeFolder));
-    f.ShippedMatsFolder = childFolder(f.ExeFolder, QStringLiteral("mats"));
-    f.ShippedAudioFolder = childFolder(f.ExeFolder, QStringLiteral("audio"));
-    f.HtmlFolder = childFolder(f.ExeFolder, QStringLiteral("HTML"));
-    f.TextureFolder = childFolder(f.ExeFolder, QStringLiteral("Texture"));
-    f.RobotTextureFolder = childFolder(f.ExeFolder, QStringLiteral("kvtexture"));
+    f.ExeFolder = WithTrailingSlash(QDir::fromNativeSeparators(programFolder));
+    f.ShippedMatsFolder = ResolveFolderNoCase(f.ExeFolder, QStringLiteral("mats"));
+    f.ShippedAudioFolder = ResolveFolderNoCase(f.ExeFolder, QStringLiteral("audio"));
+    f.HtmlFolder = ResolveFolderNoCase(f.ExeFolder, QStringLiteral("HTML"));
+    f.HtmlImagesFolder = ShippedImagesFolder(f.ExeFolder);
+    f.TextureFolder = ResolveFolderNoCase(f.ExeFolder, QStringLiteral("Texture"));
+    f.RobotTextureFolder = ResolveFolderNoCase(f.ExeFolder, QStringLiteral("kvtexture"));
+    return f;
+}
 
-    const QString docs = withTrailingSlash(QDir::fromNativeSeparators(base.DocumentsFolder));
+TKVStartupFolders TKVStartupFolders::Resolve(const TKVBaseFolders &base, const TKivoIni &ini)
+{
+    TKVStartupFolders f = BesideProgram(base.ExeFolder);
+
+    const QString docs = WithTrailingSlash(QDir::fromNativeSeparators(base.DocumentsFolder));
     f.UserFolder
         = docs + QCoreApplication::translate("TKVStartupFolders", "MyKivo") + QLatin1Char('/');
     f.LegacyUserFolder = docs + QStringLiteral("kivo/");
@@ -87,9 +77,9 @@ TKVStartupFolders TKVStartupFolders::Resolve(const TKVBaseFolders &base, const T
     f.TempPicture = docs + QStringLiteral("kivotemp.png");
 
     if (!ini.ProgramDataDir.isEmpty()) {
-        f.SharedDataFolder = withTrailingSlash(QDir::fromNativeSeparators(ini.ProgramDataDir));
+        f.SharedDataFolder = WithTrailingSlash(QDir::fromNativeSeparators(ini.ProgramDataDir));
     } else {
-        f.SharedDataFolder = withTrailingSlash(QDir::fromNativeSeparators(base.CommonDataFolder))
+        f.SharedDataFolder = WithTrailingSlash(QDir::fromNativeSeparators(base.CommonDataFolder))
                              + QStringLiteral("Lumo/")
                              + QCoreApplication::translate("TKVStartupFolders", "kivo1")
                              + QLatin1Char('/');
@@ -100,12 +90,12 @@ TKVStartupFolders TKVStartupFolders::Resolve(const TKVBaseFolders &base, const T
 
 QString TKVStartupFolders::DefaultMatSetFile() const
 {
-    return FindEntryNoCase(ShippedMatsFolder, QStringLiteral("default.kvm"));
+    return ResolveFileNoCase(ShippedMatsFolder, QStringLiteral("default.kvm"));
 }
 
 QString TKVStartupFolders::ShippedExtraMatsFile() const
 {
-    return FindEntryNoCase(ShippedMatsFolder, QStringLiteral("KV1ExtraMats.kvm"));
+    return ResolveFileNoCase(ShippedMatsFolder, QStringLiteral("KV1ExtraMats.kvm"));
 }
 
 bool TKVStartupFolders::MakeUserFolders() const
@@ -124,13 +114,6 @@ bool TKVStartupFolders::MakeSharedDataFolders() const
     return ok;
 }
 
-void TKVStartupFolders::Publish() const
-{
-    TKVFolders::SetProgramFolder(ExeFolder);
-    TKVFolders::SetSharedDataFolder(SharedDataFolder);
-    TKVFolders::SetUserFolder(UserFolder);
-}
-
 TKVStartup PrepareSimulatorStart(const TKVBaseFolders &base)
 {
     TKVStartup start;
@@ -140,7 +123,6 @@ TKVStartup PrepareSimulatorStart(const TKVBaseFolders &base)
     // saved; start-up goes on.
     start.Folders.MakeSharedDataFolders();
     start.Folders.MakeUserFolders();
-    start.Folders.Publish();
     return start;
 }
 
@@ -150,6 +132,5 @@ TKVStartup PrepareEditorStart(const TKVBaseFolders &base)
     start.Ini.LoadFromFolder(base.ExeFolder);
     start.Folders = TKVStartupFolders::Resolve(base, start.Ini);
     start.Folders.MakeSharedDataFolders();
-    start.Folders.Publish();
     return start;
 }

@@ -18,8 +18,9 @@ struct TKVBaseFolders
     static QString FirstWritableGenericDataFolder();
 };
 
-// Every folder the two programs work with, each ending in '/'. Computing them
-// creates nothing; the Make functions create what must exist.
+// Every folder the two programs work with, each ending in '/': the one folders
+// object a program makes at start and hands to whatever needs a folder.
+// Computing them creates nothing; the Make functions create what must exist.
 class TKVStartupFolders
 {
 public:
@@ -27,6 +28,7 @@ public:
     QString ShippedMatsFolder;   // exe + "mats/": default and extra mat sets, their pictures
     QString ShippedAudioFolder;  // exe + "audio/"
     QString HtmlFolder;          // exe + "HTML/"
+    QString HtmlImagesFolder;    // exe + "HTML/images/": pictures of pages, buttons and dialogs
     QString TextureFolder;       // exe + "Texture/": textures of library objects
     QString RobotTextureFolder;  // exe + "kvtexture/"
     QString UserFolder;          // documents + "MyKivo/"
@@ -39,6 +41,9 @@ public:
     // Names of folders beside the executable are matched without regard to
     // case, so "texture" and "Texture" lead to the same folder.
     static TKVStartupFolders Resolve(const TKVBaseFolders &base, const TKivoIni &ini);
+    // Only the folders beside the program (the shipped content); the user's
+    // and the shared folders stay empty. For a tool that has no user.
+    static TKVStartupFolders BesideProgram(const QString &programFolder);
 
     // The shared extra-mats file: shared data folder + its name.
     QString SharedExtraMatsFile() const { return SharedDataFolder + ExtraMatsFileName; }
@@ -49,14 +54,15 @@ public:
     bool MakeUserFolders() const;
     // Creates the shared data folder (every missing level) with "mats" and "audio".
     bool MakeSharedDataFolders() const;
-
-    // Hands the program, shared data and user folders to the mat paths.
-    void Publish() const;
 };
 
+// The shipped pictures of pages and dialogs: "HTML/images/" of the program
+// folder, each part matched without regard to case.
+QString ShippedImagesFolder(const QString &programFolder);
+
 // What a program settles before its main window: the settings file beside the
-// executable and the folders formed from it, created where they must exist and
-// handed to the mat paths. The simulator makes the user folder and the shared
+// executable and the folders formed from it, created where they must exist.
+// The simulator makes the user folder and the shared
 // data folder; the editor only the shared data folder.
 struct TKVStartup
 {
@@ -65,7 +71,3 @@ struct TKVStartup
 };
 TKVStartup PrepareSimulatorStart(const TKVBaseFolders &base);
 TKVStartup PrepareEditorStart(const TKVBaseFolders &base);
-
-// The entry of `parent` named `name` ignoring letter case (an exact match
-// first), or parent + name when there is none.
-QString FindEntryNoCase(const QString &parent, const QString &name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kvglobal.h"
 #include "windowplacement.h"
 
 #include <QSettings>
@@ -12,12 +13,6 @@
 // functions give the real stores: organisation "Lumo", application "Kivo1"
 // (the registry key HKCU\Software\Lumo\Kivo1 on Windows, a file under the
 // user's configuration folder elsewhere).
-
-inline constexpr double DefaultMoveRate = 10.0;
-inline constexpr double MinimumMoveRate = 2.0;
-inline constexpr double DefaultPauseTime = 1.0;
-// Turns are never stored: every run starts at ten times the default move rate.
-inline constexpr double DefaultTurnRate = 10.0 * DefaultMoveRate;
 
 // The simulator's store.
 std::unique_ptr<QSettings> OpenSimulatorSettings();

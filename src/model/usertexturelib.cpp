@@ -77,9 +77,7 @@ void TUserTextureLib::LoadFromFile(const QString &path)
                     = mark == TextureLibMark ? reader.readString() : reader.readAnsiString();
                 items.push_back(std::make_unique<TUserPicInfo>(name, number));
             }
-        } catch (const EBadFile &) {
-            throw notALibrary();
-        } catch (const EReadError &) {
+        } catch (const EKivoError &) {
             // A file cut short is as foreign to us as one with another mark.
             throw notALibrary();
         }

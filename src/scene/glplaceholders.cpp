@@ -238,10 +238,8 @@ std::unique_ptr<TGLPlaceholder> BuildArch(int topKind, TMaterialLibrary &library
 QVector3D ObjectHalfExtents(const TSceneNode &node)
 {
     const TSceneNode *n = &node;
-    if (n->kind() == TNodeKind::Proxy) {
-        if (const TSceneNode *master = static_cast<const TProxyNode *>(n)->master())
-            n = master;
-    }
+    if (const TSceneNode *master = n->proxyMaster())
+        n = master;
     if (auto p = dynamic_cast<const TGLPlaceholder *>(n))
         return p->halfExtents();
     if (auto w = dynamic_cast<const TGLWall *>(n))

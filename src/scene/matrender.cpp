@@ -2,7 +2,6 @@
 
 #include "gl/offscreenrenderer.h"
 #include "kvcolorscheme.h"
-#include "kvfolders.h"
 #include "kvmat.h"
 #include "robotshell.h"
 
@@ -19,7 +18,7 @@ QImage RenderMat(TKVMat &mat, const TMatRenderRequest &request, QString *error, 
 
     QImage picture = request.Picture;
     if (picture.isNull()) {
-        const QString path = mat.PicturePath();
+        const QString path = mat.PicturePath(TKVStartupFolders::BesideProgram(request.ContentFolder));
         if (QFileInfo::exists(path))
             picture = QImage(path);
         if (picture.isNull())

@@ -15,7 +15,8 @@ struct TMatRenderRequest
 {
     TViewKind View = TViewKind::Perspective;
     QSize Size{800, 600};
-    // Folder of the shipped content (3ds, Texture, IndexPics, kvtexture, mats ...).
+    // Folder of the shipped content (3ds, Texture, IndexPics, kvtexture, mats ...);
+    // it stands for the program folder when the mat's picture is looked up.
     QString ContentFolder;
     // The picture of the mat; when null it is loaded from the mat's picture path.
     QImage Picture;

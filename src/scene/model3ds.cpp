@@ -1,5 +1,7 @@
 #include "model3ds.h"
 
+#include "kvutils.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -60,7 +62,7 @@ T3DSMaterialValues readMaterial(const aiMaterial *mat, const QString &textureFol
     aiString file;
     if (mat->GetTextureCount(aiTextureType_DIFFUSE) > 0
         && mat->GetTexture(aiTextureType_DIFFUSE, 0, &file) == AI_SUCCESS) {
-        const QString path = findFileNoCase(textureFolder, QString::fromUtf8(file.C_Str()));
+        const QString path = FindFileNoCase(textureFolder, QString::fromUtf8(file.C_Str()));
         // The picture itself is read when the material is first drawn.
         if (!path.isEmpty() && QImageReader(path).canRead())
             v.TexturePath = path;
@@ -87,26 +89,6 @@ void fillMaterial(TMaterial &target, const T3DSMaterialValues &v)
 
 } // namespace
 
-QString findFileNoCase(const QString &folder, const QString &name)
-{
-    // Names read from files are bare names: any folder part is dropped.
-    QString bare = name;
-    bare.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    bare = bare.section(QLatin1Char('/'), -1);
-    if (bare.isEmpty() || bare == QLatin1String(".") || bare == QLatin1String(".."))
-        return QString();
-    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
-    const QString exact = dir.filePath(bare);
-    if (QFileInfo(exact).isFile())
-        return exact;
-    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden);
-    for (const QString &entry : entries) {
-        if (entry.compare(bare, Qt::CaseInsensitive) == 0)
-            return dir.filePath(entry);
-    }
-    return QString();
-}
-
 std::shared_ptr<const T3DSFileData> Read3DSFile(const QString &fileName, const QString &textureFolder, QString *error)
 {
     auto fail = [error](const QString &why) {
@@ -117,7 +99,7 @@ std::shared_ptr<const T3DSFileData> Read3DSFile(const QString &fileName, const Q
     QString path = fileName;
     if (!QFileInfo(path).isFile()) {
         const QFileInfo info(fileName);
-        path = findFileNoCase(info.path(), info.fileName());
+        path = FindFileNoCase(info.path(), info.fileName());
         if (path.isEmpty())
             return fail(QStringLiteral("Model file not found: %1").arg(fileName));
     }

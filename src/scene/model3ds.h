@@ -61,7 +61,3 @@ bool Load3DSModel(const QString &fileName,
                   TMaterialLibrary *library = nullptr,
                   const QString &textureFolder = QString(),
                   QString *error = nullptr);
-
-// The path of the file in `folder` whose name matches `name` without regard to
-// case (any folder part of `name` is dropped first), or an empty string.
-QString findFileNoCase(const QString &folder, const QString &name);

@@ -1,5 +1,6 @@
 #include "namedmaterials.h"
 
+#include "kvutils.h"
 #include "material.h"
 #include "model3ds.h"
 
@@ -63,7 +64,7 @@ TMaterial *MakeTextureMaterial(TMaterialLibrary &library,
 {
     if (TMaterial *existing = library.materialByName(name))
         return existing;
-    const QString path = findFileNoCase(textureFolder,
+    const QString path = FindFileNoCase(textureFolder,
                                         fileName.isEmpty() ? name + QStringLiteral(".png") : fileName);
     if (path.isEmpty())
         return nullptr;

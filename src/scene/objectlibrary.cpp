@@ -1,6 +1,6 @@
 #include "objectlibrary.h"
 
-#include "contentfolders.h"
+#include "kvutils.h"
 #include "glplaceholders.h"
 #include "glroadsigns.h"
 #include "glwalls.h"
@@ -32,13 +32,13 @@ public:
 
     QImage icon(const QString &name) const
     {
-        const QString path = findFileNoCase(m_folders.Icons, name + QStringLiteral(".png"));
+        const QString path = FindFileNoCase(m_folders.Icons, name + QStringLiteral(".png"));
         return path.isEmpty() ? QImage() : QImage(path);
     }
 
     QString modelPath(const QString &name) const
     {
-        return findFileNoCase(m_folders.Models, name + QStringLiteral(".3ds"));
+        return FindFileNoCase(m_folders.Models, name + QStringLiteral(".3ds"));
     }
 
     TKVLibObject *add(qint32 id, qint32 category, std::unique_ptr<TSceneNode> master,
@@ -133,10 +133,11 @@ QString CategoryCaption(qint32 category)
 TLibraryFolders TLibraryFolders::FromProgramFolder(const QString &programFolder)
 {
     TLibraryFolders f;
-    f.Textures = ContentFolder(programFolder, QStringLiteral("Texture"));
-    f.Models = ContentFolder(programFolder, QStringLiteral("3ds"));
-    f.Icons = ContentFolder(programFolder, QStringLiteral("IndexPics"));
-    f.Landmarks = ContentFolder(programFolder, QStringLiteral("landmarks")) + QStringLiteral("landmarks.ldmk");
+    f.Textures = ResolveFolderNoCase(programFolder, QStringLiteral("Texture"));
+    f.Models = ResolveFolderNoCase(programFolder, QStringLiteral("3ds"));
+    f.Icons = ResolveFolderNoCase(programFolder, QStringLiteral("IndexPics"));
+    f.Landmarks = ResolveFileNoCase(ResolveFolderNoCase(programFolder, QStringLiteral("landmarks")),
+                                    QStringLiteral("landmarks.ldmk"));
     return f;
 }
 

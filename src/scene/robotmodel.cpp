@@ -1,6 +1,6 @@
 #include "robotmodel.h"
 
-#include "contentfolders.h"
+#include "kvutils.h"
 #include "material.h"
 #include "model3ds.h"
 #include "robotcollision.h"
@@ -10,13 +10,13 @@
 
 QString RobotModelPath(const QString &programFolder)
 {
-    return findFileNoCase(ContentFolder(programFolder, QStringLiteral("3ds")), QStringLiteral("Kivo.3ds"));
+    return FindFileNoCase(ResolveFolderNoCase(programFolder, QStringLiteral("3ds")), QStringLiteral("Kivo.3ds"));
 }
 
 namespace {
 QString robotTextureFolder(const QString &programFolder)
 {
-    return ContentFolder(programFolder, QStringLiteral("kvtexture"));
+    return ResolveFolderNoCase(programFolder, QStringLiteral("kvtexture"));
 }
 } // namespace
 

@@ -106,6 +106,10 @@ public:
     void moveChild(int from, int to);
     TSceneNode *findChild(const QString &name, bool recursive = true) const;
 
+    // The node whose geometry a proxy draws in its own place; nullptr for
+    // every node that is not a proxy.
+    virtual TSceneNode *proxyMaster() const { return nullptr; }
+
     // The node's own geometry box in its local frame (without children);
     // false when it has none. Placeholder-like nodes override this.
     virtual bool ownBounds(TBoundingBox &box) const;
@@ -182,6 +186,7 @@ public:
     explicit TProxyNode(TSceneNode *master = nullptr);
     TSceneNode *master() const { return m_master; }
     void setMaster(TSceneNode *master);
+    TSceneNode *proxyMaster() const override { return m_master; }
     // The master's box including its children, in the proxy's frame.
     bool ownBounds(TBoundingBox &box) const override;
 
@@ -235,14 +240,11 @@ void walkScene(const TSceneNode &node,
     const QMatrix4x4 m = parentMatrix * node.localMatrix();
     if (!visit(node, m, viaProxy))
         return;
-    if (node.kind() == TNodeKind::Proxy) {
-        const TSceneNode *master = static_cast<const TProxyNode &>(node).master();
-        if (master && master != &node) {
-            const TSceneNode *outer = viaProxy ? viaProxy : &node;
-            if (visit(*master, m, outer)) {
-                for (int i = 0; i < master->childCount(); ++i)
-                    walkScene(*master->child(i), m, visit, outer);
-            }
+    if (const TSceneNode *master = node.proxyMaster(); master && master != &node) {
+        const TSceneNode *outer = viaProxy ? viaProxy : &node;
+        if (visit(*master, m, outer)) {
+            for (int i = 0; i < master->childCount(); ++i)
+                walkScene(*master->child(i), m, visit, outer);
         }
     }
     for (int i = 0; i < node.childCount(); ++i)

@@ -27,10 +27,10 @@ void TProgramRunner::resetProgramDisplay()
     updateCommandCaption();
 }
 
-void TProgramRunner::setSpeed(double v)
+void TProgramRunner::setSpeedByMoveRate(double moveRate)
 {
-    m_moveRate = 2.0 * v;
-    m_turnRate = 10.0 * m_moveRate;
+    m_moveRate = moveRate;
+    m_turnRate = TurnRateFor(moveRate);
 }
 
 void TProgramRunner::setPauseTime(double seconds)
@@ -115,22 +115,7 @@ TFrameResult TProgramRunner::frame(double seconds)
             done = true;
         }
         const float d = float(m_stepState.Code == CmdForward ? m_progress : -m_progress);
-        switch (m_stepState.Heading) {
-        case 0:
-            pose.Position.X += d;
-            break;
-        case 90:
-            pose.Position.Z -= d;
-            break;
-        case 180:
-            pose.Position.X -= d;
-            break;
-        case 270:
-            pose.Position.Z += d;
-            break;
-        default:
-            break;
-        }
+        pose.Position = StepAlong(pose.Position, m_stepState.Heading, d);
         break;
     }
     case CmdRight:

@@ -56,9 +56,6 @@ struct TFrameResult
 class TProgramRunner
 {
 public:
-    static constexpr double DefaultMoveRate = 10.0;  // scene units per second
-    static constexpr double DefaultTurnRate = 100.0; // degrees per second
-    static constexpr double DefaultPauseTime = 1.0;  // seconds
     static constexpr double MaxPauseTime = 5.0;
 
     TProgramRunner();
@@ -76,13 +73,14 @@ public:
     // same for the mat already shown.
     void resetProgramDisplay();
 
-    // Rates. The speed dialog's value v is the move rate / 2; it also sets the turn rate.
+    // Rates. A stored move rate comes back alone (turns keep their rate); a
+    // chosen speed sets both. The speed dialog's value v is the move rate / 2.
     double moveRate() const { return m_moveRate; }
     void setMoveRate(double rate) { m_moveRate = rate; }
     double turnRate() const { return m_turnRate; }
-    void setTurnRate(double rate) { m_turnRate = rate; }
+    void setSpeedByMoveRate(double moveRate);
     double speed() const { return m_moveRate / 2.0; }
-    void setSpeed(double v);
+    void setSpeed(double v) { setSpeedByMoveRate(2.0 * v); }
     double pauseTime() const { return m_pauseTime; }
     void setPauseTime(double seconds);
 

@@ -14,31 +14,36 @@ int TurnLeftHeading(int heading)
     return heading >= 270 ? 0 : heading + 90;
 }
 
+TVector4f StepAlong(const TVector4f &position, int heading, float distance)
+{
+    TVector4f p = position;
+    switch (heading) {
+    case 0:
+        p.X += distance;
+        break;
+    case 90:
+        p.Z -= distance;
+        break;
+    case 180:
+        p.X -= distance;
+        break;
+    case 270:
+        p.Z += distance;
+        break;
+    default:
+        break;
+    }
+    return p;
+}
+
 TStepState ApplyCommand(const TStepState &state, quint8 code)
 {
     TStepState s = state;
     switch (code) {
     case CmdForward:
-    case CmdBack: {
-        const float step = code == CmdForward ? SquareSize : -SquareSize;
-        switch (s.Heading) {
-        case 0:
-            s.Position.X += step;
-            break;
-        case 90:
-            s.Position.Z -= step;
-            break;
-        case 180:
-            s.Position.X -= step;
-            break;
-        case 270:
-            s.Position.Z += step;
-            break;
-        default:
-            break;
-        }
+    case CmdBack:
+        s.Position = StepAlong(s.Position, s.Heading, code == CmdForward ? SquareSize : -SquareSize);
         break;
-    }
     case CmdRight:
         s.Heading = TurnRightHeading(s.Heading);
         break;

@@ -43,6 +43,10 @@ inline TRobotPose PoseOf(const TStepState &s)
 int TurnRightHeading(int heading);
 int TurnLeftHeading(int heading);
 
+// `position` moved `distance` along `heading` (0 is +X, 90 is -Z, 180 is -X,
+// 270 is +Z; a negative distance moves backwards). Any other heading moves nothing.
+TVector4f StepAlong(const TVector4f &position, int heading, float distance);
+
 // `state` changed by one command: a move shifts exactly one coordinate by one
 // square, a turn changes the heading, a pause and an unknown code change
 // nothing. A heading that is not 0, 90, 180 or 270 moves nothing. The robot is

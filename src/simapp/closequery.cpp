@@ -59,16 +59,16 @@ bool ConfirmExit(const TKVDesignerState &designer,
     return prompter.AskExitProgram();
 }
 
-TKVExitPrompts::TKVExitPrompts(QWidget *parent, const QString &programFolder)
+TKVExitPrompts::TKVExitPrompts(QWidget *parent, const TKVStartupFolders &folders)
     : m_parent(parent)
-    , m_programFolder(programFolder)
+    , m_folders(folders)
 {}
 
 int TKVExitPrompts::ShowExitDialog(bool fileRowWanted,
                                    const TKVDesignerState &designer,
                                    bool &saveFile)
 {
-    TExitFrm dialog(m_parent, m_programFolder);
+    TExitFrm dialog(m_parent, m_folders);
     std::optional<QImage> thumbnail;
     std::optional<QImage> drawing;
     if (designer.ShellUnsaved)

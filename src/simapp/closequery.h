@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kvdocument.h"
+#include "startupfolders.h"
 
 #include <QImage>
 #include <QString>
@@ -48,7 +49,7 @@ bool ConfirmExit(const TKVDesignerState &designer,
 class TKVExitPrompts : public TKVExitPrompter
 {
 public:
-    explicit TKVExitPrompts(QWidget *parent, const QString &programFolder = QString());
+    TKVExitPrompts(QWidget *parent, const TKVStartupFolders &folders);
 
     // What the shell designer gives the exit dialog; unset while there is no designer.
     std::function<QImage()> ShellThumbnail;
@@ -66,5 +67,5 @@ public:
 
 private:
     QWidget *m_parent;
-    QString m_programFolder;
+    TKVStartupFolders m_folders;
 };

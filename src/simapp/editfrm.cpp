@@ -1,8 +1,6 @@
 #include "editfrm.h"
 
-#include "contentfolders.h"
-#include "kvfolders.h"
-#include "kvutils.h"
+#include "kivoicons.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -11,7 +9,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-TEditFrm::TEditFrm(QWidget *parent)
+TEditFrm::TEditFrm(QWidget *parent, const QString &imagesFolder)
     : TKVDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setWindowTitle(tr("Change command"));
@@ -26,14 +24,11 @@ TEditFrm::TEditFrm(QWidget *parent)
     column->setContentsMargins(16, 12, 8, 12);
     const QString texts[]
         = {tr("Move forward"), tr("Move back"), tr("Turn right"), tr("Turn left"), tr("Pause")};
-    const char *pictures[] = {"forward.png", "back.png", "right.png", "left.png", "pause.png"};
-    const QString images
-        = ContentFolder(ContentFolder(TKVFolders::ProgramFolder(), QStringLiteral("HTML")),
-                        QStringLiteral("images"));
+    const TKivoIcons icons(imagesFolder);
     auto *group = new QButtonGroup(this);
     for (int code = 0; code < 5; ++code) {
         auto *radio = new QRadioButton(texts[code], left);
-        const QString picture = FindFileNoCase(images, QLatin1String(pictures[code]));
+        const QString picture = icons.CommandPictureFile(code);
         if (!picture.isEmpty()) {
             radio->setIcon(QIcon(picture));
             radio->setIconSize(QSize(24, 24));

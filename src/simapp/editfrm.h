@@ -14,7 +14,8 @@ class TEditFrm : public TKVDialog
 {
     Q_OBJECT
 public:
-    explicit TEditFrm(QWidget *parent = nullptr);
+    // The command pictures are the shipped ones of `imagesFolder` (empty: none).
+    TEditFrm(QWidget *parent, const QString &imagesFolder);
 
     // The old and the chosen code both become `code` (forward 0, back 1, turn
     // right 2, turn left 3, pause 4) and its button is checked.

@@ -1,7 +1,5 @@
 #include "exitfrm.h"
 
-#include "contentfolders.h"
-#include "kvfolders.h"
 #include "kvutils.h"
 #include "lanczos.h"
 
@@ -31,9 +29,10 @@ QToolButton *makeSpeaker(QWidget *parent, const QString &hint)
 
 } // namespace
 
-TExitFrm::TExitFrm(QWidget *parent, const QString &programFolder)
+TExitFrm::TExitFrm(QWidget *parent, const TKVStartupFolders &folders)
     : TKVDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
-    , m_programFolder(programFolder.isEmpty() ? TKVFolders::ProgramFolder() : programFolder)
+    , m_imagesFolder(folders.HtmlImagesFolder)
+    , m_userFolder(folders.UserFolder)
 {
     m_placement = TPlacement::Parent;
     setWindowTitle(tr("Exit program"));
@@ -140,9 +139,9 @@ QStringList TExitFrm::SpeakerSounds()
             QStringLiteral("closedialog-3.mp3"), QStringLiteral("closedialog-4.mp3")};
 }
 
-QString TExitFrm::UserGalleryFile()
+QString TExitFrm::UserGalleryFile() const
 {
-    return TKVFolders::UserFolder() + QStringLiteral("gallery/usergallery.ksg");
+    return m_userFolder + QStringLiteral("gallery/usergallery.ksg");
 }
 
 QImage TExitFrm::DrawingThumbnail(const QImage &drawing)
@@ -165,9 +164,7 @@ void TExitFrm::SetUp(bool fileRowWanted,
 {
     int rows = 0;
     if (fileRowWanted) {
-        const QString images = ContentFolder(ContentFolder(m_programFolder, QStringLiteral("html")),
-                                             QStringLiteral("images"));
-        const QString picture = FindFileNoCase(images, QStringLiteral("screen64.png"));
+        const QString picture = FindFileNoCase(m_imagesFolder, QStringLiteral("screen64.png"));
         if (!picture.isEmpty())
             FilePicture->setPixmap(QPixmap(picture));
         FilePanel->show();

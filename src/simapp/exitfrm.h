@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kvdialog.h"
+#include "startupfolders.h"
 
 #include <QImage>
 #include <functional>
@@ -23,8 +24,8 @@ class TExitFrm : public TKVDialog
 {
     Q_OBJECT
 public:
-    // Pictures are looked up in `programFolder` (empty: the program folder).
-    explicit TExitFrm(QWidget *parent = nullptr, const QString &programFolder = QString());
+    // Pictures come from the shipped images, the gallery is the user's.
+    TExitFrm(QWidget *parent, const TKVStartupFolders &folders);
 
     // Shows the rows wanted. The file row when `fileRowWanted`; the shell row
     // when `shellThumbnail` is given (the designer's shell is unsaved; a null
@@ -42,7 +43,7 @@ public:
     std::function<void()> AddDrawingToMyPictures;
 
     // The user's shell gallery: user folder + "gallery/usergallery.ksg".
-    static QString UserGalleryFile();
+    QString UserGalleryFile() const;
     // The drawing reduced to 64 x 64 with a one-pixel grey frame.
     static QImage DrawingThumbnail(const QImage &drawing);
     // The sound each speaker button asks for, top to bottom.
@@ -79,6 +80,7 @@ private:
     void saveAndClose();
     void layOutButtons();
 
-    QString m_programFolder;
+    QString m_imagesFolder;
+    QString m_userFolder;
     QWidget *m_toolbar = nullptr;
 };

@@ -1,36 +1,33 @@
 #include "insertcmdfrm.h"
 
-#include "contentfolders.h"
-#include "kvfolders.h"
+#include "kivoicons.h"
 #include "kvskins.h"
 #include "kvutils.h"
 
 #include <QPainter>
 #include <QPushButton>
 
-TInsertCmdFrm::TInsertCmdFrm(QWidget *parent, const QImage &robotPicture)
+TInsertCmdFrm::TInsertCmdFrm(QWidget *parent, const QString &imagesFolder, const QImage &robotPicture)
     : TKVDialog(parent, Qt::Tool)
     , m_robot(robotPicture)
 {
     setWindowTitle(tr("Insert a new command"));
     setFixedSize(210, 201);
 
-    const QString images
-        = ContentFolder(ContentFolder(TKVFolders::ProgramFolder(), QStringLiteral("HTML")),
-                        QStringLiteral("images"));
-    if (m_robot.isNull()) {
-        const QString path = FindFileNoCase(images, QStringLiteral("kivotop.png"));
+    if (m_robot.isNull() && !imagesFolder.isEmpty()) {
+        const QString path = FindFileNoCase(imagesFolder, QStringLiteral("kivotop.png"));
         if (!path.isEmpty())
             m_robot = QImage(path);
     }
 
+    const TKivoIcons icons(imagesFolder);
     auto makeButton
-        = [this, &images](const QString &hint, const char *picture, const QRect &place, int code) {
+        = [this, &icons](const QString &hint, const QRect &place, int code) {
               QPushButton *button = MakeButton(QString(), this);
               button->setGeometry(place);
               button->setToolTip(hint);
               button->setAccessibleName(hint);
-              const QString path = FindFileNoCase(images, QLatin1String(picture));
+              const QString path = icons.CommandPictureFile(code);
               if (!path.isEmpty()) {
                   button->setIcon(QIcon(path));
                   button->setIconSize(QSize(28, 28));
@@ -41,11 +38,11 @@ TInsertCmdFrm::TInsertCmdFrm(QWidget *parent, const QImage &robotPicture)
               return button;
           };
     // Laid out like the buttons on the robot's back.
-    ForwardBtn = makeButton(tr("Move forward"), "forward.png", QRect(87, 8, 35, 49), 0);
-    BackBtn = makeButton(tr("Move back"), "back.png", QRect(87, 144, 35, 49), 1);
-    RightBtn = makeButton(tr("Turn right"), "right.png", QRect(145, 83, 49, 35), 2);
-    LeftBtn = makeButton(tr("Turn left"), "left.png", QRect(16, 83, 49, 35), 3);
-    PauseBtn = makeButton(tr("Pause"), "pause.png", QRect(147, 168, 55, 25), 4);
+    ForwardBtn = makeButton(tr("Move forward"), QRect(87, 8, 35, 49), 0);
+    BackBtn = makeButton(tr("Move back"), QRect(87, 144, 35, 49), 1);
+    RightBtn = makeButton(tr("Turn right"), QRect(145, 83, 49, 35), 2);
+    LeftBtn = makeButton(tr("Turn left"), QRect(16, 83, 49, 35), 3);
+    PauseBtn = makeButton(tr("Pause"), QRect(147, 168, 55, 25), 4);
     PauseBtn->setIconSize(QSize(20, 20));
 }
 

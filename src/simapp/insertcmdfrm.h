@@ -15,8 +15,9 @@ class TInsertCmdFrm : public TKVDialog
     Q_OBJECT
 public:
     // `robotPicture` is the robot seen from above (60 x 75 with alpha); when
-    // it is empty the shipped "HTML/images/kivotop.png" is used.
-    explicit TInsertCmdFrm(QWidget *parent = nullptr, const QImage &robotPicture = QImage());
+    // it is empty the shipped "kivotop.png" of `imagesFolder` is used. The
+    // command pictures are the shipped ones there (empty folder: none).
+    TInsertCmdFrm(QWidget *parent, const QString &imagesFolder, const QImage &robotPicture = QImage());
 
     // forward 0, back 1, turn right 2, turn left 3, pause 4; -1 before a click.
     int ChosenCode() const { return m_chosenCode; }

@@ -163,12 +163,11 @@ TKivoFrm::TKivoFrm(TKivoStartOptions options, QWidget *parent)
     const TKVStartup start = PrepareSimulatorStart(m_options.Base);
     m_ini = start.Ini;
     m_folders = start.Folders;
-    TKivoIcons::SetHtmlFolder(m_folders.HtmlFolder);
     // The robot's model file is read on the second core while the widgets are made.
     std::future<std::shared_ptr<const T3DSFileData>> robotAhead
         = std::async(std::launch::async, [folder = m_folders.ExeFolder]() { return ReadRobotModel(folder); });
 
-    m_boxes = std::make_unique<TMessageBoxQuestions>(this, m_folders.ExeFolder);
+    m_boxes = std::make_unique<TMessageBoxQuestions>(this, m_folders);
     m_boxes->exitPrompts().PlayProgramSound = [this](const QString &file) { PlayProgramSound(file); };
     m_questions = m_boxes.get();
     m_relay = std::make_unique<TQuestionRelay>(*this);
@@ -178,7 +177,7 @@ TKivoFrm::TKivoFrm(TKivoStartOptions options, QWidget *parent)
     // The first mat's picture is decoded on the second core while the
     // widgets are made.
     if (const TKVMat *first = FindMatByID(m_mats, StartMatID)) {
-        const QString path = first->PicturePath();
+        const QString path = first->PicturePath(m_folders);
         if (!path.isEmpty()) {
             m_pictureAhead.Path = path;
             m_pictureAhead.Picture = std::async(std::launch::async, [path]() { return readMatPicture(path); });
@@ -349,7 +348,6 @@ void TKivoFrm::applyStoredSettings()
     rebuildRecentMenu();
 
     m_runner.setMoveRate(qMax(m_settings.Speed, MinimumMoveRate));
-    m_runner.setTurnRate(DefaultTurnRate);
     m_runner.setPauseTime(m_settings.Pause);
     m_editor->setNoLimitWarning(m_settings.CmdNoWarning);
     m_camera.setOtherBackground(fromWindowsColour(m_settings.GLColor));
@@ -435,7 +433,7 @@ void TKivoFrm::createActions()
         a->setToolTip(hint.isEmpty() ? text : hint);
         a->setStatusTip(hint.isEmpty() ? text : hint);
         if (!icon.isEmpty())
-            a->setIcon(TKivoIcons::Icon(icon));
+            a->setIcon(TKivoIcons(m_folders.HtmlImagesFolder).Icon(icon));
         connect(a, &QAction::triggered, this, [this, slot](bool checked) {
             runGuarded([&]() { slot(checked); });
         });
@@ -474,10 +472,8 @@ void TKivoFrm::createActions()
     make("actSetSpeed", tr("Set speed"), QString(), QString(), [this](bool) {
         TSpeedFrm dialog(this);
         dialog.SetUpSpeed(m_runner.moveRate());
-        if (dialog.exec() == mrOk) {
-            m_runner.setMoveRate(dialog.MoveRate());
-            m_runner.setTurnRate(10.0 * dialog.MoveRate());
-        }
+        if (dialog.exec() == mrOk)
+            m_runner.setSpeedByMoveRate(dialog.MoveRate());
     });
     make("actSetPause", tr("Set pause time"), QString(), QString(), [this](bool) {
         TSpeedFrm dialog(this);
@@ -877,7 +873,7 @@ void TKivoFrm::createCentre()
     // The reward picture floats over the view.
     m_rewardLabel = new QLabel(m_centre);
     m_rewardLabel->setObjectName(QStringLiteral("RewardLabel"));
-    m_rewardLabel->setPixmap(QPixmap::fromImage(TKivoIcons::RewardPicture()));
+    m_rewardLabel->setPixmap(QPixmap::fromImage(TKivoIcons(m_folders.HtmlImagesFolder).RewardPicture()));
     m_rewardLabel->setAttribute(Qt::WA_TranslucentBackground);
     m_rewardLabel->adjustSize();
     m_rewardLabel->hide();
@@ -1073,7 +1069,7 @@ void TKivoFrm::fillLibraryList(int categoryIndex)
 
 QImage TKivoFrm::matPicture(const TKVMat &mat)
 {
-    const QString path = mat.PicturePath();
+    const QString path = mat.PicturePath(m_folders);
     if (m_pictureAhead.Picture.valid()) {
         QImage ahead = m_pictureAhead.Picture.get();
         if (path == m_pictureAhead.Path)
@@ -1248,7 +1244,7 @@ void TKivoFrm::refreshUserMatList()
     if (m_settings.IndexImages && m_indexTabs->currentWidget() == m_userMatPage)
         for (TKVMat *mat : m_userMats)
             if (mat->Thumbnail.isNull())
-                mat->LoadThumbnail(96, LanczosResize);
+                mat->LoadThumbnail(m_folders, 96, LanczosResize);
     m_userMatList->clear();
     for (TKVMat *mat : m_userMats) {
         auto *item = new QListWidgetItem(mat->Name, m_userMatList);
@@ -1313,7 +1309,7 @@ void TKivoFrm::AddMatBtnClick()
         const QImage picture = wizard.MakeMatPicture();
         const int screenHeight = screen() ? screen()->geometry().height() : ScreenHeightRef;
         QString error;
-        TKVMat *mat = AddUserMat(m_mats, wizard.MatName, wizard.XSquares, wizard.YSquares,
+        TKVMat *mat = AddUserMat(m_folders, m_mats, wizard.MatName, wizard.XSquares, wizard.YSquares,
                                  picture, screenHeight, &error);
         QApplication::restoreOverrideCursor();
         if (!mat) {
@@ -1334,9 +1330,9 @@ void TKivoFrm::AddMatBtnClick()
 void TKivoFrm::SetHomeSquareClick()
 {
     TKVMat *mat = currentMat();
-    if (!mat || !QFileInfo::exists(mat->PicturePath()))
+    if (!mat || !QFileInfo::exists(mat->PicturePath(m_folders)))
         return;
-    TEditHomeFrm dialog(this, mat->ActivityIndex, mat);
+    TEditHomeFrm dialog(this, m_folders, mat->ActivityIndex, mat);
     if (dialog.exec() != QDialog::Accepted)
         return;
     ReturnToStart();
@@ -1353,7 +1349,7 @@ void TKivoFrm::refillCommandList()
         return;
     for (int i = 0; i < mat->CommandCount(); ++i) {
         auto *item = new QListWidgetItem(mat->CommandText(i), m_commandList);
-        item->setIcon(TKivoIcons::CommandIcon(mat->GetCommand(i)->Code, 20));
+        item->setIcon(TKivoIcons(m_folders.HtmlImagesFolder).CommandIcon(mat->GetCommand(i)->Code, 20));
         item->setSizeHint(QSize(0, 24));
     }
 }
@@ -1409,7 +1405,7 @@ void TKivoFrm::refreshActivityToolbar()
         if (mat->CurrentActivity())
             canPlay = mat->CurrentActivityHasSound();
         else
-            canPlay = !mat->SoundPath().isEmpty() && QFileInfo::exists(mat->SoundPath());
+            canPlay = !mat->SoundPath(m_folders).isEmpty() && QFileInfo::exists(mat->SoundPath(m_folders));
     }
     action(QStringLiteral("actPlaySound"))->setEnabled(canPlay && m_soundState != 1);
     action(QStringLiteral("actPauseSound"))->setEnabled(m_soundState == 1);
@@ -1514,7 +1510,7 @@ void TKivoFrm::PlaySound()
     if (!mat)
         return;
     const TActivity *activity = mat->CurrentActivity();
-    const QString path = activity ? activity->SoundPath() : mat->SoundPath();
+    const QString path = activity ? activity->SoundPath(m_folders) : mat->SoundPath(m_folders);
     if (path.isEmpty() || !QFileInfo::exists(path))
         return;
     if (m_soundState == 0) {
@@ -1630,7 +1626,7 @@ void TKivoFrm::NewClick()
     if (TKVMat *mat = currentMat()) {
         m_scene->placer().SetMat(mat);
         m_runner.showMat(mat);
-        if (QFileInfo::exists(mat->PicturePath())) {
+        if (QFileInfo::exists(mat->PicturePath(m_folders))) {
             m_scene->board().MakeSquareTextures(matPicture(*mat), *mat, nullptr);
             m_scene->board().BuildBoard(*mat, true, m_scene->glCamera(), viewerRect());
         }

@@ -29,10 +29,10 @@ QString ProgramFileFilter()
     return tr("Kivo files (*.kv1)");
 }
 
-TMessageBoxQuestions::TMessageBoxQuestions(QWidget *parent, const QString &programFolder)
+TMessageBoxQuestions::TMessageBoxQuestions(QWidget *parent, const TKVStartupFolders &folders)
     : m_parent(parent)
-    , m_programFolder(programFolder)
-    , m_exit(std::make_unique<TKVExitPrompts>(parent, programFolder))
+    , m_folders(folders)
+    , m_exit(std::make_unique<TKVExitPrompts>(parent, folders))
 {
 }
 
@@ -40,7 +40,7 @@ TMessageBoxQuestions::~TMessageBoxQuestions() = default;
 
 TLimitAnswer TMessageBoxQuestions::askCommandLimit()
 {
-    TWarningFrm warning(m_parent, m_programFolder);
+    TWarningFrm warning(m_parent, m_folders.ExeFolder);
     const int answer = warning.exec();
     // Closing the warning by its close box adds the command.
     return TLimitAnswer{answer != mrNo, warning.DontAskAgain()};
@@ -55,7 +55,7 @@ bool TMessageBoxQuestions::confirm(const QString &question)
 
 std::optional<quint8> TMessageBoxQuestions::askChangedCommand(quint8 currentCode)
 {
-    TEditFrm dialog(m_parent);
+    TEditFrm dialog(m_parent, m_folders.HtmlImagesFolder);
     dialog.SetCommandCode(currentCode);
     if (dialog.exec() != mrOk || dialog.ChosenCode() < 0)
         return std::nullopt;
@@ -64,7 +64,7 @@ std::optional<quint8> TMessageBoxQuestions::askChangedCommand(quint8 currentCode
 
 std::optional<quint8> TMessageBoxQuestions::askInsertedCommand()
 {
-    TInsertCmdFrm dialog(m_parent);
+    TInsertCmdFrm dialog(m_parent, m_folders.HtmlImagesFolder);
     if (dialog.exec() != mrOk || dialog.ChosenCode() < 0)
         return std::nullopt;
     return quint8(dialog.ChosenCode());

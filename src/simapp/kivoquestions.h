@@ -31,7 +31,7 @@ public:
 class TMessageBoxQuestions : public TKivoQuestions
 {
 public:
-    TMessageBoxQuestions(QWidget *parent, const QString &programFolder);
+    TMessageBoxQuestions(QWidget *parent, const TKVStartupFolders &folders);
     ~TMessageBoxQuestions() override;
 
     TLimitAnswer askCommandLimit() override;
@@ -53,7 +53,7 @@ public:
 
 private:
     QWidget *m_parent;
-    QString m_programFolder;
+    TKVStartupFolders m_folders;
     std::unique_ptr<TKVExitPrompts> m_exit;
 };
 

@@ -1,8 +1,7 @@
 #include "splashfrm.h"
 
-#include "contentfolders.h"
-#include "kvfolders.h"
 #include "kvutils.h"
+#include "startupfolders.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -12,10 +11,7 @@ TSplashFrm::TSplashFrm(const QString &programFolder)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
-    const QString folder = programFolder.isEmpty() ? TKVFolders::ProgramFolder() : programFolder;
-    const QString images
-        = ContentFolder(ContentFolder(folder, QStringLiteral("html")), QStringLiteral("images"));
-    const QString path = FindFileNoCase(images, QStringLiteral("splash.png"));
+    const QString path = FindFileNoCase(ShippedImagesFolder(programFolder), QStringLiteral("splash.png"));
     if (!path.isEmpty())
         m_picture = QImage(path);
     setFixedSize(PictureSize());

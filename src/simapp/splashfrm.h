@@ -9,13 +9,13 @@ class TSplashFrm : public QWidget
 {
     Q_OBJECT
 public:
-    // The picture "html/images/splash.png" of `programFolder` (empty: the
-    // program folder); without it an empty 340 x 197 area.
-    explicit TSplashFrm(const QString &programFolder = QString());
+    // The picture "html/images/splash.png" of `programFolder`; without it an
+    // empty 340 x 197 area.
+    explicit TSplashFrm(const QString &programFolder);
 
     // Makes the splash, shows it centred on the screen with the busy cursor
     // and paints it at once.
-    static TSplashFrm *ShowSplash(const QString &programFolder = QString());
+    static TSplashFrm *ShowSplash(const QString &programFolder);
     // Hides the splash, restores the normal cursor and frees the window.
     void Finish();
 

@@ -1,6 +1,5 @@
 #include "usermats.h"
 
-#include "kvfolders.h"
 #include "kvglobal.h"
 #include "kvutils.h"
 #include "lanczos.h"
@@ -39,12 +38,13 @@ std::unique_ptr<TKVMat> NewUserMat(const TMatSet &mats,
     return mat;
 }
 
-QString UserMatsFolder()
+QString UserMatsFolder(const TKVStartupFolders &folders)
 {
-    return ResolveFileNoCase(TKVFolders::UserFolder(), QStringLiteral("mats"));
+    return ResolveFileNoCase(folders.UserFolder, QStringLiteral("mats"));
 }
 
-TKVMat *AddUserMat(TMatSet &mats,
+TKVMat *AddUserMat(const TKVStartupFolders &folders,
+                   TMatSet &mats,
                    const QString &name,
                    int xSquares,
                    int ySquares,
@@ -60,17 +60,17 @@ TKVMat *AddUserMat(TMatSet &mats,
     if (picture.isNull())
         return fail(QCoreApplication::translate("UserMats", "The new mat has no picture."));
     auto mat = NewUserMat(mats, name, xSquares, ySquares, screenHeight);
-    const QString folder = UserMatsFolder();
+    const QString folder = UserMatsFolder(folders);
     QDir().mkpath(folder);
     mat->PictureFile = NextNumberedPng(folder, QStringLiteral("mat"));
     // Written whole or not at all, so a full disk never leaves half a picture.
-    QSaveFile file(mat->PicturePath());
+    QSaveFile file(mat->PicturePath(folders));
     QImageWriter writer(&file, "png");
     if (!file.open(QIODevice::WriteOnly) || !writer.write(picture) || !file.commit()) {
         return fail(QCoreApplication::translate("UserMats", "Could not save the picture %1")
-                        .arg(QDir::toNativeSeparators(mat->PicturePath())));
+                        .arg(QDir::toNativeSeparators(mat->PicturePath(folders))));
     }
-    mat->LoadThumbnail(96, [](const QImage &image, int w, int h) { return LanczosResize(image, w, h); });
+    mat->LoadThumbnail(folders, 96, [](const QImage &image, int w, int h) { return LanczosResize(image, w, h); });
     mats.push_back(std::move(mat));
     return mats.back().get();
 }

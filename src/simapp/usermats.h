@@ -17,13 +17,14 @@ std::unique_ptr<TKVMat> NewUserMat(const TMatSet &mats,
                                    int screenHeight);
 
 // The folder the user's mat pictures go to: the user folder's "mats".
-QString UserMatsFolder();
+QString UserMatsFolder(const TKVStartupFolders &folders);
 
 // Makes the new mat, saves its picture as the next free "matNNN.png" of the
 // user's mats folder, loads its 96-pixel thumbnail and appends it to the set.
 // Returns the mat, or nothing (with `error` set) when the picture could not
 // be saved: then the set is left as it was.
-TKVMat *AddUserMat(TMatSet &mats,
+TKVMat *AddUserMat(const TKVStartupFolders &folders,
+                   TMatSet &mats,
                    const QString &name,
                    int xSquares,
                    int ySquares,

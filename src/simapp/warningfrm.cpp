@@ -1,8 +1,7 @@
 #include "warningfrm.h"
 
-#include "contentfolders.h"
-#include "kvfolders.h"
 #include "kvutils.h"
+#include "startupfolders.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -30,10 +29,7 @@ TWarningFrm::TWarningFrm(QWidget *parent, const QString &programFolder)
     top->setSpacing(16);
     PictureLabel = new QLabel(this);
     PictureLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    const QString folder = programFolder.isEmpty() ? TKVFolders::ProgramFolder() : programFolder;
-    const QString images
-        = ContentFolder(ContentFolder(folder, QStringLiteral("HTML")), QStringLiteral("images"));
-    const QString picture = FindFileNoCase(images, QStringLiteral("Kivo1.png"));
+    const QString picture = FindFileNoCase(ShippedImagesFolder(programFolder), QStringLiteral("Kivo1.png"));
     if (!picture.isEmpty())
         PictureLabel->setPixmap(QPixmap(picture));
     top->addWidget(PictureLabel, 0, Qt::AlignTop);

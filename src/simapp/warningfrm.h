@@ -14,9 +14,8 @@ class TWarningFrm : public TKVDialog
 {
     Q_OBJECT
 public:
-    // The picture "HTML/images/Kivo1.png" is looked up in `programFolder`
-    // (empty: the program folder).
-    explicit TWarningFrm(QWidget *parent = nullptr, const QString &programFolder = QString());
+    // The picture "HTML/images/Kivo1.png" is looked up in `programFolder`.
+    TWarningFrm(QWidget *parent, const QString &programFolder);
 
     bool DontAskAgain() const;
 

@@ -1,8 +1,6 @@
 #include "whatsnewfrm.h"
 
-#include "contentfolders.h"
 #include "kivoini.h"
-#include "kvfolders.h"
 #include "kvutils.h"
 
 #include <QCheckBox>
@@ -19,7 +17,6 @@
 TWhatsNewFrm::TWhatsNewFrm(QWidget *parent, const QString &programFolder)
     : TKVDialog(parent, Qt::Dialog)
 {
-    const QString folder = programFolder.isEmpty() ? TKVFolders::ProgramFolder() : programFolder;
     setWindowTitle(QStringLiteral(" "));
 
     auto *layout = new QVBoxLayout(this);
@@ -45,11 +42,11 @@ TWhatsNewFrm::TWhatsNewFrm(QWidget *parent, const QString &programFolder)
     connect(OKBtn, &QPushButton::clicked, this, [this] { done(mrOk); });
     connect(Browser, &QTextBrowser::anchorClicked, this, &TWhatsNewFrm::followLink);
 
-    const QString page = FindFileNoCase(ContentFolder(folder, QStringLiteral("HTML")),
+    const QString page = FindFileNoCase(ResolveFolderNoCase(programFolder, QStringLiteral("HTML")),
                                         QStringLiteral("whatsnew.html"));
     if (!page.isEmpty())
         Browser->setSource(QUrl::fromLocalFile(page));
-    resize(WindowSize(folder));
+    resize(WindowSize(programFolder));
 }
 
 QSize TWhatsNewFrm::WindowSize(const QString &programFolder)

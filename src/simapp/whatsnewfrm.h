@@ -16,8 +16,8 @@ class TWhatsNewFrm : public TKVDialog
     Q_OBJECT
 public:
     // The page "HTML/whatsnew.html" and the size (the settings file's
-    // "wndialog" keys) come from `programFolder` (empty: the program folder).
-    explicit TWhatsNewFrm(QWidget *parent = nullptr, const QString &programFolder = QString());
+    // "wndialog" keys) come from `programFolder`.
+    TWhatsNewFrm(QWidget *parent, const QString &programFolder);
 
     bool DontShowAgain() const;
     // The window's size: the settings file's wndialog width and height

@@ -18,7 +18,6 @@ QString tr(const char *text)
     return QCoreApplication::translate("kivo-tool", text);
 }
 
-const char *const checkUsage = "check [--json] FILE...";
 
 QString kindName(int kind)
 {
@@ -161,7 +160,7 @@ int runCheckCommand(const QStringList &args, QTextStream &out, QTextStream &err)
             json = true;
         } else if (options && arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
             err << "kivo-tool check: " << tr("unknown option") << " '" << arg << "'\n"
-                << "usage: kivo-tool " << checkUsage << "\n";
+                << "usage: kivo-tool " << CheckUsage << "\n";
             err.flush();
             return 2;
         } else {
@@ -169,7 +168,7 @@ int runCheckCommand(const QStringList &args, QTextStream &out, QTextStream &err)
         }
     }
     if (files.isEmpty()) {
-        err << "usage: kivo-tool " << checkUsage << "\n";
+        err << "usage: kivo-tool " << CheckUsage << "\n";
         err.flush();
         return 2;
     }
@@ -178,20 +177,7 @@ int runCheckCommand(const QStringList &args, QTextStream &out, QTextStream &err)
     int code = 0;
     for (const QString &file : files) {
         TMatSet mats;
-        QString message;
-        try {
-            mats = readMats(file);
-        } catch (const EBadFile &e) {
-            message = e.message();
-        } catch (const EReadError &e) {
-            message = e.message();
-        } catch (const std::bad_alloc &) {
-            message = tr("not enough memory");
-        } catch (const std::exception &e) {
-            message = QString::fromLocal8Bit(e.what());
-        }
-        if (!message.isEmpty()) {
-            err << "kivo-tool: " << QDir::toNativeSeparators(file) << ": " << message << "\n";
+        if (runOnFile(file, err, [&] { mats = readMats(file); }) != 0) {
             code = 1;
             continue;
         }
@@ -209,5 +195,3 @@ int runCheckCommand(const QStringList &args, QTextStream &out, QTextStream &err)
     err.flush();
     return code;
 }
-
-KIVO_TOOL_COMMAND(check, "check", "check [--json] FILE...", runCheckCommand);

@@ -1,30 +1,38 @@
 #include "toolcommand.h"
 
+#include "kvstream.h"
+#include "toolcheck.h"
+#include "toolinfo.h"
+#include "toolrender.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <array>
+#include <new>
+
 namespace {
-std::vector<TToolCommand> &registry()
-{
-    static std::vector<TToolCommand> commands;
-    return commands;
-}
+
+const std::array<TToolCommand, 4> commands{{
+    {"info", InfoUsage, runInfoCommand},
+    {"resave", ResaveUsage, runResaveCommand},
+    {"check", CheckUsage, runCheckCommand},
+    {"render", RenderUsage, runRenderCommand},
+}};
 
 void printUsage(QTextStream &err)
 {
     err << "usage:\n";
-    for (const TToolCommand &c : registry())
+    for (const TToolCommand &c : commands)
         err << "  kivo-tool " << c.usage << "\n";
     err.flush();
 }
+
 } // namespace
 
-bool registerToolCommand(const TToolCommand &command)
+std::span<const TToolCommand> toolCommands()
 {
-    registry().push_back(command);
-    return true;
-}
-
-const std::vector<TToolCommand> &toolCommands()
-{
-    return registry();
+    return commands;
 }
 
 int runKivoTool(const QStringList &args, QTextStream &out, QTextStream &err)
@@ -33,11 +41,30 @@ int runKivoTool(const QStringList &args, QTextStream &out, QTextStream &err)
         printUsage(err);
         return 2;
     }
-    for (const TToolCommand &c : registry()) {
+    for (const TToolCommand &c : commands) {
         if (args.first() == QLatin1String(c.name))
             return c.run(args.mid(1), out, err);
     }
     err << "kivo-tool: unknown command '" << args.first() << "'\n";
     printUsage(err);
     return 2;
+}
+
+int runOnFile(const QString &file, QTextStream &err, const std::function<void()> &work)
+{
+    QString message;
+    try {
+        work();
+        return 0;
+    } catch (const EKivoError &e) {
+        message = e.message();
+    } catch (const std::bad_alloc &) {
+        message = QCoreApplication::translate("kivo-tool", "not enough memory");
+    } catch (const std::exception &e) {
+        // Our messages, and the library's, are UTF-8 whatever the locale says.
+        message = QString::fromUtf8(e.what());
+    }
+    err << "kivo-tool: " << QDir::toNativeSeparators(file) << ": " << message << "\n";
+    err.flush();
+    return 1;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 #include <QTextStream>
-#include <vector>
 
-// One sub-command of kivo-tool. Each command lives in its own source file and
-// registers itself, so adding a command touches no other file.
+#include <functional>
+#include <span>
+
+// One sub-command of kivo-tool.
 // Exit codes: 0 done; 1 a file was refused or unreadable (one line naming the
 // file on `err`); 2 wrong usage (the usage text on `err`).
 struct TToolCommand
@@ -15,11 +17,13 @@ struct TToolCommand
     int (*run)(const QStringList &args, QTextStream &out, QTextStream &err);
 };
 
-bool registerToolCommand(const TToolCommand &command);
-const std::vector<TToolCommand> &toolCommands();
+// Every command, in the order the usage text lists them.
+std::span<const TToolCommand> toolCommands();
 
 // Runs the command line (without the program name); used by main() and by tests.
 int runKivoTool(const QStringList &args, QTextStream &out, QTextStream &err);
 
-#define KIVO_TOOL_COMMAND(ident, name, usage, fn) \
-    static const bool ident##_registered = registerToolCommand(TToolCommand{name, usage, fn})
+// Runs `work` on one file: every failure becomes one line naming the file on
+// `err` ("kivo-tool: FILE: message") and exit code 1. The one place where the
+// tool catches; messages are decoded as UTF-8, as they are written.
+int runOnFile(const QString &file, QTextStream &err, const std::function<void()> &work);

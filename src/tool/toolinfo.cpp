@@ -278,29 +278,6 @@ void resave(const QString &in, const QString &out)
     }
 }
 
-// Runs `work` and turns every failure into one line naming the file.
-int guarded(const QString &path, QTextStream &err, const std::function<void()> &work)
-{
-    QString message;
-    try {
-        work();
-        return 0;
-    } catch (const EBadFile &e) {
-        message = e.message();
-    } catch (const EReadError &e) {
-        message = e.message();
-    } catch (const EWriteError &e) {
-        message = e.message();
-    } catch (const std::bad_alloc &) {
-        message = tr("not enough memory");
-    } catch (const std::exception &e) {
-        message = QString::fromLocal8Bit(e.what());
-    }
-    err << "kivo-tool: " << QDir::toNativeSeparators(path) << ": " << message << "\n";
-    err.flush();
-    return 1;
-}
-
 int usage(QTextStream &err, const char *line)
 {
     err << "usage: kivo-tool " << line << "\n";
@@ -308,8 +285,6 @@ int usage(QTextStream &err, const char *line)
     return 2;
 }
 
-constexpr const char *infoUsage = "info FILE        print a mat set, program file, gallery, shell or picture library as JSON";
-constexpr const char *resaveUsage = "resave IN OUT    write a Kivo file again in the newest layout (an older single shell becomes a one-shell gallery)";
 
 } // namespace
 
@@ -398,10 +373,10 @@ void writeShellJson(TJsonWriter &json, const TKVColorScheme &s)
 int runInfoCommand(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     if (args.size() != 1)
-        return usage(err, infoUsage);
+        return usage(err, InfoUsage);
     const QString path = args.first();
     QString text;
-    const int code = guarded(path, err, [&] { text = infoJson(path); });
+    const int code = runOnFile(path, err, [&] { text = infoJson(path); });
     if (code == 0)
         out << text << "\n";
     return code;
@@ -410,11 +385,8 @@ int runInfoCommand(const QStringList &args, QTextStream &out, QTextStream &err)
 int runResaveCommand(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     if (args.size() != 2)
-        return usage(err, resaveUsage);
+        return usage(err, ResaveUsage);
     // The whole input is read before the output is written, and the output
     // replaces an old file only when complete, so IN and OUT may be the same file.
-    return guarded(args[0], err, [&] { resave(args[0], args[1]); });
+    return runOnFile(args[0], err, [&] { resave(args[0], args[1]); });
 }
-
-KIVO_TOOL_COMMAND(info, "info", infoUsage, runInfoCommand);
-KIVO_TOOL_COMMAND(resave, "resave", resaveUsage, runResaveCommand);

@@ -1,7 +1,7 @@
 #include "toolrender.h"
 
 #include "kivofiles.h"
-#include "kvfolders.h"
+#include "kvutils.h"
 #include "kvmat.h"
 #include "kvstream.h"
 #include "matrender.h"
@@ -17,14 +17,11 @@
 
 namespace {
 
-const char *const renderUsage
-    = "render FILE --mat ID [--activity N] [--view 3d|top|eye] [--size WxH] [--content DIR] -o OUT.png";
-
 int usage(QTextStream &err, const QString &why)
 {
     if (!why.isEmpty())
         err << "kivo-tool render: " << why << "\n";
-    err << "usage: kivo-tool " << renderUsage << "\n";
+    err << "usage: kivo-tool " << RenderUsage << "\n";
     err.flush();
     return 2;
 }
@@ -118,7 +115,7 @@ int runRenderCommand(const QStringList &args, QTextStream &out, QTextStream &err
 
     TMatSet mats;
     std::unique_ptr<TKVColorScheme> shell;
-    try {
+    const int readCode = runOnFile(a.file, err, [&] {
         switch (DetectKivoFile(a.file)) {
         case TKivoFileKind::MatSet:
             mats = std::move(ReadMatSet(a.file, QCoreApplication::translate("kivo-tool", "Not a valid Kivo mat file")).Mats);
@@ -133,15 +130,11 @@ int runRenderCommand(const QStringList &args, QTextStream &out, QTextStream &err
             break;
         }
         default:
-            err << a.file << ": not a mat-set or program file\n";
-            err.flush();
-            return 1;
+            throw EBadFile(QStringLiteral("not a mat-set or program file"));
         }
-    } catch (const std::exception &e) {
-        err << a.file << ": " << QString::fromUtf8(e.what()) << "\n";
-        err.flush();
-        return 1;
-    }
+    });
+    if (readCode != 0)
+        return readCode;
 
     TKVMat *mat = FindMatByID(mats, a.matID);
     if (!mat) {
@@ -166,8 +159,7 @@ int runRenderCommand(const QStringList &args, QTextStream &out, QTextStream &err
     QString content = a.content;
     if (content.isEmpty())
         content = QCoreApplication::applicationDirPath();
-    content = withTrailingSlash(QFileInfo(content).absoluteFilePath());
-    TKVFolders::SetProgramFolder(content);
+    content = WithTrailingSlash(QFileInfo(content).absoluteFilePath());
 
     TMatRenderRequest request;
     request.View = a.view;
@@ -193,5 +185,3 @@ int runRenderCommand(const QStringList &args, QTextStream &out, QTextStream &err
     err.flush();
     return 0;
 }
-
-KIVO_TOOL_COMMAND(render, "render", renderUsage, runRenderCommand);

@@ -1,8 +1,7 @@
 #include "aboutfrm.h"
 
-#include "contentfolders.h"
-#include "kvfolders.h"
 #include "kvutils.h"
+#include "startupfolders.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -52,10 +51,7 @@ TAboutFrm::TAboutFrm(QWidget *parent, const QString &programFolder)
     PictureLabel->setAlignment(Qt::AlignCenter);
     layout->addWidget(PictureLabel);
 
-    const QString folder = programFolder.isEmpty() ? TKVFolders::ProgramFolder() : programFolder;
-    const QString images
-        = ContentFolder(ContentFolder(folder, QStringLiteral("html")), QStringLiteral("images"));
-    const QString splash = FindFileNoCase(images, QStringLiteral("splash.png"));
+    const QString splash = FindFileNoCase(ShippedImagesFolder(programFolder), QStringLiteral("splash.png"));
     if (!splash.isEmpty()) {
         const QImage picture(splash);
         if (!picture.isNull())

@@ -13,8 +13,8 @@ class TAboutFrm : public TKVDialog
 {
     Q_OBJECT
 public:
-    // Pictures are looked up in `programFolder` (empty: the program folder).
-    explicit TAboutFrm(QWidget *parent = nullptr, const QString &programFolder = QString());
+    // Pictures are looked up in `programFolder`.
+    TAboutFrm(QWidget *parent, const QString &programFolder);
 
     // "version " followed by the four numbers of `version` ("1.2" shows as
     // "1.2.0.0"); "version " alone when there is no version.

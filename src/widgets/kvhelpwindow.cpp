@@ -1,6 +1,5 @@
 #include "kvhelpwindow.h"
 
-#include "contentfolders.h"
 #include "kvutils.h"
 
 #include <QDesktopServices>
@@ -100,14 +99,14 @@ TKVHelpWindow::TKVHelpWindow(const QString &helpFolder, QWidget *parent)
 
 QString TKVHelpWindow::HelpFolder(const QString &programFolder, const QString &book)
 {
-    return ContentFolder(ContentFolder(programFolder, QStringLiteral("Help")), book);
+    return ResolveFolderNoCase(ResolveFolderNoCase(programFolder, QStringLiteral("Help")), book);
 }
 
 QString TKVHelpWindow::topicPath(const QString &topic) const
 {
     if (topic.isEmpty())
         return QString();
-    return FindFileNoCase(m_folder, BareFileName(topic + QStringLiteral(".html")));
+    return FindFileNoCase(m_folder, topic + QStringLiteral(".html"));
 }
 
 bool TKVHelpWindow::IsUsable() const

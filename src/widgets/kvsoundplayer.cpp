@@ -89,7 +89,7 @@ bool TKVSoundPlayer::Play(const QString &path)
 
 bool TKVSoundPlayer::PlayFile(const QString &folder, const QString &fileName)
 {
-    const QString path = FindFileNoCase(folder, BareFileName(fileName));
+    const QString path = FindFileNoCase(folder, fileName);
     if (path.isEmpty()) {
         Close();
         return false;

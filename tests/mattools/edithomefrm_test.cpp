@@ -1,6 +1,5 @@
 #include "activity.h"
 #include "edithomefrm.h"
-#include "kvfolders.h"
 #include "kvmat.h"
 
 #include <QDir>
@@ -26,8 +25,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        oldUserFolder = TKVFolders::UserFolder();
-        TKVFolders::SetUserFolder(dir.path());
+        folders.UserFolder = dir.path() + QLatin1Char('/');
         ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("mats")));
         // A green picture with one yellow stripe to tell the robot from it.
         robot = QImage(60, 75, QImage::Format_ARGB32);
@@ -36,7 +34,6 @@ protected:
             for (int x = 5; x < 55; ++x)
                 robot.setPixel(x, y, qRgb(255, 0, 255));
     }
-    void TearDown() override { TKVFolders::SetUserFolder(oldUserFolder); }
 
     std::unique_ptr<TKVMat> makeMat(int cols, int rows, QSize pictureSize)
     {
@@ -48,7 +45,7 @@ protected:
         mat->PictureFile = QStringLiteral("mat001.png");
         QImage picture(pictureSize, QImage::Format_ARGB32);
         picture.fill(qRgb(0, 160, 0));
-        EXPECT_TRUE(picture.save(mat->PicturePath()));
+        EXPECT_TRUE(picture.save(mat->PicturePath(folders)));
         return mat;
     }
 
@@ -60,7 +57,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    QString oldUserFolder;
+    TKVStartupFolders folders;
     QImage robot;
 };
 
@@ -69,7 +66,7 @@ protected:
 TEST_F(EditHomeFrmTest, PictureIsFittedAndCutIntoSquaresWithRulers)
 {
     auto mat = makeMat(4, 4, QSize(1000, 700));
-    TEditHomeFrm frm(nullptr, -1, mat.get(), options());
+    TEditHomeFrm frm(nullptr, folders, -1, mat.get(), options());
     ASSERT_TRUE(ui::showAndWait(&frm));
     EXPECT_EQ(frm.windowTitle(), QStringLiteral("Click on the picture to set the home square"));
     EXPECT_EQ(frm.Panel->size(), QSize(497, 491));
@@ -97,7 +94,7 @@ TEST_F(EditHomeFrmTest, ClickingSquaresAndRotatingEditOnlyTheMatsHome)
     activity->HomeHeading = 180;
     mat->AddActivity(std::move(activity));
 
-    TEditHomeFrm frm(nullptr, -1, mat.get(), options());
+    TEditHomeFrm frm(nullptr, folders, -1, mat.get(), options());
     ui::click(frm.Pic, QPoint(5, 303), Qt::LeftButton); // bottom-left square
     EXPECT_FLOAT_EQ(frm.WorkingActivity().HomePos.X, -10.5f);
     EXPECT_FLOAT_EQ(frm.WorkingActivity().HomePos.Z, 10.5f);
@@ -137,13 +134,13 @@ TEST_F(EditHomeFrmTest, FiveByFiveBottomLeftIsMinus14)
 {
     auto mat = makeMat(5, 3, QSize(640, 384));
     {
-        TEditHomeFrm frm(nullptr, -1, mat.get(), options());
+        TEditHomeFrm frm(nullptr, folders, -1, mat.get(), options());
         EXPECT_EQ(frm.PictureRect().size(), QSize(440, 264));
         EXPECT_EQ(frm.Cells()[0].Right - frm.Cells()[0].Left, 88);
         EXPECT_EQ(frm.Cells()[0].Bottom - frm.Cells()[0].Top, 88);
     }
     mat = makeMat(5, 5, QSize(500, 500));
-    TEditHomeFrm frm(nullptr, -1, mat.get(), options());
+    TEditHomeFrm frm(nullptr, folders, -1, mat.get(), options());
     ui::click(frm.Pic, QPoint(0, 439), Qt::LeftButton);
     EXPECT_FLOAT_EQ(frm.WorkingActivity().HomePos.X, -14.0f);
     EXPECT_FLOAT_EQ(frm.WorkingActivity().HomePos.Z, 14.0f);
@@ -168,7 +165,7 @@ TEST_F(EditHomeFrmTest, ActivityHomeWithTargetsAndCancel)
 
     {
         // Cancel after clicks and turns changes nothing.
-        TEditHomeFrm frm(nullptr, 0, mat.get(), options());
+        TEditHomeFrm frm(nullptr, folders, 0, mat.get(), options());
         EXPECT_TRUE(frm.Cells()[1 * 4 + 2].Selected);
         EXPECT_EQ(frm.Cells()[1 * 4 + 2].Marker, MarkerCircle);
         ASSERT_TRUE(ui::showAndWait(&frm));
@@ -184,7 +181,7 @@ TEST_F(EditHomeFrmTest, ActivityHomeWithTargetsAndCancel)
     EXPECT_EQ(mat->HomePos, matHome);
 
     {
-        TEditHomeFrm frm(nullptr, 0, mat.get(), options());
+        TEditHomeFrm frm(nullptr, folders, 0, mat.get(), options());
         // Red double frame round the target square.
         const SquareMarkInfo &c = frm.Cells()[1 * 4 + 2];
         EXPECT_EQ(frm.RenderedPicture().pixel(c.Left + 1, c.Top + 1), qRgb(255, 0, 0));
@@ -206,7 +203,7 @@ TEST_F(EditHomeFrmTest, EditorCopyLeavesTheCaptionToItsCaller)
     auto mat = makeMat(4, 4, QSize(1000, 700));
     TEditHomeOptions o = options();
     o.EditorCopy = true;
-    TEditHomeFrm frm(nullptr, -1, mat.get(), o);
+    TEditHomeFrm frm(nullptr, folders, -1, mat.get(), o);
     EXPECT_TRUE(frm.windowTitle().isEmpty() || frm.windowTitle() != QStringLiteral("Click on the picture to set the home square"));
     EXPECT_EQ(frm.Panel->width(), 504);
     EXPECT_TRUE(frm.Pic->toolTip().startsWith(QStringLiteral("Left click on the picture")));

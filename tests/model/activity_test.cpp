@@ -1,5 +1,5 @@
 #include "activity.h"
-#include "kvfolders.h"
+#include "startupfolders.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>
@@ -89,12 +89,11 @@ TEST(Activity, InstructionsAreHTMLWhenTheyHoldATag)
 
 TEST(Activity, SoundFolderFollowsTheSoundLocation)
 {
-    const QString program = TKVFolders::ProgramFolder();
-    const QString shared = TKVFolders::SharedDataFolder();
-    TKVFolders::SetProgramFolder(QStringLiteral("/nonexistent/kivo-prog"));
-    TKVFolders::SetSharedDataFolder(QStringLiteral("/nonexistent/kivo-shared"));
+    TKVStartupFolders folders;
+    folders.ExeFolder = QStringLiteral("/nonexistent/kivo-prog/");
+    folders.SharedDataFolder = QStringLiteral("/nonexistent/kivo-shared/");
     TActivity a;
-    EXPECT_TRUE(a.SoundPath().isEmpty());
+    EXPECT_TRUE(a.SoundPath(folders).isEmpty());
     a.SoundFile = QStringLiteral("sub\\..\\tree.wav");
     const std::pair<quint8, const char *> cases[] = {
         {LocationShipped, "/nonexistent/kivo-prog/audio/tree.wav"},
@@ -104,10 +103,8 @@ TEST(Activity, SoundFolderFollowsTheSoundLocation)
     };
     for (const auto &[location, path] : cases) {
         a.SoundLocation = location;
-        EXPECT_EQ(a.SoundPath(), QString::fromLatin1(path)) << int(location);
+        EXPECT_EQ(a.SoundPath(folders), QString::fromLatin1(path)) << int(location);
     }
-    TKVFolders::SetProgramFolder(program);
-    TKVFolders::SetSharedDataFolder(shared);
 }
 
 TEST(Activity, HomeSquareAndItsInverse)

@@ -1,5 +1,6 @@
-#include "kvfolders.h"
 #include "kvmat.h"
+#include "kvutils.h"
+#include "startupfolders.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -51,25 +52,14 @@ QByteArray streamed(const TKVMat &m, bool keepActivity)
     return buffer.data();
 }
 
-// Saves and restores the shared folders around a test.
-class FolderScope
+// The folders of one test: a program, a shared data and a user folder.
+TKVStartupFolders foldersIn(const QString &program, const QString &shared = QString(), const QString &user = QString())
 {
-public:
-    FolderScope()
-        : m_program(TKVFolders::ProgramFolder())
-        , m_shared(TKVFolders::SharedDataFolder())
-        , m_user(TKVFolders::UserFolder())
-    {}
-    ~FolderScope()
-    {
-        TKVFolders::SetProgramFolder(m_program);
-        TKVFolders::SetSharedDataFolder(m_shared);
-        TKVFolders::SetUserFolder(m_user);
-    }
-
-private:
-    QString m_program, m_shared, m_user;
-};
+    TKVStartupFolders f = TKVStartupFolders::BesideProgram(program);
+    f.SharedDataFolder = WithTrailingSlash(shared);
+    f.UserFolder = WithTrailingSlash(user);
+    return f;
+}
 
 } // namespace
 
@@ -152,14 +142,11 @@ TEST(KVMat, StoredActivityIndexOutsideTheListMeansNone)
 
 TEST(KVMat, PathsFollowTheLocationAndNeverLeaveTheirFolder)
 {
-    FolderScope scope;
     QTemporaryDir program, shared, user;
-    TKVFolders::SetProgramFolder(program.path());
-    TKVFolders::SetSharedDataFolder(shared.path());
-    TKVFolders::SetUserFolder(user.path());
-    const QString p = TKVFolders::ProgramFolder();
-    const QString s = TKVFolders::SharedDataFolder();
-    const QString u = TKVFolders::UserFolder();
+    const TKVStartupFolders folders = foldersIn(program.path(), shared.path(), user.path());
+    const QString p = folders.ExeFolder;
+    const QString s = folders.SharedDataFolder;
+    const QString u = folders.UserFolder;
 
     TKVMat m;
     m.PictureFile = QStringLiteral("pic.png");
@@ -179,31 +166,30 @@ TEST(KVMat, PathsFollowTheLocationAndNeverLeaveTheirFolder)
     };
     for (const Case &c : cases) {
         m.Location = c.location;
-        EXPECT_EQ(m.PicturePath(), c.picture) << int(c.location);
-        EXPECT_EQ(m.SoundPath(), c.sound) << int(c.location);
+        EXPECT_EQ(m.PicturePath(folders), c.picture) << int(c.location);
+        EXPECT_EQ(m.SoundPath(folders), c.sound) << int(c.location);
     }
     m.SoundFile.clear();
-    EXPECT_TRUE(m.SoundPath().isEmpty());
+    EXPECT_TRUE(m.SoundPath(folders).isEmpty());
 
     // Names from a file are bare names: folder parts and ".." are dropped.
     m.Location = LocationShipped;
     m.PictureFile = QStringLiteral("..\\..\\secret/../x.png");
-    EXPECT_EQ(m.PicturePath(), p + "mats/x.png");
+    EXPECT_EQ(m.PicturePath(folders), p + "mats/x.png");
     m.SoundFile = QStringLiteral("/etc/passwd");
-    EXPECT_EQ(m.SoundPath(), p + "audio/passwd");
+    EXPECT_EQ(m.SoundPath(folders), p + "audio/passwd");
 
     // An existing file is found whatever the case of the folder and file names.
     ASSERT_TRUE(QDir(program.path()).mkpath(QStringLiteral("Mats")));
     QImage(4, 2, QImage::Format_RGB32).save(program.filePath(QStringLiteral("Mats/Street.PNG")));
     m.PictureFile = QStringLiteral("street.png");
-    EXPECT_EQ(m.PicturePath(), p + "Mats/Street.PNG");
+    EXPECT_EQ(m.PicturePath(folders), p + "Mats/Street.PNG");
 }
 
 TEST(KVMat, ThumbnailIsScaledToTheHeightThroughTheGivenResampler)
 {
-    FolderScope scope;
     QTemporaryDir program;
-    TKVFolders::SetProgramFolder(program.path());
+    const TKVStartupFolders folders = foldersIn(program.path());
     ASSERT_TRUE(QDir(program.path()).mkpath(QStringLiteral("mats")));
     QImage picture(300, 200, QImage::Format_RGB32);
     picture.fill(Qt::red);
@@ -219,12 +205,12 @@ TEST(KVMat, ThumbnailIsScaledToTheHeightThroughTheGivenResampler)
         asked = QSize(w, h);
         return img.scaled(w, h);
     };
-    m.LoadThumbnail(96, resample);
+    m.LoadThumbnail(folders, 96, resample);
     EXPECT_TRUE(m.Thumbnail.isNull());
     EXPECT_EQ(calls, 0);
 
     m.PictureFile = QStringLiteral("big.png");
-    m.LoadThumbnail(96, resample);
+    m.LoadThumbnail(folders, 96, resample);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(given, QSize(300, 200));
     EXPECT_EQ(asked, QSize(144, 96));
@@ -233,7 +219,7 @@ TEST(KVMat, ThumbnailIsScaledToTheHeightThroughTheGivenResampler)
     // 3 x 96 / 64 = 4.5: halves round to even.
     QImage(3, 64, QImage::Format_RGB32).save(program.filePath(QStringLiteral("mats/thin.png")));
     m.PictureFile = QStringLiteral("thin.png");
-    m.LoadThumbnail(96, resample);
+    m.LoadThumbnail(folders, 96, resample);
     EXPECT_EQ(asked, QSize(4, 96));
 }
 

@@ -57,10 +57,10 @@ TEST(KVUtils, NextNumberedPngIgnoresCase)
 
 TEST(KVUtils, TextHelpers)
 {
-    EXPECT_EQ(WithTrailingBackslash(QStringLiteral("/a/b")), QStringLiteral("/a/b/"));
-    EXPECT_EQ(WithTrailingBackslash(QStringLiteral("/a/b/")), QStringLiteral("/a/b/"));
-    EXPECT_EQ(WithTrailingBackslash(QStringLiteral("C:\\a\\")), QStringLiteral("C:\\a\\"));
-    EXPECT_EQ(WithTrailingBackslash(QString()), QString());
+    EXPECT_EQ(WithTrailingSlash(QStringLiteral("/a/b")), QStringLiteral("/a/b/"));
+    EXPECT_EQ(WithTrailingSlash(QStringLiteral("/a/b/")), QStringLiteral("/a/b/"));
+    EXPECT_EQ(WithTrailingSlash(QStringLiteral("C:\\a\\")), QStringLiteral("C:\\a\\"));
+    EXPECT_EQ(WithTrailingSlash(QString()), QString());
 
     EXPECT_EQ(LastURLSegment(QStringLiteral("file:///C:/Kivo/HTML/go")), QStringLiteral("go"));
     EXPECT_EQ(LastURLSegment(QStringLiteral("http://x/a/")), QString());
@@ -98,20 +98,49 @@ TEST(KVUtils, BareFileNamesCannotLeaveTheirFolder)
               QStringLiteral("ok.png"));
 }
 
-TEST(KVUtils, FindFileNoCase)
+TEST(KVUtils, FilesAreFoundByBareNameWhateverTheirCase)
 {
-    QTemporaryDir dir;
-    touch(dir.filePath(QStringLiteral("Kivo.3DS")));
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Texture")));
-    const QString base = dir.path() + QLatin1Char('/');
-    EXPECT_EQ(FindFileNoCase(dir.path(), QStringLiteral("Kivo.3DS")), base + "Kivo.3DS");
-    EXPECT_EQ(FindFileNoCase(dir.path(), QStringLiteral("kivo.3ds")), base + "Kivo.3DS");
-    EXPECT_EQ(FindFileNoCase(base, QStringLiteral("texture")), base + "Texture");
-    EXPECT_TRUE(FindFileNoCase(dir.path(), QStringLiteral("other.3ds")).isEmpty());
-    EXPECT_TRUE(FindFileNoCase(dir.path(), QStringLiteral("../x")).isEmpty());
-    EXPECT_TRUE(
-        FindFileNoCase(dir.filePath(QStringLiteral("none")), QStringLiteral("a")).isEmpty());
+    // content/ holds the files; a file beside it must never be reached.
+    QTemporaryDir tmp;
+    QDir(tmp.path()).mkpath(QStringLiteral("content/Texture"));
+    touch(tmp.filePath(QStringLiteral("content/Kivo.3DS")));
+    touch(tmp.filePath(QStringLiteral("content/kivo.3ds.bak")));
+    touch(tmp.filePath(QStringLiteral("secret.png")));
+    const QString folder = tmp.filePath(QStringLiteral("content"));
+    const QString base = folder + QLatin1Char('/');
 
-    EXPECT_EQ(ResolveFileNoCase(dir.path(), QStringLiteral("..\\KIVO.3ds")), base + "Kivo.3DS");
-    EXPECT_EQ(ResolveFileNoCase(dir.path(), QStringLiteral("new.png")), base + "new.png");
+    const struct
+    {
+        QString name;
+        const char *found; // entry of content/, or nullptr for none
+        const char *resolved; // what ResolveFileNoCase joins to content/
+    } cases[] = {
+        {QStringLiteral("Kivo.3DS"), "Kivo.3DS", "Kivo.3DS"},
+        {QStringLiteral("kivo.3ds"), "Kivo.3DS", "Kivo.3DS"},
+        {QStringLiteral("KIVO.3Ds"), "Kivo.3DS", "Kivo.3DS"},
+        {QStringLiteral("texture"), "Texture", "Texture"},
+        {QStringLiteral("C:kivo.3ds"), "Kivo.3DS", "Kivo.3DS"},
+        {QStringLiteral("D:\\models\\KIVO.3ds"), "Kivo.3DS", "Kivo.3DS"},
+        {QStringLiteral("..\\..\\kivo.3ds"), "Kivo.3DS", "Kivo.3DS"},
+        {QStringLiteral("sub/dir/kivo.3ds"), "Kivo.3DS", "Kivo.3DS"},
+        {QStringLiteral("../secret.png"), nullptr, "secret.png"},
+        {QStringLiteral("..\\secret.png"), nullptr, "secret.png"},
+        {QStringLiteral(".."), nullptr, ""},
+        {QStringLiteral("."), nullptr, ""},
+        {QStringLiteral(""), nullptr, ""},
+        {QStringLiteral("kivo.3ds") + QChar(0) + QStringLiteral(".bak"), "Kivo.3DS", "Kivo.3DS"},
+        {QStringLiteral("x") + QChar(0) + QStringLiteral("/../secret.png"), nullptr, "x"},
+        {QStringLiteral("new.png"), nullptr, "new.png"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString(c.name).replace(QChar(0), QStringLiteral("<NUL>")).toStdString());
+        EXPECT_EQ(FindFileNoCase(folder, c.name), c.found ? base + QLatin1String(c.found) : QString());
+        EXPECT_EQ(ResolveFileNoCase(folder, c.name), base + QLatin1String(c.resolved));
+    }
+
+    // Folders are found the same way and end in '/'; a missing one is where it
+    // would be, so that look-ups in it simply find nothing.
+    EXPECT_EQ(ResolveFolderNoCase(folder, QStringLiteral("TEXTURE")), base + "Texture/");
+    EXPECT_EQ(ResolveFolderNoCase(base, QStringLiteral("Audio")), base + "Audio/");
+    EXPECT_TRUE(FindFileNoCase(base + "Audio/", QStringLiteral("a.mp3")).isEmpty());
 }

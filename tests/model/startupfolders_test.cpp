@@ -2,7 +2,6 @@
 #include "commandline.h"
 #include "editormode.h"
 #include "kivoini.h"
-#include "kvfolders.h"
 #include "startupfolders.h"
 
 #include <QDir>
@@ -26,21 +25,6 @@ TKVBaseFolders baseIn(const QTemporaryDir &tmp)
     return {tmp.filePath(QStringLiteral("exe")), tmp.filePath(QStringLiteral("docs")),
             tmp.filePath(QStringLiteral("common"))};
 }
-
-// Publishing changes folders every mat path is formed from: put them back
-// for the tests that run after.
-struct FoldersGuard
-{
-    QString program = TKVFolders::ProgramFolder();
-    QString shared = TKVFolders::SharedDataFolder();
-    QString user = TKVFolders::UserFolder();
-    ~FoldersGuard()
-    {
-        TKVFolders::SetProgramFolder(program);
-        TKVFolders::SetSharedDataFolder(shared);
-        TKVFolders::SetUserFolder(user);
-    }
-};
 
 } // namespace
 
@@ -134,7 +118,6 @@ TEST(KivoIni, ReadsTheEncodingsNotepadWrites)
 
 TEST(StartupFolders, ResolvesEveryFolderAndCreatesOnlyWhatMustExist)
 {
-    FoldersGuard guard;
     QTemporaryDir tmp;
     const TKVBaseFolders base = baseIn(tmp);
     // The editor says "texture", the simulator "Texture": one folder serves both.
@@ -147,6 +130,7 @@ TEST(StartupFolders, ResolvesEveryFolderAndCreatesOnlyWhatMustExist)
     EXPECT_EQ(f.ShippedMatsFolder, exe + "mats/");
     EXPECT_EQ(f.ShippedAudioFolder, exe + "audio/");
     EXPECT_EQ(f.HtmlFolder, exe + "HTML/");
+    EXPECT_EQ(f.HtmlImagesFolder, exe + "HTML/images/");
     EXPECT_EQ(f.TextureFolder, exe + "texture/");
     EXPECT_EQ(f.RobotTextureFolder, exe + "kvtexture/");
     EXPECT_EQ(f.UserFolder, docs + "MyKivo/");
@@ -166,10 +150,13 @@ TEST(StartupFolders, ResolvesEveryFolderAndCreatesOnlyWhatMustExist)
         EXPECT_TRUE(QFileInfo(f.SharedDataFolder + sub).isDir()) << sub;
     EXPECT_FALSE(QFileInfo::exists(f.LegacyUserFolder));
 
-    f.Publish();
-    EXPECT_EQ(TKVFolders::ProgramFolder(), f.ExeFolder);
-    EXPECT_EQ(TKVFolders::SharedDataFolder(), f.SharedDataFolder);
-    EXPECT_EQ(TKVFolders::UserFolder(), f.UserFolder);
+    // A tool has the folders beside the program and no user's.
+    const TKVStartupFolders content = TKVStartupFolders::BesideProgram(base.ExeFolder);
+    EXPECT_EQ(content.ExeFolder, f.ExeFolder);
+    EXPECT_EQ(content.TextureFolder, f.TextureFolder);
+    EXPECT_EQ(content.HtmlImagesFolder, f.HtmlImagesFolder);
+    EXPECT_TRUE(content.UserFolder.isEmpty());
+    EXPECT_TRUE(content.SharedDataFolder.isEmpty());
 }
 
 TEST(StartupFolders, SettingsFileNamesTheSharedFolderAndExtraFile)
@@ -188,7 +175,6 @@ TEST(StartupFolders, SettingsFileNamesTheSharedFolderAndExtraFile)
 
 TEST(StartupFolders, PreparingAStartReadsTheSettingsAndMakesTheFolders)
 {
-    FoldersGuard guard;
     QTemporaryDir tmp;
     const TKVBaseFolders base = baseIn(tmp);
     writeText(base.ExeFolder + "/Kivo.ini", "[programdata]\ndir=" + tmp.filePath("shared").toUtf8()
@@ -198,12 +184,9 @@ TEST(StartupFolders, PreparingAStartReadsTheSettingsAndMakesTheFolders)
     EXPECT_EQ(editor.Folders.SharedDataFolder, tmp.filePath("shared") + "/");
     EXPECT_TRUE(QFileInfo(tmp.filePath("shared/mats")).isDir());
     EXPECT_FALSE(QFileInfo::exists(editor.Folders.UserFolder));
-    EXPECT_EQ(TKVFolders::SharedDataFolder(), editor.Folders.SharedDataFolder);
 
     const TKVStartup sim = PrepareSimulatorStart(base);
     EXPECT_TRUE(QFileInfo(sim.Folders.UserFolder + "gallery").isDir());
-    EXPECT_EQ(TKVFolders::UserFolder(), sim.Folders.UserFolder);
-    EXPECT_EQ(TKVFolders::ProgramFolder(), sim.Folders.ExeFolder);
 }
 
 TEST(StartupFolders, SystemFoldersStayInsideTestLocations)

@@ -1,4 +1,5 @@
 // Reading 3DS models: mesh order, named materials, textures, Z-up to Y-up.
+#include "kvutils.h"
 #include "model3ds.h"
 #include "robotmodel.h"
 
@@ -208,8 +209,8 @@ TEST(Model3DS, FindFileNoCaseUsesBareNamesOnly)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(writeFile(dir.filePath("Stone.PNG"), "x"));
-    EXPECT_EQ(findFileNoCase(dir.path(), "stone.png"), dir.filePath("Stone.PNG"));
-    EXPECT_EQ(findFileNoCase(dir.path(), "..\\textures\\STONE.png"), dir.filePath("Stone.PNG"));
-    EXPECT_TRUE(findFileNoCase(dir.path(), "..").isEmpty());
-    EXPECT_TRUE(findFileNoCase(dir.path(), "brick.png").isEmpty());
+    EXPECT_EQ(FindFileNoCase(dir.path(), "stone.png"), dir.filePath("Stone.PNG"));
+    EXPECT_EQ(FindFileNoCase(dir.path(), "..\\textures\\STONE.png"), dir.filePath("Stone.PNG"));
+    EXPECT_TRUE(FindFileNoCase(dir.path(), "..").isEmpty());
+    EXPECT_TRUE(FindFileNoCase(dir.path(), "brick.png").isEmpty());
 }

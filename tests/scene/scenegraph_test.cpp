@@ -271,8 +271,9 @@ TEST(MeshBuilders, CountsAndSizes)
             const QVector3D &d = c.mesh->positions[c.mesh->indices[t + 2]];
             const QVector3D face = QVector3D::crossProduct(b - a, d - a);
             const QVector3D n = c.mesh->normals[c.mesh->indices[t]];
-            if (face.length() > 1e-6f)
+            if (face.length() > 1e-6f) {
                 ASSERT_GE(QVector3D::dotProduct(face, n), 0.0f) << "triangle " << t / 3;
+            }
         }
     }
 }
@@ -349,10 +350,12 @@ TEST(MeshBuilders, SkyDomeShadesByElevation)
     ASSERT_EQ(sky->colors.size(), sky->positions.size());
     for (size_t i = 0; i < sky->positions.size(); ++i) {
         const float elevation = std::asin(std::clamp(sky->positions[i].y() / 100.0f, -1.0f, 1.0f)) * 180 / M_PI;
-        if (elevation <= 15.01f)
+        if (elevation <= 15.01f) {
             EXPECT_EQ(sky->colors[i], white);
-        if (elevation >= 89.99f)
+        }
+        if (elevation >= 89.99f) {
             EXPECT_NEAR(sky->colors[i].z(), 0.557f, 1e-4f);
+        }
         EXPECT_LT(QVector3D::dotProduct(sky->normals[i], sky->positions[i]), 0.0f); // seen from inside
     }
 }

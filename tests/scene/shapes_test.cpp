@@ -102,10 +102,11 @@ TEST(Shapes, TrafficConeBandsAndTop)
     ASSERT_EQ(mesh.colors.size(), mesh.positions.size());
     for (size_t i = 0; i < mesh.positions.size(); ++i) {
         const float y = mesh.positions[i].y();
-        if (y < 0.3f * cone.Height - 1e-3f || y > 0.75f * cone.Height + 1e-3f)
+        if (y < 0.3f * cone.Height - 1e-3f || y > 0.75f * cone.Height + 1e-3f) {
             EXPECT_EQ(mesh.colors[i], cone.Color2) << y;
-        else if (y > 0.3f * cone.Height + 1e-3f && y < 0.75f * cone.Height - 1e-3f)
+        } else if (y > 0.3f * cone.Height + 1e-3f && y < 0.75f * cone.Height - 1e-3f) {
             EXPECT_EQ(mesh.colors[i], cone.Color1) << y;
+        }
         // The radius shrinks linearly with height.
         const float r = std::hypot(mesh.positions[i].x(), mesh.positions[i].z());
         EXPECT_LE(r, cone.BottomRadius + (cone.TopRadius - cone.BottomRadius) * y / cone.Height + 1e-4f);
@@ -132,8 +133,9 @@ TEST(Shapes, ArchSizeAndPillars)
     EXPECT_FLOAT_EQ(std::min(pillars[0], pillars[1]), -3.5f);
     // Every part is drawn in the arch's colour.
     for (int i = 0; i < arch->childCount(); ++i) {
-        if (auto *m = dynamic_cast<const TMeshNode *>(arch->child(i)))
+        if (auto *m = dynamic_cast<const TMeshNode *>(arch->child(i))) {
             EXPECT_EQ(m->materialName(), QStringLiteral("red"));
+        }
     }
 }
 

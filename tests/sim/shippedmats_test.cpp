@@ -53,7 +53,7 @@ TEST(ShippedMats, EveryActivityPassesWithItsKnownProgram)
     EXPECT_GT(checked, 100);
 
     // Every shipped activity has a program in the list.
-    for (const QString file : {QStringLiteral("default.kvm"), QStringLiteral("KV1ExtraMats.kvm")}) {
+    for (const QString &file : {QStringLiteral("default.kvm"), QStringLiteral("KV1ExtraMats.kvm")}) {
         const TMatSet mats = ReadMatSet(contentMats() + file, QStringLiteral("bad")).Mats;
         ASSERT_FALSE(mats.empty()) << file.toStdString();
         for (const auto &mat : mats)

@@ -8,7 +8,7 @@
 
 TEST(EditFrm, OkOnlyWhileAnotherCommandIsChosen)
 {
-    TEditFrm dialog;
+    TEditFrm dialog(nullptr, QString());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Change command"));
     EXPECT_EQ(dialog.size(), QSize(306, 238));
     const char *texts[] = {"Move forward", "Move back", "Turn right", "Turn left", "Pause"};
@@ -36,7 +36,7 @@ TEST(EditFrm, OkOnlyWhileAnotherCommandIsChosen)
 
 TEST(EditFrm, CancelAndCloseBoxGiveCancel)
 {
-    TEditFrm dialog;
+    TEditFrm dialog(nullptr, QString());
     dialog.SetCommandCode(0);
     dialog.CommandBtns[1]->click();
     dialog.show();

@@ -2,7 +2,6 @@
 // "Save and close" does.
 #include "exitfrm.h"
 
-#include "kvfolders.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -13,7 +12,7 @@
 
 namespace {
 
-const QString contentFolder = QStringLiteral(KIVO_SOURCE_DIR "/content/");
+const TKVStartupFolders folders = TKVStartupFolders::BesideProgram(QStringLiteral(KIVO_SOURCE_DIR "/content/"));
 
 QImage picture(int w, int h)
 {
@@ -26,7 +25,7 @@ QImage picture(int w, int h)
 
 TEST(ExitFrm, OnlyTheDrawingUnsaved)
 {
-    TExitFrm dialog(nullptr, contentFolder);
+    TExitFrm dialog(nullptr, folders);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Exit program"));
     EXPECT_EQ(dialog.size(), QSize(540, 330));
     dialog.SetUp(false, std::nullopt, picture(256, 256));
@@ -46,7 +45,7 @@ TEST(ExitFrm, OnlyTheDrawingUnsaved)
 
 TEST(ExitFrm, ShellAndDrawingUnsavedTickNothing)
 {
-    TExitFrm dialog(nullptr, contentFolder);
+    TExitFrm dialog(nullptr, folders);
     dialog.SetUp(false, picture(64, 64), picture(256, 256));
     dialog.show();
     EXPECT_TRUE(dialog.ShellPanel->isVisible());
@@ -60,7 +59,7 @@ TEST(ExitFrm, ShellAndDrawingUnsavedTickNothing)
 
 TEST(ExitFrm, ProgramAndShellUnsaved)
 {
-    TExitFrm dialog(nullptr, contentFolder);
+    TExitFrm dialog(nullptr, folders);
     dialog.SetUp(true, QImage(), std::nullopt);
     dialog.show();
     EXPECT_TRUE(dialog.FilePanel->isVisible());
@@ -76,12 +75,10 @@ TEST(ExitFrm, ProgramAndShellUnsaved)
 
 TEST(ExitFrm, ButtonsResultsAndSaving)
 {
-    const QString userFolder = TKVFolders::UserFolder();
-    TKVFolders::SetUserFolder(QStringLiteral("/tmp/kivo-user/"));
-    EXPECT_EQ(TExitFrm::UserGalleryFile(),
-              QStringLiteral("/tmp/kivo-user/gallery/usergallery.ksg"));
-
-    TExitFrm dialog(nullptr, contentFolder);
+    TKVStartupFolders withUser = folders;
+    withUser.UserFolder = QStringLiteral("/tmp/kivo-user/");
+    TExitFrm dialog(nullptr, withUser);
+    EXPECT_EQ(dialog.UserGalleryFile(), QStringLiteral("/tmp/kivo-user/gallery/usergallery.ksg"));
     QString savedGallery;
     int drawingsAdded = 0;
     dialog.SaveShellToGallery = [&](const QString &file) { savedGallery = file; };
@@ -110,12 +107,11 @@ TEST(ExitFrm, ButtonsResultsAndSaving)
     dialog.close();
     EXPECT_EQ(dialog.result(), mrCancel);
     EXPECT_EQ(drawingsAdded, 2);
-    TKVFolders::SetUserFolder(userFolder);
 }
 
 TEST(ExitFrm, SpeakersAskForTheirSoundsAndButtonsShareTheWidth)
 {
-    TExitFrm dialog(nullptr, contentFolder);
+    TExitFrm dialog(nullptr, folders);
     dialog.SetUp(true, picture(64, 64), picture(64, 64));
     dialog.show();
     QStringList asked;

@@ -1,7 +1,6 @@
 // The insert-command dialog: a click chooses and ends at once.
 #include "insertcmdfrm.h"
 
-#include "kvfolders.h"
 
 #include <QPushButton>
 
@@ -20,7 +19,7 @@ TEST(InsertCmdFrm, EachButtonGivesItsCode)
         {&TInsertCmdFrm::PauseBtn, 4, "Pause"},
     };
     for (const auto &c : cases) {
-        TInsertCmdFrm dialog;
+        TInsertCmdFrm dialog(nullptr, QString());
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Insert a new command"));
         EXPECT_EQ(dialog.size(), QSize(210, 201));
         EXPECT_EQ(dialog.ChosenCode(), -1);
@@ -36,7 +35,7 @@ TEST(InsertCmdFrm, EachButtonGivesItsCode)
 
 TEST(InsertCmdFrm, ButtonsSitAroundTheRobotAndCloseBoxChoosesNothing)
 {
-    TInsertCmdFrm dialog;
+    TInsertCmdFrm dialog(nullptr, QString());
     const QRect robot = TInsertCmdFrm::RobotRect();
     EXPECT_EQ(dialog.ForwardBtn->size(), QSize(35, 49));
     EXPECT_EQ(dialog.BackBtn->size(), QSize(35, 49));

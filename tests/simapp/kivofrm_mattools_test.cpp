@@ -82,7 +82,7 @@ TEST(KivoFrmMatTools, NewMatFromAPictureThenItsHomeSquare)
     EXPECT_EQ(mat->ID, 2000);
     EXPECT_EQ(mat->Location, LocationUser);
     EXPECT_EQ(mat->PictureFile, QStringLiteral("mat001.png"));
-    EXPECT_TRUE(QFileInfo::exists(mat->PicturePath()));
+    EXPECT_TRUE(QFileInfo::exists(mat->PicturePath(frm->folders())));
     ASSERT_NE(frm->userMatList()->currentItem(), nullptr);
     EXPECT_EQ(frm->userMatList()->currentItem()->text(), QStringLiteral("Our Floor"));
     EXPECT_TRUE(questions.errors.isEmpty());

@@ -1,6 +1,5 @@
 #include "board.h"
 #include "camera.h"
-#include "kvfolders.h"
 #include "newmatfrm.h"
 #include "programfile.h"
 #include "usermats.h"
@@ -20,10 +19,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        oldUser = TKVFolders::UserFolder();
-        TKVFolders::SetUserFolder(dir.filePath(QStringLiteral("Kivo")));
+        folders.UserFolder = dir.filePath(QStringLiteral("Kivo/"));
     }
-    void TearDown() override { TKVFolders::SetUserFolder(oldUser); }
 
     static std::unique_ptr<TKVMat> matWithID(qint32 id)
     {
@@ -33,7 +30,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    QString oldUser;
+    TKVStartupFolders folders;
 };
 
 QImage picture(int w, int h)
@@ -86,19 +83,19 @@ TEST_F(UserMatsTest, RecordTakesTheWizardsResults)
 TEST_F(UserMatsTest, PicturesAreNumberedInTheUsersMatsFolder)
 {
     TMatSet mats;
-    TKVMat *first = AddUserMat(mats, QStringLiteral("One"), 2, 2, picture(256, 256), 864);
+    TKVMat *first = AddUserMat(folders, mats, QStringLiteral("One"), 2, 2, picture(256, 256), 864);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->PictureFile, QStringLiteral("mat001.png"));
-    EXPECT_EQ(QDir::cleanPath(first->PicturePath()),
+    EXPECT_EQ(QDir::cleanPath(first->PicturePath(folders)),
               QDir::cleanPath(dir.filePath(QStringLiteral("Kivo/mats/mat001.png"))));
-    EXPECT_EQ(QImage(first->PicturePath()).size(), QSize(256, 256));
+    EXPECT_EQ(QImage(first->PicturePath(folders)).size(), QSize(256, 256));
     EXPECT_EQ(first->Thumbnail.height(), 96);
     // A picture left behind by a deleted mat keeps its number.
-    QFile::rename(first->PicturePath(), dir.filePath(QStringLiteral("Kivo/mats/MAT002.PNG")));
-    TKVMat *second = AddUserMat(mats, QStringLiteral("Two"), 2, 2, picture(256, 256), 864);
+    QFile::rename(first->PicturePath(folders), dir.filePath(QStringLiteral("Kivo/mats/MAT002.PNG")));
+    TKVMat *second = AddUserMat(folders, mats, QStringLiteral("Two"), 2, 2, picture(256, 256), 864);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->PictureFile, QStringLiteral("mat001.png"));
-    TKVMat *third = AddUserMat(mats, QStringLiteral("Three"), 2, 2, picture(256, 256), 864);
+    TKVMat *third = AddUserMat(folders, mats, QStringLiteral("Three"), 2, 2, picture(256, 256), 864);
     EXPECT_EQ(third->PictureFile, QStringLiteral("mat003.png"));
     EXPECT_EQ(mats.size(), 3u);
     EXPECT_EQ(third->ID, 2002);
@@ -113,10 +110,10 @@ TEST_F(UserMatsTest, PictureThatCannotBeSavedMakesNoMat)
     blocker.close();
     TMatSet mats;
     QString error;
-    EXPECT_EQ(AddUserMat(mats, QStringLiteral("One"), 2, 2, picture(256, 256), 864, &error), nullptr);
+    EXPECT_EQ(AddUserMat(folders, mats, QStringLiteral("One"), 2, 2, picture(256, 256), 864, &error), nullptr);
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(mats.empty());
-    EXPECT_EQ(AddUserMat(mats, QStringLiteral("One"), 2, 2, QImage(), 864, &error), nullptr);
+    EXPECT_EQ(AddUserMat(folders, mats, QStringLiteral("One"), 2, 2, QImage(), 864, &error), nullptr);
 }
 
 TEST_F(UserMatsTest, FromAPictureFileToAMatOnTheBoardAndInAProgramFile)
@@ -139,7 +136,7 @@ TEST_F(UserMatsTest, FromAPictureFileToAMatOnTheBoardAndInAProgramFile)
     const QImage matPicture = wizard.MakeMatPicture();
     ASSERT_EQ(matPicture.size(), QSize(512, 384));
 
-    TKVMat *mat = AddUserMat(mats, wizard.MatName, wizard.XSquares, wizard.YSquares, matPicture, 864);
+    TKVMat *mat = AddUserMat(folders, mats, wizard.MatName, wizard.XSquares, wizard.YSquares, matPicture, 864);
     ASSERT_NE(mat, nullptr);
 
     // Shown on the board: one tile per square cut from the saved picture.
@@ -147,7 +144,7 @@ TEST_F(UserMatsTest, FromAPictureFileToAMatOnTheBoardAndInAProgramFile)
     TMaterialLibrary genLib;
     TCameraNode camera;
     TKVBoard board(sceneBase, genLib);
-    board.MakeSquareTextures(QImage(mat->PicturePath()), *mat);
+    board.MakeSquareTextures(QImage(mat->PicturePath(folders)), *mat);
     board.BuildBoard(*mat, false, &camera, TViewRect{0, 0, 800, 600});
     EXPECT_EQ(board.matLib().count(), 1 + 4 * 3);
     EXPECT_EQ(board.cols(), 4);
@@ -165,5 +162,5 @@ TEST_F(UserMatsTest, FromAPictureFileToAMatOnTheBoardAndInAProgramFile)
     EXPECT_EQ(back->Cols, 4);
     EXPECT_EQ(back->Rows, 3);
     EXPECT_EQ(back->HomePos, TVector4f(-3.5f, 0.0f, 0.0f, 1.0f));
-    EXPECT_EQ(QImage(back->PicturePath()).size(), QSize(512, 384));
+    EXPECT_EQ(QImage(back->PicturePath(folders)).size(), QSize(512, 384));
 }

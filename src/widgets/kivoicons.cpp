@@ -7,7 +7,6 @@
 #include <QIconEngine>
 #include <QStyle>
 #include <QStyleOption>
-#include <QFileInfo>
 #include <QFont>
 #include <QHash>
 #include <QPainter>
@@ -21,21 +20,6 @@
 #include <initializer_list>
 
 namespace {
-QString &htmlFolder()
-{
-    static QString folder;
-    return folder;
-}
-
-QPixmap shippedPicture(const QString &name)
-{
-    if (htmlFolder().isEmpty())
-        return {};
-    const QString path = FindFileNoCase(htmlFolder() + QStringLiteral("images/"), name);
-    if (path.isEmpty() || !QFileInfo::exists(path))
-        return {};
-    return QPixmap(path);
-}
 
 QPainterPath arrow(qreal s)
 {
@@ -667,35 +651,55 @@ private:
 };
 } // namespace
 
-void TKivoIcons::SetHtmlFolder(const QString &folder)
+QString CommandPictureName(int code)
 {
-    htmlFolder() = folder;
+    static const char *const names[] = {"forward", "back", "right", "left", "pause"};
+    return QString::fromLatin1(names[code >= 0 && code < 5 ? code : 4]);
 }
 
-QIcon TKivoIcons::Icon(const QString &name, int size)
+TKivoIcons::TKivoIcons(const QString &imagesFolder)
+    : m_imagesFolder(imagesFolder)
 {
-    static const QStringList shipped{QStringLiteral("forward"), QStringLiteral("back"),
-                                     QStringLiteral("right"), QStringLiteral("left"),
-                                     QStringLiteral("pause")};
-    if (shipped.contains(name)) {
-        const QPixmap pix = shippedPicture(
-            name + (size > 32 ? QStringLiteral("_big.png") : QStringLiteral(".png")));
+}
+
+QPixmap TKivoIcons::shippedPicture(const QString &fileName) const
+{
+    if (m_imagesFolder.isEmpty())
+        return {};
+    const QString path = FindFileNoCase(m_imagesFolder, fileName);
+    return path.isEmpty() ? QPixmap() : QPixmap(path);
+}
+
+QString TKivoIcons::CommandPictureFile(int code, bool big) const
+{
+    if (m_imagesFolder.isEmpty())
+        return QString();
+    return FindFileNoCase(m_imagesFolder,
+                          CommandPictureName(code) + (big ? QStringLiteral("_big.png") : QStringLiteral(".png")));
+}
+
+QIcon TKivoIcons::Icon(const QString &name, int size) const
+{
+    for (int code = 0; code < 5; ++code) {
+        if (name != CommandPictureName(code))
+            continue;
+        const QString file = CommandPictureFile(code, size > 32);
+        const QPixmap pix = file.isEmpty() ? QPixmap() : QPixmap(file);
         if (!pix.isNull())
             return QIcon(pix);
+        break;
     }
     // Each size is drawn on its own when first shown, so menus and small
     // buttons get sharp lines instead of a shrunk big picture.
     return QIcon(new TDrawnIconEngine(name));
 }
 
-QIcon TKivoIcons::CommandIcon(int code, int size)
+QIcon TKivoIcons::CommandIcon(int code, int size) const
 {
-    static const char *names[] = {"forward", "back", "right", "left", "pause"};
-    const int i = code >= 0 && code < 5 ? code : 4;
-    return Icon(QString::fromLatin1(names[i]), size);
+    return Icon(CommandPictureName(code), size);
 }
 
-QImage TKivoIcons::RewardPicture()
+QImage TKivoIcons::RewardPicture() const
 {
     const QPixmap pix = shippedPicture(QStringLiteral("welldone.png"));
     if (!pix.isNull())

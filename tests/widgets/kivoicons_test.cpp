@@ -1,6 +1,10 @@
-// The drawn button pictures of the simulator.
+// The button pictures both programs share: drawn ones, and the shipped
+// pictures of the robot's commands.
 #include "kivoicons.h"
 
+#include "startupfolders.h"
+
+#include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
 
@@ -18,7 +22,7 @@ const QStringList drawnNames{
 
 QImage picture(const QString &name, int size, QIcon::Mode mode = QIcon::Normal)
 {
-    return TKivoIcons::Icon(name)
+    return TKivoIcons(QString()).Icon(name)
         .pixmap(QSize(size, size), mode)
         .toImage()
         .convertToFormat(QImage::Format_ARGB32);
@@ -46,19 +50,11 @@ TInk ink(const QImage &image)
 }
 } // namespace
 
-class KivoIcons : public ::testing::Test
-{
-protected:
-    // Other window tests point the pictures at a content folder; these look
-    // at the drawn ones only.
-    void SetUp() override { TKivoIcons::SetHtmlFolder(QString()); }
-};
-
-TEST_F(KivoIcons, EachNameHasItsOwnPictureAtEverySize)
+TEST(KivoIcons, EachNameHasItsOwnPictureAtEverySize)
 {
     for (const QString &name : drawnNames) {
         SCOPED_TRACE(name.toStdString());
-        const QList<QSize> sizes = TKivoIcons::Icon(name).availableSizes();
+        const QList<QSize> sizes = TKivoIcons(QString()).Icon(name).availableSizes();
         for (int size : {16, 24, 32, 48})
             EXPECT_TRUE(sizes.contains(QSize(size, size))) << "offered at " << size;
         // Any other size is drawn at that size, not shrunk from a bigger one.
@@ -74,7 +70,7 @@ TEST_F(KivoIcons, EachNameHasItsOwnPictureAtEverySize)
     }
 }
 
-TEST_F(KivoIcons, PicturesDifferFromEachOtherAtToolbarSize)
+TEST(KivoIcons, PicturesDifferFromEachOtherAtToolbarSize)
 {
     QList<QImage> images;
     for (const QString &name : drawnNames)
@@ -85,7 +81,7 @@ TEST_F(KivoIcons, PicturesDifferFromEachOtherAtToolbarSize)
                 << drawnNames[i].toStdString() << " and " << drawnNames[j].toStdString();
 }
 
-TEST_F(KivoIcons, GreyedOutPicturesKeepTheirOutline)
+TEST(KivoIcons, GreyedOutPicturesKeepTheirOutline)
 {
     // Qt greys a disabled button's picture by brightness; the dark outline
     // against the light fills must still show there.
@@ -93,5 +89,31 @@ TEST_F(KivoIcons, GreyedOutPicturesKeepTheirOutline)
         SCOPED_TRACE(name.toStdString());
         const TInk greyed = ink(picture(name, 24, QIcon::Disabled));
         EXPECT_GE(greyed.lightest - greyed.darkest, 70);
+    }
+}
+
+TEST(KivoIcons, CommandCodesNameTheirPictures)
+{
+    const TKivoIcons shipped(ShippedImagesFolder(QStringLiteral(KIVO_SOURCE_DIR "/content/")));
+    const struct
+    {
+        int code;
+        const char *name;
+    } cases[] = {{0, "forward"}, {1, "back"}, {2, "right"}, {3, "left"}, {4, "pause"},
+                 // A code no robot knows (from a damaged file) shows the pause.
+                 {5, "pause"},   {-1, "pause"}, {255, "pause"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(CommandPictureName(c.code), QLatin1String(c.name));
+        const QString small = shipped.CommandPictureFile(c.code);
+        const QString big = shipped.CommandPictureFile(c.code, true);
+        EXPECT_EQ(QFileInfo(small).fileName(), QLatin1String(c.name) + QStringLiteral(".png"));
+        EXPECT_EQ(QFileInfo(big).fileName(), QLatin1String(c.name) + QStringLiteral("_big.png"));
+        // The command icon is the shipped picture itself, small or big.
+        EXPECT_EQ(shipped.CommandIcon(c.code, 20).availableSizes(), QList<QSize>{QImage(small).size()});
+        EXPECT_EQ(shipped.CommandIcon(c.code, 48).availableSizes(), QList<QSize>{QImage(big).size()});
+        // Without the shipped pictures the command is still drawn.
+        EXPECT_TRUE(TKivoIcons(QString()).CommandPictureFile(c.code).isEmpty());
+        EXPECT_FALSE(TKivoIcons(QString()).CommandIcon(c.code).pixmap(QSize(24, 24)).isNull());
     }
 }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+#include <QString>
+
+// The picture of each robot command, by command code (forward 0, back 1,
+// turn right 2, turn left 3, pause 4; any other code shows the pause): the
+// name of its icon, and of its shipped pictures name + ".png" (small) and
+// name + "_big.png".
+QString CommandPictureName(int code);
+
+// Pictures of the programs' buttons. The robot's command buttons use the
+// shipped pictures when they are there; the others are drawn here (bold
+// shapes, a dark outline, bright fills, so they read on every skin and when
+// greyed out), and a window never shows an empty button.
+class TKivoIcons
+{
+public:
+    // The shipped pictures are looked up in `imagesFolder` ("HTML/images/" of
+    // the program folder); with an empty folder every picture is drawn.
+    explicit TKivoIcons(const QString &imagesFolder);
+    // "forward", "back", "right", "left", "pause" (robot commands), "go",
+    // "stop", "home", "new-mat", "open", "save", "print", "colours", "view3d",
+    // "viewtop", "vieweye", "zoom-in", "zoom-out", "steps", "delete",
+    // "rotate", "flip", "snap", "instructions", "index", "next", "previous",
+    // "reset", "play", "delete-all", "insert", "edit", "shell", "gallery".
+    // A drawn picture is drawn afresh at each size it is shown at (16, 24,
+    // 32, 48 and 64 pixels are offered), so it stays sharp in menus and small
+    // toolbars; `size` only picks between the small and big shipped pictures.
+    // An unknown name gets a yellow tile with its first letter.
+    QIcon Icon(const QString &name, int size = 48) const;
+    // The command picture of a command code.
+    QIcon CommandIcon(int code, int size = 20) const;
+    // The shipped picture file of a command code (the small one unless `big`),
+    // or empty when it is not there.
+    QString CommandPictureFile(int code, bool big = false) const;
+    // The well-done picture shown over the view after a successful run.
+    QImage RewardPicture() const;
+
+private:
+    QPixmap shippedPicture(const QString &fileName) const;
+
+    QString m_imagesFolder;
+};
