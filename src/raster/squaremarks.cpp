@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -63,8 +64,13 @@ std::vector<QPolygonF> SquareMarkOutlines(const SquareMarkInfo &info)
     case 1:
         return {rectPolygon(l, t, r, b), rectPolygon(l + f, t + f, r - f, b - f)};
     case 2: {
+        // The ring fits the shorter side, so it stays inside a cell that is
+        // not square (the home-square editor cuts pictures into such cells);
+        // in a square cell both sides are W.
+        const double d = std::min(w, b - t);
+        const double g = std::lround(0.05 * d);
         const QPointF centre((l + r) / 2.0, (t + b) / 2.0);
-        return {regularPolygon(centre, w / 2.0, 30), regularPolygon(centre, (w - 2 * f) / 2.0, 30)};
+        return {regularPolygon(centre, d / 2.0, 30), regularPolygon(centre, (d - 2 * g) / 2.0, 30)};
     }
     case 3: {
         l += 30;
@@ -84,7 +90,8 @@ std::vector<QPolygonF> SquareMarkOutlines(const SquareMarkInfo &info)
         t += 20;
         r -= 20;
         b -= 20;
-        w = r - l;
+        // Scaled by the shorter side for the same reason as the ring.
+        w = std::min(r - l, b - t);
         const double cx = (l + r) / 2.0, cy = (t + b) / 2.0;
         QPolygonF poly = TickOutlineUnit();
         for (QPointF &p : poly)

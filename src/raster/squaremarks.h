@@ -31,7 +31,9 @@ using TSquareArray = std::vector<SquareMarkInfo>;
 std::vector<QPolygonF> SquareMarkOutlines(const SquareMarkInfo &info);
 
 // Paints the mark of `info` onto a square's bitmap: opaque, in the mark's
-// colour; circle, cross and tick antialiased, the square frame not.
+// colour; circle, cross and tick antialiased, the square frame not. Every mark
+// stays inside the rectangle moved 2 pixels in, also when it is not square:
+// the circle and the tick take their size from its shorter side.
 void DrawSquareMark(QImage &bitmap, const SquareMarkInfo &info);
 
 // The sampled outline of the tick in unit coordinates (v downwards), from its

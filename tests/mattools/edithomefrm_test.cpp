@@ -5,7 +5,8 @@
 #include <QDir>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include "uievents.h"
+
+#include "common/uievents.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,7 @@ TEST_F(EditHomeFrmTest, ClickingSquaresAndRotatingEditOnlyTheMatsHome)
     mat->AddActivity(std::move(activity));
 
     TEditHomeFrm frm(nullptr, folders, -1, mat.get(), options());
+    ASSERT_TRUE(ui::showAndWait(&frm));
     ui::click(frm.Pic, QPoint(5, 303), Qt::LeftButton); // bottom-left square
     EXPECT_FLOAT_EQ(frm.WorkingActivity().HomePos.X, -10.5f);
     EXPECT_FLOAT_EQ(frm.WorkingActivity().HomePos.Z, 10.5f);
@@ -102,6 +104,7 @@ TEST_F(EditHomeFrmTest, ClickingSquaresAndRotatingEditOnlyTheMatsHome)
     EXPECT_EQ(frm.RenderedPicture().pixel(55, 270), qRgb(255, 0, 255));
 
     ui::click(frm.Pic, QPoint(439, 0), Qt::RightButton); // top-right, any button
+    EXPECT_TRUE(frm.isVisible()) << "a right click opens no menu and ends nothing";
     EXPECT_FLOAT_EQ(frm.WorkingActivity().HomePos.X, 10.5f);
     EXPECT_FLOAT_EQ(frm.WorkingActivity().HomePos.Z, -10.5f);
 
@@ -121,6 +124,7 @@ TEST_F(EditHomeFrmTest, ClickingSquaresAndRotatingEditOnlyTheMatsHome)
     EXPECT_FLOAT_EQ(mat->HomePos.X, 0.0f);
     EXPECT_EQ(mat->HomeHeading, 90);
     ui::click(frm.ApplyBtn);
+    EXPECT_FALSE(frm.isVisible());
     EXPECT_EQ(frm.result(), QDialog::Accepted);
     EXPECT_FLOAT_EQ(mat->HomePos.X, 10.5f);
     EXPECT_FLOAT_EQ(mat->HomePos.Z, -10.5f);
@@ -141,10 +145,11 @@ TEST_F(EditHomeFrmTest, FiveByFiveBottomLeftIsMinus14)
     }
     mat = makeMat(5, 5, QSize(500, 500));
     TEditHomeFrm frm(nullptr, folders, -1, mat.get(), options());
+    ASSERT_TRUE(ui::showAndWait(&frm));
     ui::click(frm.Pic, QPoint(0, 439), Qt::LeftButton);
     EXPECT_FLOAT_EQ(frm.WorkingActivity().HomePos.X, -14.0f);
     EXPECT_FLOAT_EQ(frm.WorkingActivity().HomePos.Z, 14.0f);
-    frm.ApplyBtnClick();
+    ui::click(frm.ApplyBtn);
     EXPECT_FLOAT_EQ(mat->HomePos.X, -14.0f);
     EXPECT_FLOAT_EQ(mat->HomePos.Z, 14.0f);
 }
@@ -171,8 +176,10 @@ TEST_F(EditHomeFrmTest, ActivityHomeWithTargetsAndCancel)
         ASSERT_TRUE(ui::showAndWait(&frm));
         grab(&frm, "edithome-activity");
         ui::click(frm.Pic, QPoint(5, 5), Qt::LeftButton);
-        frm.RotateCWClick();
+        ui::click(frm.RotateCW);
+        EXPECT_EQ(frm.WorkingActivity().HomeHeading, 0);
         ui::click(frm.CancelBtn);
+        EXPECT_FALSE(frm.isVisible());
         EXPECT_EQ(frm.result(), QDialog::Rejected);
     }
     const TActivity *a = mat->GetActivity(0);
@@ -182,12 +189,14 @@ TEST_F(EditHomeFrmTest, ActivityHomeWithTargetsAndCancel)
 
     {
         TEditHomeFrm frm(nullptr, folders, 0, mat.get(), options());
+        ASSERT_TRUE(ui::showAndWait(&frm));
         // Red double frame round the target square.
         const SquareMarkInfo &c = frm.Cells()[1 * 4 + 2];
         EXPECT_EQ(frm.RenderedPicture().pixel(c.Left + 1, c.Top + 1), qRgb(255, 0, 0));
         ui::click(frm.Pic, QPoint(5, 5), Qt::LeftButton); // A4
-        frm.RotateACWClick();
-        frm.ApplyBtnClick();
+        ui::click(frm.RotateACW);
+        ui::click(frm.ApplyBtn);
+        EXPECT_EQ(frm.result(), QDialog::Accepted);
     }
     EXPECT_FLOAT_EQ(a->HomePos.X, -10.5f);
     EXPECT_FLOAT_EQ(a->HomePos.Z, -10.5f);

@@ -7,7 +7,8 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
-#include "uievents.h"
+
+#include "common/uievents.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,8 @@ void grab(QWidget *w, const char *name)
         w->grab().save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
 }
 
+// The wizard as a user meets it: shown on screen, with the picture chooser
+// answered by the test (it stands where the file dialog would open).
 class NewMatFrmTest : public ::testing::Test
 {
 protected:
@@ -35,13 +38,52 @@ protected:
                 image.setPixel(x, y, qRgb(255, 0, 0));
         picture = dir.filePath(QStringLiteral("Floor Photo.png"));
         ASSERT_TRUE(image.save(picture));
+        chosen = picture;
+    }
+
+    TNewMatOptions options()
+    {
+        TNewMatOptions o;
+        o.ShowMessage = [this](const QString &text) { messages << text; };
+        o.ChoosePicture = [this] {
+            ++chooserOpened;
+            return chosen;
+        };
+        return o;
     }
 
     // Shows the wizard so that its pages have their real sizes.
     void show(TNewMatFrm &frm) { ASSERT_TRUE(ui::showAndWait(&frm)); }
 
+    // Clicks into the name field and types the name.
+    void enterName(TNewMatFrm &frm, const QString &name)
+    {
+        ui::click(frm.NameEdit);
+        ui::type(&frm, name);
+    }
+
+    // Types a number into a spin box, replacing what it held.
+    void enterSquares(QSpinBox *box, int value)
+    {
+        ui::click(box);
+        ui::key(box, Qt::Key_A, Qt::ControlModifier);
+        ui::type(box, QString::number(value));
+    }
+
+    // Name, Next, the picture, Next: the grid page.
+    void goToGridPage(TNewMatFrm &frm)
+    {
+        enterName(frm, QStringLiteral("Floor"));
+        ui::click(frm.FwdBtn);
+        ui::click(frm.PicBtn);
+        ui::click(frm.FwdBtn);
+        ASSERT_EQ(frm.PageIndex(), 2);
+    }
+
     QTemporaryDir dir;
     QString picture;
+    QString chosen; // what the picture chooser answers
+    int chooserOpened = 0;
     QStringList messages;
 };
 
@@ -49,7 +91,7 @@ protected:
 
 TEST_F(NewMatFrmTest, PagesAndButtonsFollowTheNameAndThePicture)
 {
-    TNewMatFrm frm;
+    TNewMatFrm frm(nullptr, options());
     show(frm);
     EXPECT_EQ(frm.size(), QSize(516, 501));
     EXPECT_EQ(frm.PageIndex(), 0);
@@ -57,26 +99,39 @@ TEST_F(NewMatFrmTest, PagesAndButtonsFollowTheNameAndThePicture)
     EXPECT_FALSE(frm.BackBtn->isEnabled());
     EXPECT_FALSE(frm.OKBtn->isEnabled());
     ASSERT_NE(frm.SoundBtn, nullptr);
+    EXPECT_EQ(frm.focusWidget(), frm.NameEdit) << "the name is typed at once";
 
     // Enter with an empty name stays on the name page.
-    ui::key(frm.NameEdit, Qt::Key_Return, QStringLiteral("\r"));
+    ui::key(&frm, Qt::Key_Return);
     EXPECT_EQ(frm.PageIndex(), 0);
 
     // Only letters, digits, space and hyphen reach the name.
-    ui::type(frm.NameEdit, QStringLiteral("Our Room_2!-b."));
+    enterName(frm, QStringLiteral("Our Room_2!-b."));
     EXPECT_EQ(frm.NameEdit->text(), QStringLiteral("Our Room2-b"));
     EXPECT_EQ(frm.MatName, QStringLiteral("Our Room2-b"));
     EXPECT_TRUE(frm.FwdBtn->isEnabled());
     grab(&frm, "newmat-page0");
 
-    ui::key(frm.NameEdit, Qt::Key_Return, QStringLiteral("\r")); // Enter acts as Next
+    ui::key(&frm, Qt::Key_Return); // Enter acts as Next
     EXPECT_EQ(frm.PageIndex(), 1);
     EXPECT_TRUE(frm.isVisible()); // and never ends the dialog
     EXPECT_FALSE(frm.FwdBtn->isEnabled());
     EXPECT_TRUE(frm.BackBtn->isEnabled());
     EXPECT_FALSE(frm.OKBtn->isEnabled());
 
-    ASSERT_TRUE(frm.LoadPicture(picture));
+    // Next is refused until a picture is chosen.
+    ui::click(frm.FwdBtn);
+    EXPECT_EQ(frm.PageIndex(), 1);
+    // A chooser closed without a file changes nothing.
+    chosen.clear();
+    ui::click(frm.PicBtn);
+    EXPECT_EQ(chooserOpened, 1);
+    EXPECT_TRUE(frm.PictureFileName.isEmpty());
+    EXPECT_FALSE(frm.FwdBtn->isEnabled());
+
+    chosen = picture;
+    ui::click(frm.PicBtn);
+    EXPECT_EQ(chooserOpened, 2);
     EXPECT_EQ(frm.PictureFileName, picture); // the full path in the simulator
     EXPECT_EQ(frm.Pic->pixmap().size(), QSize(250, 250));
     EXPECT_TRUE(frm.FwdBtn->isEnabled());
@@ -89,30 +144,27 @@ TEST_F(NewMatFrmTest, PagesAndButtonsFollowTheNameAndThePicture)
     EXPECT_TRUE(frm.OKBtn->isEnabled());
     grab(&frm, "newmat-page2");
 
-    frm.FwdBtnClick(); // never past the last page
+    ui::click(frm.FwdBtn); // never past the last page
     EXPECT_EQ(frm.PageIndex(), 2);
     ui::click(frm.BackBtn);
     ui::click(frm.BackBtn);
     EXPECT_EQ(frm.PageIndex(), 0);
-    frm.BackBtnClick();
+    ui::click(frm.BackBtn);
     EXPECT_EQ(frm.PageIndex(), 0);
 
     ui::click(frm.CancelBtn);
+    EXPECT_FALSE(frm.isVisible());
     EXPECT_EQ(frm.result(), QDialog::Rejected);
 }
 
 TEST_F(NewMatFrmTest, GridFitsTheViewAndDragsOnlyWhereThePictureReaches)
 {
-    TNewMatFrm frm;
+    TNewMatFrm frm(nullptr, options());
     show(frm);
-    frm.NameEdit->setText(QStringLiteral("Floor"));
-    frm.FwdBtnClick();
-    ASSERT_TRUE(frm.LoadPicture(picture));
-    frm.FwdBtnClick();
-    QCoreApplication::processEvents();
+    goToGridPage(frm);
 
-    frm.XSizeSE->setValue(5);
-    frm.YSizeSE->setValue(3);
+    enterSquares(frm.XSizeSE, 5);
+    enterSquares(frm.YSizeSE, 3);
     EXPECT_EQ(frm.XSquares, 5);
     EXPECT_EQ(frm.YSquares, 3);
     const TNewMatFit &fit = frm.Fit();
@@ -126,41 +178,49 @@ TEST_F(NewMatFrmTest, GridFitsTheViewAndDragsOnlyWhereThePictureReaches)
     // Dragging with the mouse on the view moves the grid up only.
     QWidget *canvas = frm.ImgView->widget();
     ui::press(canvas, QPoint(100, 100));
-    QMouseEvent move(QEvent::MouseMove, QPointF(130, 90), canvas->mapToGlobal(QPointF(130, 90)),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(canvas, &move);
+    ui::moveTo(canvas, QPoint(130, 90));
     ui::release(canvas, QPoint(130, 90));
     EXPECT_EQ(frm.Fit().OffsetX, 0);
     EXPECT_EQ(frm.Fit().OffsetY, centred - 10);
     grab(&frm, "newmat-dragged");
 
     // Without the button held nothing moves.
-    QMouseEvent idle(QEvent::MouseMove, QPointF(130, 50), canvas->mapToGlobal(QPointF(130, 50)),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(canvas, &idle);
+    ui::moveTo(canvas, QPoint(130, 50));
     EXPECT_EQ(frm.Fit().OffsetY, centred - 10);
 
     // Changing the squares re-centres the grid.
-    frm.XSizeSE->setValue(6);
+    ui::click(frm.XSizeSE);
+    ui::key(frm.XSizeSE, Qt::Key_Up);
     EXPECT_EQ(frm.XSquares, 6);
     EXPECT_EQ(frm.Fit().OffsetY, FitNewMatGrid(h, 6, 3, QSize(400, 400)).OffsetY);
-    frm.XSizeSE->setValue(5);
+    ui::key(frm.XSizeSE, Qt::Key_Down);
     EXPECT_EQ(frm.Fit().OffsetY, centred);
 }
 
 TEST_F(NewMatFrmTest, MakeMatPictureTakesTheChosenPart)
 {
-    TNewMatFrm frm;
+    TNewMatFrm frm(nullptr, options());
     show(frm);
-    ASSERT_TRUE(frm.LoadPicture(picture));
-    frm.XSizeSE->setValue(10);
-    frm.YSizeSE->setValue(2);
+    goToGridPage(frm);
+    enterSquares(frm.XSizeSE, 10);
+    enterSquares(frm.YSizeSE, 2);
     EXPECT_TRUE(frm.OverlayVisible());
     // Drag the grid to the very top: the red half.
-    frm.ImgViewMouseDown(QPoint(0, 500));
-    frm.ImgViewMouseMove(QPoint(0, 500 - frm.Fit().OffsetY));
-    frm.ImgViewMouseUp();
+    const int offset = frm.Fit().OffsetY;
+    ASSERT_GT(offset, 0);
+    QWidget *canvas = frm.ImgView->widget();
+    const QPoint start(100, offset + 100);
+    ui::press(canvas, start);
+    ui::moveTo(canvas, start - QPoint(0, offset));
+    ui::release(canvas, start - QPoint(0, offset));
     EXPECT_EQ(frm.Fit().OffsetY, 0);
+
+    ui::click(frm.OKBtn);
+    EXPECT_FALSE(frm.isVisible());
+    EXPECT_EQ(frm.result(), QDialog::Accepted);
+    EXPECT_EQ(frm.XSquares, 10);
+    EXPECT_EQ(frm.YSquares, 2);
+    // The caller then takes the picture once.
     const QImage mat = frm.MakeMatPicture();
     EXPECT_FALSE(frm.OverlayVisible());
     ASSERT_EQ(mat.size(), QSize(1280, 256));
@@ -169,34 +229,38 @@ TEST_F(NewMatFrmTest, MakeMatPictureTakesTheChosenPart)
 
 TEST_F(NewMatFrmTest, UnreadablePictureIsReportedAndChangesNothing)
 {
-    TNewMatOptions options;
-    options.ShowMessage = [this](const QString &text) { messages << text; };
-    TNewMatFrm frm(nullptr, options);
+    TNewMatFrm frm(nullptr, options());
+    show(frm);
     const QString bad = dir.filePath(QStringLiteral("bad.png"));
     QFile f(bad);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("not a picture");
     f.close();
-    EXPECT_FALSE(frm.LoadPicture(bad));
+    enterName(frm, QStringLiteral("Mat"));
+    ui::click(frm.FwdBtn);
+    chosen = bad;
+    ui::click(frm.PicBtn);
+    EXPECT_EQ(chooserOpened, 1);
     EXPECT_EQ(messages.size(), 1);
     EXPECT_TRUE(frm.PictureFileName.isEmpty());
     EXPECT_TRUE(frm.Picture().isNull());
+    EXPECT_FALSE(frm.FwdBtn->isEnabled());
 }
 
 TEST_F(NewMatFrmTest, SoundButtonSpeaksThePageShown)
 {
     QStringList played;
-    TNewMatOptions options;
-    options.PlaySound = [&](const QString &file) { played << file; };
-    options.ChoosePicture = [this] { return picture; };
-    TNewMatFrm frm(nullptr, options);
-    frm.SoundBtnClick();
-    frm.NameEdit->setText(QStringLiteral("Mat"));
-    frm.FwdBtnClick();
-    frm.SoundBtnClick();
+    TNewMatOptions o = options();
+    o.PlaySound = [&](const QString &file) { played << file; };
+    TNewMatFrm frm(nullptr, o);
+    show(frm);
+    ui::click(frm.SoundBtn);
+    enterName(frm, QStringLiteral("Mat"));
+    ui::click(frm.FwdBtn);
+    ui::click(frm.SoundBtn);
     ui::click(frm.PicBtn); // the chooser gives our picture
     EXPECT_EQ(frm.PictureFileName, picture);
-    frm.FwdBtnClick();
+    ui::click(frm.FwdBtn);
     ui::click(frm.SoundBtn);
     EXPECT_EQ(played,
               (QStringList{QStringLiteral("add-mat-1.mp3"),
@@ -206,26 +270,34 @@ TEST_F(NewMatFrmTest, SoundButtonSpeaksThePageShown)
 
 TEST_F(NewMatFrmTest, EditorCopyRefusesATakenNameAndKeepsTheBareFileName)
 {
-    TNewMatOptions options;
-    options.EditorCopy = true;
-    options.ExistingNames = {QStringLiteral("Alphabet"), QStringLiteral("Busy Street")};
-    options.ShowMessage = [this](const QString &text) { messages << text; };
-    TNewMatFrm frm(nullptr, options);
+    TNewMatOptions o = options();
+    o.EditorCopy = true;
+    o.ExistingNames = {QStringLiteral("Alphabet"), QStringLiteral("Busy Street")};
+    TNewMatFrm frm(nullptr, o);
+    show(frm);
     EXPECT_EQ(frm.windowTitle(), QStringLiteral("Create a new mat"));
     EXPECT_EQ(frm.SoundBtn, nullptr);
     EXPECT_EQ(frm.ImgView->widget()->toolTip(), QStringLiteral("Click and drag to move the grid"));
 
-    ui::type(frm.NameEdit, QStringLiteral("busy STREET"));
-    ui::key(frm.NameEdit, Qt::Key_Return, QStringLiteral("\r"));
+    enterName(frm, QStringLiteral("busy STREET"));
+    ui::key(&frm, Qt::Key_Return);
     EXPECT_EQ(frm.PageIndex(), 0);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0],
               QStringLiteral("There is already a mat called busy STREET\nPlease choose another name"));
+    // Next refuses it the same way.
+    ui::click(frm.FwdBtn);
+    EXPECT_EQ(frm.PageIndex(), 0);
+    EXPECT_EQ(messages.size(), 2);
 
-    frm.NameEdit->setText(QStringLiteral("Busy Street 2"));
-    frm.FwdBtnClick();
+    // Back into the field (the click on Next took the focus) to add to it.
+    ui::click(frm.NameEdit);
+    ui::key(&frm, Qt::Key_End);
+    ui::type(&frm, QStringLiteral(" 2"));
+    EXPECT_EQ(frm.NameEdit->text(), QStringLiteral("busy STREET 2"));
+    ui::click(frm.FwdBtn);
     EXPECT_EQ(frm.PageIndex(), 1);
-    EXPECT_EQ(messages.size(), 1);
-    ASSERT_TRUE(frm.LoadPicture(picture));
+    EXPECT_EQ(messages.size(), 2);
+    ui::click(frm.PicBtn);
     EXPECT_EQ(frm.PictureFileName, QStringLiteral("Floor Photo.png"));
 }

@@ -189,13 +189,45 @@ TEST(StartupFolders, PreparingAStartReadsTheSettingsAndMakesTheFolders)
     EXPECT_TRUE(QFileInfo(sim.Folders.UserFolder + "gallery").isDir());
 }
 
-TEST(StartupFolders, SystemFoldersStayInsideTestLocations)
+TEST(StartupFolders, CommonDataFolderIsTheFirstThatCanBeWrittenOrMade)
 {
-    // Test mode sends the generic data folder to a test location; the
-    // documents folder is always replaced by tests, never created here.
-    const QString common = TKVBaseFolders::FirstWritableGenericDataFolder();
-    EXPECT_FALSE(common.isEmpty());
-    EXPECT_TRUE(common.contains(QStringLiteral("qttest"))) << common.toStdString();
+    // The system's data folders come from the environment (XDG_DATA_DIRS after
+    // the user's own, which lies in the home folder). A home that is a plain
+    // file puts the user's own folder out of reach, so the list below decides.
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString root = tmp.path();
+    writeText(root + "/homefile", "not a folder");
+    writeText(root + "/plainfile", "not a folder");
+    ASSERT_TRUE(QDir(root).mkpath(QStringLiteral("shared")));
+    ASSERT_TRUE(QDir(root).mkpath(QStringLiteral("other")));
+
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldDirs = qgetenv("XDG_DATA_DIRS");
+    qputenv("HOME", QFile::encodeName(root + "/homefile"));
+    const struct
+    {
+        QString dirs;
+        QString first;
+    } cases[] = {
+        // Kept in order: the first usable one wins.
+        {root + "/shared:" + root + "/other", root + "/shared"},
+        // A folder under a plain file can never be made.
+        {root + "/plainfile/share:" + root + "/other", root + "/other"},
+        // A folder not made yet counts when the folder above it exists.
+        {root + "/plainfile/share:" + root + "/not/made/yet:" + root + "/shared",
+         root + "/not/made/yet"},
+    };
+    for (const auto &c : cases) {
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(c.dirs));
+        EXPECT_EQ(TKVBaseFolders::FirstWritableGenericDataFolder().toStdString(), c.first.toStdString())
+            << c.dirs.toStdString();
+    }
+    qputenv("HOME", oldHome);
+    if (oldDirs.isNull())
+        qunsetenv("XDG_DATA_DIRS");
+    else
+        qputenv("XDG_DATA_DIRS", oldDirs);
 }
 
 TEST(EditorMode, ShowMenuPicksFileLocationIdsSoundsAndMenus)

@@ -18,6 +18,22 @@ TBoundingBox placedMeshBox(const TMeshNode &node)
         box.add(m.map(p));
     return box;
 }
+// The box of every vertex a node's parts draw (proxies drawing their
+// master's), in the node's own frame: the node's own box is left out.
+TBoundingBox partsBox(const TSceneNode &root)
+{
+    TBoundingBox box;
+    for (int i = 0; i < root.childCount(); ++i) {
+        walkScene(*root.child(i), QMatrix4x4(), [&](const TSceneNode &node, const QMatrix4x4 &m, const TSceneNode *) {
+            if (auto *mesh = dynamic_cast<const TMeshNode *>(&node); mesh && mesh->mesh()) {
+                for (const QVector3D &p : mesh->mesh()->positions)
+                    box.add(m.map(p));
+            }
+            return true;
+        });
+    }
+    return box;
+}
 } // namespace
 
 TEST(Shapes, WallStandsOnTheBoard)
@@ -143,27 +159,46 @@ TEST(Shapes, BuildersGiveTheirPlaceholderSizes)
 {
     TMaterialLibrary lib;
     MakeNamedMaterials(lib);
+    // The placeholder is centred on its origin; the parts it carries stand on
+    // the board (bottom at y = 0) and reach up to the placeholder's height,
+    // within its width and depth. The cone's top lies 0.1 under its box (a
+    // cone 1.6 high on a foot 0.1 thick); the barrier's lamps and bar stand
+    // above it.
     struct Case
     {
+        const char *name;
         std::unique_ptr<TGLPlaceholder> root;
         QVector3D size;
+        float top;
+        bool overhangs; // parts reach out of the placeholder's right side
     };
     Case cases[] = {
-        {BuildFence(lib), {7.5f, 2.0f, 0.5f}},
-        {BuildGate(lib), {7.5f, 2.0f, 0.5f}},
-        {BuildRailFence(true, lib), {6.0f, 2.0f, 0.5f}},
-        {BuildTrafficCone(lib), {1.032f, 1.8f, 1.032f}},
-        {BuildConeBarrier(lib), {8.032f, 1.8f, 1.032f}},
-        {BuildStreetLight(lib), {3.0f * 5.1333f / 11.0f, 5.1333f, 3.0f * 5.1333f / 11.0f}},
+        {"fence", BuildFence(lib), {7.5f, 2.0f, 0.5f}, 2.0f, false},
+        {"gate", BuildGate(lib), {7.5f, 2.0f, 0.5f}, 2.0f, false},
+        {"rail fence", BuildRailFence(true, lib), {6.0f, 2.0f, 0.5f}, 2.0f, false},
+        {"plain rail fence", BuildRailFence(false, lib), {6.0f, 2.0f, 0.5f}, 2.0f, false},
+        {"traffic cone", BuildTrafficCone(lib), {1.032f, 1.8f, 1.032f}, 1.7f, false},
+        {"cone barrier", BuildConeBarrier(lib), {8.032f, 1.8f, 1.032f}, 2.0f, false},
+        // The lamp hangs out over the street on its arm.
+        {"street light", BuildStreetLight(lib), {1.4f, 5.1333f, 1.4f}, 5.1333f, true},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
         EXPECT_NEAR(c.root->SizeX, c.size.x(), 1e-4);
         EXPECT_NEAR(c.root->SizeY, c.size.y(), 1e-4);
         EXPECT_NEAR(c.root->SizeZ, c.size.z(), 1e-4);
-        // Everything stands on the board: nothing reaches below y = 0.
-        const TBoundingBox box = c.root->boundingBox(true);
-        EXPECT_GE(box.min.y(), -c.size.y() / 2 - 1e-4);
-        EXPECT_GT(box.max.y(), 0.5f);
+        const TBoundingBox parts = partsBox(*c.root);
+        ASSERT_TRUE(parts.valid);
+        EXPECT_NEAR(parts.min.y(), 0.0f, 1e-4) << "stands on the board";
+        EXPECT_NEAR(parts.max.y(), c.top, 2e-3);
+        EXPECT_GE(parts.min.x(), -c.size.x() / 2 - 1e-4);
+        if (!c.overhangs) {
+            EXPECT_LE(parts.max.x(), c.size.x() / 2 + 1e-4);
+        }
+        EXPECT_LE(parts.max.z(), c.size.z() / 2 + 1e-4);
+        EXPECT_GE(parts.min.z(), -c.size.z() / 2 - 1e-4);
+        // Centred across: as much on the left as on the right.
+        EXPECT_NEAR(parts.min.z(), -parts.max.z(), 0.1f);
     }
     // The fence's three posts: one post and two proxies of it 3.5 either side.
     int proxies = 0;

@@ -169,20 +169,41 @@ TEST(ActivityCheck, CheckActivitySetsDoneOnlyWhenItRuns)
     EXPECT_EQ(ScoreText(mat.get()), QStringLiteral("Score: 1/1"));
 }
 
-TEST(ActivityCheck, RewardTimesOutOrIsClickedAway)
+TEST(ActivityCheck, RewardHidesOnceOneAndAHalfSecondsHavePassed)
 {
+    // The host passes the time between its frames in, as the runner's does.
     TReward reward;
-    EXPECT_FALSE(reward.isVisible());
+    reward.elapse(5000);
+    EXPECT_FALSE(reward.isVisible()) << "time passing alone shows nothing";
     reward.show();
-    EXPECT_TRUE(reward.timerActive());
+    EXPECT_TRUE(reward.isVisible());
     reward.elapse(1000);
-    reward.show(); // showing again starts the time again
+    reward.elapse(499);
+    EXPECT_TRUE(reward.isVisible()) << "still up a millisecond before its time";
+    reward.elapse(1);
+    EXPECT_FALSE(reward.isVisible());
+
+    // Shown again while up, its time starts again: time hidden counts for nothing.
+    reward.elapse(3000);
+    reward.show();
+    reward.elapse(1000);
+    reward.show();
     reward.elapse(1000);
     EXPECT_TRUE(reward.isVisible());
+    reward.elapse(500);
+    EXPECT_FALSE(reward.isVisible());
+    EXPECT_EQ(reward.shownCount(), 3);
+
+    // A window timer ends it the same way.
+    reward.show();
     reward.timerTick();
     EXPECT_FALSE(reward.isVisible());
-    EXPECT_FALSE(reward.timerActive());
-    EXPECT_EQ(TReward::RewardTimeoutMs, 1500);
+}
+
+TEST(ActivityCheck, FillNumbersPutsEachNumberInTurn)
+{
     EXPECT_EQ(FillNumbers(QStringLiteral("%d of %d, 100%"), {3, 4}),
               QStringLiteral("3 of 4, 100%"));
+    EXPECT_EQ(FillNumbers(QStringLiteral("%d and %d"), {7}), QStringLiteral("7 and %d"))
+        << "a place without a number is left as it is";
 }

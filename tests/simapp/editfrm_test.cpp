@@ -34,15 +34,13 @@ TEST(EditFrm, OkOnlyWhileAnotherCommandIsChosen)
     EXPECT_EQ(dialog.ChosenCode(), 0);
 }
 
-TEST(EditFrm, CancelAndCloseBoxGiveCancel)
+TEST(EditFrm, CancelGivesCancel)
 {
     TEditFrm dialog(nullptr, QString());
     dialog.SetCommandCode(0);
     dialog.CommandBtns[1]->click();
     dialog.show();
     dialog.CancelBtn->click();
-    EXPECT_EQ(dialog.result(), mrCancel);
-    dialog.show();
-    dialog.close();
+    EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), mrCancel);
 }

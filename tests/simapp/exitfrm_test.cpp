@@ -103,9 +103,6 @@ TEST(ExitFrm, ButtonsResultsAndSaving)
     dialog.show();
     dialog.CancelBtn->click();
     EXPECT_EQ(dialog.result(), mrCancel);
-    dialog.show();
-    dialog.close();
-    EXPECT_EQ(dialog.result(), mrCancel);
     EXPECT_EQ(drawingsAdded, 2);
 }
 

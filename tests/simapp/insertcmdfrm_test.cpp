@@ -33,7 +33,7 @@ TEST(InsertCmdFrm, EachButtonGivesItsCode)
     }
 }
 
-TEST(InsertCmdFrm, ButtonsSitAroundTheRobotAndCloseBoxChoosesNothing)
+TEST(InsertCmdFrm, ButtonsSitAroundTheRobot)
 {
     TInsertCmdFrm dialog(nullptr, QString());
     const QRect robot = TInsertCmdFrm::RobotRect();
@@ -50,9 +50,4 @@ TEST(InsertCmdFrm, ButtonsSitAroundTheRobotAndCloseBoxChoosesNothing)
          {dialog.ForwardBtn, dialog.BackBtn, dialog.LeftBtn, dialog.RightBtn, dialog.PauseBtn})
         EXPECT_TRUE(dialog.rect().contains(b->geometry())) << b->toolTip().toStdString();
     EXPECT_FALSE(dialog.PauseBtn->geometry().intersects(dialog.BackBtn->geometry()));
-
-    dialog.show();
-    dialog.close();
-    EXPECT_EQ(dialog.result(), mrCancel);
-    EXPECT_EQ(dialog.ChosenCode(), -1);
 }

@@ -34,14 +34,12 @@ TEST(NameFrm, OkOnlyWithANameAndEnterDoesNothing)
     EXPECT_EQ(dialog.UserName(), QStringLiteral("Sam Lee"));
 }
 
-TEST(NameFrm, CancelAndCloseBoxGiveCancel)
+TEST(NameFrm, CancelGivesCancel)
 {
     TNameFrm dialog;
     dialog.NameEdit->setText(QStringLiteral("Ann"));
     dialog.show();
     dialog.CancelBtn->click();
-    EXPECT_EQ(dialog.result(), mrCancel);
-    dialog.show();
-    dialog.close();
+    EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), mrCancel);
 }

@@ -42,7 +42,4 @@ TEST(SpeedFrm, PauseTimeAcceptsZeroAndCancelGivesCancel)
     dialog.show();
     dialog.CancelBtn->click();
     EXPECT_EQ(dialog.result(), mrCancel);
-    dialog.show();
-    dialog.close();
-    EXPECT_EQ(dialog.result(), mrCancel);
 }

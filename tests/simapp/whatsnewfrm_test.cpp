@@ -59,9 +59,6 @@ TEST(WhatsNewFrm, ShowsThePageAndOkGivesOk)
 
     TWhatsNewFrm blank(nullptr, QStringLiteral("/nonexistent-folder/"));
     EXPECT_TRUE(blank.Browser->toPlainText().trimmed().isEmpty());
-    blank.show();
-    blank.close();
-    EXPECT_EQ(blank.result(), mrCancel);
 }
 
 TEST(WhatsNewFrm, OnlyThePageItselfStaysInTheWindow)

@@ -43,7 +43,7 @@ TEST(AboutFrm, FramedPictureHasWhiteBorderAndGreyBottomLine)
     EXPECT_EQ(framed.pixel(20, 28), qRgb(255, 255, 255));
 }
 
-TEST(AboutFrm, ShowsShippedPictureVersionAndEndsWithOkOrCancel)
+TEST(AboutFrm, ShowsShippedPictureVersionAndEndsWithOk)
 {
     QCoreApplication::setApplicationVersion(QStringLiteral("1.2.3.4"));
     TAboutFrm about(nullptr, QStringLiteral(KIVO_SOURCE_DIR "/content/"));
@@ -55,9 +55,6 @@ TEST(AboutFrm, ShowsShippedPictureVersionAndEndsWithOkOrCancel)
     about.show();
     about.OKBtn->click();
     EXPECT_EQ(about.result(), mrOk);
-    about.show();
-    about.close();
-    EXPECT_EQ(about.result(), mrCancel);
 
     TAboutFrm bare(nullptr, QStringLiteral("/nonexistent-folder/"));
     EXPECT_TRUE(bare.PictureLabel->pixmap().isNull()) << "a missing picture leaves the area empty";

@@ -2,10 +2,11 @@
 #include "glinfofrm.h"
 #include "glview.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -48,18 +49,27 @@ TEST(GLInfoFrm, ValuesStayUnknownWithoutContextAndCloseGivesCancel)
 
 TEST(GLInfoFrm, FillsFromShownView)
 {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server for OpenGL";
     TGLView view(nullptr, 0);
     view.resize(64, 64);
+    QSignalSpy drawn(&view, &TGLView::afterRender);
     view.show();
-    QElapsedTimer t;
-    t.start();
-    while (!view.isValid() && t.elapsed() < 5000)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    if (!view.isValid())
-        GTEST_SKIP() << "no OpenGL context on this display";
+    ASSERT_TRUE(drawn.wait()) << "the view never drew";
     TGLInfoFrm info;
     info.FillGLInfo(&view);
-    EXPECT_NE(info.VendorLabel->text(), QStringLiteral("???"));
-    EXPECT_FALSE(info.VersionLabel->text().isEmpty());
-    EXPECT_EQ(info.AccLabel->text(), TGLInfoFrm::AccelerationText(info.RendererLabel->text()));
+    // The suite runs on the X server's software renderer (Mesa's llvmpipe):
+    // these are the facts it gives, each in its own line.
+    EXPECT_TRUE(info.VendorLabel->text().contains(QStringLiteral("Mesa")))
+        << info.VendorLabel->text().toStdString();
+    EXPECT_TRUE(info.RendererLabel->text().startsWith(QStringLiteral("llvmpipe")))
+        << info.RendererLabel->text().toStdString();
+    EXPECT_EQ(info.AccLabel->text().toStdString(), "Generic Software Driver");
+    static const QRegularExpression version(QStringLiteral("^\\d+\\.\\d+"));
+    EXPECT_TRUE(version.match(info.VersionLabel->text()).hasMatch())
+        << info.VersionLabel->text().toStdString();
+    EXPECT_TRUE(info.VersionLabel->text().contains(QStringLiteral("Mesa")))
+        << info.VersionLabel->text().toStdString();
+    // Long driver texts are all in the tip.
+    EXPECT_EQ(info.RendererLabel->toolTip(), info.RendererLabel->text());
 }

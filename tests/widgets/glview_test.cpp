@@ -3,29 +3,23 @@
 #include "glview.h"
 #include "meshbuilders.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-void spin(int ms)
+// Waits until the view has drawn and stays idle: every frame that follows
+// within `quiet` milliseconds is waited for, so whatever showing, resizing or
+// a change asked for has been drawn. False when the frames never stop.
+bool settles(QSignalSpy &frames, int quiet = 250)
 {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-template<class Done>
-bool spinUntil(Done done, int ms = 5000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-    return done();
+    for (int i = 0; i < 20; ++i) {
+        if (!frames.wait(quiet))
+            return true;
+    }
+    return false;
 }
 
 struct ViewScene
@@ -58,17 +52,20 @@ TEST(GLView, DrawsOnlyWhenTheSceneChanges)
     view.resize(240, 180);
     view.setScene(&s.root);
     view.setCamera(s.camera);
+    QSignalSpy frames(&view, &TGLView::afterRender);
     view.show();
-    ASSERT_TRUE(spinUntil([&] { return view.framesDrawn() > 0; }));
-    spin(150);
+    ASSERT_TRUE(frames.wait()) << "the first frame";
+    ASSERT_TRUE(settles(frames));
     const int settled = view.framesDrawn();
-    spin(400);
-    EXPECT_EQ(view.framesDrawn(), settled); // idle: nothing drawn
+    // Idle: no frame comes however long one waits for it.
+    EXPECT_FALSE(frames.wait(400));
+    EXPECT_EQ(view.framesDrawn(), settled);
 
+    // One change: one frame (and nothing after it).
     s.box->setPosition(1, 0, 0);
-    ASSERT_TRUE(spinUntil([&] { return view.framesDrawn() > settled; }));
-    spin(200);
-    EXPECT_LE(view.framesDrawn(), settled + 2);
+    ASSERT_TRUE(frames.wait());
+    EXPECT_FALSE(frames.wait(250));
+    EXPECT_EQ(view.framesDrawn(), settled + 1);
 
     // The snapshot shows the red box in the middle on the black background.
     const QImage shot = view.renderToImage();
@@ -87,23 +84,29 @@ TEST(GLView, TickingReportsElapsedTimeEveryFrame)
     view.resize(120, 90);
     view.setScene(&s.root);
     view.setCamera(s.camera);
+    QSignalSpy frames(&view, &TGLView::afterRender);
     view.show();
-    ASSERT_TRUE(spinUntil([&] { return view.framesDrawn() > 0; }));
-    double total = 0;
-    int ticks = 0;
-    QObject::connect(&view, &TGLView::progress, [&](double seconds) {
-        EXPECT_GE(seconds, 0.0);
-        total += seconds;
-        ++ticks;
-    });
+    ASSERT_TRUE(frames.wait());
+    ASSERT_TRUE(settles(frames));
+    QSignalSpy ticks(&view, &TGLView::progress);
     view.setTicking(true);
-    ASSERT_TRUE(spinUntil([&] { return ticks >= 5; }));
-    view.setTicking(false);
-    spin(100);
-    const int stopped = ticks;
-    spin(300);
-    EXPECT_EQ(ticks, stopped);
+    // Ticking keeps drawing without any change: each frame reports its time.
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(ticks.wait()) << "tick " << i;
+    double total = 0;
+    for (const QList<QVariant> &tick : ticks) {
+        EXPECT_GE(tick.at(0).toDouble(), 0.0);
+        total += tick.at(0).toDouble();
+    }
     EXPECT_GT(total, 0.0);
+    EXPECT_GE(frames.size(), ticks.size());
+
+    view.setTicking(false);
+    ticks.clear();
+    // A frame already asked for may still come, but it reports no time.
+    EXPECT_TRUE(settles(frames));
+    EXPECT_TRUE(ticks.isEmpty());
+    EXPECT_FALSE(ticks.wait(250));
 }
 
 TEST(GLView, SnapshotBeforeShowingUsesItsOwnContext)

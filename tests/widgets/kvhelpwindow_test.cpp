@@ -5,13 +5,22 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// A point of `w` in the coordinates of the window that holds it.
+QPoint inWindow(QWidget *w, QPoint pos)
+{
+    return w->mapTo(w->window(), pos);
+}
 
 void write(const QString &path, const QByteArray &text)
 {
@@ -49,14 +58,37 @@ TEST(KVHelpWindow, OpensTopicsByPageName)
     EXPECT_TRUE(topics.contains(QStringLiteral("screen")));
 
     EXPECT_TRUE(help.ShowIndex());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
     EXPECT_EQ(help.Tabs()->currentIndex(), 1);
     EXPECT_TRUE(help.IndexKeywords().contains(QStringLiteral("printing")));
-    help.IndexFilter()->setText(QStringLiteral("print"));
+    // The index opens with the word field ready for typing.
+    QWindow *window = help.windowHandle();
+    for (char c : std::string("print"))
+        QTest::keyClick(window, c);
+    EXPECT_EQ(help.IndexFilter()->text(), QStringLiteral("print"));
     QListWidgetItem *current = help.IndexList()->currentItem();
     ASSERT_NE(current, nullptr);
     EXPECT_EQ(current->text(), QStringLiteral("printing"));
-    emit help.IndexList()->itemActivated(current);
+    EXPECT_EQ(help.CurrentTopic(), QStringLiteral("index")) << "typing opens nothing yet";
+    QListWidget *index = help.IndexList();
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      inWindow(index->viewport(), index->visualItemRect(current).center()));
     EXPECT_EQ(help.CurrentTopic(), QStringLiteral("Printing"));
+
+    // The contents by keyboard: a click on the first entry, Down, Enter.
+    QTabBar *tabs = help.Tabs()->tabBar();
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      inWindow(tabs, tabs->tabRect(0).center()));
+    ASSERT_EQ(help.Tabs()->currentIndex(), 0);
+    QListWidget *contents = help.ContentsList();
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      inWindow(contents->viewport(),
+                               contents->visualItemRect(contents->item(0)).center()));
+    EXPECT_EQ(help.CurrentTopic(), QStringLiteral("index"));
+    QTest::keyClick(window, Qt::Key_Down);
+    EXPECT_EQ(help.CurrentTopic(), QStringLiteral("index")) << "moving alone opens nothing";
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(help.CurrentTopic(), help.ContentsTopics().at(1));
 }
 
 TEST(KVHelpWindow, MissingOrPartialHelpFolder)

@@ -3,8 +3,8 @@
 #include "kvsoundplayer.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -12,16 +12,6 @@
 namespace {
 
 const QString audioFolder = QStringLiteral(KIVO_SOURCE_DIR "/content/audio/");
-
-template<class Done>
-bool spinUntil(Done done, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
-}
 
 } // namespace
 
@@ -50,14 +40,13 @@ TEST(KVSoundPlayer, PlaysRealSoundToItsEnd)
     if (!QFileInfo::exists(audioFolder + QStringLiteral("welldone.mp3")))
         GTEST_SKIP() << "the shipped sound welldone.mp3 is not in content/audio";
     TKVSoundPlayer player;
-    int ends = 0;
-    QObject::connect(&player, &TKVSoundPlayer::finished, [&] { ++ends; });
+    QSignalSpy ends(&player, &TKVSoundPlayer::finished);
     // The name is matched without regard to case.
     ASSERT_TRUE(player.PlayFile(audioFolder, QStringLiteral("WellDone.MP3")));
     EXPECT_TRUE(player.IsPlaying());
     EXPECT_TRUE(player.FileName().endsWith(QStringLiteral("welldone.mp3")));
-    EXPECT_TRUE(spinUntil([&] { return ends > 0; }, 15000)) << "the end of the sound is reported";
-    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(ends.wait(15000)) << "the end of the sound is reported";
+    EXPECT_EQ(ends.size(), 1);
     EXPECT_FALSE(player.IsPlaying());
     EXPECT_FALSE(player.IsPaused());
 }
@@ -68,8 +57,7 @@ TEST(KVSoundPlayer, PauseResumeAndStop)
     if (!QFileInfo::exists(sound))
         GTEST_SKIP() << "the shipped sound closedialog-1.mp3 is not in content/audio";
     TKVSoundPlayer player;
-    int ends = 0;
-    QObject::connect(&player, &TKVSoundPlayer::finished, [&] { ++ends; });
+    QSignalSpy ends(&player, &TKVSoundPlayer::finished);
     ASSERT_TRUE(player.Play(sound));
     player.Pause();
     EXPECT_TRUE(player.IsPaused());
@@ -79,8 +67,7 @@ TEST(KVSoundPlayer, PauseResumeAndStop)
     player.Stop();
     EXPECT_FALSE(player.IsPlaying());
     EXPECT_FALSE(player.IsPaused());
-    spinUntil([] { return false; }, 300);
-    EXPECT_EQ(ends, 0) << "a stopped sound sends no end notice";
+    EXPECT_FALSE(ends.wait(300)) << "a stopped sound sends no end notice";
     // Playing another file replaces the first.
     ASSERT_TRUE(player.Play(sound));
     player.Close();

@@ -1,0 +1,116 @@
+// Every dialog of ours ends with Cancel when its window is closed by the close
+// box, whatever it was showing: one row per dialog. The close comes through
+// the dialog's QWindow as the window manager's does (see ui::closeByCloseBox).
+#include "aboutfrm.h"
+#include "editfrm.h"
+#include "exitfrm.h"
+#include "glinfofrm.h"
+#include "insertcmdfrm.h"
+#include "namefrm.h"
+#include "speedfrm.h"
+#include "warningfrm.h"
+#include "whatsnewfrm.h"
+
+#include <QImage>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include "common/uievents.h"
+
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString contentFolder = QStringLiteral(KIVO_SOURCE_DIR "/content/");
+
+struct DialogRow
+{
+    const char *name;
+    std::function<std::unique_ptr<TKVDialog>()> make;
+    // What else must hold after the close (optional).
+    std::function<void(TKVDialog &)> after;
+};
+
+template<class T>
+T &as(TKVDialog &d)
+{
+    return static_cast<T &>(d);
+}
+
+} // namespace
+
+TEST(DialogClose, CloseBoxEndsEveryDialogWithCancel)
+{
+    const DialogRow rows[] = {
+        {"about", [] { return std::make_unique<TAboutFrm>(nullptr, contentFolder); }, {}},
+        {"OpenGL information", [] { return std::make_unique<TGLInfoFrm>(); }, {}},
+        {"change command",
+         [] {
+             auto d = std::make_unique<TEditFrm>();
+             d->SetCommandCode(0);
+             d->CommandBtns[1]->click(); // another command chosen, so OK is live
+             return d;
+         },
+         {}},
+        {"exit",
+         [] {
+             auto d = std::make_unique<TExitFrm>(nullptr, contentFolder);
+             QImage drawing(64, 64, QImage::Format_ARGB32);
+             drawing.fill(Qt::green);
+             d->SetUp(true, drawing, drawing);
+             return d;
+         },
+         {}},
+        {"insert command",
+         [] { return std::make_unique<TInsertCmdFrm>(); },
+         [](TKVDialog &d) { EXPECT_EQ(as<TInsertCmdFrm>(d).ChosenCode(), -1) << "nothing chosen"; }},
+        {"name",
+         [] {
+             auto d = std::make_unique<TNameFrm>();
+             d->NameEdit->setText(QStringLiteral("Ann"));
+             return d;
+         },
+         {}},
+        {"speed",
+         [] {
+             auto d = std::make_unique<TSpeedFrm>();
+             d->SetUpPauseTime(1.0);
+             return d;
+         },
+         {}},
+        // The caller counts this Cancel as Yes.
+        {"command limit warning",
+         [] { return std::make_unique<TWarningFrm>(nullptr, contentFolder); },
+         {}},
+        {"what's new",
+         [] { return std::make_unique<TWhatsNewFrm>(nullptr, QStringLiteral("/nonexistent-folder/")); },
+         {}},
+    };
+    for (const DialogRow &row : rows) {
+        SCOPED_TRACE(row.name);
+        std::unique_ptr<TKVDialog> dialog = row.make();
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        EXPECT_TRUE(ui::closeByCloseBox(dialog.get()));
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(dialog->result(), mrCancel);
+        if (row.after)
+            row.after(*dialog);
+    }
+}
+
+TEST(DialogClose, CloseBoxEndsAWaitingDialogWithCancel)
+{
+    // The same close while the caller waits in exec(), as the main window does.
+    TNameFrm dialog;
+    QTimer::singleShot(0, &dialog, [&] {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        ui::closeByCloseBox(&dialog);
+    });
+    EXPECT_EQ(dialog.exec(), mrCancel);
+}
