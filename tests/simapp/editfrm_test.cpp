@@ -4,7 +4,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/uievents.h"
+
 #include <gtest/gtest.h>
+
+namespace {
+
+// A click on a radio button's round box.
+void choose(QRadioButton *button)
+{
+    ui::click(button, QPoint(6, button->height() / 2));
+}
+
+} // namespace
 
 TEST(EditFrm, OkOnlyWhileAnotherCommandIsChosen)
 {
@@ -20,16 +32,19 @@ TEST(EditFrm, OkOnlyWhileAnotherCommandIsChosen)
     EXPECT_EQ(dialog.OldCode(), 2);
     EXPECT_EQ(dialog.ChosenCode(), 2);
     EXPECT_FALSE(dialog.OKBtn->isEnabled());
+    ASSERT_TRUE(ui::showAndWait(&dialog));
 
-    dialog.CommandBtns[4]->click();
+    choose(dialog.CommandBtns[4]);
     EXPECT_EQ(dialog.ChosenCode(), 4);
     EXPECT_TRUE(dialog.OKBtn->isEnabled());
-    dialog.CommandBtns[2]->click();
+    choose(dialog.CommandBtns[2]);
     EXPECT_EQ(dialog.ChosenCode(), 2);
     EXPECT_FALSE(dialog.OKBtn->isEnabled()) << "the command's own code again";
-    dialog.CommandBtns[0]->click();
-    dialog.show();
-    dialog.OKBtn->click();
+    ui::click(dialog.OKBtn);
+    EXPECT_TRUE(dialog.isVisible()) << "OK is dead while nothing changed";
+    choose(dialog.CommandBtns[0]);
+    ui::click(dialog.OKBtn);
+    EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), mrOk);
     EXPECT_EQ(dialog.ChosenCode(), 0);
 }
@@ -38,9 +53,9 @@ TEST(EditFrm, CancelGivesCancel)
 {
     TEditFrm dialog(nullptr, QString());
     dialog.SetCommandCode(0);
-    dialog.CommandBtns[1]->click();
-    dialog.show();
-    dialog.CancelBtn->click();
+    ASSERT_TRUE(ui::showAndWait(&dialog));
+    choose(dialog.CommandBtns[1]);
+    ui::click(dialog.CancelBtn);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), mrCancel);
 }

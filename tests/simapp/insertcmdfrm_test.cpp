@@ -4,6 +4,8 @@
 
 #include <QPushButton>
 
+#include "common/uievents.h"
+
 #include <gtest/gtest.h>
 
 TEST(InsertCmdFrm, EachButtonGivesItsCode)
@@ -25,8 +27,8 @@ TEST(InsertCmdFrm, EachButtonGivesItsCode)
         EXPECT_EQ(dialog.ChosenCode(), -1);
         QPushButton *button = dialog.*(c.button);
         EXPECT_EQ(button->toolTip(), QString::fromLatin1(c.hint));
-        dialog.show();
-        button->click();
+        ASSERT_TRUE(ui::showAndWait(&dialog));
+        ui::click(button);
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(dialog.result(), mrOk) << c.hint;
         EXPECT_EQ(dialog.ChosenCode(), c.code) << c.hint;

@@ -1,10 +1,10 @@
 // The name prompt before printing.
 #include "namefrm.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include "common/uievents.h"
 
 #include <gtest/gtest.h>
 
@@ -16,20 +16,20 @@ TEST(NameFrm, OkOnlyWithANameAndEnterDoesNothing)
     EXPECT_EQ(dialog.NameEdit->width(), 331);
     EXPECT_TRUE(dialog.NameEdit->text().isEmpty());
     EXPECT_FALSE(dialog.OKBtn->isEnabled());
-    dialog.show();
-    dialog.NameEdit->setFocus();
-    dialog.NameEdit->setText(QStringLiteral("Sam"));
+    ASSERT_TRUE(ui::showAndWait(&dialog));
+    ui::click(dialog.NameEdit);
+    ui::type(&dialog, QStringLiteral("Sam"));
     EXPECT_TRUE(dialog.OKBtn->isEnabled());
-    for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QStringLiteral("\r"));
-        QApplication::sendEvent(dialog.NameEdit, &press);
-    }
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+        ui::key(&dialog, key);
     EXPECT_TRUE(dialog.isVisible()) << "Enter does not close the dialog";
     EXPECT_EQ(dialog.NameEdit->text(), QStringLiteral("Sam")) << "nor adds a character";
-    dialog.NameEdit->clear();
+    for (int i = 0; i < 3; ++i)
+        ui::key(&dialog, Qt::Key_Backspace);
     EXPECT_FALSE(dialog.OKBtn->isEnabled());
-    dialog.NameEdit->setText(QStringLiteral("Sam Lee"));
-    dialog.OKBtn->click();
+    ui::type(&dialog, QStringLiteral("Sam Lee"));
+    ui::click(dialog.OKBtn);
+    EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), mrOk);
     EXPECT_EQ(dialog.UserName(), QStringLiteral("Sam Lee"));
 }
@@ -37,9 +37,10 @@ TEST(NameFrm, OkOnlyWithANameAndEnterDoesNothing)
 TEST(NameFrm, CancelGivesCancel)
 {
     TNameFrm dialog;
-    dialog.NameEdit->setText(QStringLiteral("Ann"));
-    dialog.show();
-    dialog.CancelBtn->click();
+    ASSERT_TRUE(ui::showAndWait(&dialog));
+    ui::click(dialog.NameEdit);
+    ui::type(&dialog, QStringLiteral("Ann"));
+    ui::click(dialog.CancelBtn);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), mrCancel);
 }

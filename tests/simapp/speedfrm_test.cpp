@@ -5,7 +5,21 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "common/uievents.h"
+
 #include <gtest/gtest.h>
+
+namespace {
+
+// Types a value into the spin box, replacing what it held.
+void enter(QDoubleSpinBox *box, const QString &text)
+{
+    ui::click(box);
+    ui::key(box, Qt::Key_A, Qt::ControlModifier);
+    ui::type(box, text);
+}
+
+} // namespace
 
 TEST(SpeedFrm, SpeedShowsHalfTheMoveRateAndGivesTwiceTheValue)
 {
@@ -18,9 +32,12 @@ TEST(SpeedFrm, SpeedShowsHalfTheMoveRateAndGivesTwiceTheValue)
     EXPECT_DOUBLE_EQ(dialog.SpeedSE->minimum(), 1.0);
     EXPECT_DOUBLE_EQ(dialog.SpeedSE->maximum(), 10.0);
     EXPECT_DOUBLE_EQ(dialog.Value(), 5.0);
-    dialog.SpeedSE->setValue(3.0);
-    dialog.show();
-    dialog.OKBtn->click();
+    ASSERT_TRUE(ui::showAndWait(&dialog));
+    enter(dialog.SpeedSE, QStringLiteral("3"));
+    ui::key(dialog.SpeedSE, Qt::Key_Up);
+    ui::key(dialog.SpeedSE, Qt::Key_Down);
+    EXPECT_DOUBLE_EQ(dialog.Value(), 3.0);
+    ui::click(dialog.OKBtn);
     EXPECT_EQ(dialog.result(), mrOk);
     EXPECT_DOUBLE_EQ(dialog.MoveRate(), 6.0);
     dialog.SpeedSE->setValue(20.0);
@@ -37,9 +54,9 @@ TEST(SpeedFrm, PauseTimeAcceptsZeroAndCancelGivesCancel)
     EXPECT_DOUBLE_EQ(dialog.SpeedSE->minimum(), 0.0);
     EXPECT_DOUBLE_EQ(dialog.SpeedSE->maximum(), 5.0);
     EXPECT_DOUBLE_EQ(dialog.Value(), 1.0);
-    dialog.SpeedSE->setValue(0.0);
+    ASSERT_TRUE(ui::showAndWait(&dialog));
+    enter(dialog.SpeedSE, QStringLiteral("0"));
     EXPECT_DOUBLE_EQ(dialog.Value(), 0.0);
-    dialog.show();
-    dialog.CancelBtn->click();
+    ui::click(dialog.CancelBtn);
     EXPECT_EQ(dialog.result(), mrCancel);
 }

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "common/uievents.h"
+
 #include <gtest/gtest.h>
 
 TEST(WarningFrm, TextsPictureAndResults)
@@ -24,12 +26,16 @@ TEST(WarningFrm, TextsPictureAndResults)
     QTimer::singleShot(0, &dialog, [&] {
         EXPECT_LT(dialog.YesBtn->x(), dialog.NoBtn->x()) << "Yes on the left";
         EXPECT_EQ(dialog.focusWidget(), dialog.YesBtn) << "Yes takes the keyboard input";
-        dialog.DontAskChk->setChecked(true);
-        dialog.NoBtn->click();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        ui::click(dialog.DontAskChk, QPoint(6, dialog.DontAskChk->height() / 2));
+        ui::click(dialog.NoBtn);
     });
     EXPECT_EQ(dialog.exec(), mrNo);
     EXPECT_TRUE(dialog.DontAskAgain());
 
-    QTimer::singleShot(0, dialog.YesBtn, &QPushButton::click);
+    QTimer::singleShot(0, &dialog, [&] {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        ui::key(&dialog, Qt::Key_Space); // Yes has the keyboard
+    });
     EXPECT_EQ(dialog.exec(), mrYes);
 }

@@ -10,6 +10,8 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+#include "common/uievents.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -49,11 +51,11 @@ TEST(WhatsNewFrm, ShowsThePageAndOkGivesOk)
     EXPECT_EQ(dialog.DontShowChk->text(), QStringLiteral("Don't show this again"));
     EXPECT_FALSE(dialog.DontShowAgain());
     EXPECT_EQ(dialog.OKBtn->size(), QSize(111, 32));
-    dialog.show();
+    ASSERT_TRUE(ui::showAndWait(&dialog));
     const int panelWidth = dialog.OKBtn->parentWidget()->width();
     EXPECT_EQ(dialog.OKBtn->x(), (panelWidth - 111) / 2);
-    dialog.DontShowChk->setChecked(true);
-    dialog.OKBtn->click();
+    ui::click(dialog.DontShowChk, QPoint(6, dialog.DontShowChk->height() / 2));
+    ui::click(dialog.OKBtn);
     EXPECT_EQ(dialog.result(), mrOk);
     EXPECT_TRUE(dialog.DontShowAgain());
 

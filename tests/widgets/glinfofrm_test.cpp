@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 
+#include "common/uievents.h"
+
 #include <gtest/gtest.h>
 
 TEST(GLInfoFrm, AccelerationFromRenderer)
@@ -42,8 +44,9 @@ TEST(GLInfoFrm, ValuesStayUnknownWithoutContextAndCloseGivesCancel)
     for (QLabel *value : {info.VendorLabel, info.RendererLabel, info.AccLabel, info.VersionLabel})
         EXPECT_EQ(value->text(), QStringLiteral("???"));
     EXPECT_TRUE(info.VendorLabel->font().bold());
-    info.show();
-    info.CloseBtn->click();
+    ASSERT_TRUE(ui::showAndWait(&info));
+    ui::click(info.CloseBtn);
+    EXPECT_FALSE(info.isVisible());
     EXPECT_EQ(info.result(), mrCancel);
 }
 
