@@ -51,7 +51,7 @@ TEST(DialogClose, CloseBoxEndsEveryDialogWithCancel)
         {"OpenGL information", [] { return std::make_unique<TGLInfoFrm>(); }, {}},
         {"change command",
          [] {
-             auto d = std::make_unique<TEditFrm>();
+             auto d = std::make_unique<TEditFrm>(nullptr, QString());
              d->SetCommandCode(0);
              d->CommandBtns[1]->click(); // another command chosen, so OK is live
              return d;
@@ -59,7 +59,7 @@ TEST(DialogClose, CloseBoxEndsEveryDialogWithCancel)
          {}},
         {"exit",
          [] {
-             auto d = std::make_unique<TExitFrm>(nullptr, contentFolder);
+             auto d = std::make_unique<TExitFrm>(nullptr, TKVStartupFolders::BesideProgram(contentFolder));
              QImage drawing(64, 64, QImage::Format_ARGB32);
              drawing.fill(Qt::green);
              d->SetUp(true, drawing, drawing);
@@ -67,7 +67,7 @@ TEST(DialogClose, CloseBoxEndsEveryDialogWithCancel)
          },
          {}},
         {"insert command",
-         [] { return std::make_unique<TInsertCmdFrm>(); },
+         [] { return std::make_unique<TInsertCmdFrm>(nullptr, QString()); },
          [](TKVDialog &d) { EXPECT_EQ(as<TInsertCmdFrm>(d).ChosenCode(), -1) << "nothing chosen"; }},
         {"name",
          [] {
