@@ -1,0 +1,232 @@
+// The board view driven as a user drives it: the mouse pressed, moved and
+// released through the window on a shown 3D view, keys typed into the window,
+// and a drag from the object list dropped onto the view.
+#include "boardviewcontroller.h"
+#include "glview.h"
+#include "kivoscene.h"
+#include "kvmat.h"
+#include "kvsceneobject.h"
+#include "objectlibrarypanel.h"
+#include "scene/scenetestutil.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr qint32 WallID = 200;
+constexpr qint32 BlockID = 201;
+
+class BoardViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs an X server for OpenGL";
+        giveSmallRobot(scene);
+        auto wall = std::make_unique<TKVLibObject>();
+        wall->LibID = WallID;
+        wall->Category = CategoryWalls;
+        wall->Caption = QStringLiteral("Wall");
+        wall->Master = std::make_unique<TGLWall>(6.5f, 2.0f, 0.5f);
+        scene.library().push_back(std::move(wall));
+        auto block = std::make_unique<TKVLibObject>();
+        block->LibID = BlockID;
+        block->Category = CategoryBuildings;
+        block->Caption = QStringLiteral("Block");
+        block->Master = std::make_unique<TGLWall>(2.0f, 2.0f, 2.0f);
+        scene.library().push_back(std::move(block));
+
+        mat.Cols = 5;
+        mat.Rows = 4;
+        mat.HomePos = TVector4f(0, 0, 10.5f, 0);
+        // Looking down at the board from the front, as stored (never fitted).
+        mat.PerspCamera = TVector4f(0, 70, 60, 1);
+        scene.ShowMat(mat, QImage(), TViewRect{0, 0, 480, 360});
+
+        window.setWindowTitle(QStringLiteral("board"));
+        auto *layout = new QHBoxLayout(&window);
+        panel = new TObjectLibraryPanel(&window);
+        panel->setLibrarySource([this]() -> const TKVLibrary & { return scene.library(); });
+        view = new TGLView(&window, 0);
+        view->setMinimumSize(480, 360);
+        layout->addWidget(panel);
+        layout->addWidget(view, 1);
+        board = new TBoardViewController(view, scene, &window);
+        board->setMat(&mat);
+        board->setTunnelRange(TTunnelRange::FromTunnelsUp);
+        window.resize(900, 420);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        // Mouse input waits for the first frame.
+        QTRY_VERIFY_WITH_TIMEOUT(view->framesDrawn() > 0, 5000);
+        QTRY_VERIFY(board->ready());
+    }
+
+    // The view's pixel where a board point (base node coordinates) is drawn.
+    QPoint pixelOf(const QVector3D &boardPoint) const
+    {
+        TCameraNode *camera = view->camera();
+        const QVector3D world = boardPoint + scene.sceneBase()->absolutePosition();
+        const QMatrix4x4 mvp = camera->projectionMatrix(view->size()) * camera->viewMatrix();
+        const QVector3D ndc = mvp.map(world);
+        return QPointF((ndc.x() + 1) / 2 * view->width(), (1 - ndc.y()) / 2 * view->height()).toPoint();
+    }
+    QWindow *handle() { return window.windowHandle(); }
+    QPoint inWindow(const QPoint &viewPoint) const { return view->mapTo(&window, viewPoint); }
+    void press(Qt::MouseButton button, const QPoint &p)
+    {
+        QTest::mousePress(handle(), button, {}, inWindow(p));
+    }
+    void move(const QPoint &p) { QTest::mouseMove(handle(), inWindow(p)); }
+    void release(Qt::MouseButton button, const QPoint &p)
+    {
+        QTest::mouseRelease(handle(), button, {}, inWindow(p));
+    }
+    // A drag in small steps, as a hand moves.
+    void drag(Qt::MouseButton button, const QPoint &from, const QPoint &to)
+    {
+        press(button, from);
+        for (int i = 1; i <= 4; ++i)
+            move(from + (to - from) * i / 4);
+        release(button, to);
+    }
+
+    TKivoScene scene{TBoardStyle::Editor};
+    TKVMat mat;
+    QWidget window;
+    TObjectLibraryPanel *panel = nullptr;
+    TGLView *view = nullptr;
+    TBoardViewController *board = nullptr;
+};
+
+} // namespace
+
+TEST_F(BoardViewTest, LeftDragOrbitsRightDragPansAndTheHeldViewFollows)
+{
+    QSignalSpy moved(board, &TBoardViewController::cameraMoved);
+    const QVector3D cameraBefore = scene.glCamera()->position();
+    const QPoint corner(20, 20); // sky: no placed object there
+    drag(Qt::LeftButton, corner, corner + QPoint(40, 0));
+    EXPECT_GT(moved.count(), 0);
+    EXPECT_NE(scene.glCamera()->position(), cameraBefore);
+    // Turning about the target keeps the distance.
+    EXPECT_NEAR(scene.glCamera()->position().length(), cameraBefore.length(), 1e-3);
+    EXPECT_EQ(board->camera().heldView().camera, scene.glCamera()->position());
+    EXPECT_EQ(board->camera().mouseMode(), TMouseMode::Idle);
+
+    const QVector3D baseBefore = scene.sceneBase()->position();
+    drag(Qt::RightButton, corner, corner + QPoint(30, 20));
+    EXPECT_NE(scene.sceneBase()->position(), baseBefore);
+    EXPECT_EQ(board->camera().heldView().base, scene.sceneBase()->position());
+}
+
+TEST_F(BoardViewTest, DraggingAnObjectMovesItAndARobotHitPutsItBack)
+{
+    ASSERT_TRUE(board->dropLibraryObject(BlockID, pixelOf(QVector3D(14, 0, -3.5f))));
+    TSceneNode *block = board->selectedObject();
+    ASSERT_TRUE(block);
+    EXPECT_EQ(block->position(), QVector3D(14, 0, -3.5f));
+    board->clearSelection();
+    QSignalSpy selection(board, &TBoardViewController::selectionChanged);
+
+    // Hovering over it shows the hand; away from it the arrow.
+    move(pixelOf(QVector3D(14, 1, -3.5f)));
+    EXPECT_EQ(view->cursor().shape(), Qt::PointingHandCursor);
+    move(QPoint(5, 5));
+    EXPECT_EQ(view->cursor().shape(), Qt::ArrowCursor);
+
+    // Picked up by its middle and put down two squares to the left: snapped, recorded.
+    drag(Qt::LeftButton, pixelOf(QVector3D(14, 1, -3.5f)), pixelOf(QVector3D(0.4f, 1, -3.3f)));
+    ASSERT_EQ(selection.count(), 1);
+    EXPECT_TRUE(selection.at(0).at(0).toBool());
+    EXPECT_EQ(board->selectedObject(), block);
+    EXPECT_NEAR(block->position().x(), 0.0f, 1e-4);
+    EXPECT_NEAR(block->position().z(), -3.5f, 1e-4);
+    EXPECT_EQ(mat.GetObject(0)->Position.X, block->position().x());
+    EXPECT_FALSE(scene.placer().dragging());
+
+    // Dropped onto the robot it goes back to where it was picked up.
+    const QVector3D pickedUp = block->position();
+    drag(Qt::LeftButton, pixelOf(pickedUp + QVector3D(0, 1, 0)), pixelOf(QVector3D(0, 1, 10.5f)));
+    EXPECT_EQ(block->position(), pickedUp);
+    EXPECT_EQ(mat.GetObject(0)->Position, TVector4f(pickedUp.x(), 0, pickedUp.z(), 0));
+}
+
+TEST_F(BoardViewTest, DeleteAndFullStopDeleteOnlyWhileTheViewHasTheKeyboard)
+{
+    QSignalSpy modified(board, &TBoardViewController::modified);
+    ASSERT_TRUE(board->dropLibraryObject(BlockID, pixelOf(QVector3D(-14, 0, -3.5f))));
+    ASSERT_TRUE(board->dropLibraryObject(BlockID, pixelOf(QVector3D(14, 0, -3.5f))));
+    ASSERT_EQ(mat.CurrentObjectCount(), 2);
+
+    // Typed into the object list, '.' leaves the objects alone.
+    panel->list()->setFocus();
+    QTest::keyClick(handle(), Qt::Key_Period);
+    EXPECT_EQ(mat.CurrentObjectCount(), 2);
+
+    // A click on an object gives the view the keyboard and selects it.
+    const QPoint left = pixelOf(QVector3D(-14, 1, -3.5f));
+    press(Qt::LeftButton, left);
+    release(Qt::LeftButton, left);
+    EXPECT_TRUE(view->hasFocus());
+    EXPECT_EQ(board->selectedObject()->position().x(), -14.0f);
+    QTest::keyClick(handle(), Qt::Key_Delete);
+    EXPECT_EQ(mat.CurrentObjectCount(), 1);
+    EXPECT_EQ(mat.GetObject(0)->Position.X, 14.0f);
+    EXPECT_FALSE(board->hasSelection());
+    EXPECT_FALSE(scene.pickbox()->visible());
+
+    const QPoint right = pixelOf(QVector3D(14, 1, -3.5f));
+    press(Qt::LeftButton, right);
+    release(Qt::LeftButton, right);
+    QTest::keyClick(handle(), Qt::Key_Period);
+    EXPECT_EQ(mat.CurrentObjectCount(), 0);
+    EXPECT_EQ(scene.extraDC()->childCount(), 0);
+    EXPECT_EQ(modified.count(), 2 + 2 + 2); // two drops, two (unmoved) releases, two deletes
+}
+
+TEST_F(BoardViewTest, ADropFromTheLibraryListPlacesTheEntry)
+{
+    // The list fills when it is first shown, and its drag carries the entry's number.
+    ASSERT_TRUE(panel->filled());
+    ASSERT_EQ(panel->list()->count(), 1);
+    QListWidgetItem *item = panel->list()->item(0);
+    EXPECT_EQ(item->text(), QStringLiteral("Wall"));
+    const QModelIndex index = panel->list()->model()->index(0, 0);
+    std::unique_ptr<QMimeData> data(panel->list()->model()->mimeData({index}));
+    ASSERT_TRUE(data);
+    EXPECT_EQ(LibraryDrag::libID(data.get()), WallID);
+
+    const QPoint at = pixelOf(QVector3D(7.2f, 0, -10.4f));
+    QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(view, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent dropped(QPointF(at), Qt::CopyAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(view, &dropped);
+    EXPECT_TRUE(dropped.isAccepted());
+    ASSERT_EQ(mat.CurrentObjectCount(), 1);
+    EXPECT_EQ(mat.GetObject(0)->LibID, WallID);
+    EXPECT_EQ(mat.GetObject(0)->Position, TVector4f(7, 0, -10.5f, 0));
+    EXPECT_TRUE(board->hasSelection());
+    EXPECT_TRUE(view->hasFocus());
+
+    // Other drags are refused, and so is any drag without a mat.
+    QMimeData text;
+    text.setText(QStringLiteral("200"));
+    QDragEnterEvent foreign(at, Qt::CopyAction, &text, Qt::LeftButton, {});
+    QApplication::sendEvent(view, &foreign);
+    EXPECT_FALSE(foreign.isAccepted());
+    board->setMat(nullptr);
+    QDragEnterEvent noMat(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(view, &noMat);
+    EXPECT_FALSE(noMat.isAccepted());
+}
