@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -62,13 +63,14 @@ protected:
         board = new TBoardViewController(view, scene, &window);
         board->setMat(&mat);
         board->setTunnelRange(TTunnelRange::FromTunnelsUp);
+        // Wired as a window wires them.
+        QObject::connect(panel, &TObjectLibraryPanel::dragStarted, board, &TBoardViewController::cancelMouseDrag);
         window.resize(900, 420);
         window.show();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         // Mouse input waits for the first frame.
-        QTRY_VERIFY_WITH_TIMEOUT(view->framesDrawn() > 0, 5000);
-        QTRY_VERIFY(board->ready());
+        ASSERT_TRUE(QTest::qWaitFor([this]() { return board->ready(); }, 5000));
     }
 
     // The view's pixel where a board point (base node coordinates) is drawn.
@@ -194,39 +196,68 @@ TEST_F(BoardViewTest, DeleteAndFullStopDeleteOnlyWhileTheViewHasTheKeyboard)
     EXPECT_EQ(modified.count(), 2 + 2 + 2); // two drops, two (unmoved) releases, two deletes
 }
 
-TEST_F(BoardViewTest, ADropFromTheLibraryListPlacesTheEntry)
+TEST_F(BoardViewTest, ADragFromTheLibraryListOntoTheViewPlacesTheEntry)
 {
-    // The list fills when it is first shown, and its drag carries the entry's number.
+    // The list fills when it is first shown.
     ASSERT_TRUE(panel->filled());
-    ASSERT_EQ(panel->list()->count(), 1);
-    QListWidgetItem *item = panel->list()->item(0);
-    EXPECT_EQ(item->text(), QStringLiteral("Wall"));
+    QListWidget *list = panel->list();
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("Wall"));
+
+    // Pressed on the wall and moved onto the view: Qt's drag runs its own
+    // loop, so the hand's further moves and the release are queued into it
+    // once the drag has begun.
+    const QPoint start = list->viewport()->mapTo(&window, list->visualItemRect(list->item(0)).center());
+    const QPoint target = view->mapTo(&window, pixelOf(QVector3D(7.2f, 0, -10.4f)));
+    QSignalSpy started(panel, &TObjectLibraryPanel::dragStarted);
+    QSignalSpy selection(board, &TBoardViewController::selectionChanged);
+    QObject::connect(panel, &TObjectLibraryPanel::dragStarted, board, [&]() {
+        QTimer::singleShot(0, board, [&]() {
+            for (int i = 1; i <= 5; ++i)
+                QTest::mouseMove(handle(), start + (target - start) * i / 5);
+            QTest::mouseRelease(handle(), Qt::LeftButton, {}, target);
+        });
+    });
+    QTest::mousePress(handle(), Qt::LeftButton, {}, start);
+    QTest::mouseMove(handle(), start + QPoint(QApplication::startDragDistance() + 2, 0));
+    QTest::mouseMove(handle(), start + QPoint(3 * QApplication::startDragDistance(), 0));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return mat.CurrentObjectCount() == 1; }, 5000));
+    ASSERT_EQ(started.count(), 1);
+    EXPECT_EQ(started.at(0).at(0).toInt(), WallID);
+    EXPECT_EQ(mat.GetObject(0)->LibID, WallID);
+    EXPECT_EQ(mat.GetObject(0)->Position, TVector4f(7, 0, -10.5f, 0)); // snapped
+    EXPECT_TRUE(board->hasSelection());
+    EXPECT_EQ(selection.count(), 1);
+    EXPECT_TRUE(view->hasFocus());
+}
+
+TEST_F(BoardViewTest, TheViewTakesOnlyLibraryDragsAndOnlyOntoAMat)
+{
+    // The list's own drag data names the entry.
     const QModelIndex index = panel->list()->model()->index(0, 0);
     std::unique_ptr<QMimeData> data(panel->list()->model()->mimeData({index}));
     ASSERT_TRUE(data);
     EXPECT_EQ(LibraryDrag::libID(data.get()), WallID);
 
-    const QPoint at = pixelOf(QVector3D(7.2f, 0, -10.4f));
-    QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
-    QApplication::sendEvent(view, &enter);
-    EXPECT_TRUE(enter.isAccepted());
-    QDropEvent dropped(QPointF(at), Qt::CopyAction, data.get(), Qt::LeftButton, {});
-    QApplication::sendEvent(view, &dropped);
-    EXPECT_TRUE(dropped.isAccepted());
-    ASSERT_EQ(mat.CurrentObjectCount(), 1);
-    EXPECT_EQ(mat.GetObject(0)->LibID, WallID);
-    EXPECT_EQ(mat.GetObject(0)->Position, TVector4f(7, 0, -10.5f, 0));
-    EXPECT_TRUE(board->hasSelection());
-    EXPECT_TRUE(view->hasFocus());
-
-    // Other drags are refused, and so is any drag without a mat.
+    const QPoint at = pixelOf(QVector3D(0, 0, -10.5f));
+    const auto accepts = [&](const QMimeData *offered) {
+        QDragEnterEvent enter(at, Qt::CopyAction, offered, Qt::LeftButton, {});
+        QApplication::sendEvent(view, &enter);
+        return enter.isAccepted();
+    };
+    EXPECT_TRUE(accepts(data.get()));
     QMimeData text;
     text.setText(QStringLiteral("200"));
-    QDragEnterEvent foreign(at, Qt::CopyAction, &text, Qt::LeftButton, {});
-    QApplication::sendEvent(view, &foreign);
-    EXPECT_FALSE(foreign.isAccepted());
+    EXPECT_FALSE(accepts(&text));
+    std::unique_ptr<QMimeData> unknown(LibraryDrag::makeMimeData(9999));
+    QDropEvent dropUnknown(QPointF(at), Qt::CopyAction, unknown.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(view, &dropUnknown);
+    EXPECT_EQ(mat.CurrentObjectCount(), 0);
+
     board->setMat(nullptr);
-    QDragEnterEvent noMat(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
-    QApplication::sendEvent(view, &noMat);
-    EXPECT_FALSE(noMat.isAccepted());
+    EXPECT_FALSE(accepts(data.get()));
+    QDropEvent drop(QPointF(at), Qt::CopyAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(view, &drop);
+    EXPECT_FALSE(drop.isAccepted());
+    EXPECT_EQ(scene.extraDC()->childCount(), 0);
 }
