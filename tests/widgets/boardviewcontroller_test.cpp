@@ -7,10 +7,14 @@
 #include "kvmat.h"
 #include "kvsceneobject.h"
 #include "objectlibrarypanel.h"
+#include "rightclicktoolbutton.h"
 #include "scene/scenetestutil.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
+#include <QAction>
+#include <QDockWidget>
+#include <QMainWindow>
+#include <QToolBar>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
@@ -18,6 +22,8 @@
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -52,20 +58,43 @@ protected:
         mat.PerspCamera = TVector4f(0, 70, 60, 1);
         scene.ShowMat(mat, QImage(), TViewRect{0, 0, 480, 360});
 
+        // A window as both programs lay it out: the toolbar's object buttons,
+        // the object list in a dock, the view in the middle.
         window.setWindowTitle(QStringLiteral("board"));
-        auto *layout = new QHBoxLayout(&window);
-        panel = new TObjectLibraryPanel(&window);
-        panel->setLibrarySource([this]() -> const TKVLibrary & { return scene.library(); });
         view = new TGLView(&window, 0);
         view->setMinimumSize(480, 360);
-        layout->addWidget(panel);
-        layout->addWidget(view, 1);
+        window.setCentralWidget(view);
+        auto *dock = new QDockWidget(QStringLiteral("3D Objects"), &window);
+        panel = new TObjectLibraryPanel(dock);
+        panel->setLibrarySource([this]() -> const TKVLibrary & { return scene.library(); });
+        dock->setWidget(panel);
+        window.addDockWidget(Qt::LeftDockWidgetArea, dock);
         board = new TBoardViewController(view, scene, &window);
         board->setMat(&mat);
         board->setTunnelRange(TTunnelRange::FromTunnelsUp);
+
         // Wired as a window wires them.
         QObject::connect(panel, &TObjectLibraryPanel::dragStarted, board, &TBoardViewController::cancelMouseDrag);
-        window.resize(900, 420);
+        auto *toolbar = window.addToolBar(QStringLiteral("Objects"));
+        const auto objectButton = [&](const QString &text, auto command) {
+            auto *action = new QAction(text, &window);
+            action->setEnabled(false);
+            QObject::connect(board, &TBoardViewController::selectionChanged, action, &QAction::setEnabled);
+            auto *button = new TRightClickToolButton(toolbar);
+            button->setDefaultAction(action);
+            toolbar->addWidget(button);
+            QObject::connect(action, &QAction::triggered, board, [this, command]() { (board->*command)(true); });
+            QObject::connect(button, &TRightClickToolButton::rightClicked, board,
+                             [this, command]() { (board->*command)(false); });
+            return button;
+        };
+        rotateButton = objectButton(QStringLiteral("Rotate"), &TBoardViewController::rotateSelected);
+        flipButton = objectButton(QStringLiteral("Flip"), &TBoardViewController::flipSelected);
+        // A window-wide action on the same key as the view's own delete.
+        deleteCommand = new QAction(QStringLiteral("Delete command"), &window);
+        deleteCommand->setShortcut(Qt::Key_Delete);
+        window.addAction(deleteCommand);
+        window.resize(900, 480);
         window.show();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -104,8 +133,11 @@ protected:
 
     TKivoScene scene{TBoardStyle::Editor};
     TKVMat mat;
-    QWidget window;
+    QMainWindow window;
     TObjectLibraryPanel *panel = nullptr;
+    TRightClickToolButton *rotateButton = nullptr;
+    TRightClickToolButton *flipButton = nullptr;
+    QAction *deleteCommand = nullptr;
     TGLView *view = nullptr;
     TBoardViewController *board = nullptr;
 };
@@ -170,10 +202,13 @@ TEST_F(BoardViewTest, DeleteAndFullStopDeleteOnlyWhileTheViewHasTheKeyboard)
     ASSERT_TRUE(board->dropLibraryObject(BlockID, pixelOf(QVector3D(14, 0, -3.5f))));
     ASSERT_EQ(mat.CurrentObjectCount(), 2);
 
-    // Typed into the object list, '.' leaves the objects alone.
+    QSignalSpy windowDelete(deleteCommand, &QAction::triggered);
+    // Typed into the object list, '.' leaves the objects alone and Delete is the window's.
     panel->list()->setFocus();
     QTest::keyClick(handle(), Qt::Key_Period);
+    QTest::keyClick(handle(), Qt::Key_Delete);
     EXPECT_EQ(mat.CurrentObjectCount(), 2);
+    EXPECT_EQ(windowDelete.count(), 1);
 
     // A click on an object gives the view the keyboard and selects it.
     const QPoint left = pixelOf(QVector3D(-14, 1, -3.5f));
@@ -194,6 +229,52 @@ TEST_F(BoardViewTest, DeleteAndFullStopDeleteOnlyWhileTheViewHasTheKeyboard)
     EXPECT_EQ(mat.CurrentObjectCount(), 0);
     EXPECT_EQ(scene.extraDC()->childCount(), 0);
     EXPECT_EQ(modified.count(), 2 + 2 + 2); // two drops, two (unmoved) releases, two deletes
+    // While the view had the keyboard the window's action never saw the key.
+    EXPECT_EQ(windowDelete.count(), 1);
+}
+
+TEST_F(BoardViewTest, RotateAndFlipButtonsTurnOneWayForEachMouseButton)
+{
+    const auto click = [this](QWidget *button, Qt::MouseButton which) {
+        QTest::mouseClick(handle(), which, {}, button->mapTo(&window, button->rect().center()));
+    };
+    // Nothing selected: the buttons are off.
+    EXPECT_FALSE(rotateButton->isEnabled());
+    ASSERT_TRUE(board->dropLibraryObject(WallID, pixelOf(QVector3D(14, 0, -10.5f))));
+    ASSERT_TRUE(rotateButton->isEnabled());
+    ASSERT_TRUE(flipButton->isEnabled());
+    TSceneNode *wall = board->selectedObject();
+    TKVSceneObject *record = mat.GetObject(0);
+
+    // Left turns by +45 degrees, right by -45: two lefts face +x, then two rights face +z again.
+    click(rotateButton, Qt::LeftButton);
+    click(rotateButton, Qt::LeftButton);
+    EXPECT_NEAR(wall->direction().x(), 1.0f, 1e-5);
+    EXPECT_NEAR(record->Direction.X, 1.0f, 1e-5);
+    click(rotateButton, Qt::RightButton);
+    EXPECT_NEAR(wall->direction().x(), std::sqrt(0.5f), 1e-5);
+    EXPECT_NEAR(wall->direction().z(), std::sqrt(0.5f), 1e-5);
+    click(rotateButton, Qt::RightButton);
+    EXPECT_NEAR(wall->direction().z(), 1.0f, 1e-5);
+    EXPECT_NEAR(record->Direction.Z, 1.0f, 1e-5);
+    EXPECT_EQ(scene.pickbox()->direction(), wall->direction());
+
+    // Left tips it backwards (front up), right forwards (front down); either stands it up again.
+    click(flipButton, Qt::LeftButton);
+    EXPECT_EQ(wall->direction(), QVector3D(0, 1, 0));
+    EXPECT_FLOAT_EQ(wall->position().y(), 0.25f); // half the wall's depth
+    click(flipButton, Qt::RightButton);
+    EXPECT_EQ(wall->up(), QVector3D(0, 1, 0));
+    EXPECT_FLOAT_EQ(record->Position.Y, 0.0f);
+    click(flipButton, Qt::RightButton);
+    EXPECT_EQ(wall->direction(), QVector3D(0, -1, 0));
+    EXPECT_EQ(record->Direction, TVector4f(0, -1, 0, 0));
+
+    // A right press let go outside the button does nothing.
+    const TVector4f before = record->Up;
+    QTest::mousePress(handle(), Qt::RightButton, {}, rotateButton->mapTo(&window, rotateButton->rect().center()));
+    QTest::mouseRelease(handle(), Qt::RightButton, {}, view->mapTo(&window, QPoint(5, 5)));
+    EXPECT_EQ(record->Up, before);
 }
 
 TEST_F(BoardViewTest, ADragFromTheLibraryListOntoTheViewPlacesTheEntry)
