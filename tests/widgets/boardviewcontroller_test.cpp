@@ -342,3 +342,88 @@ TEST_F(BoardViewTest, TheViewTakesOnlyLibraryDragsAndOnlyOntoAMat)
     EXPECT_FALSE(drop.isAccepted());
     EXPECT_EQ(scene.extraDC()->childCount(), 0);
 }
+
+TEST_F(BoardViewTest, TheWheelZoomsAndANotReadyViewIgnoresTheMouseUntilItHasDrawn)
+{
+    // One notch away from the user: 1.05 times as far from the target.
+    const float distance = scene.glCamera()->distanceToTarget();
+    const QPoint at = inWindow(QPoint(20, 20));
+    QWheelEvent notch(at, handle()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(handle(), &notch);
+    EXPECT_NEAR(scene.glCamera()->distanceToTarget(), distance * 1.05f, 1e-3);
+
+    // A new mat: the first press before the next frame is ignored, and so is its drag.
+    board->setNotReady();
+    EXPECT_FALSE(board->ready());
+    const QVector3D camera = scene.glCamera()->position();
+    drag(Qt::LeftButton, QPoint(20, 20), QPoint(80, 20));
+    EXPECT_EQ(scene.glCamera()->position(), camera);
+    ASSERT_TRUE(QTest::qWaitFor([this]() { return board->ready(); }, 5000));
+    drag(Qt::LeftButton, QPoint(20, 20), QPoint(80, 20));
+    EXPECT_NE(scene.glCamera()->position(), camera);
+}
+
+TEST_F(BoardViewTest, ProjectorButtonsChooseWhatALeftDragDoes)
+{
+    board->setProjectorButtons(true);
+    board->setProjectorDragKind(TDragKind::Pan);
+    const QVector3D camera = scene.glCamera()->position();
+    const QVector3D base = scene.sceneBase()->position();
+    drag(Qt::RightButton, QPoint(20, 20), QPoint(80, 40)); // the right button does nothing
+    EXPECT_EQ(scene.sceneBase()->position(), base);
+    drag(Qt::LeftButton, QPoint(20, 20), QPoint(80, 40));
+    EXPECT_NE(scene.sceneBase()->position(), base);
+    EXPECT_EQ(scene.glCamera()->position(), camera);
+    board->setProjectorDragKind(TDragKind::Rotate);
+    drag(Qt::LeftButton, QPoint(20, 20), QPoint(80, 40));
+    EXPECT_NE(scene.glCamera()->position(), camera);
+}
+
+TEST_F(BoardViewTest, InTheRobotsEyeViewAPressPicksNothingUp)
+{
+    ASSERT_TRUE(board->dropLibraryObject(BlockID, pixelOf(QVector3D(14, 0, -3.5f))));
+    const QPoint onBlock = pixelOf(QVector3D(14, 1, -3.5f));
+    board->chooseView(TViewKind::RobotEye);
+    EXPECT_EQ(view->camera(), scene.kivoCamera());
+    EXPECT_FALSE(board->hasSelection()); // a view change drops the selection
+    press(Qt::LeftButton, onBlock);
+    EXPECT_EQ(board->camera().mouseMode(), TMouseMode::Idle);
+    release(Qt::LeftButton, onBlock);
+    EXPECT_FALSE(board->hasSelection());
+    board->chooseView(TViewKind::Perspective);
+    EXPECT_EQ(view->camera(), scene.glCamera());
+}
+
+// A window of its own: the first resize is what is tested.
+TEST(BoardViewFit, TheFirstResizeFitsTheCameraOnceAndErrorsAreReported)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server for OpenGL";
+    TKivoScene scene;
+    TGLView view(nullptr, 0);
+    TBoardViewController board(&view, scene);
+    QSignalSpy errors(&board, &TBoardViewController::errorOccurred);
+    std::vector<QSize> asked;
+    board.setFirstResizeFit([&](const QSize &size) -> std::optional<QVector3D> {
+        asked.push_back(size);
+        if (asked.size() == 1)
+            return std::nullopt; // no mat yet: ask again next time
+        if (asked.size() == 2)
+            throw std::runtime_error("the mat's view could not be fitted");
+        return QVector3D(0, 33, 44);
+    });
+    view.resize(300, 200);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    for (int width : {320, 340, 360}) {
+        view.resize(width, 200);
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return view.width() == width; }, 5000));
+    }
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked.back(), QSize(340, 200));
+    ASSERT_EQ(errors.count(), 1);
+    EXPECT_EQ(errors.at(0).at(0).toString(), QStringLiteral("the mat's view could not be fitted"));
+    EXPECT_EQ(scene.glCamera()->position(), QVector3D(0, 33, 44));
+    EXPECT_EQ(board.camera().heldView().camera, QVector3D(0, 33, 44));
+}
