@@ -158,6 +158,11 @@ void TBoardViewController::chooseView(TViewKind view)
     applyView();
 }
 
+void TBoardViewController::holdShownView()
+{
+    m_camera.setHeldView({m_scene.glCamera()->position(), m_scene.sceneBase()->position()});
+}
+
 void TBoardViewController::setNotReady()
 {
     m_camera.setNotReady();

@@ -93,6 +93,9 @@ public slots:
     // Makes the scene show the camera controller's current view and the view draw it.
     void applyView();
     void chooseView(TViewKind view);
+    // After a mat was laid out: the camera and base as the scene shows them
+    // become the held 3D view, the one the 3D view button comes back to.
+    void holdShownView();
     // A new mat, a file opened: mouse input waits for the next frame.
     void setNotReady();
     // Ends any camera or object drag at once (a drag from the object list

@@ -384,6 +384,9 @@ TEST_F(BoardViewTest, InTheRobotsEyeViewAPressPicksNothingUp)
 {
     ASSERT_TRUE(board->dropLibraryObject(BlockID, pixelOf(QVector3D(14, 0, -3.5f))));
     const QPoint onBlock = pixelOf(QVector3D(14, 1, -3.5f));
+    // The view the mat was laid out with is the one the 3D view comes back to.
+    scene.glCamera()->setPosition(0, 50, 80);
+    board->holdShownView();
     board->chooseView(TViewKind::RobotEye);
     EXPECT_EQ(view->camera(), scene.kivoCamera());
     EXPECT_FALSE(board->hasSelection()); // a view change drops the selection
@@ -393,6 +396,7 @@ TEST_F(BoardViewTest, InTheRobotsEyeViewAPressPicksNothingUp)
     EXPECT_FALSE(board->hasSelection());
     board->chooseView(TViewKind::Perspective);
     EXPECT_EQ(view->camera(), scene.glCamera());
+    EXPECT_EQ(scene.glCamera()->position(), QVector3D(0, 50, 80));
 }
 
 // A window of its own: the first resize is what is tested.
