@@ -236,6 +236,7 @@ bool TBoardViewController::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: // the second press of a double click is a press too
         guarded([&]() { mousePress(static_cast<QMouseEvent *>(event)); });
         return true;
     case QEvent::MouseMove:
@@ -360,8 +361,11 @@ void TBoardViewController::drop(QDropEvent *event)
         event->ignore();
         return;
     }
-    dropLibraryObject(*id, event->position());
-    event->acceptProposedAction();
+    // The list learns whether anything was placed.
+    if (dropLibraryObject(*id, event->position()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
 void TBoardViewController::resized()

@@ -333,6 +333,7 @@ TEST_F(BoardViewTest, TheViewTakesOnlyLibraryDragsAndOnlyOntoAMat)
     std::unique_ptr<QMimeData> unknown(LibraryDrag::makeMimeData(9999));
     QDropEvent dropUnknown(QPointF(at), Qt::CopyAction, unknown.get(), Qt::LeftButton, {});
     QApplication::sendEvent(view, &dropUnknown);
+    EXPECT_FALSE(dropUnknown.isAccepted());
     EXPECT_EQ(mat.CurrentObjectCount(), 0);
 
     board->setMat(nullptr);
