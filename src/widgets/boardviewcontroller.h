@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cameracontroller.h"
+#include "boardinteraction.h"
 #include "robotcollision.h"
 
 #include <QObject>
@@ -13,7 +13,6 @@
 #include <optional>
 
 class QDropEvent;
-class QKeyEvent;
 class QMouseEvent;
 class QWheelEvent;
 class TGLView;
@@ -45,10 +44,12 @@ public:
     ~TBoardViewController() override;
 
     TGLView *view() const { return m_view.data(); }
-    TKivoScene &scene() const { return m_scene; }
+    TKivoScene &scene() const { return m_interaction.scene(); }
     // The views, zoom and background; set its top-view source and read its held view here.
-    TCameraController &camera() { return m_camera; }
-    const TCameraController &camera() const { return m_camera; }
+    TCameraController &camera() { return m_interaction.camera(); }
+    const TCameraController &camera() const { return m_interaction.camera(); }
+    // The rules behind the events, without the widget.
+    TBoardInteraction &interaction() { return m_interaction; }
     TObjectPlacer &placer() const;
 
     // ---- options
@@ -70,12 +71,11 @@ public:
     // once at the first resize with a width; nothing means "ask again at the
     // next resize". Without it (the editor: stored cameras only) the camera
     // is never fitted.
-    using TFitSource = std::function<std::optional<QVector3D>(const QSize &)>;
-    void setFirstResizeFit(TFitSource fit);
+    void setFirstResizeFit(TBoardInteraction::TFitSource fit);
 
     // ---- state
 
-    bool ready() const { return m_camera.ready(); }
+    bool ready() const { return m_interaction.camera().ready(); }
     bool hasSelection() const;
     TSceneNode *selectedObject() const;
 
@@ -130,17 +130,12 @@ protected:
 private:
     void mousePress(QMouseEvent *event);
     void mouseMove(QMouseEvent *event);
-    void mouseRelease(QMouseEvent *event);
     bool wheel(QWheelEvent *event);
-    bool key(QKeyEvent *event);
     void dragEnterOrMove(QDropEvent *event);
     void drop(QDropEvent *event);
-    void resized();
     template<class Work>
     void guarded(Work &&work);
 
     QPointer<TGLView> m_view;
-    TKivoScene &m_scene;
-    TCameraController m_camera;
-    TFitSource m_fit;
+    TBoardInteraction m_interaction;
 };
