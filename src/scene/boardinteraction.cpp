@@ -95,6 +95,15 @@ void TBoardInteraction::cancelDrag()
     m_camera.mouseRelease();
 }
 
+bool TBoardInteraction::returnDraggedObject()
+{
+    if (!draggingObject())
+        return false;
+    placer().CancelMove();
+    m_camera.mouseRelease();
+    return true;
+}
+
 bool TBoardInteraction::wheel(int angleDelta)
 {
     return m_camera.wheel(angleDelta);

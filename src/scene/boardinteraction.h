@@ -53,6 +53,11 @@ public:
     void release(const QPointF &pixel);
     // Ends any drag at once; a dragged object stays where it is, put down as on release.
     void cancelDrag();
+    // The robot ran into something while an object was being dragged: the
+    // object goes back to where it was picked up and the drag ends. Returns
+    // whether an object was being dragged.
+    bool returnDraggedObject();
+    bool draggingObject() const { return m_camera.mouseMode() == TMouseMode::ObjectDrag; }
     // Returns true when the wheel zoomed.
     bool wheel(int angleDelta);
 

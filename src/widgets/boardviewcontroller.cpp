@@ -157,6 +157,13 @@ void TBoardViewController::cancelMouseDrag()
     guarded([this]() { m_interaction.cancelDrag(); });
 }
 
+bool TBoardViewController::returnDraggedObject()
+{
+    bool returned = false;
+    guarded([&]() { returned = m_interaction.returnDraggedObject(); });
+    return returned;
+}
+
 bool TBoardViewController::dropLibraryObject(qint32 libID, const QPointF &viewPoint)
 {
     bool placed = false;

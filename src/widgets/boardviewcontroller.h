@@ -76,6 +76,8 @@ public:
     // ---- state
 
     bool ready() const { return m_interaction.camera().ready(); }
+    // The user is dragging a placed object with the mouse.
+    bool draggingObject() const { return m_interaction.draggingObject(); }
     bool hasSelection() const;
     TSceneNode *selectedObject() const;
 
@@ -101,6 +103,11 @@ public slots:
     // Ends any camera or object drag at once (a drag from the object list
     // began); a dragged object stays where it is, as after a release.
     void cancelMouseDrag();
+
+    // For the run's collision check: while the user drags an object, a hit
+    // puts that object back where it was picked up and ends the drag; the run
+    // goes on. Returns whether an object was being dragged.
+    bool returnDraggedObject();
 
     // Places a library entry at a pixel of the view, selects it and gives the
     // view the keyboard. Returns whether an object was placed.

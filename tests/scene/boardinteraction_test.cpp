@@ -121,3 +121,29 @@ TEST_F(InteractionFixture, NothingHappensWhileNotReady)
     EXPECT_EQ(scene.glCamera()->position(), camera);
     EXPECT_EQ(board->camera().mouseMode(), TMouseMode::NotReady);
 }
+
+TEST_F(InteractionFixture, ARunHittingSomethingWhileAnObjectIsDraggedSendsTheObjectBack)
+{
+    ASSERT_TRUE(board->drop(BlockID, pixelOf(QVector3D(14, 0, -3.5f))));
+    TSceneNode *block = scene.placer().selected();
+    int modified = 0;
+    scene.placer().SetOnModified([&]() { ++modified; });
+    EXPECT_FALSE(board->returnDraggedObject()); // nothing dragged: nothing to send back
+
+    board->press(pixelOf(QVector3D(14, 1, -3.5f)), Qt::LeftButton);
+    board->move(pixelOf(QVector3D(3, 1, 3.5f)));
+    ASSERT_TRUE(board->draggingObject());
+    ASSERT_NE(block->position(), QVector3D(14, 0, -3.5f));
+
+    EXPECT_TRUE(board->returnDraggedObject());
+    EXPECT_EQ(block->position(), QVector3D(14, 0, -3.5f));
+    EXPECT_EQ(scene.pickbox()->position(), block->position());
+    EXPECT_FALSE(board->draggingObject());
+    EXPECT_FALSE(scene.placer().dragging());
+    // The hand still held moves and lets go of nothing.
+    EXPECT_EQ(board->move(pixelOf(QVector3D(0, 1, 0))), TBoardInteraction::TMoveResult::Hover);
+    board->release(pixelOf(QVector3D(0, 1, 0)));
+    EXPECT_EQ(block->position(), QVector3D(14, 0, -3.5f));
+    EXPECT_EQ(mat.GetObject(0)->Position, TVector4f(14, 0, -3.5f, 0));
+    EXPECT_EQ(modified, 0);
+}
