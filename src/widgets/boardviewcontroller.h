@@ -9,10 +9,10 @@
 #include <QSize>
 #include <QVector3D>
 
-#include <functional>
 #include <optional>
 
 class QDropEvent;
+class QMimeData;
 class QMouseEvent;
 class QWheelEvent;
 class TGLView;
@@ -25,8 +25,8 @@ class TSceneNode;
 // of the board, in both programs: turning and panning the camera, zooming
 // with the wheel, picking up, dragging, dropping, rotating, flipping and
 // deleting placed objects, and the hand cursor over them. It watches the view
-// through an event filter (the view itself stays a drawing widget) and
-// works on the scene's camera controller and object placer.
+// through an event filter (the view itself stays a drawing widget) and hands
+// each event to TBoardInteraction, which holds the rules without a widget.
 //
 // What differs between the programs is set here, never copied: the fitted
 // first 3D view (setFirstResizeFit), the projector buttons, the snapping
@@ -87,9 +87,8 @@ public:
     // The placed object under a pixel of the view, or nullptr.
     TSceneNode *placedObjectAt(const QPointF &viewPoint) const;
 
-    // What a drop of the library's mime data at this point would do: accept
-    // when the data names a library entry and there is a mat.
-    bool canDrop(const class QMimeData *data) const;
+    // Whether the view takes a drag with this data: a library entry, onto a mat.
+    bool canDrop(const QMimeData *data) const;
 
 public slots:
     // Makes the scene show the camera controller's current view and the view draw it.
