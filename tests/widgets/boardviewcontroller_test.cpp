@@ -272,9 +272,23 @@ TEST_F(BoardViewTest, RotateAndFlipButtonsTurnOneWayForEachMouseButton)
 
     // A right press let go outside the button does nothing.
     const TVector4f before = record->Up;
-    QTest::mousePress(handle(), Qt::RightButton, {}, rotateButton->mapTo(&window, rotateButton->rect().center()));
+    const QPoint onRotate = rotateButton->mapTo(&window, rotateButton->rect().center());
+    QTest::mousePress(handle(), Qt::RightButton, {}, onRotate);
     QTest::mouseRelease(handle(), Qt::RightButton, {}, view->mapTo(&window, QPoint(5, 5)));
     EXPECT_EQ(record->Up, before);
+
+    // Buttons that act when pressed (the editor's): once per press, whatever the release.
+    click(flipButton, Qt::LeftButton); // stand it up again
+    ASSERT_EQ(wall->up(), QVector3D(0, 1, 0));
+    rotateButton->setActOnPress(true);
+    QTest::mousePress(handle(), Qt::LeftButton, {}, onRotate);
+    EXPECT_NEAR(wall->direction().x(), std::sqrt(0.5f), 1e-5);
+    QTest::mouseRelease(handle(), Qt::LeftButton, {}, onRotate);
+    EXPECT_NEAR(wall->direction().x(), std::sqrt(0.5f), 1e-5);
+    QTest::mousePress(handle(), Qt::RightButton, {}, onRotate);
+    EXPECT_NEAR(wall->direction().z(), 1.0f, 1e-5);
+    QTest::mouseRelease(handle(), Qt::RightButton, {}, view->mapTo(&window, QPoint(5, 5)));
+    EXPECT_NEAR(wall->direction().z(), 1.0f, 1e-5);
 }
 
 TEST_F(BoardViewTest, ADragFromTheLibraryListOntoTheViewPlacesTheEntry)
