@@ -44,15 +44,15 @@ QString UserMatsFolder()
     return ResolveFileNoCase(TKVFolders::UserFolder(), QStringLiteral("mats"));
 }
 
-TKVMat *AddUserMat(TMatSet &mats,
-                   const QString &name,
-                   int xSquares,
-                   int ySquares,
-                   const QImage &picture,
-                   int screenHeight,
-                   QString *error)
+std::unique_ptr<TKVMat> MakeUserMat(const TMatSet &mats,
+                                    const QString &name,
+                                    int xSquares,
+                                    int ySquares,
+                                    const QImage &picture,
+                                    int screenHeight,
+                                    QString *error)
 {
-    auto fail = [error](const QString &text) -> TKVMat * {
+    auto fail = [error](const QString &text) -> std::unique_ptr<TKVMat> {
         if (error)
             *error = text;
         return nullptr;
@@ -71,6 +71,20 @@ TKVMat *AddUserMat(TMatSet &mats,
                         .arg(QDir::toNativeSeparators(mat->PicturePath())));
     }
     mat->LoadThumbnail(96, [](const QImage &image, int w, int h) { return LanczosResize(image, w, h); });
+    return mat;
+}
+
+TKVMat *AddUserMat(TMatSet &mats,
+                   const QString &name,
+                   int xSquares,
+                   int ySquares,
+                   const QImage &picture,
+                   int screenHeight,
+                   QString *error)
+{
+    std::unique_ptr<TKVMat> mat = MakeUserMat(mats, name, xSquares, ySquares, picture, screenHeight, error);
+    if (!mat)
+        return nullptr;
     mats.push_back(std::move(mat));
     return mats.back().get();
 }
