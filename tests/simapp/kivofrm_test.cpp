@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 
 #include "testquestions.h"
@@ -242,6 +243,31 @@ TEST_F(KivoFrmTest, ClosedPanelsComeBack)
     EXPECT_TRUE(frm->findChild<QToolBar *>(QStringLiteral("IndexToolBar"))->isVisible());
     act("actShowIndex")->trigger();
     EXPECT_TRUE(index->isVisible());
+}
+
+TEST_F(KivoFrmTest, RobotKeysWaitWhileADialogIsUp)
+{
+    // The keypad's arrow is pressed in the speed dialog; it adds nothing to
+    // the program behind it.
+    int countInDialog = -1;
+    QTimer::singleShot(0, [&]() {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog) {
+            ADD_FAILURE() << "no dialog";
+            return;
+        }
+        QTest::keyClick(dialog, Qt::Key_8, Qt::KeypadModifier);
+        QTest::keyClick(dialog, Qt::Key_Pause);
+        countInDialog = commandList()->count();
+        dialog->close();
+    });
+    act("actSetSpeed")->trigger();
+    EXPECT_EQ(countInDialog, 0);
+    // Back in the window the same keys add commands; an ordinary 8 does not.
+    keypad(Qt::Key_8);
+    QTest::keyClick(commandList(), Qt::Key_8);
+    QTest::keyClick(commandList(), Qt::Key_Pause);
+    EXPECT_EQ(listTexts(), (QStringList{QStringLiteral("Move forward"), QStringLiteral("Pause")}));
 }
 
 TEST_F(KivoFrmTest, ShowStepsDoesEachNewCommand)
