@@ -1,0 +1,163 @@
+// The "3D Objects" panel: filled only when first needed, the category box
+// driven from the keyboard, the items drawn as pictures with names.
+#include "objectlibrarypanel.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::unique_ptr<TKVLibObject> entry(qint32 id, qint32 category, const QString &caption, QColor picture)
+{
+    auto e = std::make_unique<TKVLibObject>();
+    e->LibID = id;
+    e->Category = category;
+    e->Caption = caption;
+    if (picture.isValid()) {
+        e->Icon = QImage(64, 64, QImage::Format_ARGB32);
+        e->Icon.fill(picture);
+    }
+    return e;
+}
+
+class LibraryPanelTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        library.push_back(entry(200, CategoryWalls, QStringLiteral("Red wall"), Qt::red));
+        library.push_back(entry(201, CategoryWalls, QString(), Qt::blue));
+        library.push_back(entry(300, CategoryArches, QStringLiteral("Arch"), QColor()));
+        library.push_back(entry(301, CategoryArches, QStringLiteral("Tunnel"), Qt::green));
+
+        // The panel as the simulator holds it: a tab that is not showing at start.
+        tabs.addTab(new QWidget, QStringLiteral("Index"));
+        panel = new TObjectLibraryPanel;
+        panel->setLibrarySource([this]() -> const TKVLibrary & {
+            ++built;
+            return library;
+        });
+        tabs.addTab(panel, QStringLiteral("3D Objects"));
+        tabs.resize(260, 420);
+        tabs.show();
+        tabs.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&tabs));
+    }
+    QWindow *handle() { return tabs.windowHandle(); }
+    void clickTab(int index)
+    {
+        QTabBar *bar = tabs.tabBar();
+        QTest::mouseClick(handle(), Qt::LeftButton, {}, bar->mapTo(&tabs, bar->tabRect(index).center()));
+    }
+    QStringList texts() const
+    {
+        QStringList out;
+        for (int i = 0; i < panel->list()->count(); ++i)
+            out << panel->list()->item(i)->text();
+        return out;
+    }
+
+    TKVLibrary library;
+    int built = 0;
+    QTabWidget tabs;
+    TObjectLibraryPanel *panel = nullptr;
+};
+
+} // namespace
+
+TEST_F(LibraryPanelTest, FilledWhenFirstShownOrAskedForAndOnlyOnce)
+{
+    // Hidden behind the index tab, the library is not touched.
+    EXPECT_FALSE(panel->filled());
+    EXPECT_EQ(built, 0);
+    EXPECT_EQ(panel->list()->count(), 0);
+
+    clickTab(1);
+    ASSERT_EQ(tabs.currentWidget(), panel);
+    EXPECT_TRUE(panel->filled());
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(texts(), QStringList({QStringLiteral("Red wall"), QString()}));
+    // Shown again, or asked for again after the first frame: no second filling.
+    clickTab(0);
+    clickTab(1);
+    panel->ensureFilled();
+    EXPECT_EQ(built, 1);
+}
+
+TEST_F(LibraryPanelTest, ChoosingACategoryFromTheKeyboardRefillsTheListAndGoesToIt)
+{
+    QComboBox *box = panel->categoryBox();
+    QStringList captions;
+    for (int i = 0; i < box->count(); ++i)
+        captions << box->itemText(i);
+    EXPECT_EQ(captions, QStringList({QStringLiteral("Walls and fences"), QStringLiteral("Arches"),
+                                     QStringLiteral("Busy street"), QStringLiteral("Buildings"),
+                                     QStringLiteral("Vehicles"), QStringLiteral("Signs and lights"),
+                                     QStringLiteral("Trees")}));
+    EXPECT_GE(box->maxVisibleItems(), box->count()); // all seven show when dropped down
+
+    clickTab(1);
+    box->setFocus();
+    QTest::keyClick(handle(), Qt::Key_Down);
+    EXPECT_EQ(panel->currentCategory(), CategoryArches);
+    EXPECT_EQ(texts(), QStringList({QStringLiteral("Arch"), QStringLiteral("Tunnel")}));
+    EXPECT_TRUE(panel->list()->hasFocus());
+    EXPECT_EQ(panel->list()->item(0)->sizeHint().height(), LibraryItemHeight(CategoryArches));
+
+    // The keyboard walks the list; the chosen entry's number is what a drag carries.
+    QTest::keyClick(handle(), Qt::Key_Down);
+    ASSERT_TRUE(panel->currentLibID());
+    const qint32 chosen = *panel->currentLibID();
+    const QModelIndex index = panel->list()->currentIndex();
+    std::unique_ptr<QMimeData> data(panel->list()->model()->mimeData({index}));
+    EXPECT_EQ(LibraryDrag::libID(data.get()), chosen);
+    EXPECT_TRUE(data->hasFormat(LibraryDrag::mimeType()));
+}
+
+TEST_F(LibraryPanelTest, ItemsShowThePictureAtTheLeftAndTheNameBesideIt)
+{
+    clickTab(1);
+    panel->list()->clearSelection();
+    panel->list()->setCurrentItem(nullptr);
+    QListWidget *list = panel->list();
+    const QImage shot = list->viewport()->grab().toImage();
+    const qreal dpr = shot.devicePixelRatio();
+    const auto at = [&](int x, int y) { return QColor(shot.pixel(int(x * dpr), int(y * dpr))); };
+
+    // A picture with a name: the picture 5 pixels from the left, centred in height.
+    const QRect first = list->visualItemRect(list->item(0));
+    EXPECT_EQ(first.height(), 70);
+    EXPECT_EQ(at(first.left() + 3, first.center().y()), QColor(Qt::white));
+    EXPECT_EQ(at(first.left() + 6, first.center().y()), QColor(Qt::red));
+    EXPECT_EQ(at(first.left() + 5 + 63, first.center().y()), QColor(Qt::red));
+    EXPECT_EQ(at(first.left() + 6, first.top() + 2), QColor(Qt::white));
+    // Its name is drawn in black to the right of the picture.
+    bool ink = false;
+    for (int x = first.left() + 80; x < first.right() && !ink; ++x)
+        for (int y = first.top(); y < first.bottom() && !ink; ++y)
+            ink = at(x, y).lightness() < 100;
+    EXPECT_TRUE(ink);
+
+    // A picture without a name is centred.
+    const QRect second = list->visualItemRect(list->item(1));
+    EXPECT_EQ(at(second.center().x(), second.center().y()), QColor(Qt::blue));
+    EXPECT_EQ(at(second.left() + 6, second.center().y()), QColor(Qt::white));
+}
+
+TEST_F(LibraryPanelTest, AFailureToBuildTheLibraryIsReportedNotThrown)
+{
+    TObjectLibraryPanel failing;
+    QSignalSpy errors(&failing, &TObjectLibraryPanel::errorOccurred);
+    failing.setLibrarySource([]() -> const TKVLibrary & { throw std::runtime_error("no models folder"); });
+    failing.ensureFilled();
+    ASSERT_EQ(errors.count(), 1);
+    EXPECT_EQ(errors.at(0).at(0).toString(), QStringLiteral("no models folder"));
+    EXPECT_FALSE(failing.filled());
+}
