@@ -4,11 +4,10 @@
 #include "kivoquestions.h"
 #include "kvutils.h"
 #include "lanczos.h"
-#include "objectlibrary.h"
+#include "objectlibrarypanel.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QListWidget>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -82,26 +81,10 @@ TIndexPanel::TIndexPanel(TKivoSession &session, const TKivoGuard &guard, const Q
             [this](const QUrl &url) { m_guard.run([&]() { IndexLinkClicked(url); }); });
     m_tabs->addTab(m_indexBrowser, tr("Index"));
 
-    m_libraryPage = new QWidget(m_tabs);
-    auto *ll = new QVBoxLayout(m_libraryPage);
-    ll->setContentsMargins(2, 2, 2, 2);
-    m_libraryCombo = new QComboBox(m_libraryPage);
-    for (const TLibCategoryInfo &c : LibraryCategories())
-        m_libraryCombo->addItem(CategoryCaption(c.Category), c.Category);
-    m_libraryList = new QListWidget(m_libraryPage);
-    m_libraryList->setObjectName(QStringLiteral("LibraryList"));
-    m_libraryList->setIconSize(QSize(64, 64));
-    m_libraryList->setWordWrap(true);
-    m_libraryList->viewport()->setCursor(Qt::OpenHandCursor);
-    connect(m_libraryCombo, &QComboBox::currentIndexChanged, this, [this](int i) {
-        m_guard.run([&]() { fillLibraryList(i); });
-        m_libraryList->setFocus();
-    });
-    ll->addWidget(m_libraryCombo);
-    ll->addWidget(m_libraryList);
-    m_tabs->addTab(m_libraryPage, tr("3D Objects"));
-    // The list is filled once the library is built, after the first frame
-    // (see fillLibraryListOnce), or at once if its tab is opened before that.
+    // The object library fills its list when first shown, or when the window
+    // asks after its first frame.
+    m_library = new TObjectLibraryPanel(m_tabs);
+    m_tabs->addTab(m_library, tr("3D Objects"));
 
     m_userMatList = new QListWidget(m_tabs);
     m_userMatList->setObjectName(QStringLiteral("UserMatList"));
@@ -123,8 +106,6 @@ TIndexPanel::TIndexPanel(TKivoSession &session, const TKivoGuard &guard, const Q
     connect(m_tabs, &QTabWidget::currentChanged, this, [this]() {
         if (m_tabs->currentWidget() == m_userMatList)
             m_guard.run([&]() { refreshUserMatList(); });
-        else if (m_tabs->currentWidget() == m_libraryPage)
-            m_guard.run([&]() { fillLibraryListOnce(); });
     });
     setWidget(m_tabs);
 
@@ -253,25 +234,7 @@ void TIndexPanel::DeleteUserMat()
     selectCurrentMat();
 }
 
-void TIndexPanel::fillLibraryListOnce()
+QListWidget *TIndexPanel::libraryList() const
 {
-    if (!m_libraryListFilled)
-        fillLibraryList(m_libraryCombo->currentIndex());
-}
-
-void TIndexPanel::fillLibraryList(int categoryIndex)
-{
-    if (!m_library)
-        return;
-    m_libraryListFilled = true;
-    m_libraryList->clear();
-    const qint32 category = m_libraryCombo->itemData(categoryIndex).toInt();
-    const int height = LibraryItemHeight(category);
-    for (TKVLibObject *entry : LibraryEntries(m_library(), category)) {
-        auto *item = new QListWidgetItem(entry->Caption, m_libraryList);
-        if (!entry->Icon.isNull())
-            item->setIcon(QIcon(QPixmap::fromImage(entry->Icon)));
-        item->setData(Qt::UserRole, entry->LibID);
-        item->setSizeHint(QSize(0, height));
-    }
+    return m_library->list();
 }

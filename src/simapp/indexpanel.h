@@ -4,16 +4,14 @@
 #include "kivosession.h"
 
 #include <QDockWidget>
-#include <functional>
 
 class QAction;
-class QComboBox;
 class QListWidget;
 class QTabWidget;
 class QTextBrowser;
 class QToolBar;
 class QUrl;
-#include "objectlibrary.h"
+class TObjectLibraryPanel;
 
 // The "Index" panel: the index page whose pictures choose a shipped mat, the
 // "3D Objects" tab with the object library, and the "Extra mats" tab listing
@@ -29,14 +27,10 @@ public:
     QTabWidget *tabs() const { return m_tabs; }
     QTextBrowser *indexBrowser() const { return m_indexBrowser; }
     QListWidget *userMatList() const { return m_userMatList; }
-    QListWidget *libraryList() const { return m_libraryList; }
+    TObjectLibraryPanel *libraryPanel() const { return m_library; }
+    QListWidget *libraryList() const;
     // The toolbar with "Show the index", shown while the panel is closed.
     QToolBar *toolBar() const { return m_toolBar; }
-
-    // Where the library's entries come from (built when first asked for).
-    void setLibrarySource(std::function<const TKVLibrary &()> source) { m_library = std::move(source); }
-    // The library list for its category, unless it was filled already.
-    void fillLibraryListOnce();
 
     // The index page and the mat list with or without pictures.
     void setPictures(bool on);
@@ -60,20 +54,15 @@ private:
     void loadIndexPage();
     void refreshUserMatList();
     void refreshExtraMatsTab();
-    void fillLibraryList(int categoryIndex);
     void selectCurrentMat();
 
     TKivoSession &m_session;
     const TKivoGuard &m_guard;
     QString m_htmlFolder;
-    std::function<const TKVLibrary &()> m_library;
     bool m_pictures = true;
-    bool m_libraryListFilled = false;
     QTabWidget *m_tabs;
     QTextBrowser *m_indexBrowser;
-    QWidget *m_libraryPage;
-    QComboBox *m_libraryCombo;
-    QListWidget *m_libraryList;
+    TObjectLibraryPanel *m_library;
     QListWidget *m_userMatList;
     QToolBar *m_toolBar;
 };

@@ -5,6 +5,7 @@
 #include "edithomefrm.h"
 #include "filecommands.h"
 #include "glview.h"
+#include "kivoboard.h"
 #include "indexpanel.h"
 #include "kivoaction.h"
 #include "kivohelp.h"
@@ -12,25 +13,21 @@
 #include "kivoscene.h"
 #include "kivosounds.h"
 #include "kvskins.h"
+#include "rightclicktoolbutton.h"
 #include "legacyimport.h"
 #include "matset.h"
 #include "newmatfrm.h"
-#include "picking.h"
-#include "objectlibrary.h"
+#include "objectlibrarypanel.h"
 #include "optionscommands.h"
 #include "programfile.h"
 #include "programpanel.h"
 #include "robotmodel.h"
-#include "robotshell.h"
-#include "shuffleplan.h"
 #include "usermats.h"
 #include "viewcommands.h"
 #include "whatsnewfrm.h"
 #include "windowplacement.h"
 
 #include <QApplication>
-#include <QDrag>
-#include <QMimeData>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QFile>
@@ -60,14 +57,6 @@ qint32 windowsColour(const QColor &c)
 QColor fromWindowsColour(qint32 v)
 {
     return QColor(v & 0xff, (v >> 8) & 0xff, (v >> 16) & 0xff);
-}
-
-// A mat's picture as the board cuts it; null when there is none. Safe on any thread.
-QImage readMatPicture(const QString &path)
-{
-    if (path.isEmpty() || !QFileInfo::exists(path))
-        return QImage();
-    return QImage(path).convertToFormat(QImage::Format_ARGB32);
 }
 
 // The reward over the view: a click puts it away.
@@ -106,30 +95,17 @@ TKivoFrm::TKivoFrm(TKivoStartOptions options, QWidget *parent)
     m_guard = std::make_unique<TKivoGuard>(*m_questions);
 
     loadStartupMats();
-    // The first mat's picture is decoded on the second core while the
-    // widgets are made.
-    if (const TKVMat *first = FindMatByID(m_session.mats(), StartMatID)) {
-        const QString path = first->PicturePath();
-        if (!path.isEmpty()) {
-            m_pictureAhead.Path = path;
-            m_pictureAhead.Picture = std::async(std::launch::async, [path]() { return readMatPicture(path); });
-        }
-    }
-
-    createScene();
     // The board follows the session before the panels do: they read what it shows.
-    connect(&m_session, &TKivoSession::currentMatChanged, this, &TKivoFrm::showMatOnBoard);
-    connect(&m_session, &TKivoSession::activityChanged, this, &TKivoFrm::showActivityOnBoard);
-    connect(&m_session, &TKivoSession::shellChanged, this, &TKivoFrm::dressRobot);
+    createCentre();
+    // The first mat's picture is decoded on the second core while the widgets are made.
+    m_board->readPictureAhead(FindMatByID(m_session.mats(), StartMatID));
     connect(&m_session, &TKivoSession::modifiedChanged, this, &TKivoFrm::refreshCaption);
     connect(&m_session, &TKivoSession::fileNameChanged, this, &TKivoFrm::refreshCaption);
 
-    createCentre();
     createPanels();
     createActions();
     createToolBars();
     createMenus();
-    createBoardInput();
 
     m_timer = new QTimer(this);
     m_timer->setSingleShot(true);
@@ -146,7 +122,7 @@ TKivoFrm::TKivoFrm(TKivoStartOptions options, QWidget *parent)
     if (std::unique_ptr<QSettings> common = OpenCommonSettings())
         ImportLegacyShells(*common, m_folders.LegacyUserFolder, m_folders.UserFolder);
 
-    m_scene->LoadContent(m_folders.ExeFolder, robotAhead.get());
+    m_board->loadContent(m_folders.ExeFolder, robotAhead.get());
     m_session.setCurrentMat(StartMatID);
     m_runner.setReturnToStartEnabled(false);
     m_program->applyRunner();
@@ -158,18 +134,25 @@ TKivoFrm::TKivoFrm(TKivoStartOptions options, QWidget *parent)
 TKivoFrm::~TKivoFrm()
 {
     m_runner.showMat(nullptr);
-    // The panels go while the session and the guard they use are still there,
-    // and the view before the scene it draws.
+    // The panels go while the session and the guard they use are still there.
     delete m_index;
     delete m_activity;
     delete m_program;
-    delete m_view;
-    m_view = nullptr;
+}
+
+TGLView *TKivoFrm::view() const
+{
+    return m_board->view();
+}
+
+TKivoScene &TKivoFrm::scene()
+{
+    return m_board->scene();
 }
 
 int TKivoFrm::framesDrawn() const
 {
-    return m_view ? m_view->framesDrawn() : 0;
+    return m_board->view()->framesDrawn();
 }
 
 // ---------------------------------------------------------------- start-up
@@ -188,53 +171,14 @@ void TKivoFrm::loadExtraMats(const QString &path)
         m_guard->run([&]() { m_session.appendMats(ReadMatSet(path, NotValidFileMessage()).Mats, true); });
 }
 
-void TKivoFrm::createScene()
-{
-    // The board and the robot (put in once its file is read, before the first
-    // mat is shown); the object library follows after the first frame.
-    m_scene = std::make_unique<TKivoScene>(TBoardStyle::Simulator);
-    TCameraController::Parts parts;
-    parts.camera = m_scene->glCamera();
-    parts.sceneBase = m_scene->sceneBase();
-    parts.robotCamera = m_scene->kivoCamera();
-    parts.mainLight = m_scene->mainLight();
-    parts.skyDome = m_scene->skyDome();
-    parts.ground = m_scene->ground();
-    parts.selectionBox = m_scene->pickbox();
-    m_camera.setParts(parts);
-    m_camera.setTopViewSource([this]() -> std::optional<TCameraPlacement> {
-        const TKVMat *mat = m_session.currentMat();
-        if (!mat)
-            return std::nullopt;
-        const TVector4f cam = mat->FitTopCamera(viewerRect());
-        return TCameraPlacement{QVector3D(cam.X, cam.Y, cam.Z),
-                                QVector3D(mat->TopBase.X, mat->TopBase.Y, mat->TopBase.Z)};
-    });
-    m_camera.setClearSelection([this]() { m_scene->placer().ClearSelection(); });
-    m_camera.setProjectorButtons(m_ini.ProjectorButtonsOn());
-    m_scene->placer().SetOnModified([this]() { m_session.markModified(); });
-    m_scene->placer().SetOnSelectionChanged([this](bool) { refreshObjectButtons(); });
-    m_runner.setCollisionTest([this](const TRobotPose &pose) {
-        m_scene->PutRobot(pose.Position, 0);
-        m_scene->kivoDC()->setTurnAngle(pose.Angle);
-        // An object the user is dragging is not in the robot's way yet.
-        if (m_scene->placer().dragging())
-            return false;
-        return m_scene->collision().CheckRobotCollisions(*m_scene->extraDC());
-    });
-}
-
 void TKivoFrm::createCentre()
 {
     auto *centre = new QWidget(this);
     // The reward picture floats over the middle of the view.
     auto *layout = new QGridLayout(centre);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_view = new TGLView(centre, 4);
-    m_view->setObjectName(QStringLiteral("GLViewer"));
-    m_view->setScene(&m_scene->root());
-    m_view->setCamera(m_scene->glCamera());
-    layout->addWidget(m_view, 0, 0);
+    m_board = std::make_unique<TKivoBoard>(centre, m_session, m_runner, m_ini.ProjectorButtonsOn(), *m_guard);
+    layout->addWidget(m_board->view(), 0, 0);
     auto *reward = new TRewardLabel(centre);
     reward->setObjectName(QStringLiteral("RewardLabel"));
     reward->setPixmap(QPixmap::fromImage(TKivoIcons::RewardPicture()));
@@ -245,17 +189,19 @@ void TKivoFrm::createCentre()
     layout->addWidget(m_rewardLabel, 0, 0, Qt::AlignCenter);
     setCentralWidget(centre);
 
-    connect(m_view, &TGLView::progress, this, [this](double dt) { m_program->RunnerFrame(dt); });
-    connect(m_view, &TGLView::afterRender, this, [this]() {
-        m_camera.afterDraw();
-        if (!m_firstFrameSeen) {
-            m_firstFrameSeen = true;
-            emit firstFrameDrawn();
-            // The object library was left out of the first frame (unless the
-            // mat placed objects); it is built now, before anyone can reach for it.
-            QTimer::singleShot(0, this, [this]() { m_guard->run([this]() { m_index->fillLibraryListOnce(); }); });
-        }
+    connect(m_board->view(), &TGLView::progress, this, [this](double dt) { m_program->RunnerFrame(dt); });
+    connect(m_board.get(), &TKivoBoard::firstFrameDrawn, this, [this]() {
+        emit firstFrameDrawn();
+        // The object library was left out of the first frame (unless the
+        // mat placed objects); it is built now, before anyone can reach for it.
+        QTimer::singleShot(0, m_index->libraryPanel(), &TObjectLibraryPanel::ensureFilled);
     });
+    connect(m_board.get(), &TKivoBoard::boardChanged, this, [this]() {
+        showReward(false);
+        updateScore();
+    });
+    TBoardViewController &controller = m_board->controller();
+    connect(&controller, &TBoardViewController::selectionChanged, this, &TKivoFrm::refreshObjectButtons);
 }
 
 void TKivoFrm::createPanels()
@@ -282,7 +228,12 @@ void TKivoFrm::createPanels()
     addDockWidget(Qt::RightDockWidgetArea, m_activity);
 
     m_index = new TIndexPanel(m_session, *m_guard, m_folders.HtmlFolder, this);
-    m_index->setLibrarySource([this]() -> const TKVLibrary & { return m_scene->library(); });
+    TObjectLibraryPanel *library = m_index->libraryPanel();
+    library->setLibrarySource([this]() -> const TKVLibrary & { return m_board->scene().library(); });
+    // A drag from the object list ends any drag in the view.
+    connect(library, &TObjectLibraryPanel::dragStarted, &m_board->controller(),
+            &TBoardViewController::cancelMouseDrag);
+    connect(library, &TObjectLibraryPanel::errorOccurred, this, [this](const QString &m) { m_questions->error(m); });
     addDockWidget(Qt::RightDockWidgetArea, m_index);
     splitDockWidget(m_activity, m_index, Qt::Vertical);
 
@@ -291,22 +242,25 @@ void TKivoFrm::createPanels()
 
     m_files = new TFileCommands(this, m_session, *m_guard, m_ini.UserDir,
                                 {m_folders.ShippedExtraMatsFile(), m_folders.SharedExtraMatsFile()});
-    connect(m_files, &TFileCommands::aboutToChooseFile, this, [this]() { m_scene->placer().ClearSelection(); });
+    connect(m_files, &TFileCommands::aboutToChooseFile, &m_board->controller(), &TBoardViewController::clearSelection);
     connect(m_files, &TFileCommands::aboutToOpen, this, [this]() {
-        markNotReady();
+        m_board->markNotReady();
         m_runner.stopTicker();
         m_program->applyRunner();
     });
     connect(m_files, &TFileCommands::programOpened, m_index, &TIndexPanel::showTabOfCurrentMat);
-    connect(m_files, &TFileCommands::aboutToStartNew, this, &TKivoFrm::startNewOnBoard);
-    connect(m_files, &TFileCommands::newProgramStarted, this, &TKivoFrm::showNewProgramOnBoard);
+    connect(m_files, &TFileCommands::aboutToStartNew, this, [this]() {
+        m_program->commandList()->clear();
+        m_board->releasePlacedObjects();
+    });
+    connect(m_files, &TFileCommands::newProgramStarted, this, &TKivoFrm::showNewProgram);
     connect(&m_session, &TKivoSession::modifiedChanged, this, &TKivoFrm::refreshSaveButtons);
 
-    m_views = new TViewCommands(this, m_session, m_camera, m_view, *m_scene, *m_guard);
+    m_views = new TViewCommands(this, m_session, m_board->controller(), *m_guard);
     m_optionsCommands = new TOptionsCommands(this, m_runner, *m_guard);
     connect(m_optionsCommands, &TOptionsCommands::toolbarsAtTopChosen, this, &TKivoFrm::SetToolbarsAtTop);
     connect(m_optionsCommands, &TOptionsCommands::indexImagesChosen, m_index, &TIndexPanel::setPictures);
-    m_help = new TKivoHelp(this, m_folders.ExeFolder, m_view, *m_guard);
+    m_help = new TKivoHelp(this, m_folders.ExeFolder, m_board->view(), *m_guard);
 }
 
 void TKivoFrm::createActions()
@@ -338,6 +292,8 @@ void TKivoFrm::createActions()
                                         QStringLiteral("colours"));
     m_act.resetColours->setEnabled(false);
     m_guard->onTriggered(m_act.resetColours, [this](bool) { m_session.resetColours(); });
+    connect(&m_session, &TKivoSession::shellChanged, this,
+            [this]() { m_act.resetColours->setEnabled(!m_session.defaultColours()); });
 
     // The selected object on the board.
     m_act.deleteObject = MakeKivoAction(this, "actDeleteObject", tr("Delete selected object"), QString(),
@@ -350,16 +306,11 @@ void TKivoFrm::createActions()
     m_act.snap->setChecked(true);
     for (QAction *a : {m_act.deleteObject, m_act.rotateObject, m_act.flipObject})
         a->setEnabled(false);
-    // A right click on rotate and flip turns the other way.
-    auto leftButton = []() { return !(QGuiApplication::mouseButtons() & Qt::RightButton); };
-    m_guard->onTriggered(m_act.deleteObject, [this](bool) {
-        m_scene->placer().DeleteSelected();
-        refreshObjectButtons();
-    });
-    m_guard->onTriggered(m_act.rotateObject,
-                         [this, leftButton](bool) { m_scene->placer().RotateSelected(leftButton()); });
-    m_guard->onTriggered(m_act.flipObject, [this, leftButton](bool) { m_scene->placer().FlipSelected(leftButton()); });
-    m_guard->onTriggered(m_act.snap, [this](bool on) { m_scene->placer().SetSnap(on); });
+    TBoardViewController *controller = &m_board->controller();
+    connect(m_act.deleteObject, &QAction::triggered, controller, &TBoardViewController::deleteSelected);
+    connect(m_act.rotateObject, &QAction::triggered, controller, [controller]() { controller->rotateSelected(true); });
+    connect(m_act.flipObject, &QAction::triggered, controller, [controller]() { controller->flipSelected(true); });
+    connect(m_act.snap, &QAction::toggled, controller, &TBoardViewController::setSnap);
 }
 
 void TKivoFrm::createMenus()
@@ -459,8 +410,24 @@ void TKivoFrm::createToolBars()
     m_mainToolBar->addActions({m_views->view3DAction, m_views->viewTopAction, m_views->viewEyeAction,
                                m_views->zoomOutAction, m_views->zoomInAction});
     m_mainToolBar->addSeparator();
-    m_mainToolBar->addActions({m_program->showStepsAction, m_act.deleteObject, m_act.rotateObject,
-                               m_act.flipObject, m_act.snap});
+    m_mainToolBar->addAction(m_program->showStepsAction);
+    m_mainToolBar->addAction(m_act.deleteObject);
+    // A right click on rotate and flip turns the other way.
+    for (QAction *a : {m_act.rotateObject, m_act.flipObject}) {
+        auto *button = new TRightClickToolButton(m_mainToolBar);
+        button->setDefaultAction(a);
+        button->setIconSize(m_mainToolBar->iconSize());
+        button->setAutoRaise(true);
+        TBoardViewController *controller = &m_board->controller();
+        connect(button, &TRightClickToolButton::rightClicked, controller, [controller, a, this]() {
+            if (a == m_act.rotateObject)
+                controller->rotateSelected(false);
+            else
+                controller->flipSelected(false);
+        });
+        m_mainToolBar->addWidget(button);
+    }
+    m_mainToolBar->addAction(m_act.snap);
     m_mainToolBar->addSeparator();
     m_mainToolBar->addAction(m_activity->showAction);
     addToolBar(Qt::TopToolBarArea, m_mainToolBar);
@@ -482,11 +449,11 @@ void TKivoFrm::createToolBars()
     m_panButton->setAutoExclusive(true);
     connect(m_rotateButton, &QToolButton::toggled, this, [this](bool on) {
         if (on)
-            m_camera.setProjectorDragKind(TDragKind::Rotate);
+            m_board->controller().setProjectorDragKind(TDragKind::Rotate);
     });
     connect(m_panButton, &QToolButton::toggled, this, [this](bool on) {
         if (on)
-            m_camera.setProjectorDragKind(TDragKind::Pan);
+            m_board->controller().setProjectorDragKind(TDragKind::Pan);
     });
     m_hintLabel = new QLabel(QStringLiteral(" "), this);
     statusBar()->addWidget(m_rotateButton);
@@ -495,7 +462,7 @@ void TKivoFrm::createToolBars()
     const bool projector = m_ini.ProjectorButtonsOn();
     m_rotateButton->setVisible(projector);
     m_panButton->setVisible(projector);
-    m_view->setStatusTip(projector ? tr("Use the mouse to rotate or pan the view")
+    m_board->view()->setStatusTip(projector ? tr("Use the mouse to rotate or pan the view")
                                    : tr("Left mouse button to rotate.  Right mouse button to pan.  Mouse wheel to zoom."));
 }
 
@@ -509,7 +476,7 @@ void TKivoFrm::applyStoredSettings()
     m_runner.setTurnRate(DefaultTurnRate);
     m_runner.setPauseTime(m_settings.Pause);
     m_program->editor().setNoLimitWarning(m_settings.CmdNoWarning);
-    m_camera.setOtherBackground(fromWindowsColour(m_settings.GLColor));
+    m_board->camera().setOtherBackground(fromWindowsColour(m_settings.GLColor));
     m_optionsCommands->ApplySkin(TKVSkins::IndexOfSkin(m_settings.Skin));
     m_optionsCommands->indexImagesAction->setChecked(m_settings.IndexImages);
     m_optionsCommands->wellDoneAction->setChecked(m_settings.WellDone);
@@ -571,115 +538,13 @@ void TKivoFrm::timerFired()
     showReward(false);
 }
 
-// ---------------------------------------------------------------- the board follows the session
+// ---------------------------------------------------------------- New on the board
 
-QImage TKivoFrm::matPicture(const TKVMat &mat)
+void TKivoFrm::showNewProgram()
 {
-    const QString path = mat.PicturePath();
-    if (m_pictureAhead.Picture.valid()) {
-        QImage ahead = m_pictureAhead.Picture.get();
-        if (path == m_pictureAhead.Path)
-            return ahead;
-    }
-    return readMatPicture(path);
-}
-
-TViewRect TKivoFrm::viewerRect() const
-{
-    TViewRect r;
-    r.Right = m_view ? m_view->width() : 0;
-    r.Bottom = m_view ? m_view->height() : 0;
-    return r;
-}
-
-bool TKivoFrm::buildBoard(TKVMat &mat, bool keepView)
-{
-    const QImage picture = matPicture(mat);
-    if (picture.isNull())
-        return false;
-    m_scene->ShowMat(mat, picture, viewerRect(), keepView);
-    return true;
-}
-
-void TKivoFrm::markNotReady()
-{
-    m_camera.setNotReady();
-    if (m_view)
-        m_view->update();
-}
-
-void TKivoFrm::showMatOnBoard(TKVMat *mat)
-{
-    markNotReady();
-    m_runner.stopTicker();
-    showReward(false);
-    if (!mat) {
-        // Let go of the mat before it goes.
-        m_scene->placer().SetMat(nullptr);
-        RebuildPlacedObjects(*m_scene->extraDC(), m_scene->library(), nullptr);
-        return;
-    }
-    m_camera.chooseView(TViewKind::Perspective);
-    // The shuffle comes first so that the board's marks and the page show the same activity.
-    ApplyShufflePlan(*mat);
-    if (buildBoard(*mat, false))
-        m_camera.setHeldView({m_scene->glCamera()->position(), m_scene->sceneBase()->position()});
-    m_views->applyView();
-    putRobotHome(*mat);
-    updateScore();
-}
-
-void TKivoFrm::putRobotHome(const TKVMat &mat)
-{
-    const TActivity *activity = mat.CurrentActivity();
-    m_scene->PutRobot(mat.CurrentHomePos(), mat.CurrentHomeHeading());
-    m_scene->board().SetAxesVisible(activity ? activity->ShowAxes : mat.ShowAxes);
-}
-
-void TKivoFrm::showActivityOnBoard()
-{
-    TKVMat *mat = m_session.currentMat();
-    putRobotHome(*mat);
-    const QImage picture = matPicture(*mat);
-    if (picture.isNull())
-        return;
-    m_scene->ShowActivity(*mat, picture);
-    refreshObjectButtons();
-    markNotReady();
-    m_runner.stopTicker();
-    showReward(false);
-}
-
-void TKivoFrm::dressRobot()
-{
-    if (m_session.defaultColours())
-        ResetRobotColors(*m_scene->kivoFF(), m_scene->kivoLib());
-    else
-        ApplyColorScheme(*m_scene->kivoFF(), m_scene->kivoLib(), m_session.shell());
-    m_act.resetColours->setEnabled(!m_session.defaultColours());
-}
-
-void TKivoFrm::startNewOnBoard()
-{
-    markNotReady();
-    m_runner.stopTicker();
-    m_program->commandList()->clear();
-    m_scene->placer().ClearSelection();
-    RebuildPlacedObjects(*m_scene->extraDC(), m_scene->library(), nullptr);
-}
-
-void TKivoFrm::showNewProgramOnBoard()
-{
-    if (TKVMat *mat = m_session.currentMat()) {
-        m_scene->placer().SetMat(mat);
-        m_runner.showMat(mat);
-        if (QFileInfo::exists(mat->PicturePath())) {
-            m_scene->board().MakeSquareTextures(matPicture(*mat), *mat, nullptr);
-            m_scene->board().BuildBoard(*mat, true, m_scene->glCamera(), viewerRect());
-        }
-        putRobotHome(*mat);
-        m_activity->ShowActivityPage();
-    }
+    m_runner.showMat(m_session.currentMat());
+    m_board->rebuildAfterNew();
+    m_activity->ShowActivityPage();
     m_scoreLabel->setText(QStringLiteral(" "));
     m_runner.setReturnToStartEnabled(false);
     m_runner.updateCommandCaption();
@@ -690,10 +555,8 @@ void TKivoFrm::showNewProgramOnBoard()
 
 void TKivoFrm::runnerApplied()
 {
-    const TRobotPose &pose = m_runner.robotPose();
-    m_scene->PutRobot(pose.Position, 0);
-    m_scene->kivoDC()->setTurnAngle(pose.Angle);
-    m_view->setTicking(m_runner.tickerOn());
+    m_board->putRobot(m_runner.robotPose());
+    m_board->view()->setTicking(m_runner.tickerOn());
     const bool idle = m_runner.controls().TickerOff;
     for (QAction *a : {m_act.addMat, m_act.setHome})
         a->setEnabled(idle);
@@ -745,7 +608,7 @@ void TKivoFrm::showReward(bool on)
 
 void TKivoFrm::refreshObjectButtons()
 {
-    const bool on = m_scene->placer().selected() != nullptr;
+    const bool on = m_board->controller().hasSelection();
     for (QAction *a : {m_act.deleteObject, m_act.rotateObject, m_act.flipObject})
         a->setEnabled(on);
 }
@@ -846,7 +709,7 @@ void TKivoFrm::closeEvent(QCloseEvent *event)
     }
     m_timer->stop();
     m_runner.stopTicker();
-    m_view->setTicking(false);
+    m_board->view()->setTicking(false);
     m_guard->run([this]() { writeSettings(); });
     if (!m_folders.TempPicture.isEmpty())
         QFile::remove(m_folders.TempPicture);
@@ -860,7 +723,7 @@ void TKivoFrm::writeSettings()
     m_settings.Skin = TKVSkins::SkinName(m_optionsCommands->skinIndex());
     m_settings.Speed = m_runner.moveRate();
     m_settings.Pause = m_runner.pauseTime();
-    m_settings.GLColor = windowsColour(m_camera.savedBackground());
+    m_settings.GLColor = windowsColour(m_board->camera().savedBackground());
     m_settings.CmdNoWarning = m_program->editor().noLimitWarning();
     m_settings.Maximised = isMaximized();
     m_settings.IndexImages = m_optionsCommands->indexImagesAction->isChecked();
@@ -881,183 +744,4 @@ void TKivoFrm::writeSettings()
     }
     m_settings.Save(*store);
     store->sync();
-}
-
-// ---------------------------------------------------------------- the mouse over the board
-// Mouse, wheel and keys over the 3D view, drags from the object list and drops
-// on the view, in one place: the board view controller takes them over.
-
-namespace {
-const char *LibraryMime = "application/x-kivo-library-object";
-}
-
-void TKivoFrm::createBoardInput()
-{
-    m_view->setFocusPolicy(Qt::ClickFocus);
-    m_view->setAcceptDrops(true);
-    m_view->setMouseTracking(true);
-    m_view->installEventFilter(this);
-    connect(m_view, &TGLView::glMousePress, this, &TKivoFrm::viewMousePress);
-    connect(m_view, &TGLView::glMouseMove, this, &TKivoFrm::viewMouseMove);
-    connect(m_view, &TGLView::glMouseRelease, this, &TKivoFrm::viewMouseRelease);
-    connect(m_view, &TGLView::glWheel, this, &TKivoFrm::viewWheel);
-    m_index->libraryList()->viewport()->installEventFilter(this);
-    // Delete (or the keypad's point) removes the selected object while the view has the keyboard.
-    auto *deleteKey = new QAction(m_view);
-    deleteKey->setShortcuts({QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Period)});
-    deleteKey->setShortcutContext(Qt::WidgetShortcut);
-    m_guard->onTriggered(deleteKey, [this](bool) {
-        m_scene->placer().DeleteSelected();
-        refreshObjectButtons();
-    });
-    m_view->addAction(deleteKey);
-}
-
-std::optional<QVector3D> TKivoFrm::boardPointAt(const QPointF &point, bool forMove) const
-{
-    const TCameraNode *camera = m_camera.activeCamera();
-    if (!camera)
-        return std::nullopt;
-    const TRay ray = rayFromPixel(*camera, m_view->size(), point);
-    return m_scene->placer().BoardPoint(ray.origin, ray.direction, forMove);
-}
-
-bool TKivoFrm::DropLibraryObject(qint32 libID, const QPointF &viewPoint)
-{
-    const TKVLibObject *entry = FindLibObject(m_scene->library(), libID);
-    if (!entry || !m_session.currentMat())
-        return false;
-    const QVector3D point = boardPointAt(viewPoint, false).value_or(QVector3D());
-    const bool placed = m_scene->placer().PlaceFromLibrary(*entry, point) != nullptr;
-    m_view->setFocus();
-    refreshObjectButtons();
-    return placed;
-}
-
-void TKivoFrm::viewMousePress(QMouseEvent *event)
-{
-    m_guard->run([&]() {
-        m_view->setFocus();
-        if (!m_camera.ready())
-            return;
-        const QPointF p = event->position();
-        if (event->button() == Qt::LeftButton && m_camera.view() != TViewKind::RobotEye) {
-            const std::optional<TPickHit> hit = pickAt(m_scene->root(), *m_camera.activeCamera(), m_view->size(), p);
-            TSceneNode *object = hit ? m_scene->placer().PlacedObjectOf(hit->node) : nullptr;
-            if (object) {
-                const std::optional<QVector3D> bp = boardPointAt(p, false);
-                if (bp && m_scene->placer().BeginMove(object, *bp)) {
-                    m_camera.beginObjectDrag(p);
-                    refreshObjectButtons();
-                    return;
-                }
-            }
-        }
-        m_camera.mousePress(p, event->button());
-        refreshObjectButtons();
-    });
-}
-
-void TKivoFrm::viewMouseMove(QMouseEvent *event)
-{
-    m_guard->run([&]() {
-        const QPointF p = event->position();
-        switch (m_camera.mouseMode()) {
-        case TMouseMode::ObjectDrag:
-            if (const std::optional<QVector3D> bp = boardPointAt(p, true))
-                m_scene->placer().MoveTo(*bp);
-            break;
-        case TMouseMode::CameraDrag:
-            m_camera.mouseMove(p);
-            break;
-        case TMouseMode::Idle: {
-            const std::optional<TPickHit> hit
-                = m_camera.activeCamera() ? pickAt(m_scene->root(), *m_camera.activeCamera(), m_view->size(), p)
-                                          : std::nullopt;
-            const bool over = hit && m_scene->placer().PlacedObjectOf(hit->node);
-            m_view->setCursor(over ? Qt::PointingHandCursor : Qt::ArrowCursor);
-            break;
-        }
-        case TMouseMode::NotReady:
-            break;
-        }
-    });
-}
-
-void TKivoFrm::viewMouseRelease(QMouseEvent *event)
-{
-    m_guard->run([&]() {
-        if (!m_camera.ready())
-            return;
-        if (m_camera.mouseMode() == TMouseMode::ObjectDrag)
-            m_scene->placer().EndMove(boardPointAt(event->position(), true));
-        m_camera.mouseRelease();
-    });
-}
-
-void TKivoFrm::viewWheel(QWheelEvent *event)
-{
-    if (m_camera.wheel(event->angleDelta().y()))
-        event->accept();
-}
-
-bool TKivoFrm::eventFilter(QObject *watched, QEvent *event)
-{
-    QListWidget *library = m_index->libraryList();
-    switch (event->type()) {
-    case QEvent::Resize:
-        if (watched == m_view) {
-            TKVMat *mat = m_session.currentMat();
-            if (mat && m_camera.firstResizePending() && m_view->width() > 0) {
-                const TVector4f fit = mat->FitPerspCamera(viewerRect());
-                m_camera.setHeldView({QVector3D(fit.X, fit.Y, fit.Z), m_camera.heldView().base});
-                if (m_camera.view() == TViewKind::Perspective)
-                    m_camera.showHeldView();
-                m_camera.firstResizeDone();
-            }
-        }
-        break;
-    case QEvent::MouseButtonPress:
-        if (watched == library->viewport()) {
-            auto *me = static_cast<QMouseEvent *>(event);
-            QListWidgetItem *item = library->itemAt(me->position().toPoint());
-            if (item && me->button() == Qt::LeftButton) {
-                library->setCurrentItem(item);
-                // A library drag cancels any drag in the view.
-                m_camera.mouseRelease();
-                auto *drag = new QDrag(library);
-                auto *mime = new QMimeData;
-                mime->setData(QString::fromLatin1(LibraryMime), QByteArray::number(item->data(Qt::UserRole).toInt()));
-                drag->setMimeData(mime);
-                if (!item->icon().isNull())
-                    drag->setPixmap(item->icon().pixmap(48, 48));
-                drag->exec(Qt::CopyAction);
-                return true;
-            }
-        }
-        break;
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-        if (watched == m_view) {
-            auto *de = static_cast<QDropEvent *>(event);
-            if (de->mimeData()->hasFormat(QString::fromLatin1(LibraryMime)) && m_session.currentMat())
-                de->acceptProposedAction();
-            else
-                de->ignore();
-            return true;
-        }
-        break;
-    case QEvent::Drop:
-        if (watched == m_view) {
-            auto *de = static_cast<QDropEvent *>(event);
-            const qint32 id = de->mimeData()->data(QString::fromLatin1(LibraryMime)).toInt();
-            m_guard->run([&]() { DropLibraryObject(id, de->position()); });
-            de->acceptProposedAction();
-            return true;
-        }
-        break;
-    default:
-        break;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "cameracontroller.h"
 #include "kivoguard.h"
 #include "kivoini.h"
 #include "kivoquestions.h"
@@ -11,7 +10,6 @@
 
 #include <QMainWindow>
 #include <functional>
-#include <future>
 #include <memory>
 
 class QAction;
@@ -24,6 +22,7 @@ class TActivityPanel;
 class TFileCommands;
 class TGLView;
 class TIndexPanel;
+class TKivoBoard;
 class TKivoHelp;
 class TKivoScene;
 class TKivoSounds;
@@ -62,7 +61,8 @@ public:
 
     TKivoSession &session() { return m_session; }
     TProgramRunner &runner() { return m_runner; }
-    TKivoScene &scene() { return *m_scene; }
+    TKivoBoard &board() { return *m_board; }
+    TKivoScene &scene();
     const TKVStartupFolders &folders() const { return m_folders; }
     const TKivoIni &ini() const { return m_ini; }
     TKVSimulatorSettings &settings() { return m_settings; }
@@ -70,7 +70,7 @@ public:
     TActivityPanel *activityPanel() const { return m_activity; }
     TIndexPanel *indexPanel() const { return m_index; }
     TFileCommands *fileCommands() const { return m_files; }
-    TGLView *view() const { return m_view; }
+    TGLView *view() const;
     QLabel *scoreLabel() const { return m_scoreLabel; }
     QLabel *rewardLabel() const { return m_rewardLabel; }
     QToolBar *mainToolBar() const { return m_mainToolBar; }
@@ -79,8 +79,6 @@ public:
 
     // Toolbars, the list's toolbar and the robot's buttons at the top or the bottom.
     void SetToolbarsAtTop(bool top);
-    // Places a library object at a point of the view (as a drop from the object list does).
-    bool DropLibraryObject(qint32 libID, const QPointF &viewPoint);
 
 signals:
     // The 3D view drew its first frame.
@@ -100,7 +98,6 @@ private:
     // Start-up, in this order.
     void loadStartupMats();
     void loadExtraMats(const QString &path);
-    void createScene();
     void createCentre();
     void createPanels();
     void createActions();
@@ -113,33 +110,15 @@ private:
     bool confirmExit();
     void writeSettings();
 
-    // The board follows the session.
-    void showMatOnBoard(TKVMat *mat);
-    void showActivityOnBoard();
-    void putRobotHome(const TKVMat &mat);
-    void dressRobot();
-    void startNewOnBoard();
-    void showNewProgramOnBoard();
+    // After "New" the board, the page and the runner start afresh.
+    void showNewProgram();
     // The rest of the window follows the runner.
     void runnerApplied();
     void refreshCaption();
     void refreshSaveButtons();
     void updateScore();
     void showReward(bool on);
-    void markNotReady();
-    TViewRect viewerRect() const;
-    QImage matPicture(const TKVMat &mat);
-    bool buildBoard(TKVMat &mat, bool keepView);
     void refreshObjectButtons();
-
-    // The mouse over the 3D view, drags from the object list and drops on the view.
-    void createBoardInput();
-    void viewMousePress(QMouseEvent *event);
-    void viewMouseMove(QMouseEvent *event);
-    void viewMouseRelease(QMouseEvent *event);
-    void viewWheel(QWheelEvent *event);
-    std::optional<QVector3D> boardPointAt(const QPointF &point, bool forMove) const;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
     TKivoStartOptions m_options;
     TKivoIni m_ini;
@@ -149,11 +128,10 @@ private:
     TKivoQuestions *m_questions = nullptr;
     std::unique_ptr<TKivoGuard> m_guard;
     TKivoSession m_session;
-    std::unique_ptr<TKivoScene> m_scene;
-    TCameraController m_camera;
     TProgramRunner m_runner;
+    // Goes before the session and the runner it follows.
+    std::unique_ptr<TKivoBoard> m_board;
     bool m_firstShow = true;
-    bool m_firstFrameSeen = false;
 
     // Panels and commands.
     TKivoSounds *m_sounds = nullptr;
@@ -185,7 +163,6 @@ private:
     } m_act;
 
     // Widgets.
-    TGLView *m_view = nullptr;
     QLabel *m_rewardLabel = nullptr;
     QLabel *m_scoreLabel = nullptr;
     QLabel *m_hintLabel = nullptr;
@@ -194,10 +171,4 @@ private:
     QToolButton *m_panButton = nullptr;
     QTimer *m_timer = nullptr;
 
-    // The start mat's picture, decoded ahead on another thread.
-    struct TPictureAhead
-    {
-        QString Path;
-        std::future<QImage> Picture;
-    } m_pictureAhead;
 };

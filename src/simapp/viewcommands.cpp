@@ -12,15 +12,15 @@
 #include <QGuiApplication>
 #include <QWidget>
 
-TViewCommands::TViewCommands(QWidget *window, TKivoSession &session, TCameraController &camera, TGLView *view,
-                             TKivoScene &scene, const TKivoGuard &guard)
+TViewCommands::TViewCommands(QWidget *window, TKivoSession &session, TBoardViewController &board,
+                             const TKivoGuard &guard)
     : QObject(window)
     , m_window(window)
     , m_session(session)
-    , m_camera(camera)
-    , m_view(view)
-    , m_scene(scene)
+    , m_board(board)
+    , m_camera(board.camera())
 {
+    connect(&m_board, &TBoardViewController::viewApplied, this, &TViewCommands::viewApplied);
     view3DAction = MakeKivoAction(this, "actView3D", tr("Show a 3D view"), QString(), QStringLiteral("view3d"));
     viewTopAction = MakeKivoAction(this, "actViewTop", tr("Show a top view"), QString(), QStringLiteral("viewtop"));
     viewEyeAction = MakeKivoAction(this, "actViewEye", tr("Show Kivo's eye view"), QString(),
@@ -31,9 +31,9 @@ TViewCommands::TViewCommands(QWidget *window, TKivoSession &session, TCameraCont
         views->addAction(a);
     }
     view3DAction->setChecked(true);
-    guard.onTriggered(view3DAction, [this](bool) { ChooseView(TViewKind::Perspective); });
-    guard.onTriggered(viewTopAction, [this](bool) { ChooseView(TViewKind::Top); });
-    guard.onTriggered(viewEyeAction, [this](bool) { ChooseView(TViewKind::RobotEye); });
+    guard.onTriggered(view3DAction, [this](bool) { m_board.chooseView(TViewKind::Perspective); });
+    guard.onTriggered(viewTopAction, [this](bool) { m_board.chooseView(TViewKind::Top); });
+    guard.onTriggered(viewEyeAction, [this](bool) { m_board.chooseView(TViewKind::RobotEye); });
 
     zoomOutAction = MakeKivoAction(this, "actZoomOut", tr("Zoom out"), QString(), QStringLiteral("zoom-out"));
     zoomInAction = MakeKivoAction(this, "actZoomIn", tr("Zoom in"), QString(), QStringLiteral("zoom-in"));
@@ -47,17 +47,17 @@ TViewCommands::TViewCommands(QWidget *window, TKivoSession &session, TCameraCont
         a->setCheckable(true);
     guard.onTriggered(backBlackAction, [this](bool) {
         m_camera.setBackground(TCameraController::BlackBackground);
-        applyView();
+        m_board.applyView();
     });
     guard.onTriggered(backBlueAction, [this](bool) {
         m_camera.setBackground(TCameraController::BlueBackground);
-        applyView();
+        m_board.applyView();
     });
     guard.onTriggered(backOtherAction, [this](bool) {
         const QColor c = QColorDialog::getColor(m_camera.background(), m_window);
         if (c.isValid()) {
             m_camera.setOtherBackground(c);
-            applyView();
+            m_board.applyView();
         }
     });
 
@@ -66,7 +66,7 @@ TViewCommands::TViewCommands(QWidget *window, TKivoSession &session, TCameraCont
     guard.onTriggered(showGridAction, [this](bool on) {
         if (TKVMat *mat = m_session.currentMat()) {
             mat->ShowGrid = on;
-            m_scene.board().SetGridVisible(on);
+            m_board.scene().board().SetGridVisible(on);
             m_session.markModified();
         }
     });
@@ -80,7 +80,7 @@ TViewCommands::TViewCommands(QWidget *window, TKivoSession &session, TCameraCont
         if (!c.isValid())
             return;
         mat->GridColor = TVector4f{float(c.redF()), float(c.greenF()), float(c.blueF()), 1.0f};
-        m_scene.board().SetGridColor(QVector4D(c.redF(), c.greenF(), c.blueF(), 1.0f));
+        m_board.scene().board().SetGridColor(QVector4D(c.redF(), c.greenF(), c.blueF(), 1.0f));
         m_session.markModified();
     });
     showAxesAction = MakeKivoAction(this, "actShowAxes", tr("Show axes"));
@@ -88,7 +88,7 @@ TViewCommands::TViewCommands(QWidget *window, TKivoSession &session, TCameraCont
     guard.onTriggered(showAxesAction, [this](bool on) {
         if (TKVMat *mat = m_session.currentMat()) {
             mat->ShowAxes = on;
-            m_scene.board().SetAxesVisible(on);
+            m_board.scene().board().SetAxesVisible(on);
             m_session.markModified();
         }
     });
@@ -96,27 +96,17 @@ TViewCommands::TViewCommands(QWidget *window, TKivoSession &session, TCameraCont
     copy3DAction = MakeKivoAction(this, "actCopy3D", tr("Copy 3D display"));
     copy3DAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     guard.onTriggered(copy3DAction,
-                      [this](bool) { QGuiApplication::clipboard()->setImage(m_view->renderToImage()); });
+                      [this](bool) { QGuiApplication::clipboard()->setImage(m_board.view()->renderToImage()); });
 }
 
-void TViewCommands::ChooseView(TViewKind view)
+void TViewCommands::viewApplied()
 {
-    m_camera.chooseView(view);
-    applyView();
-}
-
-void TViewCommands::applyView()
-{
-    m_camera.applyView();
-    m_view->setCamera(m_camera.activeCamera());
-    m_view->setBackgroundColor(m_camera.background());
     zoomInAction->setEnabled(m_camera.zoomEnabled());
     zoomOutAction->setEnabled(m_camera.zoomEnabled());
     QAction *checked = m_camera.view() == TViewKind::Top        ? viewTopAction
                        : m_camera.view() == TViewKind::RobotEye ? viewEyeAction
                                                                 : view3DAction;
     checked->setChecked(true);
-    m_view->update();
 }
 
 void TViewCommands::refreshBackgroundMenu()

@@ -8,9 +8,8 @@
 class QAction;
 class QMenu;
 class QWidget;
-#include "cameracontroller.h"
-class TGLView;
-class TKivoScene;
+#include "boardviewcontroller.h"
+#include "glview.h" // the controller's view() needs the whole type
 
 // How the board is looked at: the 3D, top and robot's-eye views, zoom, the
 // background colour, and the current mat's grid and axes.
@@ -18,12 +17,8 @@ class TViewCommands : public QObject
 {
     Q_OBJECT
 public:
-    TViewCommands(QWidget *window, TKivoSession &session, TCameraController &camera, TGLView *view,
-                  TKivoScene &scene, const TKivoGuard &guard);
+    TViewCommands(QWidget *window, TKivoSession &session, TBoardViewController &board, const TKivoGuard &guard);
 
-    void ChooseView(TViewKind view);
-    // The view draws what the camera controller now shows; the buttons follow.
-    void applyView();
     // Ticks the background menu's entry of the colour in use.
     void refreshBackgroundMenu();
     // The grid and axes entries for the current mat (axes only without an activity).
@@ -43,9 +38,11 @@ public:
     QAction *copy3DAction = nullptr;
 
 private:
+    // The buttons of the view the board now shows.
+    void viewApplied();
+
     QWidget *m_window;
     TKivoSession &m_session;
+    TBoardViewController &m_board;
     TCameraController &m_camera;
-    TGLView *m_view;
-    TKivoScene &m_scene;
 };

@@ -5,6 +5,7 @@
 #include "activitypanel.h"
 #include "filecommands.h"
 #include "indexpanel.h"
+#include "kivoboard.h"
 #include "kivofrm.h"
 #include "programpanel.h"
 #include "kivoscene.h"
@@ -498,7 +499,7 @@ TEST_F(KivoFrmTest, AWallStopsTheRobotAndTakesTheLastCommand)
     const QMatrix4x4 mvp = camera->projectionMatrix(frm->view()->size()) * camera->viewMatrix();
     const QVector3D ndc = mvp.map(screen);
     const QPointF pixel((ndc.x() + 1) / 2 * frm->view()->width(), (1 - ndc.y()) / 2 * frm->view()->height());
-    ASSERT_TRUE(frm->DropLibraryObject(200, pixel));
+    ASSERT_TRUE(frm->board().controller().dropLibraryObject(200, pixel));
     ASSERT_EQ(mat->CurrentObjectCount(), 1);
     EXPECT_TRUE(act("actDeleteObject")->isEnabled());
     EXPECT_TRUE(session().document().HasUnsavedChanges());
