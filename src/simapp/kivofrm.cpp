@@ -2,7 +2,6 @@
 
 #include "activitypanel.h"
 #include "closequery.h"
-#include "edithomefrm.h"
 #include "filecommands.h"
 #include "glview.h"
 #include "kivoboard.h"
@@ -12,17 +11,16 @@
 #include "kivoicons.h"
 #include "kivoscene.h"
 #include "kivosounds.h"
+#include "matcommands.h"
+#include "objectcommands.h"
 #include "kvskins.h"
-#include "rightclicktoolbutton.h"
 #include "legacyimport.h"
 #include "matset.h"
-#include "newmatfrm.h"
 #include "objectlibrarypanel.h"
 #include "optionscommands.h"
 #include "programfile.h"
 #include "programpanel.h"
 #include "robotmodel.h"
-#include "usermats.h"
 #include "viewcommands.h"
 #include "whatsnewfrm.h"
 #include "windowplacement.h"
@@ -199,9 +197,8 @@ void TKivoFrm::createCentre()
     connect(m_board.get(), &TKivoBoard::boardChanged, this, [this]() {
         showReward(false);
         updateScore();
+        m_objects->refresh();
     });
-    TBoardViewController &controller = m_board->controller();
-    connect(&controller, &TBoardViewController::selectionChanged, this, &TKivoFrm::refreshObjectButtons);
 }
 
 void TKivoFrm::createPanels()
@@ -261,6 +258,8 @@ void TKivoFrm::createPanels()
     connect(m_optionsCommands, &TOptionsCommands::toolbarsAtTopChosen, this, &TKivoFrm::SetToolbarsAtTop);
     connect(m_optionsCommands, &TOptionsCommands::indexImagesChosen, m_index, &TIndexPanel::setPictures);
     m_help = new TKivoHelp(this, m_folders.ExeFolder, m_board->view(), *m_guard);
+    m_mats = new TMatCommands(this, m_session, *m_index, *m_program, *m_sounds, *m_guard);
+    m_objects = new TObjectCommands(this, m_board->controller());
 }
 
 void TKivoFrm::createActions()
@@ -284,33 +283,12 @@ void TKivoFrm::createActions()
                        m_act.printerSetup, m_act.printList, m_act.shellDesigner, m_act.shellGallery})
         a->setEnabled(false);
 
-    m_act.addMat = MakeKivoAction(this, "actAddMat", tr("Add a new mat"), QString(), QStringLiteral("new-mat"));
-    m_guard->onTriggered(m_act.addMat, [this](bool) { AddMatBtnClick(); });
-    m_act.setHome = MakeKivoAction(this, "actSetHome", tr("Set home square"));
-    m_guard->onTriggered(m_act.setHome, [this](bool) { SetHomeSquareClick(); });
     m_act.resetColours = MakeKivoAction(this, "actResetColours", tr("Reset Kivo's colours to default"), QString(),
                                         QStringLiteral("colours"));
     m_act.resetColours->setEnabled(false);
     m_guard->onTriggered(m_act.resetColours, [this](bool) { m_session.resetColours(); });
     connect(&m_session, &TKivoSession::shellChanged, this,
             [this]() { m_act.resetColours->setEnabled(!m_session.defaultColours()); });
-
-    // The selected object on the board.
-    m_act.deleteObject = MakeKivoAction(this, "actDeleteObject", tr("Delete selected object"), QString(),
-                                        QStringLiteral("delete"));
-    m_act.rotateObject = MakeKivoAction(this, "actRotateObject", tr("Rotate selected object by 45 degrees"),
-                                        QString(), QStringLiteral("rotate"));
-    m_act.flipObject = MakeKivoAction(this, "actFlipObject", tr("Flip vertical"), QString(), QStringLiteral("flip"));
-    m_act.snap = MakeKivoAction(this, "actSnap", tr("Snap objects to the grid"), QString(), QStringLiteral("snap"));
-    m_act.snap->setCheckable(true);
-    m_act.snap->setChecked(true);
-    for (QAction *a : {m_act.deleteObject, m_act.rotateObject, m_act.flipObject})
-        a->setEnabled(false);
-    TBoardViewController *controller = &m_board->controller();
-    connect(m_act.deleteObject, &QAction::triggered, controller, &TBoardViewController::deleteSelected);
-    connect(m_act.rotateObject, &QAction::triggered, controller, [controller]() { controller->rotateSelected(true); });
-    connect(m_act.flipObject, &QAction::triggered, controller, [controller]() { controller->flipSelected(true); });
-    connect(m_act.snap, &QAction::toggled, controller, &TBoardViewController::setSnap);
 }
 
 void TKivoFrm::createMenus()
@@ -343,7 +321,7 @@ void TKivoFrm::createMenus()
 
     QMenu *options = bar->addMenu(tr("&Options"));
     options->addMenu(tr("Appearance"))->addActions(m_optionsCommands->skinActions());
-    options->addActions({m_program->showStepsAction, m_act.setHome, m_optionsCommands->setSpeedAction,
+    options->addActions({m_program->showStepsAction, m_mats->setHomeAction, m_optionsCommands->setSpeedAction,
                          m_optionsCommands->setPauseAction});
     QMenu *background = options->addMenu(tr("Background colour"));
     background->addActions({m_views->backBlackAction, m_views->backBlueAction, m_views->backOtherAction});
@@ -355,13 +333,13 @@ void TKivoFrm::createMenus()
     connect(options, &QMenu::aboutToShow, this, [this]() {
         m_program->showStepsAction->setChecked(m_program->editor().showSteps());
         if (const TKVMat *mat = m_session.currentMat())
-            m_act.setHome->setVisible(!mat->CurrentActivity());
+            m_mats->setHomeAction->setVisible(!mat->CurrentActivity());
         m_views->refreshMatOptions();
     });
 
     bar->addMenu(tr("&Toolbars"))
         ->addActions({m_optionsCommands->toolbarsTopAction, m_optionsCommands->toolbarsBottomAction});
-    bar->addMenu(tr("&Mat"))->addAction(m_act.addMat);
+    bar->addMenu(tr("&Mat"))->addAction(m_mats->addMatAction);
 
     QMenu *help = bar->addMenu(tr("&Help"));
     help->addActions({m_help->contentsAction, m_help->indexAction, m_help->shellAction, m_help->tutorialsAction});
@@ -402,7 +380,7 @@ void TKivoFrm::createToolBars()
     m_mainToolBar->setIconSize(QSize(48, 48));
     m_mainToolBar->setMovable(false);
     m_mainToolBar->setFloatable(false);
-    m_mainToolBar->addActions({m_act.addMat, m_files->openAction, m_files->saveAction, m_act.printList});
+    m_mainToolBar->addActions({m_mats->addMatAction, m_files->openAction, m_files->saveAction, m_act.printList});
     m_mainToolBar->addSeparator();
     m_mainToolBar->addActions({m_program->returnToStartAction, m_program->runAction, m_program->stopAction,
                                m_act.resetColours});
@@ -411,23 +389,7 @@ void TKivoFrm::createToolBars()
                                m_views->zoomOutAction, m_views->zoomInAction});
     m_mainToolBar->addSeparator();
     m_mainToolBar->addAction(m_program->showStepsAction);
-    m_mainToolBar->addAction(m_act.deleteObject);
-    // A right click on rotate and flip turns the other way.
-    for (QAction *a : {m_act.rotateObject, m_act.flipObject}) {
-        auto *button = new TRightClickToolButton(m_mainToolBar);
-        button->setDefaultAction(a);
-        button->setIconSize(m_mainToolBar->iconSize());
-        button->setAutoRaise(true);
-        TBoardViewController *controller = &m_board->controller();
-        connect(button, &TRightClickToolButton::rightClicked, controller, [controller, a, this]() {
-            if (a == m_act.rotateObject)
-                controller->rotateSelected(false);
-            else
-                controller->flipSelected(false);
-        });
-        m_mainToolBar->addWidget(button);
-    }
-    m_mainToolBar->addAction(m_act.snap);
+    m_objects->addTo(m_mainToolBar);
     m_mainToolBar->addSeparator();
     m_mainToolBar->addAction(m_activity->showAction);
     addToolBar(Qt::TopToolBarArea, m_mainToolBar);
@@ -558,7 +520,7 @@ void TKivoFrm::runnerApplied()
     m_board->putRobot(m_runner.robotPose());
     m_board->view()->setTicking(m_runner.tickerOn());
     const bool idle = m_runner.controls().TickerOff;
-    for (QAction *a : {m_act.addMat, m_act.setHome})
+    for (QAction *a : {m_mats->addMatAction, m_mats->setHomeAction})
         a->setEnabled(idle);
     refreshSaveButtons();
     m_activity->refreshToolbar();
@@ -606,13 +568,6 @@ void TKivoFrm::showReward(bool on)
     }
 }
 
-void TKivoFrm::refreshObjectButtons()
-{
-    const bool on = m_board->controller().hasSelection();
-    for (QAction *a : {m_act.deleteObject, m_act.rotateObject, m_act.flipObject})
-        a->setEnabled(on);
-}
-
 void TKivoFrm::SetToolbarsAtTop(bool top)
 {
     setUpdatesEnabled(false);
@@ -626,45 +581,6 @@ void TKivoFrm::SetToolbarsAtTop(bool top)
     m_settings.TBTop = top;
     (top ? m_optionsCommands->toolbarsTopAction : m_optionsCommands->toolbarsBottomAction)->setChecked(true);
     setUpdatesEnabled(true);
-}
-
-// ---------------------------------------------------------------- the mat tools
-
-void TKivoFrm::AddMatBtnClick()
-{
-    TNewMatOptions options;
-    options.PlaySound = [this](const QString &file) { m_sounds->playProgramSound(file); };
-    TNewMatFrm wizard(this, options);
-    wizard.setWindowTitle(tr("Add a new mat"));
-    if (wizard.exec() != QDialog::Accepted)
-        return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QImage picture = wizard.MakeMatPicture();
-    const int screenHeight = screen() ? screen()->geometry().height() : ScreenHeightRef;
-    QString error;
-    std::unique_ptr<TKVMat> made = MakeUserMat(m_session.mats(), wizard.MatName, wizard.XSquares, wizard.YSquares,
-                                               picture, screenHeight, &error);
-    QApplication::restoreOverrideCursor();
-    if (!made) {
-        m_questions->error(error);
-        return;
-    }
-    TKVMat *mat = m_session.addUserMat(std::move(made));
-    m_session.setCurrentMat(mat->ID);
-    m_index->showUserMats();
-    m_session.markModified();
-}
-
-void TKivoFrm::SetHomeSquareClick()
-{
-    TKVMat *mat = m_session.currentMat();
-    if (!mat || !QFileInfo::exists(mat->PicturePath()))
-        return;
-    TEditHomeFrm dialog(this, mat->ActivityIndex, mat);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    m_program->ReturnToStart();
-    m_session.markModified();
 }
 
 // ---------------------------------------------------------------- events and closing

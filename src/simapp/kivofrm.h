@@ -26,6 +26,8 @@ class TKivoBoard;
 class TKivoHelp;
 class TKivoScene;
 class TKivoSounds;
+class TMatCommands;
+class TObjectCommands;
 class TOptionsCommands;
 class TProgramPanel;
 class TViewCommands;
@@ -84,10 +86,6 @@ signals:
     // The 3D view drew its first frame.
     void firstFrameDrawn();
 
-public slots:
-    void AddMatBtnClick();
-    void SetHomeSquareClick();
-
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
@@ -118,7 +116,6 @@ private:
     void refreshSaveButtons();
     void updateScore();
     void showReward(bool on);
-    void refreshObjectButtons();
 
     TKivoStartOptions m_options;
     TKivoIni m_ini;
@@ -142,6 +139,8 @@ private:
     TViewCommands *m_views = nullptr;
     TOptionsCommands *m_optionsCommands = nullptr;
     TKivoHelp *m_help = nullptr;
+    TMatCommands *m_mats = nullptr;
+    TObjectCommands *m_objects = nullptr;
     struct TWindowActions
     {
         QAction *exit = nullptr;
@@ -151,15 +150,9 @@ private:
         QAction *printKivo = nullptr;
         QAction *printerSetup = nullptr;
         QAction *printList = nullptr;
-        QAction *addMat = nullptr;
-        QAction *setHome = nullptr;
         QAction *resetColours = nullptr;
         QAction *shellDesigner = nullptr;
         QAction *shellGallery = nullptr;
-        QAction *deleteObject = nullptr;
-        QAction *rotateObject = nullptr;
-        QAction *flipObject = nullptr;
-        QAction *snap = nullptr;
     } m_act;
 
     // Widgets.
