@@ -2,7 +2,9 @@
 
 #include "programfile.h"
 
-TKivoSession::TKivoSession(QObject *parent) : QObject(parent) {}
+TKivoSession::TKivoSession(QObject *parent)
+    : QObject(parent)
+{}
 
 TKivoSession::~TKivoSession() = default;
 
@@ -66,7 +68,8 @@ QStringList TKivoSession::openProgramFile(const QString &path, const QStringList
     const bool shellApplied = program.ApplyTo(m_mats, id, shell);
     m_userMats.clear();
     for (const auto &mat : m_mats) {
-        if (mat->Location == LocationShared || mat->Location == LocationUser || mat->Location == LocationExtra)
+        if (mat->Location == LocationShared || mat->Location == LocationUser
+            || mat->Location == LocationExtra)
             m_userMats.push_back(mat.get());
     }
     const TKVExtraMatsMerge merge = MergeExtraMatFiles(m_mats, extraMatFiles);
@@ -186,5 +189,6 @@ bool TKivoSession::saveAs(const TKVSaveHooks &hooks)
 
 bool TKivoSession::confirmDiscard(TKVQuestioner &questioner, const TKVSaveHooks &hooks)
 {
-    return changeDocument([&](TKVDocument &document) { return document.ConfirmDiscard(questioner, hooks); });
+    return changeDocument(
+        [&](TKVDocument &document) { return document.ConfirmDiscard(questioner, hooks); });
 }

@@ -31,8 +31,11 @@ QString lastLinkPart(const QUrl &url)
 }
 } // namespace
 
-TActivityPanel::TActivityPanel(TKivoSession &session, TKivoSounds &sounds, const TKivoGuard &guard,
-                               const QString &htmlFolder, QWidget *parent)
+TActivityPanel::TActivityPanel(TKivoSession &session,
+                               TKivoSounds &sounds,
+                               const TKivoGuard &guard,
+                               const QString &htmlFolder,
+                               QWidget *parent)
     : QDockWidget(tr("Activity"), parent)
     , m_session(session)
     , m_sounds(sounds)
@@ -40,15 +43,21 @@ TActivityPanel::TActivityPanel(TKivoSession &session, TKivoSounds &sounds, const
     , m_htmlFolder(htmlFolder)
 {
     setObjectName(QStringLiteral("ActivityDock"));
-    nextAction = MakeKivoAction(this, "actNextActivity", tr("Next activity"), QString(), QStringLiteral("next"));
+    nextAction = MakeKivoAction(this, "actNextActivity", tr("Next activity"), QString(),
+                                QStringLiteral("next"));
     previousAction = MakeKivoAction(this, "actPreviousActivity", tr("Previous activity"), QString(),
                                     QStringLiteral("previous"));
-    resetAction = MakeKivoAction(this, "actResetActivity", tr("Reset to start"), QString(), QStringLiteral("reset"));
-    playAction = MakeKivoAction(this, "actPlaySound", tr("Play audio instructions"), QString(), QStringLiteral("play"));
-    pauseAction = MakeKivoAction(this, "actPauseSound", tr("Pause"), QString(), QStringLiteral("pause"));
-    stopAction = MakeKivoAction(this, "actStopSound", tr("Stop"), QString(), QStringLiteral("stop"));
-    showAction = MakeKivoAction(this, "actShowInstructions", tr("Show  intructions for the activity"), QString(),
-                                QStringLiteral("instructions"));
+    resetAction = MakeKivoAction(this, "actResetActivity", tr("Reset to start"), QString(),
+                                 QStringLiteral("reset"));
+    playAction = MakeKivoAction(this, "actPlaySound", tr("Play audio instructions"), QString(),
+                                QStringLiteral("play"));
+    pauseAction
+        = MakeKivoAction(this, "actPauseSound", tr("Pause"), QString(), QStringLiteral("pause"));
+    stopAction
+        = MakeKivoAction(this, "actStopSound", tr("Stop"), QString(), QStringLiteral("stop"));
+    showAction
+        = MakeKivoAction(this, "actShowInstructions", tr("Show  intructions for the activity"),
+                         QString(), QStringLiteral("instructions"));
     showAction->setVisible(false);
     guard.onTriggered(nextAction, [this](bool) { ChooseActivity(TActivityStep::Next); });
     guard.onTriggered(previousAction, [this](bool) { ChooseActivity(TActivityStep::Previous); });
@@ -68,7 +77,8 @@ TActivityPanel::TActivityPanel(TKivoSession &session, TKivoSounds &sounds, const
     m_toolBar = new QToolBar(page);
     m_toolBar->setObjectName(QStringLiteral("ActivityToolBar"));
     m_toolBar->setIconSize(QSize(24, 24));
-    m_toolBar->addActions({nextAction, previousAction, resetAction, playAction, pauseAction, stopAction});
+    m_toolBar->addActions(
+        {nextAction, previousAction, resetAction, playAction, pauseAction, stopAction});
     m_browser = new QTextBrowser(page);
     m_browser->setObjectName(QStringLiteral("ActivityBrowser"));
     m_browser->setOpenLinks(false);

@@ -19,7 +19,10 @@ class TActivityPanel : public QDockWidget
 {
     Q_OBJECT
 public:
-    TActivityPanel(TKivoSession &session, TKivoSounds &sounds, const TKivoGuard &guard, const QString &htmlFolder,
+    TActivityPanel(TKivoSession &session,
+                   TKivoSounds &sounds,
+                   const TKivoGuard &guard,
+                   const QString &htmlFolder,
                    QWidget *parent);
 
     QTextBrowser *browser() const { return m_browser; }

@@ -8,8 +8,11 @@
 #include <QMenu>
 #include <QWidget>
 
-TFileCommands::TFileCommands(QWidget *window, TKivoSession &session, const TKivoGuard &guard,
-                             const QString &dialogFolder, const QStringList &extraMatFiles)
+TFileCommands::TFileCommands(QWidget *window,
+                             TKivoSession &session,
+                             const TKivoGuard &guard,
+                             const QString &dialogFolder,
+                             const QStringList &extraMatFiles)
     : QObject(window)
     , m_session(session)
     , m_guard(guard)
@@ -19,10 +22,12 @@ TFileCommands::TFileCommands(QWidget *window, TKivoSession &session, const TKivo
 {
     newAction = MakeKivoAction(this, "actNew", tr("New"));
     newAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    openAction = MakeKivoAction(this, "actOpen", tr("Open"), tr("Open a file"), QStringLiteral("open"));
+    openAction
+        = MakeKivoAction(this, "actOpen", tr("Open"), tr("Open a file"), QStringLiteral("open"));
     openAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     saveAsAction = MakeKivoAction(this, "actSaveAs", tr("Save as"));
-    saveAction = MakeKivoAction(this, "actSave", tr("Save"), tr("Save the current file"), QStringLiteral("save"));
+    saveAction = MakeKivoAction(this, "actSave", tr("Save"), tr("Save the current file"),
+                                QStringLiteral("save"));
     saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     guard.onTriggered(newAction, [this](bool) { NewClick(); });
     guard.onTriggered(openAction, [this](bool) { OpenClick(); });

@@ -22,7 +22,10 @@ class TFileCommands : public QObject
 public:
     // Dialogs start in `dialogFolder`; after a file is opened the mats of
     // `extraMatFiles` join its set again.
-    TFileCommands(QWidget *window, TKivoSession &session, const TKivoGuard &guard, const QString &dialogFolder,
+    TFileCommands(QWidget *window,
+                  TKivoSession &session,
+                  const TKivoGuard &guard,
+                  const QString &dialogFolder,
                   const QStringList &extraMatFiles);
 
     TKVRecentFiles &recentFiles() { return m_recent; }

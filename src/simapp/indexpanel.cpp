@@ -19,8 +19,8 @@
 namespace {
 // The index page's special links and the mats they show.
 const std::pair<const char *, qint32> IndexLinks[] = {
-    {"!racetrack", 8}, {"!island", 9}, {"!shapes", 10}, {"!alphabet", 11},
-    {"!busystreet", 12}, {"!number", 13}, {"!money", 14}, {"!cvc", 15},
+    {"!racetrack", 8},   {"!island", 9},  {"!shapes", 10}, {"!alphabet", 11},
+    {"!busystreet", 12}, {"!number", 13}, {"!money", 14},  {"!cvc", 15},
 };
 
 // The user-mat list: each entry white, the mat's thumbnail 2 pixels in from
@@ -29,14 +29,17 @@ const std::pair<const char *, qint32> IndexLinks[] = {
 class TUserMatDelegate : public QStyledItemDelegate
 {
 public:
-    explicit TUserMatDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
+    explicit TUserMatDelegate(QObject *parent)
+        : QStyledItemDelegate(parent)
+    {}
     bool pictures = true;
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
     {
         return QSize(option.rect.width(), pictures ? 130 : 20);
     }
-    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    void
+    paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         const QRect r = option.rect;
         const bool selected = option.state & QStyle::State_Selected;
@@ -50,7 +53,8 @@ public:
         const QImage thumb = index.data(Qt::UserRole + 1).value<QImage>();
         if (!thumb.isNull())
             p->drawImage(r.topLeft() + QPoint(2, 2), thumb);
-        p->drawText(QRect(r.left() + 2, r.top() + 98, r.width() - 4, 30), Qt::AlignLeft | Qt::AlignVCenter, name);
+        p->drawText(QRect(r.left() + 2, r.top() + 98, r.width() - 4, 30),
+                    Qt::AlignLeft | Qt::AlignVCenter, name);
     }
 };
 
@@ -63,7 +67,10 @@ QString lastLinkPart(const QUrl &url)
 }
 } // namespace
 
-TIndexPanel::TIndexPanel(TKivoSession &session, const TKivoGuard &guard, const QString &htmlFolder, QWidget *parent)
+TIndexPanel::TIndexPanel(TKivoSession &session,
+                         const TKivoGuard &guard,
+                         const QString &htmlFolder,
+                         QWidget *parent)
     : QDockWidget(tr("Index"), parent)
     , m_session(session)
     , m_guard(guard)
@@ -113,7 +120,8 @@ TIndexPanel::TIndexPanel(TKivoSession &session, const TKivoGuard &guard, const Q
     m_toolBar->setObjectName(QStringLiteral("IndexToolBar"));
     m_toolBar->setIconSize(QSize(48, 48));
     m_toolBar->setMovable(false);
-    showAction = MakeKivoAction(this, "actShowIndex", tr("Show the index"), QString(), QStringLiteral("index"));
+    showAction = MakeKivoAction(this, "actShowIndex", tr("Show the index"), QString(),
+                                QStringLiteral("index"));
     connect(showAction, &QAction::triggered, this, [this]() {
         show();
         m_toolBar->hide();
@@ -143,7 +151,8 @@ void TIndexPanel::setPictures(bool on)
 
 void TIndexPanel::loadIndexPage()
 {
-    const QString name = m_pictures ? QStringLiteral("index.html") : QStringLiteral("index_np.html");
+    const QString name
+        = m_pictures ? QStringLiteral("index.html") : QStringLiteral("index_np.html");
     const QString path = FindFileNoCase(m_htmlFolder, name);
     if (!path.isEmpty())
         m_indexBrowser->setSource(QUrl::fromLocalFile(path));
@@ -167,8 +176,9 @@ void TIndexPanel::IndexLinkClicked(const QUrl &url)
 
 void TIndexPanel::refreshUserMatList()
 {
-    const qint32 selectedID = m_userMatList->currentItem() ? m_userMatList->currentItem()->data(Qt::UserRole).toInt()
-                                                           : -1;
+    const qint32 selectedID = m_userMatList->currentItem()
+                                  ? m_userMatList->currentItem()->data(Qt::UserRole).toInt()
+                                  : -1;
     static_cast<TUserMatDelegate *>(m_userMatList->itemDelegate())->pictures = m_pictures;
     // Thumbnails are cut from the mat pictures only once the list is on screen.
     if (m_pictures && m_tabs->currentWidget() == m_userMatList)

@@ -22,7 +22,10 @@ class TIndexPanel : public QDockWidget
 {
     Q_OBJECT
 public:
-    TIndexPanel(TKivoSession &session, const TKivoGuard &guard, const QString &htmlFolder, QWidget *parent);
+    TIndexPanel(TKivoSession &session,
+                const TKivoGuard &guard,
+                const QString &htmlFolder,
+                QWidget *parent);
 
     QTabWidget *tabs() const { return m_tabs; }
     QTextBrowser *indexBrowser() const { return m_indexBrowser; }

@@ -4,7 +4,10 @@
 
 #include <QAction>
 
-QAction *MakeKivoAction(QObject *parent, const char *name, const QString &text, const QString &hint,
+QAction *MakeKivoAction(QObject *parent,
+                        const char *name,
+                        const QString &text,
+                        const QString &hint,
                         const QString &icon)
 {
     auto *a = new QAction(text, parent);

@@ -8,5 +8,8 @@ class QObject;
 // A command of the simulator's window: its object name (tests and the
 // toolbars' buttons are found by it), its text, the hint shown as tool tip
 // and in the status bar (the text when empty) and its picture (none when empty).
-QAction *MakeKivoAction(QObject *parent, const char *name, const QString &text, const QString &hint = QString(),
+QAction *MakeKivoAction(QObject *parent,
+                        const char *name,
+                        const QString &text,
+                        const QString &hint = QString(),
                         const QString &icon = QString());

@@ -19,7 +19,10 @@ QImage readMatPicture(const QString &path)
 }
 } // namespace
 
-TKivoBoard::TKivoBoard(QWidget *viewParent, TKivoSession &session, TProgramRunner &runner, bool projectorButtons,
+TKivoBoard::TKivoBoard(QWidget *viewParent,
+                       TKivoSession &session,
+                       TProgramRunner &runner,
+                       bool projectorButtons,
                        const TKivoGuard &guard)
     : QObject(viewParent)
     , m_session(session)
@@ -85,10 +88,12 @@ void TKivoBoard::readPictureAhead(const TKVMat *mat)
     if (path.isEmpty())
         return;
     m_pictureAhead.Path = path;
-    m_pictureAhead.Picture = std::async(std::launch::async, [path]() { return readMatPicture(path); });
+    m_pictureAhead.Picture
+        = std::async(std::launch::async, [path]() { return readMatPicture(path); });
 }
 
-void TKivoBoard::loadContent(const QString &programFolder, std::shared_ptr<const T3DSFileData> robotAhead)
+void TKivoBoard::loadContent(const QString &programFolder,
+                             std::shared_ptr<const T3DSFileData> robotAhead)
 {
     m_scene->LoadContent(programFolder, std::move(robotAhead));
 }

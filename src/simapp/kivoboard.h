@@ -25,7 +25,10 @@ class TKivoBoard : public QObject
 {
     Q_OBJECT
 public:
-    TKivoBoard(QWidget *viewParent, TKivoSession &session, TProgramRunner &runner, bool projectorButtons,
+    TKivoBoard(QWidget *viewParent,
+               TKivoSession &session,
+               TProgramRunner &runner,
+               bool projectorButtons,
                const TKivoGuard &guard);
     ~TKivoBoard() override;
 

@@ -4,22 +4,23 @@
 #include "closequery.h"
 #include "filecommands.h"
 #include "glview.h"
-#include "kivoboard.h"
 #include "indexpanel.h"
 #include "kivoaction.h"
+#include "kivoboard.h"
 #include "kivohelp.h"
 #include "kivoicons.h"
 #include "kivoscene.h"
 #include "kivosounds.h"
-#include "matcommands.h"
-#include "objectcommands.h"
 #include "kvskins.h"
 #include "legacyimport.h"
+#include "matcommands.h"
 #include "matset.h"
+#include "objectcommands.h"
 #include "objectlibrarypanel.h"
 #include "optionscommands.h"
 #include "programfile.h"
 #include "programpanel.h"
+#include "rewardview.h"
 #include "robotmodel.h"
 #include "viewcommands.h"
 #include "whatsnewfrm.h"
@@ -57,20 +58,6 @@ QColor fromWindowsColour(qint32 v)
     return QColor(v & 0xff, (v >> 8) & 0xff, (v >> 16) & 0xff);
 }
 
-// The reward over the view: a click puts it away.
-class TRewardLabel : public QLabel
-{
-public:
-    using QLabel::QLabel;
-    std::function<void()> clicked;
-
-protected:
-    void mousePressEvent(QMouseEvent *) override
-    {
-        if (clicked)
-            clicked();
-    }
-};
 } // namespace
 
 TKivoFrm::TKivoFrm(TKivoStartOptions options, QWidget *parent)
@@ -85,8 +72,8 @@ TKivoFrm::TKivoFrm(TKivoStartOptions options, QWidget *parent)
     m_folders = start.Folders;
     TKivoIcons::SetHtmlFolder(m_folders.HtmlFolder);
     // The robot's model file is read on the second core while the widgets are made.
-    std::future<std::shared_ptr<const T3DSFileData>> robotAhead
-        = std::async(std::launch::async, [folder = m_folders.ExeFolder]() { return ReadRobotModel(folder); });
+    std::future<std::shared_ptr<const T3DSFileData>> robotAhead = std::async(
+        std::launch::async, [folder = m_folders.ExeFolder]() { return ReadRobotModel(folder); });
 
     m_boxes = std::make_unique<TMessageBoxQuestions>(this, m_folders.ExeFolder);
     m_questions = m_options.Questions ? m_options.Questions : m_boxes.get();
@@ -104,10 +91,6 @@ TKivoFrm::TKivoFrm(TKivoStartOptions options, QWidget *parent)
     createActions();
     createToolBars();
     createMenus();
-
-    m_timer = new QTimer(this);
-    m_timer->setSingleShot(true);
-    connect(m_timer, &QTimer::timeout, this, &TKivoFrm::timerFired);
 
     applyStoredSettings();
     refreshCaption();
@@ -148,6 +131,11 @@ TKivoScene &TKivoFrm::scene()
     return m_board->scene();
 }
 
+QLabel *TKivoFrm::rewardLabel() const
+{
+    return m_reward;
+}
+
 int TKivoFrm::framesDrawn() const
 {
     return m_board->view()->framesDrawn();
@@ -159,14 +147,16 @@ void TKivoFrm::loadStartupMats()
 {
     const QString path = m_folders.DefaultMatSetFile();
     if (QFileInfo::exists(path))
-        m_guard->run([&]() { m_session.appendMats(ReadMatSet(path, NotValidFileMessage()).Mats, false); });
+        m_guard->run(
+            [&]() { m_session.appendMats(ReadMatSet(path, NotValidFileMessage()).Mats, false); });
 }
 
 void TKivoFrm::loadExtraMats(const QString &path)
 {
     // Thumbnails are made when the list is first seen, not before the first frame.
     if (!path.isEmpty() && QFileInfo::exists(path))
-        m_guard->run([&]() { m_session.appendMats(ReadMatSet(path, NotValidFileMessage()).Mats, true); });
+        m_guard->run(
+            [&]() { m_session.appendMats(ReadMatSet(path, NotValidFileMessage()).Mats, true); });
 }
 
 void TKivoFrm::createCentre()
@@ -175,19 +165,20 @@ void TKivoFrm::createCentre()
     // The reward picture floats over the middle of the view.
     auto *layout = new QGridLayout(centre);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_board = std::make_unique<TKivoBoard>(centre, m_session, m_runner, m_ini.ProjectorButtonsOn(), *m_guard);
+    m_board = std::make_unique<TKivoBoard>(centre, m_session, m_runner, m_ini.ProjectorButtonsOn(),
+                                           *m_guard);
     layout->addWidget(m_board->view(), 0, 0);
-    auto *reward = new TRewardLabel(centre);
-    reward->setObjectName(QStringLiteral("RewardLabel"));
-    reward->setPixmap(QPixmap::fromImage(TKivoIcons::RewardPicture()));
-    reward->setAttribute(Qt::WA_TranslucentBackground);
-    reward->clicked = [this]() { showReward(false); };
-    reward->hide();
-    m_rewardLabel = reward;
-    layout->addWidget(m_rewardLabel, 0, 0, Qt::AlignCenter);
+    m_reward = new TRewardView(centre);
+    connect(m_reward, &TRewardView::clicked, this, [this]() { showReward(false); });
+    connect(m_reward, &TRewardView::timedOut, this, [this]() {
+        m_runner.reward().timerTick();
+        showReward(false);
+    });
+    layout->addWidget(m_reward, 0, 0, Qt::AlignCenter);
     setCentralWidget(centre);
 
-    connect(m_board->view(), &TGLView::progress, this, [this](double dt) { m_program->RunnerFrame(dt); });
+    connect(m_board->view(), &TGLView::progress, this,
+            [this](double dt) { m_program->RunnerFrame(dt); });
     connect(m_board.get(), &TKivoBoard::firstFrameDrawn, this, [this]() {
         emit firstFrameDrawn();
         // The object library was left out of the first frame (unless the
@@ -210,7 +201,8 @@ void TKivoFrm::createPanels()
     setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
 
     m_sounds = new TKivoSounds(m_folders.ShippedAudioFolder, this);
-    m_boxes->exitPrompts().PlayProgramSound = [this](const QString &file) { m_sounds->playProgramSound(file); };
+    m_boxes->exitPrompts().PlayProgramSound
+        = [this](const QString &file) { m_sounds->playProgramSound(file); };
 
     m_program = new TProgramPanel(this, m_session, m_runner, *m_questions, *m_guard);
     connect(m_program, &TProgramPanel::runnerApplied, this, &TKivoFrm::runnerApplied);
@@ -226,20 +218,24 @@ void TKivoFrm::createPanels()
 
     m_index = new TIndexPanel(m_session, *m_guard, m_folders.HtmlFolder, this);
     TObjectLibraryPanel *library = m_index->libraryPanel();
-    library->setLibrarySource([this]() -> const TKVLibrary & { return m_board->scene().library(); });
+    library->setLibrarySource(
+        [this]() -> const TKVLibrary & { return m_board->scene().library(); });
     // A drag from the object list ends any drag in the view.
     connect(library, &TObjectLibraryPanel::dragStarted, &m_board->controller(),
             &TBoardViewController::cancelMouseDrag);
-    connect(library, &TObjectLibraryPanel::errorOccurred, this, [this](const QString &m) { m_questions->error(m); });
+    connect(library, &TObjectLibraryPanel::errorOccurred, this,
+            [this](const QString &m) { m_questions->error(m); });
     addDockWidget(Qt::RightDockWidgetArea, m_index);
     splitDockWidget(m_activity, m_index, Qt::Vertical);
 
     resizeDocks({m_program->navigationDock(), m_activity}, {210, m_ini.DockWidth}, Qt::Horizontal);
     resizeDocks({m_activity}, {m_ini.DockHeight}, Qt::Vertical);
 
-    m_files = new TFileCommands(this, m_session, *m_guard, m_ini.UserDir,
-                                {m_folders.ShippedExtraMatsFile(), m_folders.SharedExtraMatsFile()});
-    connect(m_files, &TFileCommands::aboutToChooseFile, &m_board->controller(), &TBoardViewController::clearSelection);
+    m_files
+        = new TFileCommands(this, m_session, *m_guard, m_ini.UserDir,
+                            {m_folders.ShippedExtraMatsFile(), m_folders.SharedExtraMatsFile()});
+    connect(m_files, &TFileCommands::aboutToChooseFile, &m_board->controller(),
+            &TBoardViewController::clearSelection);
     connect(m_files, &TFileCommands::aboutToOpen, this, [this]() {
         m_board->markNotReady();
         m_runner.stopTicker();
@@ -255,8 +251,10 @@ void TKivoFrm::createPanels()
 
     m_views = new TViewCommands(this, m_session, m_board->controller(), *m_guard);
     m_optionsCommands = new TOptionsCommands(this, m_runner, *m_guard);
-    connect(m_optionsCommands, &TOptionsCommands::toolbarsAtTopChosen, this, &TKivoFrm::SetToolbarsAtTop);
-    connect(m_optionsCommands, &TOptionsCommands::indexImagesChosen, m_index, &TIndexPanel::setPictures);
+    connect(m_optionsCommands, &TOptionsCommands::toolbarsAtTopChosen, this,
+            &TKivoFrm::SetToolbarsAtTop);
+    connect(m_optionsCommands, &TOptionsCommands::indexImagesChosen, m_index,
+            &TIndexPanel::setPictures);
     m_help = new TKivoHelp(this, m_folders.ExeFolder, m_board->view(), *m_guard);
     m_mats = new TMatCommands(this, m_session, *m_index, *m_program, *m_sounds, *m_guard);
     m_objects = new TObjectCommands(this, m_board->controller());
@@ -268,23 +266,26 @@ void TKivoFrm::createActions()
     connect(m_act.exit, &QAction::triggered, this, &QWidget::close);
     // Printing comes with its own windows; the commands are there already.
     m_act.printMat = MakeKivoAction(this, "actPrintMat", tr("Mat"));
-    m_act.printListActivity = MakeKivoAction(this, "actPrintListActivity", tr("Command list + activity"));
+    m_act.printListActivity
+        = MakeKivoAction(this, "actPrintListActivity", tr("Command list + activity"));
     m_act.printListMat = MakeKivoAction(this, "actPrintListMat", tr("Command list + mat"));
     m_act.printKivo = MakeKivoAction(this, "actPrintKivo", tr("Kivo"));
     m_act.printerSetup = MakeKivoAction(this, "actPrinterSetup", tr("Printer setup"));
-    m_act.printList = MakeKivoAction(this, "actPrintList", tr("Print command list and activity"), QString(),
-                                     QStringLiteral("print"));
+    m_act.printList = MakeKivoAction(this, "actPrintList", tr("Print command list and activity"),
+                                     QString(), QStringLiteral("print"));
     // So do the shell designer and its gallery.
-    m_act.shellDesigner = MakeKivoAction(this, "actShellDesigner", tr("Shell designer"), tr("Change Kivo's colours"),
-                                         QStringLiteral("shell"));
-    m_act.shellGallery = MakeKivoAction(this, "actShellGallery", tr("Shell gallery"), tr("Choose a shell for Kivo"),
-                                        QStringLiteral("gallery"));
-    for (QAction *a : {m_act.printMat, m_act.printListActivity, m_act.printListMat, m_act.printKivo,
-                       m_act.printerSetup, m_act.printList, m_act.shellDesigner, m_act.shellGallery})
+    m_act.shellDesigner = MakeKivoAction(this, "actShellDesigner", tr("Shell designer"),
+                                         tr("Change Kivo's colours"), QStringLiteral("shell"));
+    m_act.shellGallery = MakeKivoAction(this, "actShellGallery", tr("Shell gallery"),
+                                        tr("Choose a shell for Kivo"), QStringLiteral("gallery"));
+    for (QAction *a :
+         {m_act.printMat, m_act.printListActivity, m_act.printListMat, m_act.printKivo,
+          m_act.printerSetup, m_act.printList, m_act.shellDesigner, m_act.shellGallery})
         a->setEnabled(false);
 
-    m_act.resetColours = MakeKivoAction(this, "actResetColours", tr("Reset Kivo's colours to default"), QString(),
-                                        QStringLiteral("colours"));
+    m_act.resetColours
+        = MakeKivoAction(this, "actResetColours", tr("Reset Kivo's colours to default"), QString(),
+                         QStringLiteral("colours"));
     m_act.resetColours->setEnabled(false);
     m_guard->onTriggered(m_act.resetColours, [this](bool) { m_session.resetColours(); });
     connect(&m_session, &TKivoSession::shellChanged, this,
@@ -310,7 +311,8 @@ void TKivoFrm::createMenus()
     file->addMenu(m_files->reopenMenu());
     file->addActions({m_files->openAction, m_files->saveAsAction, m_files->saveAction});
     QMenu *print = file->addMenu(tr("Print.."));
-    print->addActions({m_act.printMat, m_act.printListActivity, m_act.printListMat, m_act.printKivo});
+    print->addActions(
+        {m_act.printMat, m_act.printListActivity, m_act.printListMat, m_act.printKivo});
     file->addAction(m_act.printerSetup);
     file->addSeparator();
     file->addAction(m_act.exit);
@@ -321,10 +323,11 @@ void TKivoFrm::createMenus()
 
     QMenu *options = bar->addMenu(tr("&Options"));
     options->addMenu(tr("Appearance"))->addActions(m_optionsCommands->skinActions());
-    options->addActions({m_program->showStepsAction, m_mats->setHomeAction, m_optionsCommands->setSpeedAction,
-                         m_optionsCommands->setPauseAction});
+    options->addActions({m_program->showStepsAction, m_mats->setHomeAction,
+                         m_optionsCommands->setSpeedAction, m_optionsCommands->setPauseAction});
     QMenu *background = options->addMenu(tr("Background colour"));
-    background->addActions({m_views->backBlackAction, m_views->backBlueAction, m_views->backOtherAction});
+    background->addActions(
+        {m_views->backBlackAction, m_views->backBlueAction, m_views->backOtherAction});
     connect(background, &QMenu::aboutToShow, m_views, &TViewCommands::refreshBackgroundMenu);
     QMenu *grid = options->addMenu(tr("Grid"));
     grid->addActions({m_views->showGridAction, m_views->gridColourAction});
@@ -338,11 +341,13 @@ void TKivoFrm::createMenus()
     });
 
     bar->addMenu(tr("&Toolbars"))
-        ->addActions({m_optionsCommands->toolbarsTopAction, m_optionsCommands->toolbarsBottomAction});
+        ->addActions(
+            {m_optionsCommands->toolbarsTopAction, m_optionsCommands->toolbarsBottomAction});
     bar->addMenu(tr("&Mat"))->addAction(m_mats->addMatAction);
 
     QMenu *help = bar->addMenu(tr("&Help"));
-    help->addActions({m_help->contentsAction, m_help->indexAction, m_help->shellAction, m_help->tutorialsAction});
+    help->addActions({m_help->contentsAction, m_help->indexAction, m_help->shellAction,
+                      m_help->tutorialsAction});
     help->addSeparator();
     help->addActions({m_help->aboutAction, m_help->glInfoAction});
 
@@ -368,7 +373,8 @@ void TKivoFrm::createMenus()
     m_scoreLabel->setContentsMargins(8, 0, 12, 0);
     m_scoreLabel->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     // Wide enough for any score, so the row never has to make room later.
-    m_scoreLabel->setMinimumWidth(QFontMetrics(f).horizontalAdvance(QStringLiteral("Score: 88/88")) + 24);
+    m_scoreLabel->setMinimumWidth(QFontMetrics(f).horizontalAdvance(QStringLiteral("Score: 88/88"))
+                                  + 24);
     row->addWidget(m_scoreLabel);
     setMenuWidget(strip);
 }
@@ -380,13 +386,15 @@ void TKivoFrm::createToolBars()
     m_mainToolBar->setIconSize(QSize(48, 48));
     m_mainToolBar->setMovable(false);
     m_mainToolBar->setFloatable(false);
-    m_mainToolBar->addActions({m_mats->addMatAction, m_files->openAction, m_files->saveAction, m_act.printList});
+    m_mainToolBar->addActions(
+        {m_mats->addMatAction, m_files->openAction, m_files->saveAction, m_act.printList});
     m_mainToolBar->addSeparator();
-    m_mainToolBar->addActions({m_program->returnToStartAction, m_program->runAction, m_program->stopAction,
-                               m_act.resetColours});
+    m_mainToolBar->addActions({m_program->returnToStartAction, m_program->runAction,
+                               m_program->stopAction, m_act.resetColours});
     m_mainToolBar->addSeparator();
-    m_mainToolBar->addActions({m_views->view3DAction, m_views->viewTopAction, m_views->viewEyeAction,
-                               m_views->zoomOutAction, m_views->zoomInAction});
+    m_mainToolBar->addActions({m_views->view3DAction, m_views->viewTopAction,
+                               m_views->viewEyeAction, m_views->zoomOutAction,
+                               m_views->zoomInAction});
     m_mainToolBar->addSeparator();
     m_mainToolBar->addAction(m_program->showStepsAction);
     m_objects->addTo(m_mainToolBar);
@@ -424,13 +432,16 @@ void TKivoFrm::createToolBars()
     const bool projector = m_ini.ProjectorButtonsOn();
     m_rotateButton->setVisible(projector);
     m_panButton->setVisible(projector);
-    m_board->view()->setStatusTip(projector ? tr("Use the mouse to rotate or pan the view")
-                                   : tr("Left mouse button to rotate.  Right mouse button to pan.  Mouse wheel to zoom."));
+    m_board->view()->setStatusTip(
+        projector
+            ? tr("Use the mouse to rotate or pan the view")
+            : tr("Left mouse button to rotate.  Right mouse button to pan.  Mouse wheel to zoom."));
 }
 
 void TKivoFrm::applyStoredSettings()
 {
-    std::unique_ptr<QSettings> store = m_options.OpenSettings ? m_options.OpenSettings() : OpenSimulatorSettings();
+    std::unique_ptr<QSettings> store
+        = m_options.OpenSettings ? m_options.OpenSettings() : OpenSimulatorSettings();
     m_settings.Load(*store);
     m_files->loadRecentFiles(*store);
 
@@ -462,8 +473,8 @@ void TKivoFrm::applyWindowPlacement()
         return;
     const QRect work = screen->availableGeometry();
     const TKVScreenSize size{screen->geometry().width(), screen->geometry().height()};
-    const std::optional<TKVRect> rect
-        = DefaultWindowPlacement(size, TKVRect{work.left(), work.top(), work.right() + 1, work.bottom() + 1});
+    const std::optional<TKVRect> rect = DefaultWindowPlacement(
+        size, TKVRect{work.left(), work.top(), work.right() + 1, work.bottom() + 1});
     if (!rect)
         setWindowState(windowState() | Qt::WindowMaximized);
     else
@@ -478,26 +489,17 @@ void TKivoFrm::showEvent(QShowEvent *event)
     m_firstShow = false;
     if (m_options.OnFirstShow)
         m_options.OnFirstShow();
-    if (m_settings.ShowInfo && m_options.AllowWhatsNew) {
-        m_timer->setInterval(100);
-        m_timer->start();
-    }
+    if (m_settings.ShowInfo && m_options.AllowWhatsNew)
+        QTimer::singleShot(100, this, &TKivoFrm::showWhatsNew);
 }
 
-void TKivoFrm::timerFired()
+void TKivoFrm::showWhatsNew()
 {
-    // First the what's-new window once after start-up; from then on the timer
-    // hides the reward.
-    if (m_timer->interval() != TReward::RewardTimeoutMs) {
-        m_timer->stop();
-        m_timer->setInterval(TReward::RewardTimeoutMs);
-        TWhatsNewFrm whatsNew(this, m_folders.ExeFolder);
-        whatsNew.exec();
-        m_settings.ShowInfo = !whatsNew.DontShowAgain();
+    if (!isVisible())
         return;
-    }
-    m_runner.reward().timerTick();
-    showReward(false);
+    TWhatsNewFrm whatsNew(this, m_folders.ExeFolder);
+    whatsNew.exec();
+    m_settings.ShowInfo = !whatsNew.DontShowAgain();
 }
 
 // ---------------------------------------------------------------- New on the board
@@ -551,20 +553,12 @@ void TKivoFrm::showReward(bool on)
 {
     if (on) {
         m_runner.reward().show();
-        m_rewardLabel->show();
-        m_rewardLabel->raise();
-        m_rewardLabel->repaint();
+        m_reward->showReward();
         if (m_optionsCommands->wellDoneAction->isChecked())
             m_sounds->playProgramSound(QStringLiteral("welldone.mp3"));
-        m_timer->stop();
-        m_timer->setInterval(TReward::RewardTimeoutMs);
-        m_timer->start();
     } else {
         m_runner.reward().hide();
-        if (m_rewardLabel)
-            m_rewardLabel->hide();
-        if (m_timer && m_timer->interval() == TReward::RewardTimeoutMs)
-            m_timer->stop();
+        m_reward->hideReward();
     }
 }
 
@@ -579,7 +573,8 @@ void TKivoFrm::SetToolbarsAtTop(bool top)
     m_mainToolBar->show();
     m_program->setToolbarsAtTop(top);
     m_settings.TBTop = top;
-    (top ? m_optionsCommands->toolbarsTopAction : m_optionsCommands->toolbarsBottomAction)->setChecked(true);
+    (top ? m_optionsCommands->toolbarsTopAction : m_optionsCommands->toolbarsBottomAction)
+        ->setChecked(true);
     setUpdatesEnabled(true);
 }
 
@@ -623,7 +618,7 @@ void TKivoFrm::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    m_timer->stop();
+    m_reward->hideReward();
     m_runner.stopTicker();
     m_board->view()->setTicking(false);
     m_guard->run([this]() { writeSettings(); });
@@ -634,7 +629,8 @@ void TKivoFrm::closeEvent(QCloseEvent *event)
 
 void TKivoFrm::writeSettings()
 {
-    std::unique_ptr<QSettings> store = m_options.OpenSettings ? m_options.OpenSettings() : OpenSimulatorSettings();
+    std::unique_ptr<QSettings> store
+        = m_options.OpenSettings ? m_options.OpenSettings() : OpenSimulatorSettings();
     m_files->recentFiles().Save(*store);
     m_settings.Skin = TKVSkins::SkinName(m_optionsCommands->skinIndex());
     m_settings.Speed = m_runner.moveRate();

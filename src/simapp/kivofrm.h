@@ -30,6 +30,7 @@ class TMatCommands;
 class TObjectCommands;
 class TOptionsCommands;
 class TProgramPanel;
+class TRewardView;
 class TViewCommands;
 
 // What the simulator starts with besides its settings.
@@ -74,7 +75,7 @@ public:
     TFileCommands *fileCommands() const { return m_files; }
     TGLView *view() const;
     QLabel *scoreLabel() const { return m_scoreLabel; }
-    QLabel *rewardLabel() const { return m_rewardLabel; }
+    QLabel *rewardLabel() const;
     QToolBar *mainToolBar() const { return m_mainToolBar; }
     // Frames the 3D view has drawn.
     int framesDrawn() const;
@@ -103,7 +104,7 @@ private:
     void createToolBars();
     void applyStoredSettings();
     void applyWindowPlacement();
-    void timerFired();
+    void showWhatsNew();
     // Closing.
     bool confirmExit();
     void writeSettings();
@@ -156,12 +157,10 @@ private:
     } m_act;
 
     // Widgets.
-    QLabel *m_rewardLabel = nullptr;
+    TRewardView *m_reward = nullptr;
     QLabel *m_scoreLabel = nullptr;
     QLabel *m_hintLabel = nullptr;
     QToolBar *m_mainToolBar = nullptr;
     QToolButton *m_rotateButton = nullptr;
     QToolButton *m_panButton = nullptr;
-    QTimer *m_timer = nullptr;
-
 };

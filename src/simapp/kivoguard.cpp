@@ -21,6 +21,7 @@ bool TKivoGuard::run(const std::function<void()> &work) const
 
 void TKivoGuard::onTriggered(QAction *action, std::function<void(bool checked)> handler) const
 {
-    QObject::connect(action, &QAction::triggered, action,
-                     [this, handler = std::move(handler)](bool checked) { run([&]() { handler(checked); }); });
+    QObject::connect(
+        action, &QAction::triggered, action,
+        [this, handler = std::move(handler)](bool checked) { run([&]() { handler(checked); }); });
 }

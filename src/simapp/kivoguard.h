@@ -12,7 +12,9 @@ class TKivoQuestions;
 class TKivoGuard
 {
 public:
-    explicit TKivoGuard(TKivoQuestions &questions) : m_questions(questions) {}
+    explicit TKivoGuard(TKivoQuestions &questions)
+        : m_questions(questions)
+    {}
 
     TKivoQuestions &questions() const { return m_questions; }
 

@@ -11,7 +11,10 @@
 #include <QUrl>
 #include <QWidget>
 
-TKivoHelp::TKivoHelp(QWidget *window, const QString &programFolder, TGLView *view, const TKivoGuard &guard)
+TKivoHelp::TKivoHelp(QWidget *window,
+                     const QString &programFolder,
+                     TGLView *view,
+                     const TKivoGuard &guard)
     : QObject(window)
     , m_window(window)
     , m_programFolder(programFolder)
@@ -37,8 +40,10 @@ TKivoHelp::TKivoHelp(QWidget *window, const QString &programFolder, TGLView *vie
         helpWindow()->ShowContents();
         helpWindow()->ShowTopic(QStringLiteral("Shell_designer"));
     });
-    guard.onTriggered(screenAction, [this](bool) { helpWindow()->ShowTopic(QStringLiteral("screen")); });
-    guard.onTriggered(tutorialsAction, [](bool) { QDesktopServices::openUrl(QUrl(TAboutFrm::MakerSite())); });
+    guard.onTriggered(screenAction,
+                      [this](bool) { helpWindow()->ShowTopic(QStringLiteral("screen")); });
+    guard.onTriggered(tutorialsAction,
+                      [](bool) { QDesktopServices::openUrl(QUrl(TAboutFrm::MakerSite())); });
     guard.onTriggered(aboutAction, [this](bool) {
         TAboutFrm about(m_window, m_programFolder);
         about.exec();

@@ -16,7 +16,10 @@ class TKivoHelp : public QObject
 {
     Q_OBJECT
 public:
-    TKivoHelp(QWidget *window, const QString &programFolder, TGLView *view, const TKivoGuard &guard);
+    TKivoHelp(QWidget *window,
+              const QString &programFolder,
+              TGLView *view,
+              const TKivoGuard &guard);
 
     TKVHelpWindow *helpWindow();
 

@@ -7,7 +7,8 @@ TKivoSounds::TKivoSounds(const QString &programSoundsFolder, QObject *parent)
     , m_player(new TKVSoundPlayer(this))
     , m_programSounds(programSoundsFolder)
 {
-    connect(m_player, &TKVSoundPlayer::finished, this, [this]() { setState(TSoundState::Stopped); });
+    connect(m_player, &TKVSoundPlayer::finished, this,
+            [this]() { setState(TSoundState::Stopped); });
 }
 
 void TKivoSounds::setState(TSoundState state)

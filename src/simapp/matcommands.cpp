@@ -15,8 +15,12 @@
 #include <QScreen>
 #include <QWidget>
 
-TMatCommands::TMatCommands(QWidget *window, TKivoSession &session, TIndexPanel &index, TProgramPanel &program,
-                           TKivoSounds &sounds, const TKivoGuard &guard)
+TMatCommands::TMatCommands(QWidget *window,
+                           TKivoSession &session,
+                           TIndexPanel &index,
+                           TProgramPanel &program,
+                           TKivoSounds &sounds,
+                           const TKivoGuard &guard)
     : QObject(window)
     , m_window(window)
     , m_session(session)
@@ -25,7 +29,8 @@ TMatCommands::TMatCommands(QWidget *window, TKivoSession &session, TIndexPanel &
     , m_sounds(sounds)
     , m_guard(guard)
 {
-    addMatAction = MakeKivoAction(this, "actAddMat", tr("Add a new mat"), QString(), QStringLiteral("new-mat"));
+    addMatAction = MakeKivoAction(this, "actAddMat", tr("Add a new mat"), QString(),
+                                  QStringLiteral("new-mat"));
     setHomeAction = MakeKivoAction(this, "actSetHome", tr("Set home square"));
     guard.onTriggered(addMatAction, [this](bool) { AddMatBtnClick(); });
     guard.onTriggered(setHomeAction, [this](bool) { SetHomeSquareClick(); });
@@ -41,10 +46,11 @@ void TMatCommands::AddMatBtnClick()
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QImage picture = wizard.MakeMatPicture();
-    const int screenHeight = m_window->screen() ? m_window->screen()->geometry().height() : ScreenHeightRef;
+    const int screenHeight
+        = m_window->screen() ? m_window->screen()->geometry().height() : ScreenHeightRef;
     QString error;
-    std::unique_ptr<TKVMat> made = MakeUserMat(m_session.mats(), wizard.MatName, wizard.XSquares, wizard.YSquares,
-                                               picture, screenHeight, &error);
+    std::unique_ptr<TKVMat> made = MakeUserMat(m_session.mats(), wizard.MatName, wizard.XSquares,
+                                               wizard.YSquares, picture, screenHeight, &error);
     QApplication::restoreOverrideCursor();
     if (!made) {
         m_guard.questions().error(error);

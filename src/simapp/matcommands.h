@@ -17,8 +17,12 @@ class TMatCommands : public QObject
 {
     Q_OBJECT
 public:
-    TMatCommands(QWidget *window, TKivoSession &session, TIndexPanel &index, TProgramPanel &program,
-                 TKivoSounds &sounds, const TKivoGuard &guard);
+    TMatCommands(QWidget *window,
+                 TKivoSession &session,
+                 TIndexPanel &index,
+                 TProgramPanel &program,
+                 TKivoSounds &sounds,
+                 const TKivoGuard &guard);
 
     void AddMatBtnClick();
     void SetHomeSquareClick();

@@ -14,14 +14,18 @@ TObjectCommands::TObjectCommands(QObject *parent, TBoardViewController &board)
 {
     deleteAction = MakeKivoAction(this, "actDeleteObject", tr("Delete selected object"), QString(),
                                   QStringLiteral("delete"));
-    rotateAction = MakeKivoAction(this, "actRotateObject", tr("Rotate selected object by 45 degrees"), QString(),
-                                  QStringLiteral("rotate"));
-    flipAction = MakeKivoAction(this, "actFlipObject", tr("Flip vertical"), QString(), QStringLiteral("flip"));
-    snapAction = MakeKivoAction(this, "actSnap", tr("Snap objects to the grid"), QString(), QStringLiteral("snap"));
+    rotateAction
+        = MakeKivoAction(this, "actRotateObject", tr("Rotate selected object by 45 degrees"),
+                         QString(), QStringLiteral("rotate"));
+    flipAction = MakeKivoAction(this, "actFlipObject", tr("Flip vertical"), QString(),
+                                QStringLiteral("flip"));
+    snapAction = MakeKivoAction(this, "actSnap", tr("Snap objects to the grid"), QString(),
+                                QStringLiteral("snap"));
     snapAction->setCheckable(true);
     snapAction->setChecked(true);
     connect(deleteAction, &QAction::triggered, &m_board, &TBoardViewController::deleteSelected);
-    connect(rotateAction, &QAction::triggered, &m_board, [this]() { m_board.rotateSelected(true); });
+    connect(rotateAction, &QAction::triggered, &m_board,
+            [this]() { m_board.rotateSelected(true); });
     connect(flipAction, &QAction::triggered, &m_board, [this]() { m_board.flipSelected(true); });
     connect(snapAction, &QAction::toggled, &m_board, &TBoardViewController::setSnap);
     connect(&m_board, &TBoardViewController::selectionChanged, this, &TObjectCommands::refresh);

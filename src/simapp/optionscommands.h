@@ -2,8 +2,8 @@
 
 #include "kivoguard.h"
 
-#include <QObject>
 #include <QList>
+#include <QObject>
 
 class QAction;
 class QMenu;

@@ -13,8 +13,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TProgramPanel::TProgramPanel(QMainWindow *window, TKivoSession &session, TProgramRunner &runner,
-                             TUserQuestions &questions, const TKivoGuard &guard)
+TProgramPanel::TProgramPanel(QMainWindow *window,
+                             TKivoSession &session,
+                             TProgramRunner &runner,
+                             TUserQuestions &questions,
+                             const TKivoGuard &guard)
     : QObject(window)
     , m_window(window)
     , m_session(session)
@@ -47,7 +50,8 @@ void TProgramPanel::createActions()
         const char *icon;
         QKeySequence key;
     } robot[] = {
-        {&forwardAction, "actForward", CmdForward, "forward", QKeySequence(Qt::KeypadModifier | Qt::Key_8)},
+        {&forwardAction, "actForward", CmdForward, "forward",
+         QKeySequence(Qt::KeypadModifier | Qt::Key_8)},
         {&backAction, "actBack", CmdBack, "back", QKeySequence(Qt::KeypadModifier | Qt::Key_2)},
         {&rightAction, "actRight", CmdRight, "right", QKeySequence(Qt::KeypadModifier | Qt::Key_6)},
         {&leftAction, "actLeft", CmdLeft, "left", QKeySequence(Qt::KeypadModifier | Qt::Key_4)},
@@ -62,27 +66,35 @@ void TProgramPanel::createActions()
         m_window->addAction(a);
         *r.action = a;
     }
-    runAction = MakeKivoAction(this, "actRun", tr("Do all the commands in the list"), QString(), QStringLiteral("go"));
+    runAction = MakeKivoAction(this, "actRun", tr("Do all the commands in the list"), QString(),
+                               QStringLiteral("go"));
     stopAction = MakeKivoAction(this, "actStop", tr("Stop"), QString(), QStringLiteral("stop"));
     returnToStartAction = MakeKivoAction(this, "actReturnToStart", tr("Return to start"), QString(),
                                          QStringLiteral("home"));
-    deleteAllAction = MakeKivoAction(this, "actDeleteAll", tr("Delete all the commands in the list"), QString(),
-                                     QStringLiteral("delete-all"));
-    deleteCommandAction = MakeKivoAction(this, "actDeleteCommand", tr("Delete"), tr("Delete the selected command"));
+    deleteAllAction
+        = MakeKivoAction(this, "actDeleteAll", tr("Delete all the commands in the list"), QString(),
+                         QStringLiteral("delete-all"));
+    deleteCommandAction
+        = MakeKivoAction(this, "actDeleteCommand", tr("Delete"), tr("Delete the selected command"));
     insertCommandAction = MakeKivoAction(this, "actInsertCommand", tr("Insert"),
                                          tr("Insert a command before the selected command"));
-    editCommandAction = MakeKivoAction(this, "actEditCommand", tr("Edit"), tr("Edit the selected command"));
-    showStepsAction = MakeKivoAction(this, "actShowSteps", tr("Show steps"), QString(), QStringLiteral("steps"));
+    editCommandAction
+        = MakeKivoAction(this, "actEditCommand", tr("Edit"), tr("Edit the selected command"));
+    showStepsAction = MakeKivoAction(this, "actShowSteps", tr("Show steps"), QString(),
+                                     QStringLiteral("steps"));
     showStepsAction->setCheckable(true);
 
     m_guard.onTriggered(runAction, [this](bool) { RunProgram(); });
     m_guard.onTriggered(stopAction, [this](bool) { StopProgram(); });
     m_guard.onTriggered(returnToStartAction, [this](bool) { ReturnToStart(); });
-    m_guard.onTriggered(deleteAllAction, [this](bool) { afterCommandEdit(m_editor->clearCommandList()); });
-    m_guard.onTriggered(deleteCommandAction, [this](bool) { afterCommandEdit(m_editor->deleteSelectedCommand()); });
+    m_guard.onTriggered(deleteAllAction,
+                        [this](bool) { afterCommandEdit(m_editor->clearCommandList()); });
+    m_guard.onTriggered(deleteCommandAction,
+                        [this](bool) { afterCommandEdit(m_editor->deleteSelectedCommand()); });
     m_guard.onTriggered(insertCommandAction,
                         [this](bool) { afterCommandEdit(m_editor->insertCommandAfterSelected()); });
-    m_guard.onTriggered(editCommandAction, [this](bool) { afterCommandEdit(m_editor->changeSelectedCommand()); });
+    m_guard.onTriggered(editCommandAction,
+                        [this](bool) { afterCommandEdit(m_editor->changeSelectedCommand()); });
     m_guard.onTriggered(showStepsAction, [this](bool on) { m_editor->setShowSteps(on); });
 }
 

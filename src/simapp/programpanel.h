@@ -27,7 +27,10 @@ class TProgramPanel : public QObject
 {
     Q_OBJECT
 public:
-    TProgramPanel(QMainWindow *window, TKivoSession &session, TProgramRunner &runner, TUserQuestions &questions,
+    TProgramPanel(QMainWindow *window,
+                  TKivoSession &session,
+                  TProgramRunner &runner,
+                  TUserQuestions &questions,
                   const TKivoGuard &guard);
     ~TProgramPanel() override;
 

@@ -12,7 +12,9 @@
 #include <QGuiApplication>
 #include <QWidget>
 
-TViewCommands::TViewCommands(QWidget *window, TKivoSession &session, TBoardViewController &board,
+TViewCommands::TViewCommands(QWidget *window,
+                             TKivoSession &session,
+                             TBoardViewController &board,
                              const TKivoGuard &guard)
     : QObject(window)
     , m_window(window)
@@ -21,8 +23,10 @@ TViewCommands::TViewCommands(QWidget *window, TKivoSession &session, TBoardViewC
     , m_camera(board.camera())
 {
     connect(&m_board, &TBoardViewController::viewApplied, this, &TViewCommands::viewApplied);
-    view3DAction = MakeKivoAction(this, "actView3D", tr("Show a 3D view"), QString(), QStringLiteral("view3d"));
-    viewTopAction = MakeKivoAction(this, "actViewTop", tr("Show a top view"), QString(), QStringLiteral("viewtop"));
+    view3DAction = MakeKivoAction(this, "actView3D", tr("Show a 3D view"), QString(),
+                                  QStringLiteral("view3d"));
+    viewTopAction = MakeKivoAction(this, "actViewTop", tr("Show a top view"), QString(),
+                                   QStringLiteral("viewtop"));
     viewEyeAction = MakeKivoAction(this, "actViewEye", tr("Show Kivo's eye view"), QString(),
                                    QStringLiteral("vieweye"));
     auto *views = new QActionGroup(this);
@@ -35,8 +39,10 @@ TViewCommands::TViewCommands(QWidget *window, TKivoSession &session, TBoardViewC
     guard.onTriggered(viewTopAction, [this](bool) { m_board.chooseView(TViewKind::Top); });
     guard.onTriggered(viewEyeAction, [this](bool) { m_board.chooseView(TViewKind::RobotEye); });
 
-    zoomOutAction = MakeKivoAction(this, "actZoomOut", tr("Zoom out"), QString(), QStringLiteral("zoom-out"));
-    zoomInAction = MakeKivoAction(this, "actZoomIn", tr("Zoom in"), QString(), QStringLiteral("zoom-in"));
+    zoomOutAction
+        = MakeKivoAction(this, "actZoomOut", tr("Zoom out"), QString(), QStringLiteral("zoom-out"));
+    zoomInAction
+        = MakeKivoAction(this, "actZoomIn", tr("Zoom in"), QString(), QStringLiteral("zoom-in"));
     guard.onTriggered(zoomOutAction, [this](bool) { m_camera.zoomOut(); });
     guard.onTriggered(zoomInAction, [this](bool) { m_camera.zoomIn(); });
 
@@ -95,8 +101,9 @@ TViewCommands::TViewCommands(QWidget *window, TKivoSession &session, TBoardViewC
 
     copy3DAction = MakeKivoAction(this, "actCopy3D", tr("Copy 3D display"));
     copy3DAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    guard.onTriggered(copy3DAction,
-                      [this](bool) { QGuiApplication::clipboard()->setImage(m_board.view()->renderToImage()); });
+    guard.onTriggered(copy3DAction, [this](bool) {
+        QGuiApplication::clipboard()->setImage(m_board.view()->renderToImage());
+    });
 }
 
 void TViewCommands::viewApplied()

@@ -17,7 +17,10 @@ class TViewCommands : public QObject
 {
     Q_OBJECT
 public:
-    TViewCommands(QWidget *window, TKivoSession &session, TBoardViewController &board, const TKivoGuard &guard);
+    TViewCommands(QWidget *window,
+                  TKivoSession &session,
+                  TBoardViewController &board,
+                  const TKivoGuard &guard);
 
     // Ticks the background menu's entry of the colour in use.
     void refreshBackgroundMenu();

@@ -29,12 +29,16 @@ struct THeard
         QObject::connect(&s, &TKivoSession::currentMatChanged, [this](TKVMat *m) {
             events << QStringLiteral("mat %1").arg(m ? m->ID : -1);
         });
-        QObject::connect(&s, &TKivoSession::userMatsChanged, [this]() { events << QStringLiteral("list"); });
+        QObject::connect(&s, &TKivoSession::userMatsChanged,
+                         [this]() { events << QStringLiteral("list"); });
         QObject::connect(&s, &TKivoSession::modifiedChanged,
                          [this](bool on) { events << QStringLiteral("modified %1").arg(on); });
-        QObject::connect(&s, &TKivoSession::fileNameChanged, [this](const QString &) { events << QStringLiteral("file"); });
-        QObject::connect(&s, &TKivoSession::shellChanged, [this]() { events << QStringLiteral("shell"); });
-        QObject::connect(&s, &TKivoSession::activityChanged, [this]() { events << QStringLiteral("activity"); });
+        QObject::connect(&s, &TKivoSession::fileNameChanged,
+                         [this](const QString &) { events << QStringLiteral("file"); });
+        QObject::connect(&s, &TKivoSession::shellChanged,
+                         [this]() { events << QStringLiteral("shell"); });
+        QObject::connect(&s, &TKivoSession::activityChanged,
+                         [this]() { events << QStringLiteral("activity"); });
     }
     QStringList take()
     {
@@ -100,8 +104,9 @@ TEST_F(KivoSessionTest, DeletingAUserMatShowsTheNextOneAndAfterTheLastTheFirstMa
     EXPECT_EQ(seenWhileGoing, nullptr);
     EXPECT_EQ(listedIDs(), QList<qint32>{2001});
     EXPECT_EQ(session.mats().size(), 3u);
-    EXPECT_EQ(heard.take(), (QStringList{QStringLiteral("mat -1"), QStringLiteral("list"), QStringLiteral("mat 2001"),
-                                         QStringLiteral("modified 1")}));
+    EXPECT_EQ(heard.take(),
+              (QStringList{QStringLiteral("mat -1"), QStringLiteral("list"),
+                           QStringLiteral("mat 2001"), QStringLiteral("modified 1")}));
     // With the list empty the set's first mat is shown, whatever the IDs are.
     EXPECT_EQ(session.deleteUserMat(0), 8);
     EXPECT_TRUE(session.userMats().empty());
@@ -142,8 +147,9 @@ TEST_F(KivoSessionTest, ProgramFilesReplaceTheWorkOrChangeNothing)
     EXPECT_FALSE(session.defaultColours());
     EXPECT_EQ(session.document().FileName(), path);
     EXPECT_FALSE(session.document().HasUnsavedChanges());
-    EXPECT_EQ(heard.take(), (QStringList{QStringLiteral("mat -1"), QStringLiteral("file"), QStringLiteral("modified 0"),
-                                         QStringLiteral("list"), QStringLiteral("shell"), QStringLiteral("mat 2001")}));
+    EXPECT_EQ(heard.take(), (QStringList{QStringLiteral("mat -1"), QStringLiteral("file"),
+                                         QStringLiteral("modified 0"), QStringLiteral("list"),
+                                         QStringLiteral("shell"), QStringLiteral("mat 2001")}));
 
     // A refused file: nothing is let go of, nothing is announced.
     const QString bad = dir.filePath(QStringLiteral("bad.kv1"));
@@ -201,8 +207,9 @@ TEST_F(KivoSessionTest, ActivitiesStepWithinTheMat)
         int index;
         bool changed;
     } steps[] = {
-        {TActivityStep::Previous, -1, false}, {TActivityStep::Next, 0, true}, {TActivityStep::Next, 1, true},
-        {TActivityStep::Next, 1, false},      {TActivityStep::Previous, 0, true}, {TActivityStep::Reset, -1, true},
+        {TActivityStep::Previous, -1, false}, {TActivityStep::Next, 0, true},
+        {TActivityStep::Next, 1, true},       {TActivityStep::Next, 1, false},
+        {TActivityStep::Previous, 0, true},   {TActivityStep::Reset, -1, true},
     };
     int changes = 0;
     for (const auto &s : steps) {

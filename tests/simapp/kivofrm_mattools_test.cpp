@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include "windowinput.h"
 #include "testquestions.h"
 
 #include <gtest/gtest.h>
@@ -157,13 +158,11 @@ TEST(KivoFrmMatTools, DeletingTheLastOwnMatShowsTheFirstMatOfTheSet)
     frm->resize(1152, 811);
     frm->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
-    frm->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
     ASSERT_TRUE(frm->session().userMats().empty());
     const qint32 firstID = frm->session().mats().front()->ID;
     // The first mat of the set is not the one the window starts on, and the
     // number of mats does not name it.
-    frm->indexPanel()->IndexLinkClicked(QUrl(QStringLiteral("!island")));
+    ASSERT_TRUE(clickLink(frm->indexPanel()->indexBrowser(), QStringLiteral("!island")));
     ASSERT_NE(frm->session().currentMatID(), firstID);
 
     whenShown<TNewMatFrm>([&](TNewMatFrm *wizard) {
@@ -180,6 +179,7 @@ TEST(KivoFrmMatTools, DeletingTheLastOwnMatShowsTheFirstMatOfTheSet)
     const size_t mats = frm->session().mats().size();
 
     questions.confirmAnswer = true;
+    ASSERT_TRUE(makeActive(frm.get()));
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Delete);
     EXPECT_EQ(questions.asked, QStringList{QStringLiteral("Delete selected mat [Only Mine]")});

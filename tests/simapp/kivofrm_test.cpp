@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "windowinput.h"
 #include "testquestions.h"
 
 #include <gtest/gtest.h>
@@ -63,9 +64,7 @@ protected:
         frm->resize(1152, 811);
         frm->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
-        // Keys reach the window's shortcuts only while it is the active window.
-        frm->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
+        ASSERT_TRUE(makeActive(frm.get()));
     }
     void TearDown() override
     {
@@ -92,6 +91,7 @@ protected:
     }
     void keypad(Qt::Key key)
     {
+        ASSERT_TRUE(makeActive(frm.get()));
         commandList()->setFocus();
         QTest::keyClick(commandList(), key, Qt::KeypadModifier);
     }
@@ -104,6 +104,13 @@ protected:
         QTest::qWait(50);
         QApplication::processEvents();
         frm->grab().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".png"));
+    }
+    // A link of the index page, as the user clicks it.
+    void indexLink(const char *href)
+    {
+        QTextBrowser *index = frm->indexPanel()->indexBrowser();
+        frm->indexPanel()->tabs()->setCurrentWidget(index);
+        ASSERT_TRUE(clickLink(index, QString::fromLatin1(href))) << href;
     }
     QStringList listTexts()
     {
@@ -235,7 +242,7 @@ TEST_F(KivoFrmTest, ClosedPanelsComeBack)
     activity->close();
     EXPECT_TRUE(act("actShowInstructions")->isVisible());
     // Another mat with activities leaves the panel closed.
-    frm->indexPanel()->IndexLinkClicked(QUrl(QStringLiteral("!shapes")));
+    indexLink("!shapes");
     EXPECT_FALSE(activity->isVisible());
     act("actShowInstructions")->trigger();
     EXPECT_TRUE(activity->isVisible());
@@ -286,6 +293,7 @@ TEST_F(KivoFrmTest, ShowStepsDoesEachNewCommand)
 TEST_F(KivoFrmTest, TheFortyFirstCommandAsksFirst)
 {
     // Forty presses of the Pause key.
+    ASSERT_TRUE(makeActive(frm.get()));
     commandList()->setFocus();
     for (int i = 0; i < 40; ++i)
         QTest::keyClick(commandList(), Qt::Key_Pause);
@@ -330,7 +338,7 @@ TEST_F(KivoFrmTest, ActivitiesScoreAndReward)
     EXPECT_TRUE(QTest::qWaitFor([&]() { return !frm->rewardLabel()->isVisible(); }, 4000));
 
     // The activity link "go" is the next activity; previous twice goes back to the mat alone.
-    frm->activityPanel()->ActivityLinkClicked(QUrl(QStringLiteral("go")));
+    ASSERT_TRUE(clickLink(frm->activityPanel()->browser(), QStringLiteral("go")));
     EXPECT_EQ(mat->ActivityIndex, 1);
     EXPECT_EQ(commandList()->count(), 0);
     act("actPreviousActivity")->trigger();
@@ -342,7 +350,7 @@ TEST_F(KivoFrmTest, ActivitiesScoreAndReward)
 
 TEST_F(KivoFrmTest, IndexLinksShowTheirMats)
 {
-    frm->indexPanel()->IndexLinkClicked(QUrl(QStringLiteral("!money")));
+    indexLink("!money");
     ASSERT_EQ(session().currentMatID(), 14);
     TKVMat *money = session().currentMat();
     EXPECT_TRUE(money->Shuffled);
@@ -350,14 +358,15 @@ TEST_F(KivoFrmTest, IndexLinksShowTheirMats)
     for (int i = 0; i < money->ActivityCount(); ++i)
         order << money->GetActivity(i)->Instructions;
     // Following it again while it is current changes nothing.
-    frm->indexPanel()->IndexLinkClicked(QUrl(QStringLiteral("!money")));
+    indexLink("!money");
     QStringList again;
     for (int i = 0; i < money->ActivityCount(); ++i)
         again << money->GetActivity(i)->Instructions;
     EXPECT_EQ(order, again);
+    // A link the page might hold but no mat answers to.
     frm->indexPanel()->IndexLinkClicked(QUrl(QStringLiteral("!nothing")));
     EXPECT_EQ(session().currentMatID(), 14);
-    frm->indexPanel()->IndexLinkClicked(QUrl(QStringLiteral("!island")));
+    indexLink("!island");
     EXPECT_EQ(session().currentMatID(), 9);
 }
 
@@ -365,6 +374,7 @@ TEST_F(KivoFrmTest, HelpWindowIsMadeWhenFirstAskedFor)
 {
     EXPECT_FALSE(frm->findChild<TKVHelpWindow *>());
     EXPECT_TRUE(act("actHelpContents")->isEnabled());
+    ASSERT_TRUE(makeActive(frm.get()));
     commandList()->setFocus();
     QTest::keyClick(commandList(), Qt::Key_F1);
     auto *help = frm->findChild<TKVHelpWindow *>();
@@ -385,6 +395,7 @@ TEST_F(KivoFrmTest, ShippedExtraMatsCannotBeDeleted)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
     ASSERT_EQ(session().currentMatID(), list->item(0)->data(Qt::UserRole).toInt());
     const size_t mats = session().mats().size();
+    ASSERT_TRUE(makeActive(frm.get()));
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Delete);
     EXPECT_EQ(questions.informations, QStringList{QStringLiteral("You can only delete your own mats")});
@@ -514,6 +525,7 @@ TEST_F(KivoFrmTest, AWallStopsTheRobotAndTakesTheLastCommand)
     screenshot("06-wall");
 
     // Delete removes the selected wall while the view has the keyboard.
+    ASSERT_TRUE(makeActive(frm.get()));
     frm->view()->setFocus();
     frm->scene().placer().Select(frm->scene().extraDC()->child(0));
     QTest::keyClick(frm->view(), Qt::Key_Delete);
