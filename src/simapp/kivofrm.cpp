@@ -487,6 +487,7 @@ void TKivoFrm::showEvent(QShowEvent *event)
     if (!m_firstShow)
         return;
     m_firstShow = false;
+    m_program->watchKeypad();
     if (m_options.OnFirstShow)
         m_options.OnFirstShow();
     if (m_settings.ShowInfo && m_options.AllowWhatsNew)

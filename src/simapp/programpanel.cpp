@@ -1,5 +1,6 @@
 #include "programpanel.h"
 
+#include "keypadkeys.h"
 #include "kivoaction.h"
 #include "kivoicons.h"
 #include "kvmat.h"
@@ -57,6 +58,7 @@ void TProgramPanel::createActions()
         {&leftAction, "actLeft", CmdLeft, "left", QKeySequence(Qt::KeypadModifier | Qt::Key_4)},
         {&pauseAction, "actPause", CmdPause, "pause", QKeySequence(Qt::Key_Pause)},
     };
+    m_keypad = new TKeypadKeys(this);
     for (const auto &r : robot) {
         const QString text = TKVCommand::TextOf(r.code);
         QAction *a = MakeKivoAction(this, r.name, text, text, QString::fromLatin1(r.icon));
@@ -64,6 +66,8 @@ void TProgramPanel::createActions()
         a->setAutoRepeat(false);
         m_guard.onTriggered(a, [this, code = r.code](bool) { AppendCommand(code); });
         m_window->addAction(a);
+        if (r.key[0].keyboardModifiers() & Qt::KeypadModifier)
+            m_keypad->add(r.key[0].key(), a);
         *r.action = a;
     }
     runAction = MakeKivoAction(this, "actRun", tr("Do all the commands in the list"), QString(),
@@ -158,6 +162,11 @@ void TProgramPanel::createDocks()
     m_commandsDock->setWidget(commands);
     m_window->addDockWidget(Qt::LeftDockWidgetArea, m_commandsDock);
     m_window->splitDockWidget(m_navigationDock, m_commandsDock, Qt::Vertical);
+}
+
+void TProgramPanel::watchKeypad()
+{
+    m_keypad->watch(m_window->windowHandle());
 }
 
 void TProgramPanel::matChanged(TKVMat *mat)

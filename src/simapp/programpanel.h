@@ -16,6 +16,7 @@ class QMainWindow;
 class QToolBar;
 class QVBoxLayout;
 class QWidget;
+class TKeypadKeys;
 class TUserQuestions;
 
 // The left side of the window: the robot's buttons ("Navigation") and the
@@ -56,6 +57,8 @@ public:
     // The list's toolbar above the list and the robot's buttons above the
     // list, or both below.
     void setToolbarsAtTop(bool top);
+    // The keypad's arrows press the robot's buttons once the window is on screen.
+    void watchKeypad();
 
     QAction *forwardAction = nullptr;
     QAction *backAction = nullptr;
@@ -97,4 +100,5 @@ private:
     QVBoxLayout *m_commandsLayout = nullptr;
     QToolBar *m_listToolBar = nullptr;
     QListWidget *m_commandList = nullptr;
+    TKeypadKeys *m_keypad = nullptr;
 };

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDockWidget>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QSettings>
@@ -276,6 +277,26 @@ TEST_F(KivoFrmTest, RobotKeysWaitWhileADialogIsUp)
     QTest::keyClick(commandList(), Qt::Key_8);
     QTest::keyClick(commandList(), Qt::Key_Pause);
     EXPECT_EQ(listTexts(), (QStringList{QStringLiteral("Move forward"), QStringLiteral("Pause")}));
+}
+
+TEST_F(KivoFrmTest, KeypadKeysTheShortcutsMissStillReachTheRobot)
+{
+    // On X11 the keypad's keys come to the window unmatched by the keypad
+    // shortcuts (Qt leaves the keypad out when matching); the window takes
+    // them as the shortcuts would.
+    auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers, bool autoRepeat = false) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers, QString(), autoRepeat);
+        QCoreApplication::sendEvent(frm->windowHandle(), &event);
+    };
+    press(Qt::Key_4, Qt::KeypadModifier);
+    press(Qt::Key_4, Qt::KeypadModifier, true);
+    press(Qt::Key_4, Qt::NoModifier);
+    EXPECT_EQ(listTexts(), QStringList{QStringLiteral("Turn left")});
+    // Not while the robot's buttons are off.
+    QTest::mouseClick(navButton("Run"), Qt::LeftButton);
+    ASSERT_FALSE(act("actForward")->isEnabled());
+    press(Qt::Key_8, Qt::KeypadModifier);
+    EXPECT_EQ(commandList()->count(), 1);
 }
 
 TEST_F(KivoFrmTest, ShowStepsDoesEachNewCommand)
