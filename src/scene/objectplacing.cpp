@@ -127,6 +127,15 @@ void TObjectPlacer::EndMove(const std::optional<QVector3D> &boardPoint)
     modified();
 }
 
+void TObjectPlacer::CancelMove()
+{
+    if (m_dragging && m_selected) {
+        m_selected->setPosition(m_pickedUpAt);
+        placeSelectionBox();
+    }
+    m_dragging = false;
+}
+
 void TObjectPlacer::RotateSelected(bool left)
 {
     if (!m_selected)

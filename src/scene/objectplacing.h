@@ -51,6 +51,9 @@ public:
     // Ends the drag: the last step, snapping, and back to where it was picked
     // up when it now touches the robot. The record follows.
     void EndMove(const std::optional<QVector3D> &boardPoint);
+    // Ends the drag with the object back where it was picked up (the robot ran
+    // into something meanwhile); its record never left that place.
+    void CancelMove();
     bool dragging() const { return m_dragging; }
 
     // Rotate button: +45 degrees with the left button, -45 with the right.

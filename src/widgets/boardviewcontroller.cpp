@@ -15,19 +15,8 @@
 TBoardViewController::TBoardViewController(TGLView *view, TKivoScene &scene, QObject *parent)
     : QObject(parent)
     , m_view(view)
-    , m_scene(scene)
+    , m_interaction(scene)
 {
-    TCameraController::Parts parts;
-    parts.camera = scene.glCamera();
-    parts.sceneBase = scene.sceneBase();
-    parts.robotCamera = scene.kivoCamera();
-    parts.mainLight = scene.mainLight();
-    parts.skyDome = scene.skyDome();
-    parts.ground = scene.ground();
-    parts.selectionBox = scene.pickbox();
-    m_camera.setParts(parts);
-    m_camera.setClearSelection([this]() { placer().ClearSelection(); });
-
     bool shown = false;
     placer().SetOnSelectionChanged([this, shown](bool on) mutable {
         // The placer reports every select and clear; the window wants changes.
@@ -38,14 +27,15 @@ TBoardViewController::TBoardViewController(TGLView *view, TKivoScene &scene, QOb
     });
     placer().SetOnModified([this]() { emit modified(); });
 
+    m_interaction.setViewSize(view->size());
     m_view->setScene(&scene.root());
-    m_view->setCamera(m_camera.activeCamera());
+    m_view->setCamera(camera().activeCamera());
     m_view->setFocusPolicy(Qt::ClickFocus);
     m_view->setAcceptDrops(true);
     // The hand over placed objects needs moves without a button held.
     m_view->setMouseTracking(true);
     m_view->installEventFilter(this);
-    connect(m_view, &TGLView::afterRender, this, [this]() { m_camera.afterDraw(); });
+    connect(m_view, &TGLView::afterRender, this, [this]() { camera().afterDraw(); });
 }
 
 TBoardViewController::~TBoardViewController()
@@ -59,7 +49,7 @@ TBoardViewController::~TBoardViewController()
 
 TObjectPlacer &TBoardViewController::placer() const
 {
-    return m_scene.placer();
+    return m_interaction.placer();
 }
 
 // ---------------------------------------------------------------- options
@@ -86,22 +76,22 @@ bool TBoardViewController::snap() const
 
 void TBoardViewController::setTunnelRange(TTunnelRange range)
 {
-    m_scene.collision().SetTunnelRange(range);
+    scene().collision().SetTunnelRange(range);
 }
 
 void TBoardViewController::setProjectorButtons(bool on)
 {
-    m_camera.setProjectorButtons(on);
+    camera().setProjectorButtons(on);
 }
 
 void TBoardViewController::setProjectorDragKind(TDragKind kind)
 {
-    m_camera.setProjectorDragKind(kind);
+    camera().setProjectorDragKind(kind);
 }
 
-void TBoardViewController::setFirstResizeFit(TFitSource fit)
+void TBoardViewController::setFirstResizeFit(TBoardInteraction::TFitSource fit)
 {
-    m_fit = std::move(fit);
+    m_interaction.setFirstResizeFit(std::move(fit));
 }
 
 // ---------------------------------------------------------------- state
@@ -118,20 +108,12 @@ TSceneNode *TBoardViewController::selectedObject() const
 
 std::optional<QVector3D> TBoardViewController::boardPointAt(const QPointF &viewPoint, bool forMove) const
 {
-    const TCameraNode *camera = m_camera.activeCamera();
-    if (!camera || !m_view)
-        return std::nullopt;
-    const TRay ray = rayFromPixel(*camera, m_view->size(), viewPoint);
-    return placer().BoardPoint(ray.origin, ray.direction, forMove);
+    return m_interaction.boardPointAt(viewPoint, forMove);
 }
 
 TSceneNode *TBoardViewController::placedObjectAt(const QPointF &viewPoint) const
 {
-    const TCameraNode *camera = m_camera.activeCamera();
-    if (!camera || !m_view)
-        return nullptr;
-    const std::optional<TPickHit> hit = pickAt(m_scene.root(), *camera, m_view->size(), viewPoint);
-    return hit ? placer().PlacedObjectOf(hit->node) : nullptr;
+    return m_interaction.placedObjectAt(viewPoint);
 }
 
 bool TBoardViewController::canDrop(const QMimeData *data) const
@@ -143,48 +125,52 @@ bool TBoardViewController::canDrop(const QMimeData *data) const
 
 void TBoardViewController::applyView()
 {
-    m_camera.applyView();
+    camera().applyView();
     if (!m_view)
         return;
-    m_view->setCamera(m_camera.activeCamera());
-    m_view->setBackgroundColor(m_camera.background());
+    m_view->setCamera(camera().activeCamera());
+    m_view->setBackgroundColor(camera().background());
     m_view->update();
     emit viewApplied();
 }
 
 void TBoardViewController::chooseView(TViewKind view)
 {
-    m_camera.chooseView(view);
+    camera().chooseView(view);
     applyView();
+}
+
+void TBoardViewController::holdShownView()
+{
+    m_interaction.holdShownView();
 }
 
 void TBoardViewController::setNotReady()
 {
-    m_camera.setNotReady();
+    camera().setNotReady();
     if (m_view)
         m_view->update();
 }
 
 void TBoardViewController::cancelMouseDrag()
 {
-    guarded([this]() {
-        if (m_camera.mouseMode() == TMouseMode::ObjectDrag)
-            placer().EndMove(std::nullopt);
-        m_camera.mouseRelease();
-    });
+    guarded([this]() { m_interaction.cancelDrag(); });
+}
+
+bool TBoardViewController::returnDraggedObject()
+{
+    bool returned = false;
+    guarded([&]() { returned = m_interaction.returnDraggedObject(); });
+    return returned;
 }
 
 bool TBoardViewController::dropLibraryObject(qint32 libID, const QPointF &viewPoint)
 {
     bool placed = false;
     guarded([&]() {
-        const TKVLibObject *entry = FindLibObject(m_scene.library(), libID);
-        if (!entry || !mat())
-            return;
-        // A ray that misses the board's plane drops at the board's centre.
-        const QVector3D point = boardPointAt(viewPoint, false).value_or(QVector3D());
-        placed = placer().PlaceFromLibrary(*entry, point) != nullptr;
-        m_view->setFocus();
+        placed = m_interaction.drop(libID, viewPoint);
+        if (placed && m_view)
+            m_view->setFocus(Qt::OtherFocusReason);
     });
     return placed;
 }
@@ -229,35 +215,35 @@ bool TBoardViewController::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_view)
         return QObject::eventFilter(watched, event);
+    m_interaction.setViewSize(m_view->size());
     switch (event->type()) {
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: // the second press of a double click is a press too
         guarded([&]() { mousePress(static_cast<QMouseEvent *>(event)); });
         return true;
     case QEvent::MouseMove:
         guarded([&]() { mouseMove(static_cast<QMouseEvent *>(event)); });
         return true;
     case QEvent::MouseButtonRelease:
-        guarded([&]() { mouseRelease(static_cast<QMouseEvent *>(event)); });
+        guarded([&]() { m_interaction.release(static_cast<QMouseEvent *>(event)->position()); });
         return true;
     case QEvent::Wheel: {
         bool handled = false;
         guarded([&]() { handled = wheel(static_cast<QWheelEvent *>(event)); });
         return handled;
     }
-    case QEvent::ShortcutOverride: {
-        // Delete and '.' belong to the view while it has the keyboard, even
-        // when a window action uses the same key.
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Period) {
-            event->accept();
-            return true;
-        }
-        break;
-    }
+    case QEvent::ShortcutOverride:
     case QEvent::KeyPress: {
-        bool handled = false;
-        guarded([&]() { handled = key(static_cast<QKeyEvent *>(event)); });
-        return handled;
+        // Delete and '.' delete the selected object while the view has the
+        // keyboard; taking their shortcut override keeps a window action on
+        // the same key from stealing them.
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_Delete && key->key() != Qt::Key_Period)
+            break;
+        event->accept();
+        if (event->type() == QEvent::KeyPress)
+            deleteSelected();
+        return true;
     }
     case QEvent::DragEnter:
     case QEvent::DragMove:
@@ -267,7 +253,7 @@ bool TBoardViewController::eventFilter(QObject *watched, QEvent *event)
         drop(static_cast<QDropEvent *>(event));
         return true;
     case QEvent::Resize:
-        guarded([&]() { resized(); });
+        guarded([&]() { m_interaction.resized(); });
         break;
     default:
         break;
@@ -278,64 +264,31 @@ bool TBoardViewController::eventFilter(QObject *watched, QEvent *event)
 void TBoardViewController::mousePress(QMouseEvent *event)
 {
     m_view->setFocus(Qt::MouseFocusReason);
-    if (!m_camera.ready())
-        return;
-    const QPointF p = event->position();
-    if (event->button() == Qt::LeftButton && m_camera.view() != TViewKind::RobotEye) {
-        if (TSceneNode *object = placedObjectAt(p)) {
-            const std::optional<QVector3D> bp = boardPointAt(p, false);
-            if (bp && placer().BeginMove(object, *bp)) {
-                m_camera.beginObjectDrag(p);
-                return;
-            }
-        }
-    }
-    m_camera.mousePress(p, event->button());
+    m_interaction.press(event->position(), event->button());
 }
 
 void TBoardViewController::mouseMove(QMouseEvent *event)
 {
-    const QPointF p = event->position();
-    switch (m_camera.mouseMode()) {
-    case TMouseMode::ObjectDrag:
-        if (const std::optional<QVector3D> bp = boardPointAt(p, true))
-            placer().MoveTo(*bp);
+    bool over = false;
+    switch (m_interaction.move(event->position(), &over)) {
+    case TBoardInteraction::TMoveResult::CameraMoved:
+        emit cameraMoved();
         break;
-    case TMouseMode::CameraDrag:
-        if (m_camera.mouseMove(p))
-            emit cameraMoved();
+    case TBoardInteraction::TMoveResult::Hover:
+        m_view->setCursor(over ? Qt::PointingHandCursor : Qt::ArrowCursor);
         break;
-    case TMouseMode::Idle:
-        m_view->setCursor(placedObjectAt(p) ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        break;
-    case TMouseMode::NotReady:
+    case TBoardInteraction::TMoveResult::ObjectMoved:
+    case TBoardInteraction::TMoveResult::Nothing:
         break;
     }
 }
 
-void TBoardViewController::mouseRelease(QMouseEvent *event)
-{
-    if (!m_camera.ready())
-        return;
-    if (m_camera.mouseMode() == TMouseMode::ObjectDrag)
-        placer().EndMove(boardPointAt(event->position(), true));
-    m_camera.mouseRelease();
-}
-
 bool TBoardViewController::wheel(QWheelEvent *event)
 {
-    if (!m_camera.wheel(event->angleDelta().y()))
+    if (!m_interaction.wheel(event->angleDelta().y()))
         return false;
     event->accept();
     emit cameraMoved();
-    return true;
-}
-
-bool TBoardViewController::key(QKeyEvent *event)
-{
-    if (event->key() != Qt::Key_Delete && event->key() != Qt::Key_Period)
-        return false;
-    deleteSelected();
     return true;
 }
 
@@ -351,23 +304,9 @@ void TBoardViewController::dragEnterOrMove(QDropEvent *event)
 void TBoardViewController::drop(QDropEvent *event)
 {
     const std::optional<qint32> id = LibraryDrag::libID(event->mimeData());
-    if (!id || !mat()) {
+    // The list learns whether anything was placed.
+    if (id && dropLibraryObject(*id, event->position()))
+        event->acceptProposedAction();
+    else
         event->ignore();
-        return;
-    }
-    dropLibraryObject(*id, event->position());
-    event->acceptProposedAction();
-}
-
-void TBoardViewController::resized()
-{
-    if (!m_fit || !m_camera.firstResizePending() || m_view->width() <= 0)
-        return;
-    const std::optional<QVector3D> fitted = m_fit(m_view->size());
-    if (!fitted)
-        return;
-    m_camera.setHeldView({*fitted, m_camera.heldView().base});
-    if (m_camera.view() == TViewKind::Perspective)
-        m_camera.showHeldView();
-    m_camera.firstResizeDone();
 }

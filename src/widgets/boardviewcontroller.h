@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cameracontroller.h"
+#include "boardinteraction.h"
 #include "robotcollision.h"
 
 #include <QObject>
@@ -9,11 +9,10 @@
 #include <QSize>
 #include <QVector3D>
 
-#include <functional>
 #include <optional>
 
 class QDropEvent;
-class QKeyEvent;
+class QMimeData;
 class QMouseEvent;
 class QWheelEvent;
 class TGLView;
@@ -26,8 +25,8 @@ class TSceneNode;
 // of the board, in both programs: turning and panning the camera, zooming
 // with the wheel, picking up, dragging, dropping, rotating, flipping and
 // deleting placed objects, and the hand cursor over them. It watches the view
-// through an event filter (the view itself stays a drawing widget) and
-// works on the scene's camera controller and object placer.
+// through an event filter (the view itself stays a drawing widget) and hands
+// each event to TBoardInteraction, which holds the rules without a widget.
 //
 // What differs between the programs is set here, never copied: the fitted
 // first 3D view (setFirstResizeFit), the projector buttons, the snapping
@@ -45,10 +44,12 @@ public:
     ~TBoardViewController() override;
 
     TGLView *view() const { return m_view.data(); }
-    TKivoScene &scene() const { return m_scene; }
+    TKivoScene &scene() const { return m_interaction.scene(); }
     // The views, zoom and background; set its top-view source and read its held view here.
-    TCameraController &camera() { return m_camera; }
-    const TCameraController &camera() const { return m_camera; }
+    TCameraController &camera() { return m_interaction.camera(); }
+    const TCameraController &camera() const { return m_interaction.camera(); }
+    // The rules behind the events, without the widget.
+    TBoardInteraction &interaction() { return m_interaction; }
     TObjectPlacer &placer() const;
 
     // ---- options
@@ -70,12 +71,13 @@ public:
     // once at the first resize with a width; nothing means "ask again at the
     // next resize". Without it (the editor: stored cameras only) the camera
     // is never fitted.
-    using TFitSource = std::function<std::optional<QVector3D>(const QSize &)>;
-    void setFirstResizeFit(TFitSource fit);
+    void setFirstResizeFit(TBoardInteraction::TFitSource fit);
 
     // ---- state
 
-    bool ready() const { return m_camera.ready(); }
+    bool ready() const { return m_interaction.camera().ready(); }
+    // The user is dragging a placed object with the mouse.
+    bool draggingObject() const { return m_interaction.draggingObject(); }
     bool hasSelection() const;
     TSceneNode *selectedObject() const;
 
@@ -85,19 +87,26 @@ public:
     // The placed object under a pixel of the view, or nullptr.
     TSceneNode *placedObjectAt(const QPointF &viewPoint) const;
 
-    // What a drop of the library's mime data at this point would do: accept
-    // when the data names a library entry and there is a mat.
-    bool canDrop(const class QMimeData *data) const;
+    // Whether the view takes a drag with this data: a library entry, onto a mat.
+    bool canDrop(const QMimeData *data) const;
 
 public slots:
     // Makes the scene show the camera controller's current view and the view draw it.
     void applyView();
     void chooseView(TViewKind view);
+    // After a mat was laid out: the camera and base as the scene shows them
+    // become the held 3D view, the one the 3D view button comes back to.
+    void holdShownView();
     // A new mat, a file opened: mouse input waits for the next frame.
     void setNotReady();
     // Ends any camera or object drag at once (a drag from the object list
     // began); a dragged object stays where it is, as after a release.
     void cancelMouseDrag();
+
+    // For the run's collision check: while the user drags an object, a hit
+    // puts that object back where it was picked up and ends the drag; the run
+    // goes on. Returns whether an object was being dragged.
+    bool returnDraggedObject();
 
     // Places a library entry at a pixel of the view, selects it and gives the
     // view the keyboard. Returns whether an object was placed.
@@ -127,17 +136,12 @@ protected:
 private:
     void mousePress(QMouseEvent *event);
     void mouseMove(QMouseEvent *event);
-    void mouseRelease(QMouseEvent *event);
     bool wheel(QWheelEvent *event);
-    bool key(QKeyEvent *event);
     void dragEnterOrMove(QDropEvent *event);
     void drop(QDropEvent *event);
-    void resized();
     template<class Work>
     void guarded(Work &&work);
 
     QPointer<TGLView> m_view;
-    TKivoScene &m_scene;
-    TCameraController m_camera;
-    TFitSource m_fit;
+    TBoardInteraction m_interaction;
 };

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDrag>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -117,8 +118,22 @@ void TLibraryList::startDrag(Qt::DropActions)
     drag->setMimeData(LibraryDrag::makeMimeData(id));
     if (!item->icon().isNull())
         drag->setPixmap(item->icon().pixmap(48, 48));
-    drag->setDragCursor(QCursor(Qt::ClosedHandCursor).pixmap(), Qt::CopyAction);
     drag->exec(Qt::CopyAction);
+    viewport()->setCursor(Qt::OpenHandCursor);
+}
+
+void TLibraryList::mousePressEvent(QMouseEvent *event)
+{
+    // The hand closes on the entry it takes hold of.
+    if (itemAt(event->position().toPoint()))
+        viewport()->setCursor(Qt::ClosedHandCursor);
+    QListWidget::mousePressEvent(event);
+}
+
+void TLibraryList::mouseReleaseEvent(QMouseEvent *event)
+{
+    viewport()->setCursor(Qt::OpenHandCursor);
+    QListWidget::mouseReleaseEvent(event);
 }
 
 // ---------------------------------------------------------------- panel

@@ -33,8 +33,9 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 };
 
-// The list of one category's entries. Dragging an item carries its library
-// number to the 3D view through Qt's own drag support.
+// The list of one category's entries, under an open hand that closes while
+// an entry is held. Dragging an item carries its library number to the 3D
+// view through Qt's own drag support.
 class TLibraryList : public QListWidget
 {
     Q_OBJECT
@@ -49,6 +50,8 @@ protected:
     QStringList mimeTypes() const override;
     QMimeData *mimeData(const QList<QListWidgetItem *> &items) const override;
     void startDrag(Qt::DropActions supportedActions) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 };
 
 // The "3D Objects" panel of both programs: the category box over the list of

@@ -1,5 +1,6 @@
 #include "rightclicktoolbutton.h"
 
+#include <QAction>
 #include <QMouseEvent>
 
 TRightClickToolButton::TRightClickToolButton(QWidget *parent)
@@ -11,6 +12,17 @@ TRightClickToolButton::TRightClickToolButton(QWidget *parent)
 
 void TRightClickToolButton::mousePressEvent(QMouseEvent *event)
 {
+    if (event->button() == Qt::LeftButton && m_actOnPress) {
+        // Acting now; the release that follows must not act a second time.
+        m_leftActed = true;
+        setDown(true);
+        event->accept();
+        if (defaultAction())
+            defaultAction()->trigger();
+        else
+            emit clicked();
+        return;
+    }
     if (event->button() != Qt::RightButton) {
         QToolButton::mousePressEvent(event);
         return;
@@ -18,10 +30,18 @@ void TRightClickToolButton::mousePressEvent(QMouseEvent *event)
     m_rightDown = true;
     setDown(true);
     event->accept();
+    if (m_actOnPress)
+        emit rightClicked();
 }
 
 void TRightClickToolButton::mouseReleaseEvent(QMouseEvent *event)
 {
+    if (event->button() == Qt::LeftButton && m_leftActed) {
+        m_leftActed = false;
+        setDown(false);
+        event->accept();
+        return;
+    }
     if (event->button() != Qt::RightButton || !m_rightDown) {
         QToolButton::mouseReleaseEvent(event);
         return;
@@ -30,6 +50,6 @@ void TRightClickToolButton::mouseReleaseEvent(QMouseEvent *event)
     setDown(false);
     event->accept();
     // Let go outside the button: no click, as with the left button.
-    if (hitButton(event->position().toPoint()))
+    if (!m_actOnPress && hitButton(event->position().toPoint()))
         emit rightClicked();
 }

@@ -3,13 +3,18 @@
 #include <QToolButton>
 
 // A tool button that also answers the right mouse button. The rotate and
-// flip buttons turn an object one way for a left click (the button's action,
-// as usual) and the other way for a right click (rightClicked()).
+// flip buttons turn an object one way for the left button (the button's
+// action, as usual) and the other way for the right one (rightClicked()).
+// They act on the click; with actOnPress (the editor's buttons) at once when
+// the button goes down.
 class TRightClickToolButton : public QToolButton
 {
     Q_OBJECT
 public:
     explicit TRightClickToolButton(QWidget *parent = nullptr);
+
+    void setActOnPress(bool on) { m_actOnPress = on; }
+    bool actOnPress() const { return m_actOnPress; }
 
 signals:
     void rightClicked();
@@ -20,4 +25,6 @@ protected:
 
 private:
     bool m_rightDown = false;
+    bool m_leftActed = false;
+    bool m_actOnPress = false;
 };

@@ -272,9 +272,23 @@ TEST_F(BoardViewTest, RotateAndFlipButtonsTurnOneWayForEachMouseButton)
 
     // A right press let go outside the button does nothing.
     const TVector4f before = record->Up;
-    QTest::mousePress(handle(), Qt::RightButton, {}, rotateButton->mapTo(&window, rotateButton->rect().center()));
+    const QPoint onRotate = rotateButton->mapTo(&window, rotateButton->rect().center());
+    QTest::mousePress(handle(), Qt::RightButton, {}, onRotate);
     QTest::mouseRelease(handle(), Qt::RightButton, {}, view->mapTo(&window, QPoint(5, 5)));
     EXPECT_EQ(record->Up, before);
+
+    // Buttons that act when pressed (the editor's): once per press, whatever the release.
+    click(flipButton, Qt::LeftButton); // stand it up again
+    ASSERT_EQ(wall->up(), QVector3D(0, 1, 0));
+    rotateButton->setActOnPress(true);
+    QTest::mousePress(handle(), Qt::LeftButton, {}, onRotate);
+    EXPECT_NEAR(wall->direction().x(), std::sqrt(0.5f), 1e-5);
+    QTest::mouseRelease(handle(), Qt::LeftButton, {}, onRotate);
+    EXPECT_NEAR(wall->direction().x(), std::sqrt(0.5f), 1e-5);
+    QTest::mousePress(handle(), Qt::RightButton, {}, onRotate);
+    EXPECT_NEAR(wall->direction().z(), 1.0f, 1e-5);
+    QTest::mouseRelease(handle(), Qt::RightButton, {}, view->mapTo(&window, QPoint(5, 5)));
+    EXPECT_NEAR(wall->direction().z(), 1.0f, 1e-5);
 }
 
 TEST_F(BoardViewTest, ADragFromTheLibraryListOntoTheViewPlacesTheEntry)
@@ -333,6 +347,7 @@ TEST_F(BoardViewTest, TheViewTakesOnlyLibraryDragsAndOnlyOntoAMat)
     std::unique_ptr<QMimeData> unknown(LibraryDrag::makeMimeData(9999));
     QDropEvent dropUnknown(QPointF(at), Qt::CopyAction, unknown.get(), Qt::LeftButton, {});
     QApplication::sendEvent(view, &dropUnknown);
+    EXPECT_FALSE(dropUnknown.isAccepted());
     EXPECT_EQ(mat.CurrentObjectCount(), 0);
 
     board->setMat(nullptr);
@@ -384,6 +399,9 @@ TEST_F(BoardViewTest, InTheRobotsEyeViewAPressPicksNothingUp)
 {
     ASSERT_TRUE(board->dropLibraryObject(BlockID, pixelOf(QVector3D(14, 0, -3.5f))));
     const QPoint onBlock = pixelOf(QVector3D(14, 1, -3.5f));
+    // The view the mat was laid out with is the one the 3D view comes back to.
+    scene.glCamera()->setPosition(0, 50, 80);
+    board->holdShownView();
     board->chooseView(TViewKind::RobotEye);
     EXPECT_EQ(view->camera(), scene.kivoCamera());
     EXPECT_FALSE(board->hasSelection()); // a view change drops the selection
@@ -393,6 +411,7 @@ TEST_F(BoardViewTest, InTheRobotsEyeViewAPressPicksNothingUp)
     EXPECT_FALSE(board->hasSelection());
     board->chooseView(TViewKind::Perspective);
     EXPECT_EQ(view->camera(), scene.glCamera());
+    EXPECT_EQ(scene.glCamera()->position(), QVector3D(0, 50, 80));
 }
 
 // A window of its own: the first resize is what is tested.

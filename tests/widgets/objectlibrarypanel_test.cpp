@@ -84,6 +84,16 @@ TEST_F(LibraryPanelTest, FilledWhenFirstShownOrAskedForAndOnlyOnce)
     EXPECT_TRUE(panel->filled());
     EXPECT_EQ(built, 1);
     EXPECT_EQ(texts(), QStringList({QStringLiteral("Red wall"), QString()}));
+    // An open hand over the list that closes on the entry it holds.
+    QWidget *viewport = panel->list()->viewport();
+    const QPoint item = viewport->mapTo(&tabs, panel->list()->visualItemRect(panel->list()->item(0)).center());
+    EXPECT_EQ(viewport->cursor().shape(), Qt::OpenHandCursor);
+    QTest::mousePress(handle(), Qt::LeftButton, {}, item);
+    EXPECT_EQ(viewport->cursor().shape(), Qt::ClosedHandCursor);
+    QTest::mouseRelease(handle(), Qt::LeftButton, {}, item);
+    EXPECT_EQ(viewport->cursor().shape(), Qt::OpenHandCursor);
+    EXPECT_EQ(panel->currentLibID(), 200);
+
     // Shown again, or asked for again after the first frame: no second filling.
     clickTab(0);
     clickTab(1);
