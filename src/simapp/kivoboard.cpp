@@ -64,7 +64,7 @@ TKivoBoard::TKivoBoard(QWidget *viewParent,
         m_scene->PutRobot(pose.Position, 0);
         m_scene->kivoDC()->setTurnAngle(pose.Angle);
         // An object the user is dragging is not in the robot's way yet.
-        if (m_scene->placer().dragging())
+        if (m_controller->draggingObject())
             return false;
         return m_scene->collision().CheckRobotCollisions(*m_scene->extraDC());
     });
@@ -151,7 +151,7 @@ void TKivoBoard::showMat(TKVMat *mat)
     const QImage picture = matPicture(*mat);
     if (!picture.isNull()) {
         m_scene->ShowMat(*mat, picture, viewerRect(), false);
-        camera().setHeldView({m_scene->glCamera()->position(), m_scene->sceneBase()->position()});
+        m_controller->holdShownView();
     }
     m_controller->applyView();
     putRobotHome(*mat);
