@@ -43,7 +43,7 @@ bool TCommandListEditor::appendCommand(quint8 code)
     if (m_showSteps)
         m_runner.startStep();
     else
-        m_runner.setControlsIdle();
+        m_runner.setReturnToStartEnabled(true);
     m_runner.updateCommandCaption();
     return true;
 }
@@ -71,7 +71,7 @@ bool TCommandListEditor::insertCommandAfterSelected(quint8 code)
     else
         mat->AddCommand(code);
     m_runner.selectEntry(at);
-    m_runner.setControlsIdle();
+    m_runner.setReturnToStartEnabled(true);
     m_runner.updateCommandCaption();
     return true;
 }
@@ -112,7 +112,7 @@ bool TCommandListEditor::deleteSelectedCommand()
     mat->DeleteCommand(i);
     const int next = i > 0 ? i - 1 : 0;
     m_runner.selectEntry(next < mat->CommandCount() ? next : -1);
-    m_runner.setControlsIdle();
+    m_runner.setReturnToStartEnabled(true);
     m_runner.updateCommandCaption();
     return true;
 }
@@ -127,7 +127,7 @@ bool TCommandListEditor::clearCommandList()
     m_runner.mat()->ClearCommands();
     m_runner.stopTicker();
     m_runner.selectEntry(-1);
-    m_runner.setControlsIdle();
+    m_runner.setReturnToStartEnabled(true);
     m_runner.returnToStart();
     return true;
 }

@@ -78,11 +78,6 @@ void TProgramRunner::stopTicker()
     m_progress = 0.0;
 }
 
-void TProgramRunner::setControlsIdle()
-{
-    m_returnToStartEnabled = true;
-}
-
 void TProgramRunner::startStep()
 {
     m_progress = 0.0;
@@ -98,7 +93,7 @@ TFrameResult TProgramRunner::frame(double seconds)
     const int count = commandCount();
     if (m_selected < 0 || m_selected >= count) {
         stopTicker();
-        setControlsIdle();
+        setReturnToStartEnabled(true);
         return result;
     }
     const bool isLast = m_selected == count - 1;
@@ -155,7 +150,7 @@ TFrameResult TProgramRunner::frame(double seconds)
         updateCommandCaption();
         if (isLast) {
             m_state = TRunnerState::Idle;
-            setControlsIdle();
+            setReturnToStartEnabled(true);
             result.RunEnded = true;
             result.Check = CheckActivity(m_mat);
             if (result.Check == TCheckOutcome::Passed)
@@ -182,7 +177,7 @@ void TProgramRunner::handleHit(TFrameResult &result)
             m_selected = -1;
         }
     }
-    setControlsIdle();
+    setReturnToStartEnabled(true);
     updateCommandCaption();
 }
 

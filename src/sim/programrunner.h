@@ -130,8 +130,6 @@ public:
     void startStep();
     // Stops the ticker without a stopped mark; progress back to 0.
     void stopTicker();
-    // The controls for a program that is not moving the robot.
-    void setControlsIdle();
     void setReturnToStartEnabled(bool enabled) { m_returnToStartEnabled = enabled; }
     bool returnToStartEnabled() const { return m_returnToStartEnabled; }
 

@@ -37,13 +37,17 @@ bool ConfirmExit(const TKVDesignerState &designer,
     const bool programUnsaved = document.HasUnsavedChanges();
     if (designer.ShellUnsaved || designer.DrawingUnsaved) {
         bool saveFile = false;
-        const int result = prompter.ShowExitDialog(programUnsaved, designer, saveFile);
-        if (result == mrYes) {
+        switch (prompter.ShowExitDialog(programUnsaved, designer, saveFile)) {
+        case TExitChoice::SaveAndClose:
             if (saveFile && programUnsaved)
                 return saveProgram(document, saveHooks, prompter);
             return true;
+        case TExitChoice::CloseWithoutSaving:
+            return true;
+        case TExitChoice::Cancel:
+            return false;
         }
-        return result == mrNo;
+        return false;
     }
     if (programUnsaved) {
         switch (prompter.AskSaveWork()) {
@@ -64,9 +68,7 @@ TKVExitPrompts::TKVExitPrompts(QWidget *parent, const TKVStartupFolders &folders
     , m_folders(folders)
 {}
 
-int TKVExitPrompts::ShowExitDialog(bool fileRowWanted,
-                                   const TKVDesignerState &designer,
-                                   bool &saveFile)
+TExitChoice TKVExitPrompts::ShowExitDialog(bool fileRowWanted, const TKVDesignerState &designer, bool &saveFile)
 {
     TExitFrm dialog(m_parent, m_folders);
     std::optional<QImage> thumbnail;
@@ -80,9 +82,9 @@ int TKVExitPrompts::ShowExitDialog(bool fileRowWanted,
     dialog.AddDrawingToMyPictures = AddDrawingToMyPictures;
     if (PlayProgramSound)
         QObject::connect(&dialog, &TExitFrm::playProgramSound, &dialog, PlayProgramSound);
-    const int result = dialog.exec();
+    dialog.exec();
     saveFile = dialog.ChkSaveFile->isChecked();
-    return result;
+    return dialog.Choice();
 }
 
 TKVAnswer TKVExitPrompts::AskSaveWork()

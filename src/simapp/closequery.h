@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exitfrm.h"
 #include "kvdocument.h"
 #include "startupfolders.h"
 
@@ -24,10 +25,9 @@ class TKVExitPrompter
 public:
     virtual ~TKVExitPrompter() = default;
     // The exit dialog with the rows for the designer's unsaved work and, when
-    // `fileRowWanted`, the program file's row. Returns its result (6, 7 or 2)
-    // and whether "Save Kivo's activities?" was left ticked.
-    virtual int ShowExitDialog(bool fileRowWanted, const TKVDesignerState &designer, bool &saveFile)
-        = 0;
+    // `fileRowWanted`, the program file's row. Returns the user's choice and
+    // whether "Save Kivo's activities?" was left ticked.
+    virtual TExitChoice ShowExitDialog(bool fileRowWanted, const TKVDesignerState &designer, bool &saveFile) = 0;
     // "Do you want to save your work?" with Yes, No and Cancel.
     virtual TKVAnswer AskSaveWork() = 0;
     // "Exit program" with Yes and No; true for Yes.
@@ -59,8 +59,7 @@ public:
     // The main window's PlayProgramSound, for the dialog's speaker buttons.
     std::function<void(const QString &fileName)> PlayProgramSound;
 
-    int
-    ShowExitDialog(bool fileRowWanted, const TKVDesignerState &designer, bool &saveFile) override;
+    TExitChoice ShowExitDialog(bool fileRowWanted, const TKVDesignerState &designer, bool &saveFile) override;
     TKVAnswer AskSaveWork() override;
     bool AskExitProgram() override;
     void ShowError(const QString &message) override;

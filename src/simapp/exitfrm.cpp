@@ -204,6 +204,18 @@ void TExitFrm::updateSaveButton()
                              || ChkDrawing->isChecked());
 }
 
+TExitChoice TExitFrm::Choice() const
+{
+    switch (result()) {
+    case mrYes:
+        return TExitChoice::SaveAndClose;
+    case mrNo:
+        return TExitChoice::CloseWithoutSaving;
+    default:
+        return TExitChoice::Cancel;
+    }
+}
+
 void TExitFrm::saveAndClose()
 {
     if (ChkShell->isChecked() && SaveShellToGallery)

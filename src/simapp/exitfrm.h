@@ -7,6 +7,9 @@
 #include <functional>
 #include <optional>
 
+// The button the exit dialog was closed with; the close box is Cancel.
+enum class TExitChoice { SaveAndClose, CloseWithoutSaving, Cancel };
+
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -41,6 +44,9 @@ public:
     // user's own pictures.
     std::function<void(const QString &galleryFile)> SaveShellToGallery;
     std::function<void()> AddDrawingToMyPictures;
+
+    // What the user chose, once the dialog is closed.
+    TExitChoice Choice() const;
 
     // The user's shell gallery: user folder + "gallery/usergallery.ksg".
     QString UserGalleryFile() const;

@@ -1,42 +1,38 @@
 #pragma once
 
-#include "cameracontroller.h"
-#include "commandlisteditor.h"
+#include "kivoicons.h"
+#include "kivoguard.h"
 #include "kivoini.h"
 #include "kivoquestions.h"
-#include "kvcolorscheme.h"
-#include "kvdocument.h"
-#include "kvmat.h"
+#include "kivosession.h"
 #include "programrunner.h"
-#include "recentfiles.h"
 #include "startupfolders.h"
 #include "usersettings.h"
 
 #include <QMainWindow>
-#include <QPointer>
 #include <functional>
-#include <future>
 #include <memory>
 
 class QAction;
-class QActionGroup;
-class QComboBox;
-class QDockWidget;
 class QLabel;
 class QListWidget;
-class QListWidgetItem;
-class QMenu;
-class QTabWidget;
-class QTextBrowser;
 class QTimer;
 class QToolBar;
 class QToolButton;
-class QUrl;
-class QVBoxLayout;
+class TActivityPanel;
+class TFileCommands;
 class TGLView;
+class TIndexPanel;
+class TKivoBoard;
+class TKivoHelp;
 class TKivoScene;
-class TKVHelpWindow;
-class TKVSoundPlayer;
+class TKivoSounds;
+class TMatCommands;
+class TObjectCommands;
+class TOptionsCommands;
+class TProgramPanel;
+class TRewardView;
+class TViewCommands;
 
 // What the simulator starts with besides its settings.
 struct TKivoStartOptions
@@ -50,16 +46,16 @@ struct TKivoStartOptions
     std::function<std::unique_ptr<QSettings>()> OpenSettings;
     // Called when the window is first shown (the splash goes then).
     std::function<void()> OnFirstShow;
+    // Who answers the window's questions (not owned); message boxes when not given.
+    TKivoQuestions *Questions = nullptr;
 };
 
-// How "Choose activity" moves through the mat's activities.
-enum class TActivityStep { Next, Previous, Reset };
-
-// The simulator's main window: the 3D view of the board with the robot, the
-// robot's buttons and the command list on the left, the activity page and the
-// index with the object library and the user's mats on the right. Its handlers
-// are short: the runner, the command-list editor, the document, the activity
-// check and the placing rules hold the logic; the window applies what they give.
+// The simulator's main window: the 3D view of the board with the robot in the
+// middle, the program panel on the left, the activity and index panels on the
+// right, menus and the main toolbar above. It makes the panels and the
+// commands, each a class of its own, wires them to the session (the work
+// that is open) and to the board, and keeps the start-up order, the close
+// query and the settings.
 class TKivoFrm : public QMainWindow
 {
     Q_OBJECT
@@ -67,225 +63,107 @@ public:
     explicit TKivoFrm(TKivoStartOptions options = TKivoStartOptions(), QWidget *parent = nullptr);
     ~TKivoFrm() override;
 
-    // Tests answer the questions themselves (not owned; nullptr: message boxes).
-    void setQuestions(TKivoQuestions *questions);
-
-    // Operations of the window.
-    void ShowMat(qint32 id);
-    void ChooseActivity(TActivityStep step);
-    void ShowActivityPage();
-    void FillActivityPage();
-    void PlaySound();
-    void PauseSound();
-    void StopSound();
-    void PlayProgramSound(const QString &fileName);
-    void DeleteUserMat();
-    void ApplySkin(int index);
-    bool OpenProgramFile(const QString &path);
-
-    // Runner and command list.
-    void RunProgram();
-    void StopProgram();
-    void RunnerFrame(double seconds);
-    void AppendCommand(quint8 code);
-    void ReturnToStart();
-
-    // File menu.
-    void NewClick();
-    void OpenClick();
-    void SaveClick();
-    void SaveAsClick();
-    void ReopenClick(int index);
-
-    // Views.
-    void ChooseView(TViewKind view);
-    void SetToolbarsAtTop(bool top);
-
-    // Placing objects (board point in scene units, already under the mouse).
-    bool DropLibraryObject(qint32 libID, const QPointF &viewPoint);
-    void DeleteSelectedObject();
-
-    // Read-only state for callers and tests.
-    qint32 currentMatID() const { return m_currentID; }
-    TKVMat *currentMat() const;
-    TMatSet &mats() { return m_mats; }
+    TKivoSession &session() { return m_session; }
     TProgramRunner &runner() { return m_runner; }
-    TCommandListEditor &commandEditor() { return *m_editor; }
-    TKVDocument &document() { return m_document; }
-    TKivoScene &scene() { return *m_scene; }
-    TCameraController &cameraController() { return m_camera; }
+    TKivoBoard &board() { return *m_board; }
+    TKivoScene &scene();
     const TKVStartupFolders &folders() const { return m_folders; }
     const TKivoIni &ini() const { return m_ini; }
     TKVSimulatorSettings &settings() { return m_settings; }
-    TKVRecentFiles &recentFiles() { return m_recent; }
-    TGLView *view() const { return m_view; }
-    QListWidget *commandList() const { return m_commandList; }
-    QListWidget *userMatList() const { return m_userMatList; }
-    QListWidget *libraryList() const { return m_libraryList; }
-    QTabWidget *indexTabs() const { return m_indexTabs; }
-    QTextBrowser *indexBrowser() const { return m_indexBrowser; }
-    QTextBrowser *activityBrowser() const { return m_activityBrowser; }
+    TProgramPanel *programPanel() const { return m_program; }
+    TActivityPanel *activityPanel() const { return m_activity; }
+    TIndexPanel *indexPanel() const { return m_index; }
+    TFileCommands *fileCommands() const { return m_files; }
+    TGLView *view() const;
     QLabel *scoreLabel() const { return m_scoreLabel; }
-    QLabel *rewardLabel() const { return m_rewardLabel; }
-    QDockWidget *commandsDock() const { return m_commandsDock; }
-    QDockWidget *navigationDock() const { return m_navigationDock; }
+    QLabel *rewardLabel() const;
     QToolBar *mainToolBar() const { return m_mainToolBar; }
-    QToolBar *listToolBar() const { return m_listToolBar; }
-    QAction *action(const QString &name) const;
-    int soundState() const { return m_soundState; }
-    int skinIndex() const { return m_skin; }
     // Frames the 3D view has drawn.
     int framesDrawn() const;
 
-    // Follows a link of the index page or the activity page.
-    void IndexLinkClicked(const QUrl &url);
-    void ActivityLinkClicked(const QUrl &url);
+    // Toolbars, the list's toolbar and the robot's buttons at the top or the bottom.
+    void SetToolbarsAtTop(bool top);
 
 signals:
     // The 3D view drew its first frame.
     void firstFrameDrawn();
 
-public slots:
-    // Commands whose dialogs come with the mat tools; visible, disabled until wired.
-    void AddMatBtnClick();
-    void SetHomeSquareClick();
-
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     QMenu *createPopupMenu() override;
 
 private:
-    // Start-up.
+    // Start-up, in this order.
     void loadStartupMats();
+    void loadExtraMats(const QString &path);
+    void createCentre();
+    void createPanels();
     void createActions();
     void createMenus();
     void createToolBars();
-    void createDocks();
-    void createCentre();
     void applyStoredSettings();
     void applyWindowPlacement();
-    void loadIndexPage();
-    void loadExtraMats(const QString &path, bool clearList);
-    void timerFired();
-    void writeSettings();
+    void showWhatsNew();
+    // Closing.
     bool confirmExit();
+    void writeSettings();
 
-    // Keeping the widgets in line with the logic.
-    void refillCommandList();
-    void applyRunner();
-    void applyControls();
-    void refreshActivityToolbar();
+    // After "New" the board, the page and the runner start afresh.
+    void showNewProgram();
+    // The rest of the window follows the runner.
+    void runnerApplied();
     void refreshCaption();
     void refreshSaveButtons();
     void updateScore();
     void showReward(bool on);
-    void placeReward();
-    void modified();
-    void afterCommandEdit(bool changed);
-    void rebuildRecentMenu();
-    void addUserMatEntry(TKVMat *mat);
-    void refreshUserMatList();
-    void refreshExtraMatsTab();
-    void fillLibraryList(int categoryIndex);
-    void fillLibraryListOnce();
-    QString helpFolder() const;
-    TKVHelpWindow *helpWindow();
-    void applyView();
-    void markNotReady();
-    TViewRect viewerRect() const;
-    QImage matPicture(const TKVMat &mat);
-    bool buildBoard(TKVMat &mat, bool keepView);
-    void runGuarded(const std::function<void()> &work);
-    TKVSaveHooks saveHooks();
-    void saveTo(const QString &path);
-    QString dialogFolder() const;
-    void selectionChanged(bool selected);
-    void refreshOptionsMenu();
-    void refreshBackgroundMenu();
-    void refreshObjectButtons();
-
-    // Mouse over the 3D view.
-    void viewMousePress(QMouseEvent *event);
-    void viewMouseMove(QMouseEvent *event);
-    void viewMouseRelease(QMouseEvent *event);
-    void viewWheel(QWheelEvent *event);
-    std::optional<QVector3D> boardPointAt(const QPointF &point, bool forMove) const;
 
     TKivoStartOptions m_options;
     TKivoIni m_ini;
     TKVStartupFolders m_folders;
+    // Drawn and shipped button pictures, from the folders above.
+    TKivoIcons m_icons{QString()};
     TKVSimulatorSettings m_settings;
-    TKVRecentFiles m_recent;
-    TKVDocument m_document;
-    TMatSet m_mats;
-    qint32 m_currentID = -1;
-    TKVColorScheme m_heldShell;
-    bool m_defaultColours = true;
-    std::unique_ptr<TKivoScene> m_scene;
-    TCameraController m_camera;
-    TProgramRunner m_runner;
     std::unique_ptr<TMessageBoxQuestions> m_boxes;
     TKivoQuestions *m_questions = nullptr;
-    // Forwards the editor's questions to whoever answers them now.
-    class TQuestionRelay;
-    std::unique_ptr<TQuestionRelay> m_relay;
-    std::unique_ptr<TCommandListEditor> m_editor;
-    std::vector<TKVMat *> m_userMats; // the "Extra mats" list, in list order
-    int m_soundState = 0;
-    int m_skin = 0;
-    bool m_activityPanelClosedByUser = false;
+    std::unique_ptr<TKivoGuard> m_guard;
+    TKivoSession m_session;
+    TProgramRunner m_runner;
+    // Goes before the session and the runner it follows.
+    std::unique_ptr<TKivoBoard> m_board;
     bool m_firstShow = true;
-    bool m_firstFrameSeen = false;
-    bool m_libraryListFilled = false;
-    bool m_closing = false;
-    QPointer<QWidget> m_activityPanel;
+
+    // Panels and commands.
+    TKivoSounds *m_sounds = nullptr;
+    TProgramPanel *m_program = nullptr;
+    TActivityPanel *m_activity = nullptr;
+    TIndexPanel *m_index = nullptr;
+    TFileCommands *m_files = nullptr;
+    TViewCommands *m_views = nullptr;
+    TOptionsCommands *m_optionsCommands = nullptr;
+    TKivoHelp *m_help = nullptr;
+    TMatCommands *m_mats = nullptr;
+    TObjectCommands *m_objects = nullptr;
+    struct TWindowActions
+    {
+        QAction *exit = nullptr;
+        QAction *printMat = nullptr;
+        QAction *printListActivity = nullptr;
+        QAction *printListMat = nullptr;
+        QAction *printKivo = nullptr;
+        QAction *printerSetup = nullptr;
+        QAction *printList = nullptr;
+        QAction *resetColours = nullptr;
+        QAction *shellDesigner = nullptr;
+        QAction *shellGallery = nullptr;
+    } m_act;
 
     // Widgets.
-    TGLView *m_view = nullptr;
-    QWidget *m_centre = nullptr;
-    QLabel *m_rewardLabel = nullptr;
+    TRewardView *m_reward = nullptr;
     QLabel *m_scoreLabel = nullptr;
     QLabel *m_hintLabel = nullptr;
     QToolBar *m_mainToolBar = nullptr;
-    QToolBar *m_indexToolBar = nullptr;
-    QToolBar *m_listToolBar = nullptr;
-    QToolBar *m_activityToolBar = nullptr;
-    QDockWidget *m_navigationDock = nullptr;
-    QDockWidget *m_commandsDock = nullptr;
-    QDockWidget *m_activityDock = nullptr;
-    QDockWidget *m_indexDock = nullptr;
-    QVBoxLayout *m_commandsLayout = nullptr;
-    QWidget *m_navigationPanel = nullptr;
-    QListWidget *m_commandList = nullptr;
-    QTextBrowser *m_activityBrowser = nullptr;
-    QTextBrowser *m_indexBrowser = nullptr;
-    QTabWidget *m_indexTabs = nullptr;
-    QWidget *m_libraryPage = nullptr;
-    QComboBox *m_libraryCombo = nullptr;
-    QListWidget *m_libraryList = nullptr;
-    QListWidget *m_userMatList = nullptr;
-    QWidget *m_userMatPage = nullptr;
-    QMenu *m_reopenMenu = nullptr;
-    QMenu *m_optionsMenu = nullptr;
-    QMenu *m_backgroundMenu = nullptr;
-    QMenu *m_appearanceMenu = nullptr;
-    QTimer *m_timer = nullptr;
-    TKVSoundPlayer *m_sound = nullptr;
-    TKVHelpWindow *m_help = nullptr;
     QToolButton *m_rotateButton = nullptr;
     QToolButton *m_panButton = nullptr;
-    QAction *m_projectorSeparator = nullptr;
-
-    // The start mat's picture, decoded ahead on another thread.
-    struct TPictureAhead
-    {
-        QString Path;
-        std::future<QImage> Picture;
-    } m_pictureAhead;
-
-    // Dragging a library entry from the list onto the view.
-    qint32 m_draggedLibID = 0;
 };

@@ -102,7 +102,7 @@ QString TMessageBoxQuestions::chooseSaveFile(const QString &folder)
     return QFileDialog::getSaveFileName(m_parent, QString(), folder, ProgramFileFilter());
 }
 
-int TMessageBoxQuestions::ShowExitDialog(bool fileRowWanted, const TKVDesignerState &designer, bool &saveFile)
+TExitChoice TMessageBoxQuestions::ShowExitDialog(bool fileRowWanted, const TKVDesignerState &designer, bool &saveFile)
 {
     return m_exit->ShowExitDialog(fileRowWanted, designer, saveFile);
 }

@@ -43,7 +43,7 @@ public:
     void error(const QString &text) override;
     QString chooseOpenFile(const QString &folder) override;
     QString chooseSaveFile(const QString &folder) override;
-    int ShowExitDialog(bool fileRowWanted, const TKVDesignerState &designer, bool &saveFile) override;
+    TExitChoice ShowExitDialog(bool fileRowWanted, const TKVDesignerState &designer, bool &saveFile) override;
     TKVAnswer AskSaveWork() override;
     bool AskExitProgram() override;
     void ShowError(const QString &message) override;

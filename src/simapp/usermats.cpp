@@ -43,16 +43,16 @@ QString UserMatsFolder(const TKVStartupFolders &folders)
     return ResolveFileNoCase(folders.UserFolder, QStringLiteral("mats"));
 }
 
-TKVMat *AddUserMat(const TKVStartupFolders &folders,
-                   TMatSet &mats,
-                   const QString &name,
-                   int xSquares,
-                   int ySquares,
-                   const QImage &picture,
-                   int screenHeight,
-                   QString *error)
+std::unique_ptr<TKVMat> MakeUserMat(const TKVStartupFolders &folders,
+                                    const TMatSet &mats,
+                                    const QString &name,
+                                    int xSquares,
+                                    int ySquares,
+                                    const QImage &picture,
+                                    int screenHeight,
+                                    QString *error)
 {
-    auto fail = [error](const QString &text) -> TKVMat * {
+    auto fail = [error](const QString &text) -> std::unique_ptr<TKVMat> {
         if (error)
             *error = text;
         return nullptr;
@@ -71,6 +71,21 @@ TKVMat *AddUserMat(const TKVStartupFolders &folders,
                         .arg(QDir::toNativeSeparators(mat->PicturePath(folders))));
     }
     mat->LoadThumbnail(folders, 96, [](const QImage &image, int w, int h) { return LanczosResize(image, w, h); });
+    return mat;
+}
+
+TKVMat *AddUserMat(const TKVStartupFolders &folders,
+                   TMatSet &mats,
+                   const QString &name,
+                   int xSquares,
+                   int ySquares,
+                   const QImage &picture,
+                   int screenHeight,
+                   QString *error)
+{
+    std::unique_ptr<TKVMat> mat = MakeUserMat(folders, mats, name, xSquares, ySquares, picture, screenHeight, error);
+    if (!mat)
+        return nullptr;
     mats.push_back(std::move(mat));
     return mats.back().get();
 }

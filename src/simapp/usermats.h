@@ -19,10 +19,20 @@ std::unique_ptr<TKVMat> NewUserMat(const TMatSet &mats,
 // The folder the user's mat pictures go to: the user folder's "mats".
 QString UserMatsFolder(const TKVStartupFolders &folders);
 
-// Makes the new mat, saves its picture as the next free "matNNN.png" of the
-// user's mats folder, loads its 96-pixel thumbnail and appends it to the set.
-// Returns the mat, or nothing (with `error` set) when the picture could not
-// be saved: then the set is left as it was.
+// Makes the new mat (its ID the next free one of `mats`), saves its picture as
+// the next free "matNNN.png" of the user's mats folder and loads its 96-pixel
+// thumbnail. Returns nothing (with `error` set) when the picture could not be saved.
+std::unique_ptr<TKVMat> MakeUserMat(const TKVStartupFolders &folders,
+                                    const TMatSet &mats,
+                                    const QString &name,
+                                    int xSquares,
+                                    int ySquares,
+                                    const QImage &picture,
+                                    int screenHeight,
+                                    QString *error = nullptr);
+
+// The same, appended to the set. Returns the mat, or nothing (with `error`
+// set) when the picture could not be saved: then the set is left as it was.
 TKVMat *AddUserMat(const TKVStartupFolders &folders,
                    TMatSet &mats,
                    const QString &name,

@@ -9,7 +9,7 @@ namespace {
 
 struct TFakePrompter : TKVExitPrompter
 {
-    int DialogResult = mrCancel;
+    TExitChoice DialogResult = TExitChoice::Cancel;
     bool DialogSaveFile = true;
     TKVAnswer SaveAnswer = TKVAnswer::Cancel;
     bool ExitAnswer = false;
@@ -18,7 +18,7 @@ struct TFakePrompter : TKVExitPrompter
     TKVDesignerState Designer;
     QString Error;
 
-    int
+    TExitChoice
     ShowExitDialog(bool fileRowWanted, const TKVDesignerState &designer, bool &saveFile) override
     {
         Asked << QStringLiteral("dialog");
@@ -125,15 +125,17 @@ TEST(CloseQuery, DesignerWorkShowsTheExitDialog)
 {
     const struct
     {
-        int result;
+        TExitChoice result;
         bool saveFile;
         bool programUnsaved;
         bool closes;
         bool saved;
     } cases[] = {
-        {mrYes, true, true, true, true},      {mrYes, false, true, true, false},
-        {mrYes, true, false, true, false},    {mrNo, true, true, true, false},
-        {mrCancel, true, true, false, false}, {mrOk, true, true, false, false},
+        {TExitChoice::SaveAndClose, true, true, true, true},
+        {TExitChoice::SaveAndClose, false, true, true, false},
+        {TExitChoice::SaveAndClose, true, false, true, false},
+        {TExitChoice::CloseWithoutSaving, true, true, true, false},
+        {TExitChoice::Cancel, true, true, false, false},
     };
     for (const auto &c : cases) {
         TKVDocument document;
@@ -145,7 +147,7 @@ TEST(CloseQuery, DesignerWorkShowsTheExitDialog)
         prompter.DialogSaveFile = c.saveFile;
         TSaves saves;
         const TKVDesignerState designer{true, false};
-        EXPECT_EQ(ConfirmExit(designer, document, saves.Hooks(), prompter), c.closes) << c.result;
+        EXPECT_EQ(ConfirmExit(designer, document, saves.Hooks(), prompter), c.closes) << int(c.result);
         EXPECT_EQ(prompter.Asked, QStringList({QStringLiteral("dialog")}));
         EXPECT_EQ(prompter.FileRowWanted, c.programUnsaved);
         EXPECT_TRUE(prompter.Designer.ShellUnsaved);

@@ -87,7 +87,7 @@ TEST(ExitFrm, ButtonsResultsAndSaving)
     dialog.ChkDrawing->setChecked(true);
     dialog.show();
     dialog.SaveCloseBtn->click();
-    EXPECT_EQ(dialog.result(), mrYes);
+    EXPECT_EQ(dialog.Choice(), TExitChoice::SaveAndClose);
     EXPECT_TRUE(savedGallery.isEmpty()) << "the shell box was not ticked";
     EXPECT_EQ(drawingsAdded, 1);
 
@@ -99,10 +99,10 @@ TEST(ExitFrm, ButtonsResultsAndSaving)
 
     dialog.show();
     dialog.CloseBtn->click();
-    EXPECT_EQ(dialog.result(), mrNo);
+    EXPECT_EQ(dialog.Choice(), TExitChoice::CloseWithoutSaving);
     dialog.show();
     dialog.CancelBtn->click();
-    EXPECT_EQ(dialog.result(), mrCancel);
+    EXPECT_EQ(dialog.Choice(), TExitChoice::Cancel);
     EXPECT_EQ(drawingsAdded, 2);
 }
 

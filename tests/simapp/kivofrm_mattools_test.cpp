@@ -2,11 +2,14 @@
 // from a picture file, then its home square set and the robot put on it.
 #include "activity.h"
 #include "edithomefrm.h"
+#include "indexpanel.h"
 #include "kivofrm.h"
+#include "kivoscene.h"
 #include "kvmat.h"
 #include "newmatfrm.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include "windowinput.h"
 #include "testquestions.h"
 
 #include <gtest/gtest.h>
@@ -57,12 +61,12 @@ TEST(KivoFrmMatTools, NewMatFromAPictureThenItsHomeSquare)
     const QString ini = dir.filePath(QStringLiteral("settings.ini"));
     options.OpenSettings = [ini]() { return std::make_unique<QSettings>(ini, QSettings::IniFormat); };
     TTestQuestions questions;
+    options.Questions = &questions;
     auto frm = std::make_unique<TKivoFrm>(options);
-    frm->setQuestions(&questions);
     frm->resize(1152, 811);
     frm->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
-    const size_t matsBefore = frm->mats().size();
+    const size_t matsBefore = frm->session().mats().size();
 
     whenShown<TNewMatFrm>([&](TNewMatFrm *wizard) {
         EXPECT_EQ(wizard->windowTitle(), QStringLiteral("Add a new mat"));
@@ -74,17 +78,17 @@ TEST(KivoFrmMatTools, NewMatFromAPictureThenItsHomeSquare)
         wizard->YSizeSE->setValue(3);
         wizard->accept();
     });
-    frm->action(QStringLiteral("actAddMat"))->trigger();
-    ASSERT_EQ(frm->mats().size(), matsBefore + 1);
-    TKVMat *mat = frm->currentMat();
+    frm->findChild<QAction *>(QStringLiteral("actAddMat"))->trigger();
+    ASSERT_EQ(frm->session().mats().size(), matsBefore + 1);
+    TKVMat *mat = frm->session().currentMat();
     ASSERT_NE(mat, nullptr);
     EXPECT_EQ(mat->Name, QStringLiteral("Our Floor"));
     EXPECT_EQ(mat->ID, 2000);
     EXPECT_EQ(mat->Location, LocationUser);
     EXPECT_EQ(mat->PictureFile, QStringLiteral("mat001.png"));
     EXPECT_TRUE(QFileInfo::exists(mat->PicturePath(frm->folders())));
-    ASSERT_NE(frm->userMatList()->currentItem(), nullptr);
-    EXPECT_EQ(frm->userMatList()->currentItem()->text(), QStringLiteral("Our Floor"));
+    ASSERT_NE(frm->indexPanel()->userMatList()->currentItem(), nullptr);
+    EXPECT_EQ(frm->indexPanel()->userMatList()->currentItem()->text(), QStringLiteral("Our Floor"));
     EXPECT_TRUE(questions.errors.isEmpty());
 
     whenShown<TEditHomeFrm>([](TEditHomeFrm *dialog) {
@@ -93,7 +97,7 @@ TEST(KivoFrmMatTools, NewMatFromAPictureThenItsHomeSquare)
         dialog->RotateCWClick(); // facing right
         dialog->ApplyBtnClick();
     });
-    frm->action(QStringLiteral("actSetHome"))->trigger();
+    frm->findChild<QAction *>(QStringLiteral("actSetHome"))->trigger();
     EXPECT_FLOAT_EQ(mat->HomePos.X, -10.5f);
     EXPECT_FLOAT_EQ(mat->HomePos.Z, 7.0f);
     EXPECT_EQ(mat->HomeHeading, 0);
@@ -108,10 +112,84 @@ TEST(KivoFrmMatTools, NewMatFromAPictureThenItsHomeSquare)
 
     // Cancelled, the wizard adds nothing.
     whenShown<TNewMatFrm>([](TNewMatFrm *wizard) { wizard->reject(); });
-    frm->action(QStringLiteral("actAddMat"))->trigger();
-    EXPECT_EQ(frm->mats().size(), matsBefore + 1);
+    frm->findChild<QAction *>(QStringLiteral("actAddMat"))->trigger();
+    EXPECT_EQ(frm->session().mats().size(), matsBefore + 1);
 
     questions.confirmAnswer = true;
+    questions.yesNoCancel = TKVAnswer::No;
+    frm->close();
+}
+
+// Content without the shipped extra mats, so that the user's own mats are the
+// whole "Extra mats" list: every entry links to the real one.
+static QString contentWithoutExtraMats(const QString &into)
+{
+    const QDir real(QStringLiteral(KIVO_SOURCE_DIR "/content"));
+    QDir().mkpath(into + QStringLiteral("/mats"));
+    for (const QString &entry : real.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        if (entry != QLatin1String("mats"))
+            QFile::link(real.filePath(entry), into + QLatin1Char('/') + entry);
+    const QDir mats(real.filePath(QStringLiteral("mats")));
+    for (const QString &entry : mats.entryList(QDir::Files))
+        if (entry.compare(QLatin1String("KV1ExtraMats.kvm"), Qt::CaseInsensitive) != 0)
+            QFile::link(mats.filePath(entry), into + QStringLiteral("/mats/") + entry);
+    return into + QLatin1Char('/');
+}
+
+TEST(KivoFrmMatTools, DeletingTheLastOwnMatShowsTheFirstMatOfTheSet)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString photo = dir.filePath(QStringLiteral("floor.png"));
+    QImage image(600, 600, QImage::Format_ARGB32);
+    image.fill(qRgb(90, 150, 200));
+    ASSERT_TRUE(image.save(photo));
+
+    TKivoStartOptions options;
+    options.Base.ExeFolder = contentWithoutExtraMats(dir.filePath(QStringLiteral("content")));
+    options.Base.DocumentsFolder = dir.filePath(QStringLiteral("docs"));
+    options.Base.CommonDataFolder = dir.filePath(QStringLiteral("common"));
+    options.AllowWhatsNew = false;
+    const QString ini = dir.filePath(QStringLiteral("settings.ini"));
+    options.OpenSettings = [ini]() { return std::make_unique<QSettings>(ini, QSettings::IniFormat); };
+    TTestQuestions questions;
+    options.Questions = &questions;
+    auto frm = std::make_unique<TKivoFrm>(options);
+    frm->resize(1152, 811);
+    frm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
+    ASSERT_TRUE(frm->session().userMats().empty());
+    const qint32 firstID = frm->session().mats().front()->ID;
+    // The first mat of the set is not the one the window starts on, and the
+    // number of mats does not name it.
+    ASSERT_TRUE(clickLink(frm->indexPanel()->indexBrowser(), QStringLiteral("!island")));
+    ASSERT_NE(frm->session().currentMatID(), firstID);
+
+    whenShown<TNewMatFrm>([&](TNewMatFrm *wizard) {
+        wizard->NameEdit->setText(QStringLiteral("Only Mine"));
+        wizard->FwdBtnClick();
+        wizard->LoadPicture(photo);
+        wizard->FwdBtnClick();
+        wizard->accept();
+    });
+    frm->findChild<QAction *>(QStringLiteral("actAddMat"))->trigger();
+    QListWidget *list = frm->indexPanel()->userMatList();
+    ASSERT_EQ(list->count(), 1);
+    ASSERT_EQ(frm->session().currentMatID(), 2000);
+    const size_t mats = frm->session().mats().size();
+
+    questions.confirmAnswer = true;
+    ASSERT_TRUE(makeActive(frm.get()));
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_EQ(questions.asked, QStringList{QStringLiteral("Delete selected mat [Only Mine]")});
+    EXPECT_EQ(frm->session().mats().size(), mats - 1);
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_EQ(frm->indexPanel()->tabs()->indexOf(list), -1) << "the empty list has no tab";
+    ASSERT_NE(frm->session().currentMat(), nullptr);
+    EXPECT_EQ(frm->session().currentMatID(), firstID);
+    EXPECT_EQ(frm->scene().board().cols(), frm->session().currentMat()->Cols) << "the board shows it";
+
     questions.yesNoCancel = TKVAnswer::No;
     frm->close();
 }

@@ -2,13 +2,19 @@
 // links and menus, with the questions answered by the test.
 #include "activity.h"
 #include "glview.h"
+#include "activitypanel.h"
+#include "filecommands.h"
+#include "indexpanel.h"
+#include "kivoboard.h"
 #include "kivofrm.h"
+#include "programpanel.h"
 #include "kivoscene.h"
 #include "kvhelpwindow.h"
 #include "kvmat.h"
 
 #include <QApplication>
 #include <QDockWidget>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QSettings>
@@ -17,8 +23,10 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 
+#include "windowinput.h"
 #include "testquestions.h"
 
 #include <gtest/gtest.h>
@@ -52,11 +60,12 @@ protected:
         options.AllowWhatsNew = false;
         const QString ini = dir.filePath(QStringLiteral("settings.ini"));
         options.OpenSettings = [ini]() { return std::make_unique<QSettings>(ini, QSettings::IniFormat); };
+        options.Questions = &questions;
         frm = std::make_unique<TKivoFrm>(options);
-        frm->setQuestions(&questions);
         frm->resize(1152, 811);
         frm->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
+        ASSERT_TRUE(makeActive(frm.get()));
     }
     void TearDown() override
     {
@@ -68,7 +77,9 @@ protected:
         }
     }
 
-    QAction *act(const char *name) { return frm->action(QString::fromLatin1(name)); }
+    QAction *act(const char *name) { return frm->findChild<QAction *>(QString::fromLatin1(name)); }
+    TKivoSession &session() { return frm->session(); }
+    QListWidget *commandList() { return frm->programPanel()->commandList(); }
     QToolButton *navButton(const char *name)
     {
         return frm->findChild<QToolButton *>(QStringLiteral("btn") + QString::fromLatin1(name));
@@ -77,12 +88,13 @@ protected:
     void runToEnd(double step = 0.1, int maxFrames = 2000)
     {
         for (int i = 0; i < maxFrames && frm->runner().tickerOn(); ++i)
-            frm->RunnerFrame(step);
+            frm->programPanel()->RunnerFrame(step);
     }
     void keypad(Qt::Key key)
     {
-        frm->commandList()->setFocus();
-        QTest::keyClick(frm->commandList(), key, Qt::KeypadModifier);
+        ASSERT_TRUE(makeActive(frm.get()));
+        commandList()->setFocus();
+        QTest::keyClick(commandList(), key, Qt::KeypadModifier);
     }
     // Pictures of the window for a person to look at, when asked for.
     void screenshot(const char *name)
@@ -94,11 +106,18 @@ protected:
         QApplication::processEvents();
         frm->grab().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".png"));
     }
+    // A link of the index page, as the user clicks it.
+    void indexLink(const char *href)
+    {
+        QTextBrowser *index = frm->indexPanel()->indexBrowser();
+        frm->indexPanel()->tabs()->setCurrentWidget(index);
+        ASSERT_TRUE(clickLink(index, QString::fromLatin1(href))) << href;
+    }
     QStringList listTexts()
     {
         QStringList texts;
-        for (int i = 0; i < frm->commandList()->count(); ++i)
-            texts << frm->commandList()->item(i)->text();
+        for (int i = 0; i < commandList()->count(); ++i)
+            texts << commandList()->item(i)->text();
         return texts;
     }
 
@@ -109,9 +128,9 @@ protected:
 
 TEST_F(KivoFrmTest, StartsOnTheRaceTrackAndDrawsIt)
 {
-    ASSERT_EQ(frm->currentMatID(), 8);
-    EXPECT_EQ(frm->currentMat()->Name, QStringLiteral("Race track"));
-    EXPECT_GE(frm->mats().size(), 8u);
+    ASSERT_EQ(session().currentMatID(), 8);
+    EXPECT_EQ(session().currentMat()->Name, QStringLiteral("Race track"));
+    EXPECT_GE(session().mats().size(), 8u);
     EXPECT_EQ(frm->windowTitle(), TKVDocument::ProductTitle());
     EXPECT_EQ(frm->scoreLabel()->text(), QStringLiteral(" "));
     EXPECT_FALSE(act("actRun")->isEnabled());
@@ -123,10 +142,10 @@ TEST_F(KivoFrmTest, StartsOnTheRaceTrackAndDrawsIt)
     EXPECT_TRUE(act("actSetHome")->isEnabled());
     // The library lists its first category once the first frame is up; the
     // extra mats have their tab.
-    EXPECT_TRUE(QTest::qWaitFor([&]() { return frm->libraryList()->count() > 0; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return frm->indexPanel()->libraryList()->count() > 0; }, 10000));
     EXPECT_TRUE(frm->scene().libraryReady());
-    EXPECT_GE(frm->indexTabs()->count(), 2);
-    EXPECT_FALSE(frm->indexBrowser()->toPlainText().isEmpty());
+    EXPECT_GE(frm->indexPanel()->tabs()->count(), 2);
+    EXPECT_FALSE(frm->indexPanel()->indexBrowser()->toPlainText().isEmpty());
     EXPECT_TRUE(QTest::qWaitFor([&]() { return frm->framesDrawn() > 0; }, 10000));
     // Nothing redraws while nothing changes.
     const int frames = frm->framesDrawn();
@@ -144,40 +163,40 @@ TEST_F(KivoFrmTest, StartsOnTheRaceTrackAndDrawsIt)
 
 TEST_F(KivoFrmTest, ProgramRunsStopsAndResumes)
 {
-    const TStepState home = HomeState(frm->currentMat());
+    const TStepState home = HomeState(session().currentMat());
     keypad(Qt::Key_8);
     keypad(Qt::Key_8);
     QTest::mouseClick(navButton("Right"), Qt::LeftButton);
     EXPECT_EQ(listTexts(), (QStringList{QStringLiteral("Move forward"), QStringLiteral("Move forward"),
                                         QStringLiteral("Turn right")}));
-    EXPECT_EQ(frm->currentMat()->CommandCount(), 3);
+    EXPECT_EQ(session().currentMat()->CommandCount(), 3);
     EXPECT_TRUE(act("actRun")->isEnabled());
     EXPECT_TRUE(act("actSave")->isEnabled());
-    EXPECT_TRUE(frm->document().HasUnsavedChanges());
+    EXPECT_TRUE(session().document().HasUnsavedChanges());
 
     QTest::mouseClick(navButton("Run"), Qt::LeftButton);
     EXPECT_TRUE(frm->runner().tickerOn());
     EXPECT_TRUE(frm->view()->ticking());
     EXPECT_TRUE(act("actStop")->isEnabled());
-    EXPECT_FALSE(frm->navigationDock()->widget()->isEnabled());
+    EXPECT_FALSE(frm->programPanel()->navigationDock()->widget()->isEnabled());
     // Keys add nothing while the program runs.
     keypad(Qt::Key_8);
-    EXPECT_EQ(frm->currentMat()->CommandCount(), 3);
+    EXPECT_EQ(session().currentMat()->CommandCount(), 3);
 
-    frm->RunnerFrame(0.8); // the first move is done
-    frm->RunnerFrame(0.3); // part of the second
+    frm->programPanel()->RunnerFrame(0.8); // the first move is done
+    frm->programPanel()->RunnerFrame(0.3); // part of the second
     act("actStop")->trigger();
     EXPECT_EQ(frm->runner().state(), TRunnerState::Stopped);
-    EXPECT_EQ(frm->commandList()->currentRow(), 1);
+    EXPECT_EQ(commandList()->currentRow(), 1);
     const TRobotPose stoppedAt = frm->runner().robotPose();
     EXPECT_NE(stoppedAt, PoseOf(home));
     EXPECT_FALSE(frm->view()->ticking());
 
     act("actRun")->trigger();
-    EXPECT_EQ(frm->commandList()->currentRow(), 1);
+    EXPECT_EQ(commandList()->currentRow(), 1);
     runToEnd();
     EXPECT_EQ(frm->runner().state(), TRunnerState::Idle);
-    EXPECT_EQ(frm->commandsDock()->windowTitle(), QStringLiteral("Command 3 of 3"));
+    EXPECT_EQ(frm->programPanel()->commandsDock()->windowTitle(), QStringLiteral("Command 3 of 3"));
     TStepState end = home;
     for (quint8 code : {CmdForward, CmdForward, CmdRight})
         end = ApplyCommand(end, code);
@@ -193,7 +212,7 @@ TEST_F(KivoFrmTest, InsertEditAndDeleteThroughTheListToolbar)
     QTest::mouseClick(navButton("Forward"), Qt::LeftButton);
     QTest::mouseClick(navButton("Left"), Qt::LeftButton);
     QTest::mouseClick(navButton("Pause"), Qt::LeftButton);
-    QListWidget *list = frm->commandList();
+    QListWidget *list = commandList();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
     ASSERT_EQ(frm->runner().selected(), 1);
     ASSERT_TRUE(act("actInsertCommand")->isEnabled());
@@ -211,7 +230,7 @@ TEST_F(KivoFrmTest, InsertEditAndDeleteThroughTheListToolbar)
                                         QStringLiteral("Pause")}));
     // Delete all asks and empties the program.
     act("actDeleteAll")->trigger();
-    EXPECT_EQ(frm->commandList()->count(), 0);
+    EXPECT_EQ(commandList()->count(), 0);
     EXPECT_FALSE(act("actRun")->isEnabled());
 }
 
@@ -224,7 +243,7 @@ TEST_F(KivoFrmTest, ClosedPanelsComeBack)
     activity->close();
     EXPECT_TRUE(act("actShowInstructions")->isVisible());
     // Another mat with activities leaves the panel closed.
-    frm->IndexLinkClicked(QUrl(QStringLiteral("!shapes")));
+    indexLink("!shapes");
     EXPECT_FALSE(activity->isVisible());
     act("actShowInstructions")->trigger();
     EXPECT_TRUE(activity->isVisible());
@@ -235,39 +254,88 @@ TEST_F(KivoFrmTest, ClosedPanelsComeBack)
     EXPECT_TRUE(index->isVisible());
 }
 
+TEST_F(KivoFrmTest, RobotKeysWaitWhileADialogIsUp)
+{
+    // The keypad's arrow is pressed in the speed dialog; it adds nothing to
+    // the program behind it.
+    int countInDialog = -1;
+    QTimer::singleShot(0, [&]() {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog) {
+            ADD_FAILURE() << "no dialog";
+            return;
+        }
+        QTest::keyClick(dialog, Qt::Key_8, Qt::KeypadModifier);
+        QTest::keyClick(dialog, Qt::Key_Pause);
+        countInDialog = commandList()->count();
+        dialog->close();
+    });
+    act("actSetSpeed")->trigger();
+    EXPECT_EQ(countInDialog, 0);
+    // Back in the window the same keys add commands; an ordinary 8 does not.
+    keypad(Qt::Key_8);
+    QTest::keyClick(commandList(), Qt::Key_8);
+    QTest::keyClick(commandList(), Qt::Key_Pause);
+    EXPECT_EQ(listTexts(), (QStringList{QStringLiteral("Move forward"), QStringLiteral("Pause")}));
+}
+
+TEST_F(KivoFrmTest, KeypadKeysTheShortcutsMissStillReachTheRobot)
+{
+    // On X11 the keypad's keys come to the window unmatched by the keypad
+    // shortcuts (Qt leaves the keypad out when matching); the window takes
+    // them as the shortcuts would.
+    auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers, bool autoRepeat = false) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers, QString(), autoRepeat);
+        QCoreApplication::sendEvent(frm->windowHandle(), &event);
+    };
+    press(Qt::Key_4, Qt::KeypadModifier);
+    press(Qt::Key_4, Qt::KeypadModifier, true);
+    press(Qt::Key_4, Qt::NoModifier);
+    EXPECT_EQ(listTexts(), QStringList{QStringLiteral("Turn left")});
+    // Not while the robot's buttons are off.
+    QTest::mouseClick(navButton("Run"), Qt::LeftButton);
+    ASSERT_FALSE(act("actForward")->isEnabled());
+    press(Qt::Key_8, Qt::KeypadModifier);
+    EXPECT_EQ(commandList()->count(), 1);
+}
+
 TEST_F(KivoFrmTest, ShowStepsDoesEachNewCommand)
 {
     act("actShowSteps")->trigger();
-    ASSERT_TRUE(frm->commandEditor().showSteps());
+    ASSERT_TRUE(frm->programPanel()->editor().showSteps());
     keypad(Qt::Key_6);
     EXPECT_EQ(frm->runner().state(), TRunnerState::Stepping);
     runToEnd();
     EXPECT_EQ(frm->runner().state(), TRunnerState::Idle);
-    const TStepState home = HomeState(frm->currentMat());
+    const TStepState home = HomeState(session().currentMat());
     EXPECT_TRUE(samePose(frm->runner().robotPose(), PoseOf(ApplyCommand(home, CmdRight))));
 }
 
 TEST_F(KivoFrmTest, TheFortyFirstCommandAsksFirst)
 {
+    // Forty presses of the Pause key.
+    ASSERT_TRUE(makeActive(frm.get()));
+    commandList()->setFocus();
     for (int i = 0; i < 40; ++i)
-        frm->AppendCommand(CmdPause);
+        QTest::keyClick(commandList(), Qt::Key_Pause);
+    ASSERT_EQ(commandList()->count(), 40);
     EXPECT_EQ(questions.limitAsked, 0);
     questions.limitAnswer = TLimitAnswer{false, false};
     keypad(Qt::Key_2);
     EXPECT_EQ(questions.limitAsked, 1);
-    EXPECT_EQ(frm->commandList()->count(), 40);
+    EXPECT_EQ(commandList()->count(), 40);
     questions.limitAnswer = TLimitAnswer{true, false};
     keypad(Qt::Key_2);
     EXPECT_EQ(questions.limitAsked, 2);
-    EXPECT_EQ(frm->commandList()->count(), 41);
+    EXPECT_EQ(commandList()->count(), 41);
     keypad(Qt::Key_2);
     EXPECT_EQ(questions.limitAsked, 2);
-    EXPECT_EQ(frm->commandList()->count(), 42);
+    EXPECT_EQ(commandList()->count(), 42);
 }
 
 TEST_F(KivoFrmTest, ActivitiesScoreAndReward)
 {
-    TKVMat *mat = frm->currentMat();
+    TKVMat *mat = session().currentMat();
     ASSERT_GT(mat->ActivityCount(), 1);
     EXPECT_TRUE(act("actNextActivity")->isEnabled());
     EXPECT_FALSE(act("actPreviousActivity")->isEnabled());
@@ -275,7 +343,7 @@ TEST_F(KivoFrmTest, ActivitiesScoreAndReward)
     ASSERT_EQ(mat->ActivityIndex, 0);
     EXPECT_TRUE(act("actPreviousActivity")->isEnabled());
     EXPECT_TRUE(act("actResetActivity")->isEnabled());
-    EXPECT_TRUE(frm->activityBrowser()->toPlainText().contains(mat->CurrentActivity()->Instructions.left(20)));
+    EXPECT_TRUE(frm->activityPanel()->browser()->toPlainText().contains(mat->CurrentActivity()->Instructions.left(20)));
 
     // The first race-track task: the gold cup two squares up from home.
     keypad(Qt::Key_4);
@@ -291,9 +359,9 @@ TEST_F(KivoFrmTest, ActivitiesScoreAndReward)
     EXPECT_TRUE(QTest::qWaitFor([&]() { return !frm->rewardLabel()->isVisible(); }, 4000));
 
     // The activity link "go" is the next activity; previous twice goes back to the mat alone.
-    frm->ActivityLinkClicked(QUrl(QStringLiteral("go")));
+    ASSERT_TRUE(clickLink(frm->activityPanel()->browser(), QStringLiteral("go")));
     EXPECT_EQ(mat->ActivityIndex, 1);
-    EXPECT_EQ(frm->commandList()->count(), 0);
+    EXPECT_EQ(commandList()->count(), 0);
     act("actPreviousActivity")->trigger();
     act("actPreviousActivity")->trigger();
     EXPECT_EQ(mat->ActivityIndex, -1);
@@ -303,31 +371,33 @@ TEST_F(KivoFrmTest, ActivitiesScoreAndReward)
 
 TEST_F(KivoFrmTest, IndexLinksShowTheirMats)
 {
-    frm->IndexLinkClicked(QUrl(QStringLiteral("!money")));
-    ASSERT_EQ(frm->currentMatID(), 14);
-    TKVMat *money = frm->currentMat();
+    indexLink("!money");
+    ASSERT_EQ(session().currentMatID(), 14);
+    TKVMat *money = session().currentMat();
     EXPECT_TRUE(money->Shuffled);
     QStringList order;
     for (int i = 0; i < money->ActivityCount(); ++i)
         order << money->GetActivity(i)->Instructions;
     // Following it again while it is current changes nothing.
-    frm->IndexLinkClicked(QUrl(QStringLiteral("!money")));
+    indexLink("!money");
     QStringList again;
     for (int i = 0; i < money->ActivityCount(); ++i)
         again << money->GetActivity(i)->Instructions;
     EXPECT_EQ(order, again);
-    frm->IndexLinkClicked(QUrl(QStringLiteral("!nothing")));
-    EXPECT_EQ(frm->currentMatID(), 14);
-    frm->IndexLinkClicked(QUrl(QStringLiteral("!island")));
-    EXPECT_EQ(frm->currentMatID(), 9);
+    // A link the page might hold but no mat answers to.
+    frm->indexPanel()->IndexLinkClicked(QUrl(QStringLiteral("!nothing")));
+    EXPECT_EQ(session().currentMatID(), 14);
+    indexLink("!island");
+    EXPECT_EQ(session().currentMatID(), 9);
 }
 
 TEST_F(KivoFrmTest, HelpWindowIsMadeWhenFirstAskedFor)
 {
     EXPECT_FALSE(frm->findChild<TKVHelpWindow *>());
     EXPECT_TRUE(act("actHelpContents")->isEnabled());
-    frm->commandList()->setFocus();
-    QTest::keyClick(frm->commandList(), Qt::Key_F1);
+    ASSERT_TRUE(makeActive(frm.get()));
+    commandList()->setFocus();
+    QTest::keyClick(commandList(), Qt::Key_F1);
     auto *help = frm->findChild<TKVHelpWindow *>();
     ASSERT_TRUE(help);
     EXPECT_TRUE(help->isVisible());
@@ -339,16 +409,18 @@ TEST_F(KivoFrmTest, HelpWindowIsMadeWhenFirstAskedFor)
 
 TEST_F(KivoFrmTest, ShippedExtraMatsCannotBeDeleted)
 {
-    QListWidget *list = frm->userMatList();
+    QListWidget *list = frm->indexPanel()->userMatList();
     ASSERT_GT(list->count(), 0);
-    frm->indexTabs()->setCurrentWidget(list);
+    frm->indexPanel()->tabs()->setCurrentWidget(list);
     QApplication::processEvents();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
-    ASSERT_EQ(frm->currentMatID(), list->item(0)->data(Qt::UserRole).toInt());
-    const size_t mats = frm->mats().size();
-    frm->DeleteUserMat();
+    ASSERT_EQ(session().currentMatID(), list->item(0)->data(Qt::UserRole).toInt());
+    const size_t mats = session().mats().size();
+    ASSERT_TRUE(makeActive(frm.get()));
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Delete);
     EXPECT_EQ(questions.informations, QStringList{QStringLiteral("You can only delete your own mats")});
-    EXPECT_EQ(frm->mats().size(), mats);
+    EXPECT_EQ(session().mats().size(), mats);
 }
 
 TEST_F(KivoFrmTest, SaveNewAndOpenWithTheUnsavedChangesPrompt)
@@ -362,7 +434,7 @@ TEST_F(KivoFrmTest, SaveNewAndOpenWithTheUnsavedChangesPrompt)
     ASSERT_TRUE(QFileInfo::exists(saved));
     EXPECT_EQ(frm->windowTitle(), TKVDocument::ProductTitle() + QStringLiteral(" - work.kv1"));
     EXPECT_FALSE(act("actSave")->isEnabled());
-    EXPECT_EQ(frm->recentFiles().File(0), saved);
+    EXPECT_EQ(frm->fileCommands()->recentFiles().File(0), saved);
 
     keypad(Qt::Key_2);
     EXPECT_EQ(frm->windowTitle(), TKVDocument::ProductTitle() + QStringLiteral(" - *work.kv1"));
@@ -371,19 +443,19 @@ TEST_F(KivoFrmTest, SaveNewAndOpenWithTheUnsavedChangesPrompt)
     act("actNew")->trigger();
     ASSERT_EQ(questions.asked.size(), 1);
     EXPECT_TRUE(questions.asked[0].contains(QStringLiteral("work.kv1")));
-    EXPECT_EQ(frm->commandList()->count(), 3);
+    EXPECT_EQ(commandList()->count(), 3);
     // No: a new program without saving.
     questions.yesNoCancel = TKVAnswer::No;
     act("actNew")->trigger();
-    EXPECT_EQ(frm->commandList()->count(), 0);
+    EXPECT_EQ(commandList()->count(), 0);
     EXPECT_EQ(frm->windowTitle(), TKVDocument::ProductTitle());
-    EXPECT_EQ(frm->currentMat()->CommandCount(), 0);
+    EXPECT_EQ(session().currentMat()->CommandCount(), 0);
 
     // Opening brings back what was saved.
     questions.openFile = saved;
     act("actOpen")->trigger();
     EXPECT_TRUE(questions.errors.isEmpty()) << questions.errors.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(frm->currentMatID(), 8);
+    EXPECT_EQ(session().currentMatID(), 8);
     EXPECT_EQ(listTexts(), (QStringList{QStringLiteral("Move forward"), QStringLiteral("Turn right")}));
     EXPECT_EQ(frm->windowTitle(), TKVDocument::ProductTitle() + QStringLiteral(" - work.kv1"));
 
@@ -396,7 +468,7 @@ TEST_F(KivoFrmTest, SaveNewAndOpenWithTheUnsavedChangesPrompt)
     questions.openFile = bad;
     act("actOpen")->trigger();
     EXPECT_EQ(questions.errors, QStringList{QStringLiteral("Not a valid file")});
-    EXPECT_EQ(frm->commandList()->count(), 2);
+    EXPECT_EQ(commandList()->count(), 2);
 }
 
 TEST_F(KivoFrmTest, ClosingAsksAndStoresTheSettings)
@@ -419,14 +491,14 @@ TEST_F(KivoFrmTest, ToolbarsAtTheBottom)
     frm->SetToolbarsAtTop(false);
     QApplication::processEvents();
     EXPECT_EQ(frm->toolBarArea(frm->mainToolBar()), Qt::BottomToolBarArea);
-    EXPECT_GT(frm->navigationDock()->geometry().top(), frm->commandsDock()->geometry().top());
-    EXPECT_GT(frm->listToolBar()->geometry().top(), frm->commandList()->geometry().top());
+    EXPECT_GT(frm->programPanel()->navigationDock()->geometry().top(), frm->programPanel()->commandsDock()->geometry().top());
+    EXPECT_GT(frm->programPanel()->listToolBar()->geometry().top(), commandList()->geometry().top());
     screenshot("04-toolbars-bottom");
     frm->SetToolbarsAtTop(true);
     QApplication::processEvents();
     EXPECT_EQ(frm->toolBarArea(frm->mainToolBar()), Qt::TopToolBarArea);
-    EXPECT_LT(frm->navigationDock()->geometry().top(), frm->commandsDock()->geometry().top());
-    EXPECT_LT(frm->listToolBar()->geometry().top(), frm->commandList()->geometry().top());
+    EXPECT_LT(frm->programPanel()->navigationDock()->geometry().top(), frm->programPanel()->commandsDock()->geometry().top());
+    EXPECT_LT(frm->programPanel()->listToolBar()->geometry().top(), commandList()->geometry().top());
 }
 
 TEST_F(KivoFrmTest, RobotsEyeViewAndBack)
@@ -448,7 +520,7 @@ TEST_F(KivoFrmTest, RobotsEyeViewAndBack)
 
 TEST_F(KivoFrmTest, AWallStopsTheRobotAndTakesTheLastCommand)
 {
-    TKVMat *mat = frm->currentMat();
+    TKVMat *mat = session().currentMat();
     const TStepState home = HomeState(mat);
     const TStepState ahead = ApplyCommand(home, CmdForward);
     // Drop a wall one square ahead of the robot, through the view's drop point.
@@ -459,21 +531,22 @@ TEST_F(KivoFrmTest, AWallStopsTheRobotAndTakesTheLastCommand)
     const QMatrix4x4 mvp = camera->projectionMatrix(frm->view()->size()) * camera->viewMatrix();
     const QVector3D ndc = mvp.map(screen);
     const QPointF pixel((ndc.x() + 1) / 2 * frm->view()->width(), (1 - ndc.y()) / 2 * frm->view()->height());
-    ASSERT_TRUE(frm->DropLibraryObject(200, pixel));
+    ASSERT_TRUE(frm->board().controller().dropLibraryObject(200, pixel));
     ASSERT_EQ(mat->CurrentObjectCount(), 1);
     EXPECT_TRUE(act("actDeleteObject")->isEnabled());
-    EXPECT_TRUE(frm->document().HasUnsavedChanges());
+    EXPECT_TRUE(session().document().HasUnsavedChanges());
 
     keypad(Qt::Key_8);
     act("actRun")->trigger();
     runToEnd(0.05);
     EXPECT_EQ(frm->runner().state(), TRunnerState::Idle);
     // Stopped before reaching the square, and the command that ran into the wall is gone.
-    EXPECT_EQ(frm->commandList()->count(), 0);
+    EXPECT_EQ(commandList()->count(), 0);
     EXPECT_NE(frm->runner().robotPose(), PoseOf(ahead));
     screenshot("06-wall");
 
     // Delete removes the selected wall while the view has the keyboard.
+    ASSERT_TRUE(makeActive(frm.get()));
     frm->view()->setFocus();
     frm->scene().placer().Select(frm->scene().extraDC()->child(0));
     QTest::keyClick(frm->view(), Qt::Key_Delete);

@@ -42,10 +42,10 @@ public:
     void error(const QString &text) override { errors << text; }
     QString chooseOpenFile(const QString &) override { return openFile; }
     QString chooseSaveFile(const QString &) override { return saveFile; }
-    int ShowExitDialog(bool, const TKVDesignerState &, bool &saveFile) override
+    TExitChoice ShowExitDialog(bool, const TKVDesignerState &, bool &saveFile) override
     {
         saveFile = false;
-        return 2;
+        return TExitChoice::Cancel;
     }
     TKVAnswer AskSaveWork() override
     {

@@ -1,0 +1,194 @@
+#include "kivosession.h"
+
+#include "programfile.h"
+
+TKivoSession::TKivoSession(QObject *parent)
+    : QObject(parent)
+{}
+
+TKivoSession::~TKivoSession() = default;
+
+TKVMat *TKivoSession::currentMat() const
+{
+    return FindMatByID(m_mats, m_currentID);
+}
+
+bool TKivoSession::changeDocument(const std::function<bool(TKVDocument &document)> &change)
+{
+    const bool modifiedBefore = m_document.HasUnsavedChanges();
+    const QString fileBefore = m_document.FileName();
+    const bool result = change(m_document);
+    if (m_document.FileName() != fileBefore)
+        emit fileNameChanged(m_document.FileName());
+    if (m_document.HasUnsavedChanges() != modifiedBefore)
+        emit modifiedChanged(m_document.HasUnsavedChanges());
+    return result;
+}
+
+void TKivoSession::appendMats(TMatSet mats, bool listed)
+{
+    for (auto &mat : mats) {
+        if (listed)
+            m_userMats.push_back(mat.get());
+        m_mats.push_back(std::move(mat));
+    }
+    if (listed && !mats.empty())
+        emit userMatsChanged();
+}
+
+TKVMat *TKivoSession::addUserMat(std::unique_ptr<TKVMat> mat)
+{
+    TKVMat *added = mat.get();
+    m_mats.push_back(std::move(mat));
+    m_userMats.push_back(added);
+    emit userMatsChanged();
+    return added;
+}
+
+bool TKivoSession::setCurrentMat(qint32 id)
+{
+    if (id == m_currentID)
+        return true;
+    TKVMat *mat = id < 0 ? nullptr : FindMatByID(m_mats, id);
+    if (id >= 0 && !mat)
+        return false;
+    m_currentID = mat ? id : -1;
+    emit currentMatChanged(mat);
+    return true;
+}
+
+QStringList TKivoSession::openProgramFile(const QString &path, const QStringList &extraMatFiles)
+{
+    // Read whole first: a refused file must leave the work as it was.
+    TKVProgram program = ReadProgramFile(path);
+    setCurrentMat(-1);
+    qint32 id = -1;
+    TKVColorScheme shell;
+    shell.Assign(m_shell);
+    const bool shellApplied = program.ApplyTo(m_mats, id, shell);
+    m_userMats.clear();
+    for (const auto &mat : m_mats) {
+        if (mat->Location == LocationShared || mat->Location == LocationUser
+            || mat->Location == LocationExtra)
+            m_userMats.push_back(mat.get());
+    }
+    const TKVExtraMatsMerge merge = MergeExtraMatFiles(m_mats, extraMatFiles);
+    m_userMats.insert(m_userMats.end(), merge.Appended.begin(), merge.Appended.end());
+    changeDocument([&](TKVDocument &document) {
+        document.SetFile(path);
+        return true;
+    });
+    emit userMatsChanged();
+    if (shellApplied) {
+        m_shell.Assign(shell);
+        m_defaultColours = false;
+        emit shellChanged();
+    }
+    setCurrentMat(id);
+    return merge.Errors;
+}
+
+void TKivoSession::writeProgramFile(const QString &path) const
+{
+    SaveProgramFile(path, m_mats, m_currentID, m_defaultColours ? nullptr : &m_shell);
+}
+
+void TKivoSession::startNewProgram()
+{
+    for (const auto &mat : m_mats) {
+        mat->ClearAllCommands();
+        mat->ClearObjects();
+    }
+    changeDocument([](TKVDocument &document) {
+        document.Clear();
+        return true;
+    });
+}
+
+qint32 TKivoSession::deleteUserMat(int row)
+{
+    if (row < 0 || row >= int(m_userMats.size()))
+        return m_currentID;
+    TKVMat *doomed = m_userMats[size_t(row)];
+    // Nothing may point at the mat when it goes.
+    setCurrentMat(-1);
+    m_userMats.erase(m_userMats.begin() + row);
+    std::erase_if(m_mats, [doomed](const std::unique_ptr<TKVMat> &m) { return m.get() == doomed; });
+    emit userMatsChanged();
+    qint32 next = -1;
+    if (!m_userMats.empty())
+        next = m_userMats[size_t(qMin(row, int(m_userMats.size()) - 1))]->ID;
+    else if (!m_mats.empty())
+        next = m_mats.front()->ID;
+    setCurrentMat(next);
+    markModified();
+    return m_currentID;
+}
+
+bool TKivoSession::stepActivity(TActivityStep step)
+{
+    TKVMat *mat = currentMat();
+    if (!mat)
+        return false;
+    const int n = mat->ActivityCount();
+    int a = mat->ActivityIndex;
+    switch (step) {
+    case TActivityStep::Next:
+        if (a < n - 1)
+            ++a;
+        break;
+    case TActivityStep::Previous:
+        if (a >= 0)
+            --a;
+        break;
+    case TActivityStep::Reset:
+        a = -1;
+        break;
+    }
+    if (a == mat->ActivityIndex)
+        return false;
+    mat->ActivityIndex = a;
+    emit activityChanged();
+    return true;
+}
+
+void TKivoSession::setShell(const TKVColorScheme &shell)
+{
+    m_shell.Assign(shell);
+    m_defaultColours = false;
+    emit shellChanged();
+    markModified();
+}
+
+void TKivoSession::resetColours()
+{
+    if (m_defaultColours)
+        return;
+    m_defaultColours = true;
+    emit shellChanged();
+    markModified();
+}
+
+void TKivoSession::markModified()
+{
+    changeDocument([](TKVDocument &document) {
+        document.MarkModified();
+        return true;
+    });
+}
+
+bool TKivoSession::save(const TKVSaveHooks &hooks)
+{
+    return changeDocument([&](TKVDocument &document) { return document.Save(hooks); });
+}
+
+bool TKivoSession::saveAs(const TKVSaveHooks &hooks)
+{
+    return changeDocument([&](TKVDocument &document) { return document.SaveAs(hooks); });
+}
+
+bool TKivoSession::confirmDiscard(TKVQuestioner &questioner, const TKVSaveHooks &hooks)
+{
+    return changeDocument(
+        [&](TKVDocument &document) { return document.ConfirmDiscard(questioner, hooks); });
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "kvcolorscheme.h"
+#include "kvdocument.h"
+#include "kvmat.h"
+
+#include <QObject>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+// How "Choose activity" moves through the mat's activities.
+enum class TActivityStep { Next, Previous, Reset };
+
+// The work the user has open: the mat set, the mat on the board, the mats of
+// the extra-mats list, the robot's shell and the document that says whether
+// all this is saved. The windows hold widgets only; they change the work
+// through these operations and follow it through the signals, so that each
+// caption and button is kept in line in one place.
+class TKivoSession : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TKivoSession(QObject *parent = nullptr);
+    ~TKivoSession() override;
+
+    // The whole mat set, shipped mats first. Mats are added and removed only
+    // through the operations below, so the lists that point into it stay valid.
+    const TMatSet &mats() const { return m_mats; }
+    TKVMat *currentMat() const;
+    qint32 currentMatID() const { return m_currentID; }
+    // The mats of the extra-mats list, in list order.
+    const std::vector<TKVMat *> &userMats() const { return m_userMats; }
+    const TKVDocument &document() const { return m_document; }
+    // The shell the robot wears while defaultColours() is false.
+    const TKVColorScheme &shell() const { return m_shell; }
+    bool defaultColours() const { return m_defaultColours; }
+
+    // Mats read at start-up. Listed ones also go to the extra-mats list.
+    void appendMats(TMatSet mats, bool listed);
+    // A mat made by the user joins the set and the extra-mats list.
+    TKVMat *addUserMat(std::unique_ptr<TKVMat> mat);
+
+    // Puts the mat with this ID on the board. -1 lets go of the current mat
+    // (done before any mat it points to goes away). Returns false, changing
+    // nothing, when there is no such mat.
+    bool setCurrentMat(qint32 id);
+
+    // Replaces the whole work with a program file's: the set, the current mat,
+    // the extra-mats list (the file's own extra mats, then those of
+    // `extraMatFiles` not yet in the set) and, when the file holds one, the
+    // shell. The document takes the file with no unsaved changes. A refused
+    // file throws and leaves everything as it was. Returns one message for
+    // each extra-mats file that was refused.
+    QStringList openProgramFile(const QString &path, const QStringList &extraMatFiles);
+    // Writes the work to a program file (throws when it cannot be written).
+    void writeProgramFile(const QString &path) const;
+
+    // "New": every mat's program and placed objects go, the document forgets
+    // its file.
+    void startNewProgram();
+
+    // Takes the user's mat at `row` of the extra-mats list out of the set and
+    // the list. The mat after it in the list is shown (the one before when it
+    // was the last); when the list is empty then, the first mat of the set.
+    // Returns the mat now shown (-1 when none).
+    qint32 deleteUserMat(int row);
+
+    // Moves the current mat through its activities; true when the activity changed.
+    bool stepActivity(TActivityStep step);
+
+    // The robot's colours.
+    void setShell(const TKVColorScheme &shell);
+    void resetColours();
+
+    // Every edit of the user's work comes here.
+    void markModified();
+    // Save, Save as and the unsaved-changes prompt of the document.
+    bool save(const TKVSaveHooks &hooks);
+    bool saveAs(const TKVSaveHooks &hooks);
+    bool confirmDiscard(TKVQuestioner &questioner, const TKVSaveHooks &hooks);
+    // Any other question put to the document (the close query): what changed
+    // in it is announced.
+    bool changeDocument(const std::function<bool(TKVDocument &document)> &change);
+
+signals:
+    // The mat on the board changed (nullptr: none, or about to be replaced).
+    void currentMatChanged(TKVMat *mat);
+    // The extra-mats list changed.
+    void userMatsChanged();
+    // Whether the work has unsaved changes, or the document's file, changed.
+    void modifiedChanged(bool modified);
+    void fileNameChanged(const QString &fileName);
+    // The shell, or whether the robot wears it, changed.
+    void shellChanged();
+    // The current mat's activity changed.
+    void activityChanged();
+
+private:
+    TMatSet m_mats;
+    qint32 m_currentID = -1;
+    std::vector<TKVMat *> m_userMats;
+    TKVColorScheme m_shell;
+    bool m_defaultColours = true;
+    TKVDocument m_document;
+};

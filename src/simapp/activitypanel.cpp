@@ -1,0 +1,200 @@
+#include "activitypanel.h"
+
+#include "activity.h"
+#include "activitypages.h"
+#include "kivoaction.h"
+#include "kvutils.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+QString readText(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(f.readAll());
+}
+
+// The last part of a link: the text after its last '/'.
+QString lastLinkPart(const QUrl &url)
+{
+    QString text = url.toString();
+    const int slash = text.lastIndexOf(QLatin1Char('/'));
+    return slash >= 0 ? text.mid(slash + 1) : text;
+}
+} // namespace
+
+TActivityPanel::TActivityPanel(TKivoSession &session,
+                               TKivoSounds &sounds,
+                               const TKivoGuard &guard,
+                               const TKVStartupFolders &folders,
+                               QWidget *parent)
+    : QDockWidget(tr("Activity"), parent)
+    , m_session(session)
+    , m_sounds(sounds)
+    , m_guard(guard)
+    , m_folders(folders)
+    , m_icons(folders.HtmlImagesFolder)
+{
+    setObjectName(QStringLiteral("ActivityDock"));
+    nextAction = MakeKivoAction(this, m_icons, "actNextActivity", tr("Next activity"), QString(),
+                                QStringLiteral("next"));
+    previousAction = MakeKivoAction(this, m_icons, "actPreviousActivity", tr("Previous activity"), QString(),
+                                    QStringLiteral("previous"));
+    resetAction = MakeKivoAction(this, m_icons, "actResetActivity", tr("Reset to start"), QString(),
+                                 QStringLiteral("reset"));
+    playAction = MakeKivoAction(this, m_icons, "actPlaySound", tr("Play audio instructions"), QString(),
+                                QStringLiteral("play"));
+    pauseAction
+        = MakeKivoAction(this, m_icons, "actPauseSound", tr("Pause"), QString(), QStringLiteral("pause"));
+    stopAction
+        = MakeKivoAction(this, m_icons, "actStopSound", tr("Stop"), QString(), QStringLiteral("stop"));
+    showAction
+        = MakeKivoAction(this, m_icons, "actShowInstructions", tr("Show  intructions for the activity"),
+                         QString(), QStringLiteral("instructions"));
+    showAction->setVisible(false);
+    guard.onTriggered(nextAction, [this](bool) { ChooseActivity(TActivityStep::Next); });
+    guard.onTriggered(previousAction, [this](bool) { ChooseActivity(TActivityStep::Previous); });
+    guard.onTriggered(resetAction, [this](bool) { ChooseActivity(TActivityStep::Reset); });
+    guard.onTriggered(playAction, [this](bool) { playInstructions(); });
+    guard.onTriggered(pauseAction, [this](bool) { m_sounds.pause(); });
+    guard.onTriggered(stopAction, [this](bool) { m_sounds.stop(); });
+    connect(showAction, &QAction::triggered, this, [this]() {
+        m_closedByUser = false;
+        show();
+        showAction->setVisible(false);
+    });
+
+    auto *page = new QWidget(this);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_toolBar = new QToolBar(page);
+    m_toolBar->setObjectName(QStringLiteral("ActivityToolBar"));
+    m_toolBar->setIconSize(QSize(24, 24));
+    m_toolBar->addActions(
+        {nextAction, previousAction, resetAction, playAction, pauseAction, stopAction});
+    m_browser = new QTextBrowser(page);
+    m_browser->setObjectName(QStringLiteral("ActivityBrowser"));
+    m_browser->setOpenLinks(false);
+    m_browser->setContextMenuPolicy(Qt::NoContextMenu);
+    m_browser->setSearchPaths({m_folders.HtmlFolder});
+    connect(m_browser, &QTextBrowser::anchorClicked, this,
+            [this](const QUrl &url) { m_guard.run([&]() { ActivityLinkClicked(url); }); });
+    layout->addWidget(m_toolBar);
+    layout->addWidget(m_browser);
+    setWidget(page);
+
+    connect(&m_session, &TKivoSession::currentMatChanged, this, &TActivityPanel::matChanged);
+    connect(&m_session, &TKivoSession::activityChanged, this, [this]() {
+        ShowActivityPage();
+        refreshToolbar();
+    });
+    connect(&m_sounds, &TKivoSounds::stateChanged, this, &TActivityPanel::refreshToolbar);
+}
+
+void TActivityPanel::matChanged(TKVMat *mat)
+{
+    if (!mat)
+        return;
+    if (mat->ActivityCount() == 0)
+        hide();
+    else if (!m_closedByUser)
+        show();
+    ShowActivityPage();
+    refreshToolbar();
+}
+
+void TActivityPanel::closeEvent(QCloseEvent *event)
+{
+    QDockWidget::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    m_closedByUser = true;
+    showAction->setVisible(true);
+}
+
+void TActivityPanel::ShowActivityPage()
+{
+    TKVMat *mat = m_session.currentMat();
+    if (!mat)
+        return;
+    const TActivity *activity = mat->CurrentActivity();
+    const QString page = FindFileNoCase(m_folders.HtmlFolder, activity ? QStringLiteral("activity.html")
+                                                               : QStringLiteral("info.html"));
+    if (page.isEmpty())
+        return;
+    m_browser->document()->setBaseUrl(QUrl::fromLocalFile(m_folders.HtmlFolder));
+    if (activity)
+        FillActivityPage();
+    else
+        m_browser->setSource(QUrl::fromLocalFile(page));
+}
+
+void TActivityPanel::FillActivityPage()
+{
+    TKVMat *mat = m_session.currentMat();
+    const TActivity *activity = mat ? mat->CurrentActivity() : nullptr;
+    if (!activity)
+        return;
+    const QString page = FindFileNoCase(m_folders.HtmlFolder, QStringLiteral("activity.html"));
+    if (page.isEmpty())
+        return;
+    m_browser->setSearchPaths({m_folders.HtmlFolder});
+    m_browser->setHtml(SetContentInnerHTML(readText(page), InstructionsHTML(*activity)));
+}
+
+void TActivityPanel::ChooseActivity(TActivityStep step)
+{
+    m_session.stepActivity(step);
+    m_sounds.stop();
+    refreshToolbar();
+}
+
+void TActivityPanel::ActivityLinkClicked(const QUrl &url)
+{
+    if (lastLinkPart(url) == QLatin1String("go")) {
+        ChooseActivity(TActivityStep::Next);
+        return;
+    }
+    m_browser->setSource(QUrl::fromLocalFile(m_folders.HtmlFolder).resolved(url));
+}
+
+void TActivityPanel::playInstructions()
+{
+    TKVMat *mat = m_session.currentMat();
+    if (!mat)
+        return;
+    const TActivity *activity = mat->CurrentActivity();
+    const QString path = activity ? activity->SoundPath(m_folders) : mat->SoundPath(m_folders);
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return;
+    m_sounds.play(path);
+}
+
+void TActivityPanel::refreshToolbar()
+{
+    TKVMat *mat = m_session.currentMat();
+    const int n = mat ? mat->ActivityCount() : 0;
+    const int a = mat ? mat->ActivityIndex : -1;
+    nextAction->setEnabled(n > 0 && a < n - 1);
+    previousAction->setEnabled(n > 0 && a >= 0);
+    resetAction->setEnabled(a >= 0);
+    bool canPlay = false;
+    if (mat) {
+        if (mat->CurrentActivity())
+            canPlay = mat->CurrentActivityHasSound();
+        else
+            canPlay = !mat->SoundPath(m_folders).isEmpty() && QFileInfo::exists(mat->SoundPath(m_folders));
+    }
+    const bool playing = m_sounds.state() == TSoundState::Playing;
+    playAction->setEnabled(canPlay && !playing);
+    pauseAction->setEnabled(playing);
+    stopAction->setEnabled(playing);
+}

@@ -1,0 +1,127 @@
+#include "filecommands.h"
+
+#include "kivoaction.h"
+#include "kivoquestions.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QWidget>
+
+TFileCommands::TFileCommands(QWidget *window,
+                             TKivoSession &session,
+                             const TKivoGuard &guard,
+                             const QString &dialogFolder,
+                             const QStringList &extraMatFiles, const TKivoIcons &icons)
+    : QObject(window)
+    , m_session(session)
+    , m_guard(guard)
+    , m_dialogFolder(dialogFolder)
+    , m_extraMatFiles(extraMatFiles)
+    , m_reopenMenu(new QMenu(tr("Re-open"), window))
+    , m_icons(icons)
+{
+    newAction = MakeKivoAction(this, m_icons, "actNew", tr("New"));
+    newAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    openAction
+        = MakeKivoAction(this, m_icons, "actOpen", tr("Open"), tr("Open a file"), QStringLiteral("open"));
+    openAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    saveAsAction = MakeKivoAction(this, m_icons, "actSaveAs", tr("Save as"));
+    saveAction = MakeKivoAction(this, m_icons, "actSave", tr("Save"), tr("Save the current file"),
+                                QStringLiteral("save"));
+    saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    guard.onTriggered(newAction, [this](bool) { NewClick(); });
+    guard.onTriggered(openAction, [this](bool) { OpenClick(); });
+    guard.onTriggered(saveAsAction, [this](bool) { SaveAsClick(); });
+    guard.onTriggered(saveAction, [this](bool) { SaveClick(); });
+}
+
+void TFileCommands::loadRecentFiles(QSettings &store)
+{
+    m_recent.Load(store);
+    rebuildRecentMenu();
+}
+
+TKVSaveHooks TFileCommands::saveHooks()
+{
+    TKVSaveHooks hooks;
+    hooks.ChooseSaveName = [this]() {
+        emit aboutToChooseFile();
+        return questions().chooseSaveFile(m_dialogFolder);
+    };
+    hooks.Write = [this](const QString &path) { m_session.writeProgramFile(path); };
+    return hooks;
+}
+
+void TFileCommands::SaveClick()
+{
+    const QString before = m_session.document().FileName();
+    if (m_session.save(saveHooks()) && m_session.document().FileName() != before) {
+        m_recent.Add(m_session.document().FileName());
+        rebuildRecentMenu();
+    }
+}
+
+void TFileCommands::SaveAsClick()
+{
+    if (m_session.saveAs(saveHooks())) {
+        m_recent.Add(m_session.document().FileName());
+        rebuildRecentMenu();
+    }
+}
+
+void TFileCommands::NewClick()
+{
+    if (!m_session.confirmDiscard(questions(), saveHooks()))
+        return;
+    emit aboutToStartNew();
+    m_session.startNewProgram();
+    emit newProgramStarted();
+}
+
+void TFileCommands::OpenClick()
+{
+    if (!m_session.confirmDiscard(questions(), saveHooks()))
+        return;
+    emit aboutToChooseFile();
+    const QString path = questions().chooseOpenFile(m_dialogFolder);
+    if (path.isEmpty())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    OpenProgramFile(path);
+    QApplication::restoreOverrideCursor();
+}
+
+void TFileCommands::ReopenClick(int index)
+{
+    const QString path = m_recent.File(index);
+    if (path.isEmpty())
+        return;
+    if (!m_session.confirmDiscard(questions(), saveHooks()))
+        return;
+    emit aboutToChooseFile();
+    OpenProgramFile(path);
+}
+
+bool TFileCommands::OpenProgramFile(const QString &path)
+{
+    emit aboutToOpen();
+    return m_guard.run([&]() {
+        const QStringList errors = m_session.openProgramFile(path, m_extraMatFiles);
+        m_recent.Add(path);
+        rebuildRecentMenu();
+        for (const QString &message : errors)
+            questions().error(message);
+        emit programOpened();
+    });
+}
+
+void TFileCommands::rebuildRecentMenu()
+{
+    m_reopenMenu->clear();
+    for (int i = 0; i < m_recent.Count(); ++i) {
+        QAction *a = m_reopenMenu->addAction(m_recent.Caption(i));
+        m_guard.onTriggered(a, [this, i](bool) { ReopenClick(i); });
+    }
+    m_reopenMenu->setEnabled(m_recent.Count() > 0);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "kivoicons.h"
+#include "kivoguard.h"
+#include "kivosession.h"
+#include "recentfiles.h"
+
+#include <QObject>
+#include <QStringList>
+
+class QAction;
+class QMenu;
+class QSettings;
+class QWidget;
+class TKivoQuestions;
+
+// The File menu's work on program files: New, Open, Re-open (the recent
+// files), Save and Save as, each after the unsaved-changes prompt where one
+// is due. The work itself is the session's; the window follows its signals.
+class TFileCommands : public QObject
+{
+    Q_OBJECT
+public:
+    // Dialogs start in `dialogFolder`; after a file is opened the mats of
+    // `extraMatFiles` join its set again.
+    TFileCommands(QWidget *window,
+                  TKivoSession &session,
+                  const TKivoGuard &guard,
+                  const QString &dialogFolder,
+                  const QStringList &extraMatFiles, const TKivoIcons &icons);
+
+    TKVRecentFiles &recentFiles() { return m_recent; }
+    void loadRecentFiles(QSettings &store);
+    QMenu *reopenMenu() const { return m_reopenMenu; }
+
+    void NewClick();
+    void OpenClick();
+    void ReopenClick(int index);
+    void SaveClick();
+    void SaveAsClick();
+    // Opens a program file (Open, Re-open, the command line). Returns false
+    // when the file was refused (after saying why); the work is then unchanged.
+    bool OpenProgramFile(const QString &path);
+    // How a save reaches the file: the close query saves this way too.
+    TKVSaveHooks saveHooks();
+
+    QAction *newAction = nullptr;
+    QAction *openAction = nullptr;
+    QAction *saveAction = nullptr;
+    QAction *saveAsAction = nullptr;
+
+signals:
+    // A file dialog is about to open: the board drops its selection first.
+    void aboutToChooseFile();
+    // "New" is about to empty every program.
+    void aboutToStartNew();
+    // A program file is about to be opened.
+    void aboutToOpen();
+    // "New" emptied every program.
+    void newProgramStarted();
+    // A program file was opened.
+    void programOpened();
+
+private:
+    void rebuildRecentMenu();
+    TKivoQuestions &questions() const { return m_guard.questions(); }
+
+    TKivoSession &m_session;
+    const TKivoGuard &m_guard;
+    QString m_dialogFolder;
+    QStringList m_extraMatFiles;
+    TKVRecentFiles m_recent;
+    QMenu *m_reopenMenu;
+    TKivoIcons m_icons;
+};

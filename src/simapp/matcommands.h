@@ -1,0 +1,45 @@
+#pragma once
+
+#include "kivoicons.h"
+#include "startupfolders.h"
+#include "kivoguard.h"
+#include "kivosession.h"
+
+#include <QObject>
+
+class QAction;
+class QWidget;
+class TIndexPanel;
+class TKivoSounds;
+class TProgramPanel;
+
+// The mat tools of the simulator: "Add a new mat" (the new-mat wizard, the
+// mat then on the extra-mats list and the board) and "Set home square".
+class TMatCommands : public QObject
+{
+    Q_OBJECT
+public:
+    TMatCommands(QWidget *window,
+                 TKivoSession &session,
+                 TIndexPanel &index,
+                 TProgramPanel &program,
+                 TKivoSounds &sounds,
+                 const TKivoGuard &guard,
+                 const TKVStartupFolders &folders);
+
+    void AddMatBtnClick();
+    void SetHomeSquareClick();
+
+    QAction *addMatAction = nullptr;
+    QAction *setHomeAction = nullptr;
+
+private:
+    QWidget *m_window;
+    TKivoSession &m_session;
+    TIndexPanel &m_index;
+    TProgramPanel &m_program;
+    TKivoSounds &m_sounds;
+    const TKivoGuard &m_guard;
+    TKVStartupFolders m_folders;
+    TKivoIcons m_icons;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "kivoicons.h"
+#include "kivoguard.h"
+
+#include <QList>
+#include <QObject>
+
+class QAction;
+class QMenu;
+class QWidget;
+class TProgramRunner;
+
+// The Options and Toolbars menus' own commands: the robot's speed and pause
+// time, the index pictures, the "Well Done" sound, the window's appearance
+// (skin) and where the toolbars go.
+class TOptionsCommands : public QObject
+{
+    Q_OBJECT
+public:
+    TOptionsCommands(QWidget *window, TProgramRunner &runner, const TKivoGuard &guard, const TKivoIcons &icons);
+
+    int skinIndex() const { return m_skin; }
+    // Applies one of the skins to the whole application.
+    void ApplySkin(int index);
+    // The Appearance menu's entries, one a skin.
+    const QList<QAction *> &skinActions() const { return m_skinActions; }
+
+    QAction *setSpeedAction = nullptr;
+    QAction *setPauseAction = nullptr;
+    QAction *indexImagesAction = nullptr;
+    QAction *wellDoneAction = nullptr;
+    QAction *toolbarsTopAction = nullptr;
+    QAction *toolbarsBottomAction = nullptr;
+
+signals:
+    void toolbarsAtTopChosen(bool top);
+    void indexImagesChosen(bool on);
+
+private:
+    QWidget *m_window;
+    TProgramRunner &m_runner;
+    int m_skin = -1;
+    QList<QAction *> m_skinActions;
+    TKivoIcons m_icons;
+};

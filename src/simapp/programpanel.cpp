@@ -1,0 +1,282 @@
+#include "programpanel.h"
+
+#include "keypadkeys.h"
+#include "kivoaction.h"
+#include "kivoicons.h"
+#include "kvmat.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QGridLayout>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TProgramPanel::TProgramPanel(QMainWindow *window,
+                             TKivoSession &session,
+                             TProgramRunner &runner,
+                             TUserQuestions &questions,
+                             const TKivoGuard &guard, const TKivoIcons &icons)
+    : QObject(window)
+    , m_window(window)
+    , m_session(session)
+    , m_runner(runner)
+    , m_guard(guard)
+    , m_editor(std::make_unique<TCommandListEditor>(runner, questions))
+    , m_icons(icons)
+{
+    createActions();
+    createDocks();
+    connect(&m_session, &TKivoSession::currentMatChanged, this, &TProgramPanel::matChanged);
+    connect(&m_session, &TKivoSession::activityChanged, this, [this]() {
+        m_runner.resetProgramDisplay();
+        refillCommandList();
+        applyRunner();
+    });
+}
+
+TProgramPanel::~TProgramPanel() = default;
+
+void TProgramPanel::createActions()
+{
+    // The robot's buttons; the keypad's arrows and the Pause key press them
+    // while the main window has the keyboard (not under a dialog), and not
+    // while they are disabled.
+    const struct
+    {
+        QAction **action;
+        const char *name;
+        quint8 code;
+        QKeySequence key;
+    } robot[] = {
+        {&forwardAction, "actForward", CmdForward, QKeySequence(Qt::KeypadModifier | Qt::Key_8)},
+        {&backAction, "actBack", CmdBack, QKeySequence(Qt::KeypadModifier | Qt::Key_2)},
+        {&rightAction, "actRight", CmdRight, QKeySequence(Qt::KeypadModifier | Qt::Key_6)},
+        {&leftAction, "actLeft", CmdLeft, QKeySequence(Qt::KeypadModifier | Qt::Key_4)},
+        {&pauseAction, "actPause", CmdPause, QKeySequence(Qt::Key_Pause)},
+    };
+    m_keypad = new TKeypadKeys(this);
+    for (const auto &r : robot) {
+        const QString text = TKVCommand::TextOf(r.code);
+        QAction *a = MakeKivoAction(this, m_icons, r.name, text, text, CommandPictureName(r.code));
+        a->setShortcut(r.key);
+        a->setAutoRepeat(false);
+        m_guard.onTriggered(a, [this, code = r.code](bool) { AppendCommand(code); });
+        m_window->addAction(a);
+        if (r.key[0].keyboardModifiers() & Qt::KeypadModifier)
+            m_keypad->add(r.key[0].key(), a);
+        *r.action = a;
+    }
+    runAction = MakeKivoAction(this, m_icons, "actRun", tr("Do all the commands in the list"), QString(),
+                               QStringLiteral("go"));
+    stopAction = MakeKivoAction(this, m_icons, "actStop", tr("Stop"), QString(), QStringLiteral("stop"));
+    returnToStartAction = MakeKivoAction(this, m_icons, "actReturnToStart", tr("Return to start"), QString(),
+                                         QStringLiteral("home"));
+    deleteAllAction
+        = MakeKivoAction(this, m_icons, "actDeleteAll", tr("Delete all the commands in the list"), QString(),
+                         QStringLiteral("delete-all"));
+    deleteCommandAction
+        = MakeKivoAction(this, m_icons, "actDeleteCommand", tr("Delete"), tr("Delete the selected command"));
+    insertCommandAction = MakeKivoAction(this, m_icons, "actInsertCommand", tr("Insert"),
+                                         tr("Insert a command before the selected command"));
+    editCommandAction
+        = MakeKivoAction(this, m_icons, "actEditCommand", tr("Edit"), tr("Edit the selected command"));
+    showStepsAction = MakeKivoAction(this, m_icons, "actShowSteps", tr("Show steps"), QString(),
+                                     QStringLiteral("steps"));
+    showStepsAction->setCheckable(true);
+
+    m_guard.onTriggered(runAction, [this](bool) { RunProgram(); });
+    m_guard.onTriggered(stopAction, [this](bool) { StopProgram(); });
+    m_guard.onTriggered(returnToStartAction, [this](bool) { ReturnToStart(); });
+    m_guard.onTriggered(deleteAllAction,
+                        [this](bool) { afterCommandEdit(m_editor->clearCommandList()); });
+    m_guard.onTriggered(deleteCommandAction,
+                        [this](bool) { afterCommandEdit(m_editor->deleteSelectedCommand()); });
+    m_guard.onTriggered(insertCommandAction,
+                        [this](bool) { afterCommandEdit(m_editor->insertCommandAfterSelected()); });
+    m_guard.onTriggered(editCommandAction,
+                        [this](bool) { afterCommandEdit(m_editor->changeSelectedCommand()); });
+    m_guard.onTriggered(showStepsAction, [this](bool on) { m_editor->setShowSteps(on); });
+}
+
+void TProgramPanel::createDocks()
+{
+    // Navigation: the robot's buttons around the large run button.
+    m_navigationDock = new QDockWidget(tr("Navigation"), m_window);
+    m_navigationDock->setObjectName(QStringLiteral("NavigationDock"));
+    m_navigationDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    m_navigationPanel = new QWidget(m_navigationDock);
+    m_navigationPanel->setObjectName(QStringLiteral("NavigationPanel"));
+    auto *grid = new QGridLayout(m_navigationPanel);
+    auto button = [this](QAction *action, int size) {
+        auto *b = new QToolButton(m_navigationPanel);
+        b->setDefaultAction(action);
+        b->setObjectName(QStringLiteral("btn") + action->objectName().mid(3));
+        b->setIconSize(QSize(size, size));
+        b->setAutoRaise(true);
+        return b;
+    };
+    grid->addWidget(button(forwardAction, 48), 0, 1, Qt::AlignCenter);
+    grid->addWidget(button(leftAction, 48), 1, 0, Qt::AlignCenter);
+    grid->addWidget(button(runAction, 64), 1, 1, Qt::AlignCenter);
+    grid->addWidget(button(rightAction, 48), 1, 2, Qt::AlignCenter);
+    grid->addWidget(button(deleteAllAction, 40), 2, 0, Qt::AlignCenter);
+    grid->addWidget(button(backAction, 48), 2, 1, Qt::AlignCenter);
+    grid->addWidget(button(pauseAction, 48), 2, 2, Qt::AlignCenter);
+    m_navigationDock->setWidget(m_navigationPanel);
+    m_window->addDockWidget(Qt::LeftDockWidgetArea, m_navigationDock);
+
+    // Commands: the list with its toolbar.
+    m_commandsDock = new QDockWidget(tr("Commands"), m_window);
+    m_commandsDock->setObjectName(QStringLiteral("CommandsDock"));
+    m_commandsDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    auto *commands = new QWidget(m_commandsDock);
+    m_commandsLayout = new QVBoxLayout(commands);
+    m_commandsLayout->setContentsMargins(2, 2, 2, 2);
+    m_listToolBar = new QToolBar(commands);
+    m_listToolBar->setObjectName(QStringLiteral("ListToolBar"));
+    m_listToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (QAction *a : {deleteCommandAction, insertCommandAction, editCommandAction}) {
+        m_listToolBar->addAction(a);
+        if (QWidget *w = m_listToolBar->widgetForAction(a))
+            w->setMinimumWidth(60);
+    }
+    m_commandList = new QListWidget(commands);
+    m_commandList->setObjectName(QStringLiteral("CommandList"));
+    m_commandList->setIconSize(QSize(20, 20));
+    QFont lf(QStringLiteral("Arial"));
+    lf.setPixelSize(16);
+    m_commandList->setFont(lf);
+    m_commandList->setSpacing(0);
+    connect(m_commandList, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        m_guard.run([&]() {
+            m_editor->selectCommand(m_commandList->row(item));
+            applyRunner();
+        });
+    });
+    m_commandsLayout->addWidget(m_listToolBar);
+    m_commandsLayout->addWidget(m_commandList);
+    m_commandsDock->setWidget(commands);
+    m_window->addDockWidget(Qt::LeftDockWidgetArea, m_commandsDock);
+    m_window->splitDockWidget(m_navigationDock, m_commandsDock, Qt::Vertical);
+}
+
+void TProgramPanel::watchKeypad()
+{
+    m_keypad->watch(m_window->windowHandle());
+}
+
+void TProgramPanel::matChanged(TKVMat *mat)
+{
+    // The runner lets go of a mat before it goes, and takes up the next.
+    m_runner.showMat(mat);
+    if (!mat)
+        return;
+    refillCommandList();
+    applyRunner();
+}
+
+void TProgramPanel::refillCommandList()
+{
+    m_commandList->clear();
+    TKVMat *mat = m_session.currentMat();
+    if (!mat)
+        return;
+    for (int i = 0; i < mat->CommandCount(); ++i) {
+        auto *item = new QListWidgetItem(mat->CommandText(i), m_commandList);
+        item->setIcon(m_icons.CommandIcon(mat->GetCommand(i)->Code, 20));
+        item->setSizeHint(QSize(0, 24));
+    }
+}
+
+void TProgramPanel::applyRunner()
+{
+    const int sel = m_runner.selected();
+    m_commandList->setCurrentRow(sel >= 0 && sel < m_commandList->count() ? sel : -1);
+    m_commandsDock->setWindowTitle(m_runner.commandCaption());
+    const TRunnerControls c = m_runner.controls();
+    deleteAllAction->setEnabled(c.DeleteAll);
+    runAction->setEnabled(c.Run);
+    returnToStartAction->setEnabled(c.ReturnToStart);
+    stopAction->setEnabled(c.Stop);
+    m_commandList->setEnabled(c.CommandsPanel);
+    m_listToolBar->setEnabled(c.CommandsPanel);
+    m_navigationPanel->setEnabled(c.NavigationPanel);
+    for (QAction *a : {forwardAction, backAction, rightAction, leftAction, pauseAction})
+        a->setEnabled(c.NavigationPanel);
+    deleteCommandAction->setEnabled(c.DeleteCommand);
+    editCommandAction->setEnabled(c.EditCommand);
+    insertCommandAction->setEnabled(c.InsertCommand);
+    emit runnerApplied();
+}
+
+void TProgramPanel::RunProgram()
+{
+    if (m_runner.runProgram())
+        applyRunner();
+}
+
+void TProgramPanel::StopProgram()
+{
+    m_runner.stopProgram();
+    applyRunner();
+}
+
+void TProgramPanel::ReturnToStart()
+{
+    m_runner.returnToStart();
+    applyRunner();
+}
+
+void TProgramPanel::RunnerFrame(double seconds)
+{
+    const bool ran = m_guard.run([&]() {
+        const TFrameResult result = m_runner.frame(seconds);
+        if (result.CommandRemoved) {
+            refillCommandList();
+            m_session.markModified();
+        }
+        if (result.Check != TCheckOutcome::Skipped)
+            emit activityChecked(result.Check);
+        applyRunner();
+    });
+    if (!ran) {
+        m_runner.stopTicker();
+        applyRunner();
+    }
+}
+
+void TProgramPanel::AppendCommand(quint8 code)
+{
+    if (!m_runner.controls().NavigationPanel || !m_session.currentMat())
+        return;
+    afterCommandEdit(m_editor->appendCommand(code));
+}
+
+void TProgramPanel::afterCommandEdit(bool changed)
+{
+    if (changed) {
+        refillCommandList();
+        m_session.markModified();
+    }
+    emit commandsEdited();
+    applyRunner();
+}
+
+void TProgramPanel::setToolbarsAtTop(bool top)
+{
+    m_commandsLayout->removeWidget(m_listToolBar);
+    m_commandsLayout->insertWidget(top ? 0 : 1, m_listToolBar);
+    m_window->removeDockWidget(m_navigationDock);
+    if (top) {
+        m_window->splitDockWidget(m_commandsDock, m_navigationDock, Qt::Vertical);
+        m_window->removeDockWidget(m_commandsDock);
+        m_window->splitDockWidget(m_navigationDock, m_commandsDock, Qt::Vertical);
+    } else {
+        m_window->splitDockWidget(m_commandsDock, m_navigationDock, Qt::Vertical);
+    }
+    m_navigationDock->show();
+    m_commandsDock->show();
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "kivoicons.h"
+#include "activitycheck.h"
+#include "commandlisteditor.h"
+#include "kivoguard.h"
+#include "kivosession.h"
+#include "programrunner.h"
+
+#include <QObject>
+#include <memory>
+
+class QAction;
+class QDockWidget;
+class QListWidget;
+class QMainWindow;
+class QToolBar;
+class QVBoxLayout;
+class QWidget;
+class TKeypadKeys;
+class TUserQuestions;
+
+// The left side of the window: the robot's buttons ("Navigation") and the
+// program as a list with its Delete / Insert / Edit toolbar ("Commands"). The
+// robot's buttons answer the keypad's arrows and the Pause key too. It wires
+// the runner: buttons, list and keys become edits of the command-list editor
+// or runner commands, and each frame of the view moves the runner on.
+class TProgramPanel : public QObject
+{
+    Q_OBJECT
+public:
+    TProgramPanel(QMainWindow *window,
+                  TKivoSession &session,
+                  TProgramRunner &runner,
+                  TUserQuestions &questions,
+                  const TKivoGuard &guard, const TKivoIcons &icons);
+    ~TProgramPanel() override;
+
+    QDockWidget *navigationDock() const { return m_navigationDock; }
+    QDockWidget *commandsDock() const { return m_commandsDock; }
+    QListWidget *commandList() const { return m_commandList; }
+    QToolBar *listToolBar() const { return m_listToolBar; }
+    TCommandListEditor &editor() { return *m_editor; }
+
+    // Runner commands.
+    void RunProgram();
+    void StopProgram();
+    void ReturnToStart();
+    // One frame of the view: `seconds` since the last one.
+    void RunnerFrame(double seconds);
+    // A robot button or key.
+    void AppendCommand(quint8 code);
+
+    // The list again from the current mat's program.
+    void refillCommandList();
+    // Puts the list, its caption and the buttons in line with the runner.
+    void applyRunner();
+    // The list's toolbar above the list and the robot's buttons above the
+    // list, or both below.
+    void setToolbarsAtTop(bool top);
+    // The keypad's arrows press the robot's buttons once the window is on screen.
+    void watchKeypad();
+
+    QAction *forwardAction = nullptr;
+    QAction *backAction = nullptr;
+    QAction *rightAction = nullptr;
+    QAction *leftAction = nullptr;
+    QAction *pauseAction = nullptr;
+    QAction *runAction = nullptr;
+    QAction *stopAction = nullptr;
+    QAction *returnToStartAction = nullptr;
+    QAction *deleteAllAction = nullptr;
+    QAction *deleteCommandAction = nullptr;
+    QAction *insertCommandAction = nullptr;
+    QAction *editCommandAction = nullptr;
+    QAction *showStepsAction = nullptr;
+
+signals:
+    // The runner moved or changed its controls: the board and the window's
+    // other buttons follow.
+    void runnerApplied();
+    // The program changed (the score may have).
+    void commandsEdited();
+    // A run ended with the activity checked.
+    void activityChecked(TCheckOutcome outcome);
+
+private:
+    void createActions();
+    void createDocks();
+    void matChanged(TKVMat *mat);
+    void afterCommandEdit(bool changed);
+
+    QMainWindow *m_window;
+    TKivoSession &m_session;
+    TProgramRunner &m_runner;
+    const TKivoGuard &m_guard;
+    std::unique_ptr<TCommandListEditor> m_editor;
+    QDockWidget *m_navigationDock = nullptr;
+    QDockWidget *m_commandsDock = nullptr;
+    QWidget *m_navigationPanel = nullptr;
+    QVBoxLayout *m_commandsLayout = nullptr;
+    QToolBar *m_listToolBar = nullptr;
+    QListWidget *m_commandList = nullptr;
+    TKeypadKeys *m_keypad = nullptr;
+    TKivoIcons m_icons;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QLabel>
+
+class TKivoIcons;
+
+class QTimer;
+
+// The reward picture over the middle of the 3D view after an activity is
+// done. It goes by itself after a second and a half, or at a click.
+class TRewardView : public QLabel
+{
+    Q_OBJECT
+public:
+    TRewardView(QWidget *parent, const TKivoIcons &icons);
+
+    // Shows the picture and starts its time.
+    void showReward();
+    void hideReward();
+
+signals:
+    // The time is up, or the user clicked the picture.
+    void timedOut();
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    QTimer *m_timer;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+// What a window test needs to press what a user presses: the window made
+// the active one (keys reach its shortcuts only then) and links clicked.
+#include <QApplication>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+
+// Makes `window` the active window. Test programs running side by side on one
+// X server take the keyboard from each other, so this is asked again before
+// keys are pressed. False when it could not be had.
+inline bool makeActive(QWidget *window)
+{
+    for (int i = 0; i < 10; ++i) {
+        if (QApplication::activeWindow() == window)
+            return true;
+        window->activateWindow();
+        if (QTest::qWaitForWindowActive(window, 500))
+            return true;
+    }
+    return false;
+}
+
+// The point of the browser's viewport over the first link to `href`, after
+// scrolling it into view; nothing when the page has no such link.
+inline std::optional<QPoint> linkPoint(QTextBrowser *browser, const QString &href)
+{
+    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid() || fragment.charFormat().anchorHref() != href)
+                continue;
+            QTextCursor cursor(browser->document());
+            cursor.setPosition(fragment.position());
+            browser->setTextCursor(cursor);
+            browser->ensureCursorVisible();
+            const QPoint p = browser->cursorRect(cursor).center() + QPoint(3, 0);
+            if (browser->anchorAt(p) == href)
+                return p;
+        }
+    }
+    return std::nullopt;
+}
+
+// Clicks the link; false when the page has none to `href`.
+inline bool clickLink(QTextBrowser *browser, const QString &href)
+{
+    const std::optional<QPoint> p = linkPoint(browser, href);
+    if (!p)
+        return false;
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, *p);
+    return true;
+}
