@@ -50,9 +50,23 @@ function(kivo_add_test name)
     else()
         set(platform offscreen)
     endif()
+    # A real drag and drop goes through the X server: the pointer is grabbed
+    # and the drop lands on whatever window lies under it on the one shared
+    # screen, so another test program's window there takes the drop. Tests
+    # that need that carry "AloneOnScreen" in their names and run with no
+    # other test beside them.
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+        TEST_FILTER "-*AloneOnScreen*"
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${platform}"
         DISCOVERY_TIMEOUT 60)
+    if(ARG_GUI)
+        gtest_discover_tests(${name}
+            DISCOVERY_MODE PRE_TEST
+            WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+            TEST_FILTER "*AloneOnScreen*"
+            PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${platform}" RUN_SERIAL TRUE
+            DISCOVERY_TIMEOUT 60)
+    endif()
 endfunction()

@@ -4,7 +4,6 @@
 #include "kvfile.h"
 #include "kvstream.h"
 #include "matset.h"
-#include "recentfiles.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -104,30 +103,6 @@ TKVExtraMatsMerge MergeExtraMatFiles(TMatSet &mats, const QStringList &files)
         }
     }
     return result;
-}
-
-TKVOpenedProgram OpenProgramFile(const QString &path,
-                                 TMatSet &mats,
-                                 qint32 &currentMatID,
-                                 TKVColorScheme &heldShell,
-                                 TKVDocument &document,
-                                 TKVRecentFiles &recentFiles,
-                                 const QStringList &extraMatFiles)
-{
-    TKVProgram program = ReadProgramFile(path);
-    TKVOpenedProgram opened;
-    opened.ShellApplied = program.ApplyTo(mats, currentMatID, heldShell);
-    for (const auto &mat : mats) {
-        if (mat->Location == LocationShared || mat->Location == LocationUser
-            || mat->Location == LocationExtra)
-            opened.UserMats.push_back(mat.get());
-    }
-    TKVExtraMatsMerge merge = MergeExtraMatFiles(mats, extraMatFiles);
-    opened.UserMats.insert(opened.UserMats.end(), merge.Appended.begin(), merge.Appended.end());
-    opened.MergeErrors = merge.Errors;
-    recentFiles.Add(path);
-    document.SetFile(path);
-    return opened;
 }
 
 void StartNewProgram(TMatSet &mats, TKVDocument &document)

@@ -7,7 +7,6 @@
 
 class TKVDocument;
 class TKVReader;
-class TKVRecentFiles;
 
 // A program file (".kv1") keeps a child's work: every mat with its programs,
 // placed objects and current activity, which mat was showing, and the
@@ -66,28 +65,6 @@ struct TKVExtraMatsMerge
     QStringList Errors;             // one message for each file that was refused
 };
 TKVExtraMatsMerge MergeExtraMatFiles(TMatSet &mats, const QStringList &files);
-
-// The model side of opening a program file (Open, Re-open, the command line):
-// the file is read whole, then it replaces the mat set, the current mat ID and,
-// when it holds one, the shell; the extra mats of `extraMatFiles` are merged
-// again; the file goes to the top of the recent list and becomes the
-// document's, with no unsaved changes. When the file is refused the exception
-// passes on and nothing has changed.
-struct TKVOpenedProgram
-{
-    // The mats the user-mat list shows, in order: those of locations 1 to 3
-    // from the file, then the merged extra mats.
-    std::vector<TKVMat *> UserMats;
-    QStringList MergeErrors;   // "Not a valid file" for each refused extra-mats file
-    bool ShellApplied = false; // the robot is to be dressed in the held shell
-};
-TKVOpenedProgram OpenProgramFile(const QString &path,
-                                 TMatSet &mats,
-                                 qint32 &currentMatID,
-                                 TKVColorScheme &heldShell,
-                                 TKVDocument &document,
-                                 TKVRecentFiles &recentFiles,
-                                 const QStringList &extraMatFiles);
 
 // The model side of "New": every program of every mat is emptied (with the
 // activities' done marks and the current activities) and every mat's own

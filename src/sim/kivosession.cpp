@@ -95,12 +95,8 @@ void TKivoSession::writeProgramFile(const QString &path) const
 
 void TKivoSession::startNewProgram()
 {
-    for (const auto &mat : m_mats) {
-        mat->ClearAllCommands();
-        mat->ClearObjects();
-    }
-    changeDocument([](TKVDocument &document) {
-        document.Clear();
+    changeDocument([this](TKVDocument &document) {
+        StartNewProgram(m_mats, document);
         return true;
     });
 }

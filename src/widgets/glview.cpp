@@ -5,10 +5,8 @@
 #include "gl/offscreenrenderer.h"
 #include "scenechange.h"
 
-#include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
-#include <QWheelEvent>
 
 TGLView::TGLView(QWidget *parent, int samples)
     : QOpenGLWidget(parent)
@@ -145,24 +143,4 @@ QString TGLView::glInformation()
                        .arg(text(GL_EXTENSIONS));
     doneCurrent();
     return info;
-}
-
-void TGLView::mousePressEvent(QMouseEvent *event)
-{
-    emit glMousePress(event);
-}
-
-void TGLView::mouseMoveEvent(QMouseEvent *event)
-{
-    emit glMouseMove(event);
-}
-
-void TGLView::mouseReleaseEvent(QMouseEvent *event)
-{
-    emit glMouseRelease(event);
-}
-
-void TGLView::wheelEvent(QWheelEvent *event)
-{
-    emit glWheel(event);
 }

@@ -46,19 +46,11 @@ public:
 signals:
     void progress(double deltaSeconds);
     void afterRender();
-    void glMousePress(QMouseEvent *event);
-    void glMouseMove(QMouseEvent *event);
-    void glMouseRelease(QMouseEvent *event);
-    void glWheel(QWheelEvent *event);
 
 protected:
     void initializeGL() override;
     void paintGL() override;
     void resizeGL(int w, int h) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void sceneChanged();

@@ -3,7 +3,6 @@
 #include "kvstream.h"
 #include "matset.h"
 #include "programfile.h"
-#include "recentfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -395,51 +394,6 @@ TEST(ProgramFile, ExtraMatsAreMergedAgainAfterOpening)
     ASSERT_EQ(merge.Appended.size(), 2u);
     EXPECT_EQ(merge.Appended[0], set[3].get());
     EXPECT_EQ(merge.Errors, QStringList{QStringLiteral("Not a valid file")});
-}
-
-TEST(ProgramFile, OpeningReplacesTheWorkListsUserMatsAndRemembersTheFile)
-{
-    QTemporaryDir tmp;
-    const QString path = tmp.filePath(QStringLiteral("work.kv1"));
-    const TKVColorScheme shell = sampleShell();
-    SaveProgramFile(path, sampleMats(), 2001, &shell);
-    TMatSet extra;
-    extra.push_back(std::make_unique<TKVMat>());
-    extra[0]->ID = 1000;
-    extra[0]->Location = LocationShared;
-    const QString extraFile = tmp.filePath(QStringLiteral("ExtraMats.kvm"));
-    SaveMatSet(extraFile, extra);
-
-    Held held;
-    held.mats.clear();
-    TKVDocument doc;
-    doc.MarkModified();
-    TKVRecentFiles recent;
-    recent.Add(QStringLiteral("/old.kv1"));
-
-    // A refused file changes nothing at all.
-    const QString bad = tmp.filePath(QStringLiteral("bad.kv1"));
-    writeBytes(bad, Bytes().i32(1).data);
-    EXPECT_THROW(
-        OpenProgramFile(bad, held.mats, held.current, held.shell, doc, recent, {extraFile}),
-        EBadFile);
-    EXPECT_TRUE(held.mats.empty());
-    EXPECT_EQ(doc.state(), TKVDocument::NoFileModified);
-    EXPECT_EQ(recent.Files(), QStringList{QStringLiteral("/old.kv1")});
-
-    const TKVOpenedProgram opened
-        = OpenProgramFile(path, held.mats, held.current, held.shell, doc, recent, {extraFile});
-    ASSERT_EQ(held.mats.size(), 3u);
-    EXPECT_EQ(held.current, 2001);
-    EXPECT_TRUE(opened.ShellApplied);
-    EXPECT_EQ(held.shell.BodyColor, kvRGB(10, 20, 30));
-    ASSERT_EQ(opened.UserMats.size(), 2u);
-    EXPECT_EQ(opened.UserMats[0]->ID, 2001);
-    EXPECT_EQ(opened.UserMats[1]->ID, 1000);
-    EXPECT_TRUE(opened.MergeErrors.isEmpty());
-    EXPECT_EQ(doc.state(), TKVDocument::Saved);
-    EXPECT_EQ(doc.FileName(), path);
-    EXPECT_EQ(recent.Files(), (QStringList{path, QStringLiteral("/old.kv1")}));
 }
 
 TEST(ProgramFile, NewEmptiesEveryProgramAndForgetsTheFile)
