@@ -22,13 +22,6 @@ QString readText(const QString &path)
     return QString::fromUtf8(f.readAll());
 }
 
-// The last part of a link: the text after its last '/'.
-QString lastLinkPart(const QUrl &url)
-{
-    QString text = url.toString();
-    const int slash = text.lastIndexOf(QLatin1Char('/'));
-    return slash >= 0 ? text.mid(slash + 1) : text;
-}
 } // namespace
 
 TActivityPanel::TActivityPanel(TKivoSession &session,
@@ -159,7 +152,7 @@ void TActivityPanel::ChooseActivity(TActivityStep step)
 
 void TActivityPanel::ActivityLinkClicked(const QUrl &url)
 {
-    if (lastLinkPart(url) == QLatin1String("go")) {
+    if (LastLinkPart(url) == QLatin1String("go")) {
         ChooseActivity(TActivityStep::Next);
         return;
     }

@@ -1,5 +1,6 @@
 #include "indexpanel.h"
 
+#include "activitypages.h"
 #include "kivoaction.h"
 #include "kivoquestions.h"
 #include "kvutils.h"
@@ -58,13 +59,6 @@ public:
     }
 };
 
-// The last part of a link: the text after its last '/'.
-QString lastLinkPart(const QUrl &url)
-{
-    QString text = url.toString();
-    const int slash = text.lastIndexOf(QLatin1Char('/'));
-    return slash >= 0 ? text.mid(slash + 1) : text;
-}
 } // namespace
 
 TIndexPanel::TIndexPanel(TKivoSession &session,
@@ -162,7 +156,7 @@ void TIndexPanel::loadIndexPage()
 void TIndexPanel::IndexLinkClicked(const QUrl &url)
 {
     m_userMatList->clearSelection();
-    const QString name = lastLinkPart(url);
+    const QString name = LastLinkPart(url);
     if (!name.contains(QLatin1Char('!'))) {
         m_indexBrowser->setSource(m_indexBrowser->source().resolved(url));
         return;

@@ -73,19 +73,3 @@ std::unique_ptr<TKVMat> MakeUserMat(const TKVStartupFolders &folders,
     mat->LoadThumbnail(folders, 96, [](const QImage &image, int w, int h) { return LanczosResize(image, w, h); });
     return mat;
 }
-
-TKVMat *AddUserMat(const TKVStartupFolders &folders,
-                   TMatSet &mats,
-                   const QString &name,
-                   int xSquares,
-                   int ySquares,
-                   const QImage &picture,
-                   int screenHeight,
-                   QString *error)
-{
-    std::unique_ptr<TKVMat> mat = MakeUserMat(folders, mats, name, xSquares, ySquares, picture, screenHeight, error);
-    if (!mat)
-        return nullptr;
-    mats.push_back(std::move(mat));
-    return mats.back().get();
-}

@@ -30,14 +30,3 @@ std::unique_ptr<TKVMat> MakeUserMat(const TKVStartupFolders &folders,
                                     const QImage &picture,
                                     int screenHeight,
                                     QString *error = nullptr);
-
-// The same, appended to the set. Returns the mat, or nothing (with `error`
-// set) when the picture could not be saved: then the set is left as it was.
-TKVMat *AddUserMat(const TKVStartupFolders &folders,
-                   TMatSet &mats,
-                   const QString &name,
-                   int xSquares,
-                   int ySquares,
-                   const QImage &picture,
-                   int screenHeight,
-                   QString *error = nullptr);

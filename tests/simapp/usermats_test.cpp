@@ -33,6 +33,18 @@ protected:
     TKVStartupFolders folders;
 };
 
+// A made mat joins the set, as the session takes it; nothing joins on a failure.
+TKVMat *AddUserMat(const TKVStartupFolders &folders, TMatSet &mats, const QString &name, int xSquares,
+                   int ySquares, const QImage &picture, int screenHeight, QString *error = nullptr)
+{
+    std::unique_ptr<TKVMat> mat
+        = MakeUserMat(folders, mats, name, xSquares, ySquares, picture, screenHeight, error);
+    if (!mat)
+        return nullptr;
+    mats.push_back(std::move(mat));
+    return mats.back().get();
+}
+
 QImage picture(int w, int h)
 {
     QImage image(w, h, QImage::Format_ARGB32);
