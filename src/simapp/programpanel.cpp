@@ -156,6 +156,16 @@ void TProgramPanel::createDocks()
             applyRunner();
         });
     });
+    // The arrow keys, Home and End move the list's row; the runner takes it as
+    // a click's (rows set by the program itself come while the list lacks focus).
+    connect(m_commandList, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row < 0 || row == m_runner.selected() || !m_commandList->hasFocus())
+            return;
+        m_guard.run([&]() {
+            m_editor->selectCommand(row);
+            applyRunner();
+        });
+    });
     m_commandsLayout->addWidget(m_listToolBar);
     m_commandsLayout->addWidget(m_commandList);
     m_commandsDock->setWidget(commands);

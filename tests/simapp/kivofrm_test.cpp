@@ -11,13 +11,20 @@
 #include "kivoscene.h"
 #include "kvhelpwindow.h"
 #include "kvmat.h"
+#include "usermats.h"
 
 #include <QApplication>
 #include <QDockWidget>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QDoubleSpinBox>
+#include <QPushButton>
+#include <QLineEdit>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +34,7 @@
 #include <QToolButton>
 
 #include "windowinput.h"
+#include "common/uievents.h"
 #include "testquestions.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +61,12 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
+        openWindow();
+    }
+    // A window on the fixture's folders and settings store, as a new start of
+    // the program would make it.
+    void openWindow()
+    {
         TKivoStartOptions options;
         options.Base.ExeFolder = contentFolder();
         options.Base.DocumentsFolder = dir.filePath(QStringLiteral("docs"));
@@ -77,6 +91,57 @@ protected:
         }
     }
 
+    // Closes the window as the user leaves, then starts a new one on the same
+    // settings.
+    void reopenWindow()
+    {
+        questions.yesNoCancel = TKVAnswer::No;
+        questions.confirmAnswer = true;
+        ASSERT_TRUE(frm->close());
+        frm.reset();
+        openWindow();
+    }
+    // Opens the menus along `path` by clicking their titles through the window
+    // and clicks the last entry, as the user picks it.
+    void chooseFromMenu(const QStringList &path)
+    {
+        ASSERT_TRUE(makeActive(frm.get()));
+        auto *bar = frm->findChild<QMenuBar *>();
+        ASSERT_TRUE(bar);
+        const auto plain = [](QString text) { return text.remove(QLatin1Char('&')); };
+        QWidget *from = bar;
+        QList<QAction *> entries = bar->actions();
+        for (int i = 0; i < path.size(); ++i) {
+            QAction *entry = nullptr;
+            for (QAction *a : entries)
+                if (plain(a->text()) == path[i])
+                    entry = a;
+            ASSERT_TRUE(entry) << path[i].toStdString();
+            ASSERT_TRUE(entry->isEnabled()) << path[i].toStdString();
+            const QRect place = from == bar ? bar->actionGeometry(entry)
+                                            : static_cast<QMenu *>(from)->actionGeometry(entry);
+            if (i + 1 == path.size()) {
+                ui::click(from, place.center());
+                return;
+            }
+            QMenu *menu = entry->menu();
+            ASSERT_TRUE(menu) << path[i].toStdString();
+            ui::click(from, place.center());
+            ASSERT_TRUE(QTest::qWaitFor([&]() { return menu->isVisible(); }, 5000)) << path[i].toStdString();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+            from = menu;
+            entries = menu->actions();
+        }
+    }
+    // The shown button that presses the action `name`.
+    QWidget *buttonFor(const char *name)
+    {
+        for (QToolButton *b : frm->findChildren<QToolButton *>())
+            if (b->defaultAction() == act(name) && b->isVisible())
+                return b;
+        ADD_FAILURE() << "no button for " << name;
+        return frm.get();
+    }
     QAction *act(const char *name) { return frm->findChild<QAction *>(QString::fromLatin1(name)); }
     TKivoSession &session() { return frm->session(); }
     QListWidget *commandList() { return frm->programPanel()->commandList(); }
@@ -355,8 +420,14 @@ TEST_F(KivoFrmTest, ActivitiesScoreAndReward)
     EXPECT_EQ(frm->scoreLabel()->text(), QStringLiteral("Score: 1/%1").arg(mat->ActivityCount()));
     EXPECT_TRUE(frm->rewardLabel()->isVisible());
     screenshot("03-reward");
-    // The reward goes after a second and a half.
-    EXPECT_TRUE(QTest::qWaitFor([&]() { return !frm->rewardLabel()->isVisible(); }, 4000));
+    // A click takes the reward away (else it goes by itself after a while),
+    // and the view draws on without it.
+    QSignalSpy drawn(frm->view(), &TGLView::afterRender);
+    ui::click(frm->rewardLabel());
+    EXPECT_FALSE(frm->rewardLabel()->isVisible());
+    EXPECT_FALSE(frm->runner().reward().isVisible());
+    frm->view()->update();
+    EXPECT_TRUE(drawn.wait(5000));
 
     // The activity link "go" is the next activity; previous twice goes back to the mat alone.
     ASSERT_TRUE(clickLink(frm->activityPanel()->browser(), QStringLiteral("go")));
@@ -551,6 +622,100 @@ TEST_F(KivoFrmTest, AWallStopsTheRobotAndTakesTheLastCommand)
     frm->scene().placer().Select(frm->scene().extraDC()->child(0));
     QTest::keyClick(frm->view(), Qt::Key_Delete);
     EXPECT_EQ(mat->CurrentObjectCount(), 0);
+}
+
+TEST_F(KivoFrmTest, ArrowKeysInTheCommandListChooseTheCommandTheToolbarWorksOn)
+{
+    for (const char *name : {"Forward", "Left", "Pause", "Right"})
+        ui::click(navButton(name));
+    QListWidget *list = commandList();
+    ASSERT_EQ(list->count(), 4);
+    ASSERT_TRUE(makeActive(frm.get()));
+    ui::click(list->viewport(), list->visualItemRect(list->item(1)).center());
+    ASSERT_EQ(frm->runner().selected(), 1);
+    ASSERT_TRUE(list->hasFocus());
+    // Each key moves the selection in the list and the one the runner acts on.
+    const struct
+    {
+        Qt::Key key;
+        int row;
+    } moves[] = {{Qt::Key_Down, 2}, {Qt::Key_Down, 3}, {Qt::Key_Home, 0}, {Qt::Key_Up, 0},
+                 {Qt::Key_End, 3}, {Qt::Key_Up, 2}};
+    for (const auto &m : moves) {
+        ui::key(list, m.key);
+        EXPECT_EQ(list->currentRow(), m.row) << m.key;
+        EXPECT_EQ(frm->runner().selected(), m.row) << m.key;
+    }
+    // The list toolbar's Delete takes the command chosen by the keys.
+    QWidget *deleteButton = frm->programPanel()->listToolBar()->widgetForAction(act("actDeleteCommand"));
+    ASSERT_TRUE(deleteButton);
+    ui::click(deleteButton);
+    EXPECT_EQ(questions.asked.value(0), QStringLiteral("Delete command Pause"));
+    EXPECT_EQ(listTexts(), (QStringList{QStringLiteral("Move forward"), QStringLiteral("Turn left"),
+                                        QStringLiteral("Turn right")}));
+}
+
+TEST_F(KivoFrmTest, TheMatMenuDeletesTheSelectedOwnMatNotTheCurrentOne)
+{
+    // Two mats of the user's own, made from one picture.
+    QImage image(600, 600, QImage::Format_ARGB32);
+    image.fill(qRgb(90, 150, 200));
+    const size_t shipped = session().userMats().size();
+    QListWidget *list = frm->indexPanel()->userMatList();
+    for (const QString &name : {QStringLiteral("First Own"), QStringLiteral("Second Own")}) {
+        QString error;
+        std::unique_ptr<TKVMat> made = MakeUserMat(frm->folders(), session().mats(), name, 3, 3, image, 1024, &error);
+        ASSERT_TRUE(made) << error.toStdString();
+        session().addUserMat(std::move(made));
+    }
+    ASSERT_EQ(session().userMats().size(), shipped + 2);
+    frm->indexPanel()->tabs()->setCurrentWidget(list);
+    QApplication::processEvents();
+    ASSERT_EQ(list->count(), int(shipped + 2));
+    // The second own mat is shown (clicked); the first is then only selected with the keys.
+    const int firstRow = int(shipped);
+    list->scrollToItem(list->item(firstRow + 1));
+    ui::click(list->viewport(), list->visualItemRect(list->item(firstRow + 1)).center());
+    const qint32 current = session().currentMatID();
+    ASSERT_EQ(current, list->item(firstRow + 1)->data(Qt::UserRole).toInt());
+    ASSERT_TRUE(makeActive(frm.get()));
+    ui::key(list, Qt::Key_Up);
+    ASSERT_EQ(list->currentRow(), firstRow);
+    const qint32 selected = list->item(firstRow)->data(Qt::UserRole).toInt();
+    ASSERT_NE(selected, current);
+
+    // The list's own menu, by the right button, then its entry clicked; the
+    // menu holds the program in its own loop until it is answered.
+    bool picked = false;
+    QTimer::singleShot(0, [&]() {
+        QMenu *menu = nullptr;
+        if (!QTest::qWaitFor([&]() { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())); }, 5000)
+            || !QTest::qWaitForWindowExposed(menu)) {
+            ADD_FAILURE() << "no menu";
+            return;
+        }
+        for (QAction *a : menu->actions())
+            if (a->text() == QStringLiteral("Delete selected mat")) {
+                picked = true;
+                ui::click(menu, menu->actionGeometry(a).center());
+                return;
+            }
+        menu->close();
+    });
+    list->scrollToItem(list->item(firstRow));
+    ui::click(list->viewport(), list->visualItemRect(list->item(firstRow)).center(), Qt::RightButton);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return picked && !QApplication::activePopupWidget(); }, 5000));
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(questions.asked, QStringList{QStringLiteral("Delete selected mat [First Own]")});
+    bool selectedThere = false;
+    bool currentThere = false;
+    for (const TKVMat *m : session().userMats()) {
+        selectedThere |= m->ID == selected;
+        currentThere |= m->ID == current;
+    }
+    EXPECT_FALSE(selectedThere) << "the selected mat goes";
+    EXPECT_TRUE(currentThere) << "the shown mat stays";
+    EXPECT_EQ(session().userMats().size(), shipped + 1);
 }
 
 } // namespace
