@@ -102,8 +102,9 @@ protected:
         openWindow();
     }
     // Opens the menus along `path` by clicking their titles through the window
-    // and clicks the last entry, as the user picks it.
-    void chooseFromMenu(const QStringList &path)
+    // and clicks the last entry, as the user picks it; `answer` runs once the
+    // entry's dialog holds the program in its own loop.
+    void chooseFromMenu(const QStringList &path, std::function<void()> answer = {})
     {
         ASSERT_TRUE(makeActive(frm.get()));
         auto *bar = frm->findChild<QMenuBar *>();
@@ -114,13 +115,15 @@ protected:
         for (int i = 0; i < path.size(); ++i) {
             QAction *entry = nullptr;
             for (QAction *a : entries)
-                if (plain(a->text()) == path[i])
+                if (plain(a->text()) == plain(path[i]))
                     entry = a;
             ASSERT_TRUE(entry) << path[i].toStdString();
             ASSERT_TRUE(entry->isEnabled()) << path[i].toStdString();
             const QRect place = from == bar ? bar->actionGeometry(entry)
                                             : static_cast<QMenu *>(from)->actionGeometry(entry);
             if (i + 1 == path.size()) {
+                if (answer)
+                    QTimer::singleShot(0, answer);
                 ui::click(from, place.center());
                 return;
             }
@@ -716,6 +719,80 @@ TEST_F(KivoFrmTest, TheMatMenuDeletesTheSelectedOwnMatNotTheCurrentOne)
     EXPECT_FALSE(selectedThere) << "the selected mat goes";
     EXPECT_TRUE(currentThere) << "the shown mat stays";
     EXPECT_EQ(session().userMats().size(), shipped + 1);
+}
+
+TEST_F(KivoFrmTest, SpeedPauseAndBackgroundChosenInTheMenusComeBackInTheNextWindow)
+{
+    // Answers the next speed dialog by typing a value and clicking OK.
+    const auto answerWith = [](const QString &typed) {
+        return [typed]() {
+            // The dialog comes up once the menu entry is clicked.
+            if (!QTest::qWaitFor([]() { return QApplication::activeModalWidget() != nullptr; }, 5000)) {
+                ADD_FAILURE() << "no dialog";
+                return;
+            }
+            QWidget *dialog = QApplication::activeModalWidget();
+            auto *box = dialog ? dialog->findChild<QDoubleSpinBox *>() : nullptr;
+            QPushButton *ok = nullptr;
+            if (dialog)
+                for (QPushButton *b : dialog->findChildren<QPushButton *>())
+                    if (b->text().remove(QLatin1Char('&')) == QStringLiteral("OK"))
+                        ok = b;
+            if (!box || !ok) {
+                ADD_FAILURE() << "no speed dialog";
+                if (dialog)
+                    dialog->close();
+                return;
+            }
+            ui::click(box->findChild<QLineEdit *>());
+            box->selectAll();
+            ui::type(box, typed);
+            ui::click(ok);
+        };
+    };
+    chooseFromMenu({QStringLiteral("Options"), QStringLiteral("Set speed")}, answerWith(QStringLiteral("7")));
+    EXPECT_DOUBLE_EQ(frm->runner().moveRate(), 14.0);
+    chooseFromMenu({QStringLiteral("Options"), QStringLiteral("Set pause time")}, answerWith(QStringLiteral("2.5")));
+    EXPECT_DOUBLE_EQ(frm->runner().pauseTime(), 2.5);
+    chooseFromMenu({QStringLiteral("Options"), QStringLiteral("Background colour"), QStringLiteral("Blue")});
+    EXPECT_EQ(frm->view()->backgroundColor(), TCameraController::BlueBackground);
+
+    reopenWindow();
+    EXPECT_DOUBLE_EQ(frm->runner().moveRate(), 14.0);
+    EXPECT_DOUBLE_EQ(frm->runner().pauseTime(), 2.5);
+    EXPECT_EQ(frm->view()->backgroundColor(), TCameraController::BlueBackground);
+}
+
+TEST_F(KivoFrmTest, ReopenMenuOpensASavedFileAndSaysWhenOneHasGone)
+{
+    keypad(Qt::Key_8);
+    keypad(Qt::Key_6);
+    const QString first = dir.filePath(QStringLiteral("first.kv1"));
+    questions.saveFile = first;
+    act("actSaveAs")->trigger();
+    ASSERT_TRUE(QFileInfo::exists(first));
+    keypad(Qt::Key_2);
+    const QString second = dir.filePath(QStringLiteral("second.kv1"));
+    questions.saveFile = second;
+    act("actSaveAs")->trigger();
+    ASSERT_TRUE(QFileInfo::exists(second));
+    const QStringList secondProgram = listTexts();
+
+    // The first file, picked from the list of recent files, comes back.
+    chooseFromMenu({QStringLiteral("File"), QStringLiteral("Re-open"), frm->fileCommands()->recentFiles().Caption(1)});
+    EXPECT_TRUE(questions.errors.isEmpty()) << questions.errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(listTexts(), (QStringList{QStringLiteral("Move forward"), QStringLiteral("Turn right")}));
+    EXPECT_EQ(frm->windowTitle(), TKVDocument::ProductTitle() + QStringLiteral(" - first.kv1"));
+
+    // The second has gone: the user is told, and the work stays as it was.
+    ASSERT_TRUE(QFile::remove(second));
+    const QString goneCaption = frm->fileCommands()->recentFiles().Caption(1);
+    ASSERT_TRUE(goneCaption.contains(QStringLiteral("second")));
+    chooseFromMenu({QStringLiteral("File"), QStringLiteral("Re-open"), goneCaption});
+    ASSERT_EQ(questions.errors.size(), 1);
+    EXPECT_TRUE(questions.errors[0].contains(QStringLiteral("second.kv1"))) << questions.errors[0].toStdString();
+    EXPECT_EQ(listTexts(), (QStringList{QStringLiteral("Move forward"), QStringLiteral("Turn right")}));
+    EXPECT_EQ(frm->windowTitle(), TKVDocument::ProductTitle() + QStringLiteral(" - first.kv1"));
 }
 
 } // namespace
