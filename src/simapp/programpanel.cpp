@@ -157,9 +157,10 @@ void TProgramPanel::createDocks()
         });
     });
     // The arrow keys, Home and End move the list's row; the runner takes it as
-    // a click's (rows set by the program itself come while the list lacks focus).
+    // a click's (rows set by the program itself come while the keyboard is
+    // elsewhere in the window, or are the runner's own).
     connect(m_commandList, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row < 0 || row == m_runner.selected() || !m_commandList->hasFocus())
+        if (row < 0 || row == m_runner.selected() || m_window->focusWidget() != m_commandList)
             return;
         m_guard.run([&]() {
             m_editor->selectCommand(row);
