@@ -253,14 +253,14 @@ TEST_F(KivoFrmTest, ProgramRunsStopsAndResumes)
 
     frm->programPanel()->RunnerFrame(0.8); // the first move is done
     frm->programPanel()->RunnerFrame(0.3); // part of the second
-    act("actStop")->trigger();
+    ui::click(buttonFor("actStop"));
     EXPECT_EQ(frm->runner().state(), TRunnerState::Stopped);
     EXPECT_EQ(commandList()->currentRow(), 1);
     const TRobotPose stoppedAt = frm->runner().robotPose();
     EXPECT_NE(stoppedAt, PoseOf(home));
     EXPECT_FALSE(frm->view()->ticking());
 
-    act("actRun")->trigger();
+    ui::click(buttonFor("actRun"));
     EXPECT_EQ(commandList()->currentRow(), 1);
     runToEnd();
     EXPECT_EQ(frm->runner().state(), TRunnerState::Idle);
@@ -271,7 +271,7 @@ TEST_F(KivoFrmTest, ProgramRunsStopsAndResumes)
     EXPECT_TRUE(samePose(frm->runner().robotPose(), PoseOf(end)));
     screenshot("02-after-run");
 
-    act("actReturnToStart")->trigger();
+    ui::click(buttonFor("actReturnToStart"));
     EXPECT_EQ(frm->runner().robotPose(), PoseOf(home));
 }
 
@@ -285,19 +285,19 @@ TEST_F(KivoFrmTest, InsertEditAndDeleteThroughTheListToolbar)
     ASSERT_EQ(frm->runner().selected(), 1);
     ASSERT_TRUE(act("actInsertCommand")->isEnabled());
     questions.commandAnswer = CmdBack;
-    act("actInsertCommand")->trigger();
+    ui::click(buttonFor("actInsertCommand"));
     EXPECT_EQ(listTexts(), (QStringList{QStringLiteral("Move forward"), QStringLiteral("Turn left"),
                                         QStringLiteral("Move back"), QStringLiteral("Pause")}));
     EXPECT_EQ(list->currentRow(), 2);
     questions.commandAnswer = CmdRight;
-    act("actEditCommand")->trigger();
+    ui::click(buttonFor("actEditCommand"));
     EXPECT_EQ(list->item(2)->text(), QStringLiteral("Turn right"));
-    act("actDeleteCommand")->trigger();
+    ui::click(buttonFor("actDeleteCommand"));
     EXPECT_EQ(questions.asked.last(), QStringLiteral("Delete command Turn right"));
     EXPECT_EQ(listTexts(), (QStringList{QStringLiteral("Move forward"), QStringLiteral("Turn left"),
                                         QStringLiteral("Pause")}));
     // Delete all asks and empties the program.
-    act("actDeleteAll")->trigger();
+    ui::click(buttonFor("actDeleteAll"));
     EXPECT_EQ(commandList()->count(), 0);
     EXPECT_FALSE(act("actRun")->isEnabled());
 }
@@ -313,12 +313,12 @@ TEST_F(KivoFrmTest, ClosedPanelsComeBack)
     // Another mat with activities leaves the panel closed.
     indexLink("!shapes");
     EXPECT_FALSE(activity->isVisible());
-    act("actShowInstructions")->trigger();
+    ui::click(buttonFor("actShowInstructions"));
     EXPECT_TRUE(activity->isVisible());
     EXPECT_FALSE(act("actShowInstructions")->isVisible());
     index->close();
     EXPECT_TRUE(frm->findChild<QToolBar *>(QStringLiteral("IndexToolBar"))->isVisible());
-    act("actShowIndex")->trigger();
+    ui::click(buttonFor("actShowIndex"));
     EXPECT_TRUE(index->isVisible());
 }
 
@@ -327,7 +327,7 @@ TEST_F(KivoFrmTest, RobotKeysWaitWhileADialogIsUp)
     // The keypad's arrow is pressed in the speed dialog; it adds nothing to
     // the program behind it.
     int countInDialog = -1;
-    QTimer::singleShot(0, [&]() {
+    const auto inDialog = [&]() {
         QWidget *dialog = QApplication::activeModalWidget();
         if (!dialog) {
             ADD_FAILURE() << "no dialog";
@@ -337,8 +337,8 @@ TEST_F(KivoFrmTest, RobotKeysWaitWhileADialogIsUp)
         QTest::keyClick(dialog, Qt::Key_Pause);
         countInDialog = commandList()->count();
         dialog->close();
-    });
-    act("actSetSpeed")->trigger();
+    };
+    chooseFromMenu({QStringLiteral("Options"), QStringLiteral("Set speed")}, inDialog);
     EXPECT_EQ(countInDialog, 0);
     // Back in the window the same keys add commands; an ordinary 8 does not.
     keypad(Qt::Key_8);
@@ -369,7 +369,7 @@ TEST_F(KivoFrmTest, KeypadKeysTheShortcutsMissStillReachTheRobot)
 
 TEST_F(KivoFrmTest, ShowStepsDoesEachNewCommand)
 {
-    act("actShowSteps")->trigger();
+    ui::click(buttonFor("actShowSteps"));
     ASSERT_TRUE(frm->programPanel()->editor().showSteps());
     keypad(Qt::Key_6);
     EXPECT_EQ(frm->runner().state(), TRunnerState::Stepping);
@@ -407,7 +407,7 @@ TEST_F(KivoFrmTest, ActivitiesScoreAndReward)
     ASSERT_GT(mat->ActivityCount(), 1);
     EXPECT_TRUE(act("actNextActivity")->isEnabled());
     EXPECT_FALSE(act("actPreviousActivity")->isEnabled());
-    act("actNextActivity")->trigger();
+    ui::click(buttonFor("actNextActivity"));
     ASSERT_EQ(mat->ActivityIndex, 0);
     EXPECT_TRUE(act("actPreviousActivity")->isEnabled());
     EXPECT_TRUE(act("actResetActivity")->isEnabled());
@@ -417,7 +417,7 @@ TEST_F(KivoFrmTest, ActivitiesScoreAndReward)
     keypad(Qt::Key_4);
     keypad(Qt::Key_8);
     keypad(Qt::Key_8);
-    act("actRun")->trigger();
+    ui::click(buttonFor("actRun"));
     runToEnd();
     EXPECT_TRUE(mat->CurrentActivity()->Done);
     EXPECT_EQ(frm->scoreLabel()->text(), QStringLiteral("Score: 1/%1").arg(mat->ActivityCount()));
@@ -436,8 +436,8 @@ TEST_F(KivoFrmTest, ActivitiesScoreAndReward)
     ASSERT_TRUE(clickLink(frm->activityPanel()->browser(), QStringLiteral("go")));
     EXPECT_EQ(mat->ActivityIndex, 1);
     EXPECT_EQ(commandList()->count(), 0);
-    act("actPreviousActivity")->trigger();
-    act("actPreviousActivity")->trigger();
+    ui::click(buttonFor("actPreviousActivity"));
+    ui::click(buttonFor("actPreviousActivity"));
     EXPECT_EQ(mat->ActivityIndex, -1);
     EXPECT_FALSE(act("actPreviousActivity")->isEnabled());
     EXPECT_FALSE(act("actResetActivity")->isEnabled());
@@ -476,7 +476,7 @@ TEST_F(KivoFrmTest, HelpWindowIsMadeWhenFirstAskedFor)
     ASSERT_TRUE(help);
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->CurrentTopic(), QStringLiteral("screen"));
-    act("actHelpIndex")->trigger();
+    chooseFromMenu({QStringLiteral("Help"), QStringLiteral("Help index")});
     EXPECT_EQ(frm->findChildren<TKVHelpWindow *>().size(), 1);
     help->close();
 }
@@ -503,7 +503,7 @@ TEST_F(KivoFrmTest, SaveNewAndOpenWithTheUnsavedChangesPrompt)
     keypad(Qt::Key_6);
     const QString path = dir.filePath(QStringLiteral("work.txt"));
     questions.saveFile = path;
-    act("actSaveAs")->trigger();
+    chooseFromMenu({QStringLiteral("File"), QStringLiteral("Save as")});
     const QString saved = dir.filePath(QStringLiteral("work.kv1"));
     ASSERT_TRUE(QFileInfo::exists(saved));
     EXPECT_EQ(frm->windowTitle(), TKVDocument::ProductTitle() + QStringLiteral(" - work.kv1"));
@@ -514,20 +514,20 @@ TEST_F(KivoFrmTest, SaveNewAndOpenWithTheUnsavedChangesPrompt)
     EXPECT_EQ(frm->windowTitle(), TKVDocument::ProductTitle() + QStringLiteral(" - *work.kv1"));
     // New asks first; Cancel keeps everything.
     questions.yesNoCancel = TKVAnswer::Cancel;
-    act("actNew")->trigger();
+    chooseFromMenu({QStringLiteral("File"), QStringLiteral("New")});
     ASSERT_EQ(questions.asked.size(), 1);
     EXPECT_TRUE(questions.asked[0].contains(QStringLiteral("work.kv1")));
     EXPECT_EQ(commandList()->count(), 3);
     // No: a new program without saving.
     questions.yesNoCancel = TKVAnswer::No;
-    act("actNew")->trigger();
+    chooseFromMenu({QStringLiteral("File"), QStringLiteral("New")});
     EXPECT_EQ(commandList()->count(), 0);
     EXPECT_EQ(frm->windowTitle(), TKVDocument::ProductTitle());
     EXPECT_EQ(session().currentMat()->CommandCount(), 0);
 
     // Opening brings back what was saved.
     questions.openFile = saved;
-    act("actOpen")->trigger();
+    ui::click(buttonFor("actOpen"));
     EXPECT_TRUE(questions.errors.isEmpty()) << questions.errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(session().currentMatID(), 8);
     EXPECT_EQ(listTexts(), (QStringList{QStringLiteral("Move forward"), QStringLiteral("Turn right")}));
@@ -540,7 +540,7 @@ TEST_F(KivoFrmTest, SaveNewAndOpenWithTheUnsavedChangesPrompt)
     f.write(QByteArray(16, '\x07'));
     f.close();
     questions.openFile = bad;
-    act("actOpen")->trigger();
+    ui::click(buttonFor("actOpen"));
     EXPECT_EQ(questions.errors, QStringList{QStringLiteral("Not a valid file")});
     EXPECT_EQ(commandList()->count(), 2);
 }
@@ -552,7 +552,7 @@ TEST_F(KivoFrmTest, ClosingAsksAndStoresTheSettings)
     EXPECT_FALSE(frm->close());
     EXPECT_TRUE(frm->isVisible());
     questions.yesNoCancel = TKVAnswer::No;
-    act("actToolbarsBottom")->trigger();
+    chooseFromMenu({QStringLiteral("Toolbars"), QStringLiteral("Toolbars at bottom")});
     EXPECT_TRUE(frm->close());
     frm.reset();
     QSettings stored(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
@@ -562,13 +562,13 @@ TEST_F(KivoFrmTest, ClosingAsksAndStoresTheSettings)
 
 TEST_F(KivoFrmTest, ToolbarsAtTheBottom)
 {
-    frm->SetToolbarsAtTop(false);
+    chooseFromMenu({QStringLiteral("Toolbars"), QStringLiteral("Toolbars at bottom")});
     QApplication::processEvents();
     EXPECT_EQ(frm->toolBarArea(frm->mainToolBar()), Qt::BottomToolBarArea);
     EXPECT_GT(frm->programPanel()->navigationDock()->geometry().top(), frm->programPanel()->commandsDock()->geometry().top());
     EXPECT_GT(frm->programPanel()->listToolBar()->geometry().top(), commandList()->geometry().top());
     screenshot("04-toolbars-bottom");
-    frm->SetToolbarsAtTop(true);
+    chooseFromMenu({QStringLiteral("Toolbars"), QStringLiteral("Toolbars at top")});
     QApplication::processEvents();
     EXPECT_EQ(frm->toolBarArea(frm->mainToolBar()), Qt::TopToolBarArea);
     EXPECT_LT(frm->programPanel()->navigationDock()->geometry().top(), frm->programPanel()->commandsDock()->geometry().top());
@@ -577,15 +577,15 @@ TEST_F(KivoFrmTest, ToolbarsAtTheBottom)
 
 TEST_F(KivoFrmTest, RobotsEyeViewAndBack)
 {
-    act("actBackBlue")->trigger();
+    chooseFromMenu({QStringLiteral("Options"), QStringLiteral("Background colour"), QStringLiteral("Blue")});
     EXPECT_EQ(frm->view()->backgroundColor(), TCameraController::BlueBackground);
-    act("actViewEye")->trigger();
+    ui::click(buttonFor("actViewEye"));
     EXPECT_EQ(frm->view()->camera(), frm->scene().kivoCamera());
     EXPECT_EQ(frm->view()->backgroundColor(), QColor(Qt::white));
     EXPECT_FALSE(act("actZoomIn")->isEnabled());
     EXPECT_TRUE(frm->scene().skyDome()->visible());
     screenshot("05-robot-eye");
-    act("actView3D")->trigger();
+    ui::click(buttonFor("actView3D"));
     EXPECT_EQ(frm->view()->camera(), frm->scene().glCamera());
     EXPECT_EQ(frm->view()->backgroundColor(), TCameraController::BlueBackground);
     EXPECT_TRUE(act("actZoomIn")->isEnabled());
@@ -611,7 +611,7 @@ TEST_F(KivoFrmTest, AWallStopsTheRobotAndTakesTheLastCommand)
     EXPECT_TRUE(session().document().HasUnsavedChanges());
 
     keypad(Qt::Key_8);
-    act("actRun")->trigger();
+    ui::click(buttonFor("actRun"));
     runToEnd(0.05);
     EXPECT_EQ(frm->runner().state(), TRunnerState::Idle);
     // Stopped before reaching the square, and the command that ran into the wall is gone.
@@ -769,12 +769,12 @@ TEST_F(KivoFrmTest, ReopenMenuOpensASavedFileAndSaysWhenOneHasGone)
     keypad(Qt::Key_6);
     const QString first = dir.filePath(QStringLiteral("first.kv1"));
     questions.saveFile = first;
-    act("actSaveAs")->trigger();
+    chooseFromMenu({QStringLiteral("File"), QStringLiteral("Save as")});
     ASSERT_TRUE(QFileInfo::exists(first));
     keypad(Qt::Key_2);
     const QString second = dir.filePath(QStringLiteral("second.kv1"));
     questions.saveFile = second;
-    act("actSaveAs")->trigger();
+    chooseFromMenu({QStringLiteral("File"), QStringLiteral("Save as")});
     ASSERT_TRUE(QFileInfo::exists(second));
     const QStringList secondProgram = listTexts();
 
