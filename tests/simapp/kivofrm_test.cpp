@@ -621,9 +621,9 @@ TEST_F(KivoFrmTest, AWallStopsTheRobotAndTakesTheLastCommand)
 
     // Delete removes the selected wall while the view has the keyboard.
     ASSERT_TRUE(makeActive(frm.get()));
-    frm->view()->setFocus();
-    frm->scene().placer().Select(frm->scene().extraDC()->child(0));
-    QTest::keyClick(frm->view(), Qt::Key_Delete);
+    // A click on the wall picks it.
+    ui::click(frm->view(), pixel.toPoint());
+    ui::key(frm->view(), Qt::Key_Delete);
     EXPECT_EQ(mat->CurrentObjectCount(), 0);
 }
 
