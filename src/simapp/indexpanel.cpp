@@ -228,7 +228,8 @@ void TIndexPanel::DeleteUserMat()
     const int row = m_userMatList->currentRow();
     if (row < 0 || row >= int(m_session.userMats().size()))
         return;
-    TKVMat *mat = m_session.currentMat();
+    // The mat chosen in the list goes, which need not be the one on show.
+    TKVMat *mat = m_session.userMats()[size_t(row)];
     if (!mat || mat->Location != LocationUser) {
         m_guard.questions().information(tr("You can only delete your own mats"));
         return;

@@ -156,6 +156,17 @@ void TProgramPanel::createDocks()
             applyRunner();
         });
     });
+    // The arrow keys, Home and End move the list's row; the runner takes it as
+    // a click's (rows set by the program itself come while the keyboard is
+    // elsewhere in the window, or are the runner's own).
+    connect(m_commandList, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row < 0 || row == m_runner.selected() || m_window->focusWidget() != m_commandList)
+            return;
+        m_guard.run([&]() {
+            m_editor->selectCommand(row);
+            applyRunner();
+        });
+    });
     m_commandsLayout->addWidget(m_listToolBar);
     m_commandsLayout->addWidget(m_commandList);
     m_commandsDock->setWidget(commands);

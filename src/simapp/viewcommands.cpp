@@ -53,12 +53,14 @@ TViewCommands::TViewCommands(QWidget *window,
     backOtherAction = MakeKivoAction(this, m_icons, "actBackOther", tr("Other.."));
     for (QAction *a : {backBlackAction, backBlueAction, backOtherAction})
         a->setCheckable(true);
+    // Black and blue are kept as the user's colour too, so the menu ticks them
+    // and the next start shows them.
     guard.onTriggered(backBlackAction, [this](bool) {
-        m_camera.setBackground(TCameraController::BlackBackground);
+        m_camera.setOtherBackground(TCameraController::BlackBackground);
         m_board.applyView();
     });
     guard.onTriggered(backBlueAction, [this](bool) {
-        m_camera.setBackground(TCameraController::BlueBackground);
+        m_camera.setOtherBackground(TCameraController::BlueBackground);
         m_board.applyView();
     });
     guard.onTriggered(backOtherAction, [this](bool) {

@@ -20,18 +20,25 @@
 #include <QTest>
 #include <QTimer>
 #include "windowinput.h"
+#include "common/uievents.h"
+#include <QToolButton>
 #include "testquestions.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Runs `fill` on the dialog of type T once it is shown modally.
+// Runs `fill` on the dialog of type T once it is shown modally: looked for
+// again every few milliseconds, without holding up the click that opens it.
 template<typename T>
-void whenShown(std::function<void(T *)> fill)
+void whenShown(std::function<void(T *)> fill, int triesLeft = 500)
 {
-    QTimer::singleShot(0, [fill]() {
+    QTimer::singleShot(10, [fill, triesLeft]() {
         T *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
+        if (!dialog && triesLeft > 0) {
+            whenShown<T>(fill, triesLeft - 1);
+            return;
+        }
         if (!dialog) {
             ADD_FAILURE() << "no dialog";
             if (QWidget *w = QApplication::activeModalWidget())
@@ -40,6 +47,19 @@ void whenShown(std::function<void(T *)> fill)
         }
         fill(dialog);
     });
+}
+
+// Clicks the shown button of the window's action `name`, as the user does;
+// false when there is none.
+bool clickButtonOf(QWidget *window, const char *name)
+{
+    QAction *action = window->findChild<QAction *>(QString::fromLatin1(name));
+    for (QToolButton *b : window->findChildren<QToolButton *>())
+        if (action && b->defaultAction() == action && b->isVisible()) {
+            ui::click(b);
+            return true;
+        }
+    return false;
 }
 
 } // namespace
@@ -78,7 +98,7 @@ TEST(KivoFrmMatTools, NewMatFromAPictureThenItsHomeSquare)
         wizard->YSizeSE->setValue(3);
         wizard->accept();
     });
-    frm->findChild<QAction *>(QStringLiteral("actAddMat"))->trigger();
+    ASSERT_TRUE(clickButtonOf(frm.get(), "actAddMat"));
     ASSERT_EQ(frm->session().mats().size(), matsBefore + 1);
     TKVMat *mat = frm->session().currentMat();
     ASSERT_NE(mat, nullptr);
@@ -112,7 +132,7 @@ TEST(KivoFrmMatTools, NewMatFromAPictureThenItsHomeSquare)
 
     // Cancelled, the wizard adds nothing.
     whenShown<TNewMatFrm>([](TNewMatFrm *wizard) { wizard->reject(); });
-    frm->findChild<QAction *>(QStringLiteral("actAddMat"))->trigger();
+    ASSERT_TRUE(clickButtonOf(frm.get(), "actAddMat"));
     EXPECT_EQ(frm->session().mats().size(), matsBefore + 1);
 
     questions.confirmAnswer = true;
@@ -172,7 +192,7 @@ TEST(KivoFrmMatTools, DeletingTheLastOwnMatShowsTheFirstMatOfTheSet)
         wizard->FwdBtnClick();
         wizard->accept();
     });
-    frm->findChild<QAction *>(QStringLiteral("actAddMat"))->trigger();
+    ASSERT_TRUE(clickButtonOf(frm.get(), "actAddMat"));
     QListWidget *list = frm->indexPanel()->userMatList();
     ASSERT_EQ(list->count(), 1);
     ASSERT_EQ(frm->session().currentMatID(), 2000);

@@ -11,13 +11,20 @@
 #include "kivoscene.h"
 #include "kvhelpwindow.h"
 #include "kvmat.h"
+#include "usermats.h"
 
 #include <QApplication>
 #include <QDockWidget>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QDoubleSpinBox>
+#include <QPushButton>
+#include <QLineEdit>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +34,7 @@
 #include <QToolButton>
 
 #include "windowinput.h"
+#include "common/uievents.h"
 #include "testquestions.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +61,12 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
+        openWindow();
+    }
+    // A window on the fixture's folders and settings store, as a new start of
+    // the program would make it.
+    void openWindow()
+    {
         TKivoStartOptions options;
         options.Base.ExeFolder = contentFolder();
         options.Base.DocumentsFolder = dir.filePath(QStringLiteral("docs"));
@@ -77,6 +91,60 @@ protected:
         }
     }
 
+    // Closes the window as the user leaves, then starts a new one on the same
+    // settings.
+    void reopenWindow()
+    {
+        questions.yesNoCancel = TKVAnswer::No;
+        questions.confirmAnswer = true;
+        ASSERT_TRUE(frm->close());
+        frm.reset();
+        openWindow();
+    }
+    // Opens the menus along `path` by clicking their titles through the window
+    // and clicks the last entry, as the user picks it; `answer` runs once the
+    // entry's dialog holds the program in its own loop.
+    void chooseFromMenu(const QStringList &path, std::function<void()> answer = {})
+    {
+        ASSERT_TRUE(makeActive(frm.get()));
+        auto *bar = frm->findChild<QMenuBar *>();
+        ASSERT_TRUE(bar);
+        const auto plain = [](QString text) { return text.remove(QLatin1Char('&')); };
+        QWidget *from = bar;
+        QList<QAction *> entries = bar->actions();
+        for (int i = 0; i < path.size(); ++i) {
+            QAction *entry = nullptr;
+            for (QAction *a : entries)
+                if (plain(a->text()) == plain(path[i]))
+                    entry = a;
+            ASSERT_TRUE(entry) << path[i].toStdString();
+            ASSERT_TRUE(entry->isEnabled()) << path[i].toStdString();
+            const QRect place = from == bar ? bar->actionGeometry(entry)
+                                            : static_cast<QMenu *>(from)->actionGeometry(entry);
+            if (i + 1 == path.size()) {
+                if (answer)
+                    QTimer::singleShot(0, answer);
+                ui::click(from, place.center());
+                return;
+            }
+            QMenu *menu = entry->menu();
+            ASSERT_TRUE(menu) << path[i].toStdString();
+            ui::click(from, place.center());
+            ASSERT_TRUE(QTest::qWaitFor([&]() { return menu->isVisible(); }, 5000)) << path[i].toStdString();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+            from = menu;
+            entries = menu->actions();
+        }
+    }
+    // The shown button that presses the action `name`.
+    QWidget *buttonFor(const char *name)
+    {
+        for (QToolButton *b : frm->findChildren<QToolButton *>())
+            if (b->defaultAction() == act(name) && b->isVisible())
+                return b;
+        ADD_FAILURE() << "no button for " << name;
+        return frm.get();
+    }
     QAction *act(const char *name) { return frm->findChild<QAction *>(QString::fromLatin1(name)); }
     TKivoSession &session() { return frm->session(); }
     QListWidget *commandList() { return frm->programPanel()->commandList(); }
@@ -185,14 +253,14 @@ TEST_F(KivoFrmTest, ProgramRunsStopsAndResumes)
 
     frm->programPanel()->RunnerFrame(0.8); // the first move is done
     frm->programPanel()->RunnerFrame(0.3); // part of the second
-    act("actStop")->trigger();
+    ui::click(buttonFor("actStop"));
     EXPECT_EQ(frm->runner().state(), TRunnerState::Stopped);
     EXPECT_EQ(commandList()->currentRow(), 1);
     const TRobotPose stoppedAt = frm->runner().robotPose();
     EXPECT_NE(stoppedAt, PoseOf(home));
     EXPECT_FALSE(frm->view()->ticking());
 
-    act("actRun")->trigger();
+    ui::click(buttonFor("actRun"));
     EXPECT_EQ(commandList()->currentRow(), 1);
     runToEnd();
     EXPECT_EQ(frm->runner().state(), TRunnerState::Idle);
@@ -203,7 +271,7 @@ TEST_F(KivoFrmTest, ProgramRunsStopsAndResumes)
     EXPECT_TRUE(samePose(frm->runner().robotPose(), PoseOf(end)));
     screenshot("02-after-run");
 
-    act("actReturnToStart")->trigger();
+    ui::click(buttonFor("actReturnToStart"));
     EXPECT_EQ(frm->runner().robotPose(), PoseOf(home));
 }
 
@@ -217,19 +285,19 @@ TEST_F(KivoFrmTest, InsertEditAndDeleteThroughTheListToolbar)
     ASSERT_EQ(frm->runner().selected(), 1);
     ASSERT_TRUE(act("actInsertCommand")->isEnabled());
     questions.commandAnswer = CmdBack;
-    act("actInsertCommand")->trigger();
+    ui::click(buttonFor("actInsertCommand"));
     EXPECT_EQ(listTexts(), (QStringList{QStringLiteral("Move forward"), QStringLiteral("Turn left"),
                                         QStringLiteral("Move back"), QStringLiteral("Pause")}));
     EXPECT_EQ(list->currentRow(), 2);
     questions.commandAnswer = CmdRight;
-    act("actEditCommand")->trigger();
+    ui::click(buttonFor("actEditCommand"));
     EXPECT_EQ(list->item(2)->text(), QStringLiteral("Turn right"));
-    act("actDeleteCommand")->trigger();
+    ui::click(buttonFor("actDeleteCommand"));
     EXPECT_EQ(questions.asked.last(), QStringLiteral("Delete command Turn right"));
     EXPECT_EQ(listTexts(), (QStringList{QStringLiteral("Move forward"), QStringLiteral("Turn left"),
                                         QStringLiteral("Pause")}));
     // Delete all asks and empties the program.
-    act("actDeleteAll")->trigger();
+    ui::click(buttonFor("actDeleteAll"));
     EXPECT_EQ(commandList()->count(), 0);
     EXPECT_FALSE(act("actRun")->isEnabled());
 }
@@ -245,12 +313,12 @@ TEST_F(KivoFrmTest, ClosedPanelsComeBack)
     // Another mat with activities leaves the panel closed.
     indexLink("!shapes");
     EXPECT_FALSE(activity->isVisible());
-    act("actShowInstructions")->trigger();
+    ui::click(buttonFor("actShowInstructions"));
     EXPECT_TRUE(activity->isVisible());
     EXPECT_FALSE(act("actShowInstructions")->isVisible());
     index->close();
     EXPECT_TRUE(frm->findChild<QToolBar *>(QStringLiteral("IndexToolBar"))->isVisible());
-    act("actShowIndex")->trigger();
+    ui::click(buttonFor("actShowIndex"));
     EXPECT_TRUE(index->isVisible());
 }
 
@@ -259,7 +327,7 @@ TEST_F(KivoFrmTest, RobotKeysWaitWhileADialogIsUp)
     // The keypad's arrow is pressed in the speed dialog; it adds nothing to
     // the program behind it.
     int countInDialog = -1;
-    QTimer::singleShot(0, [&]() {
+    const auto inDialog = [&]() {
         QWidget *dialog = QApplication::activeModalWidget();
         if (!dialog) {
             ADD_FAILURE() << "no dialog";
@@ -269,8 +337,8 @@ TEST_F(KivoFrmTest, RobotKeysWaitWhileADialogIsUp)
         QTest::keyClick(dialog, Qt::Key_Pause);
         countInDialog = commandList()->count();
         dialog->close();
-    });
-    act("actSetSpeed")->trigger();
+    };
+    chooseFromMenu({QStringLiteral("Options"), QStringLiteral("Set speed")}, inDialog);
     EXPECT_EQ(countInDialog, 0);
     // Back in the window the same keys add commands; an ordinary 8 does not.
     keypad(Qt::Key_8);
@@ -301,7 +369,7 @@ TEST_F(KivoFrmTest, KeypadKeysTheShortcutsMissStillReachTheRobot)
 
 TEST_F(KivoFrmTest, ShowStepsDoesEachNewCommand)
 {
-    act("actShowSteps")->trigger();
+    ui::click(buttonFor("actShowSteps"));
     ASSERT_TRUE(frm->programPanel()->editor().showSteps());
     keypad(Qt::Key_6);
     EXPECT_EQ(frm->runner().state(), TRunnerState::Stepping);
@@ -339,7 +407,7 @@ TEST_F(KivoFrmTest, ActivitiesScoreAndReward)
     ASSERT_GT(mat->ActivityCount(), 1);
     EXPECT_TRUE(act("actNextActivity")->isEnabled());
     EXPECT_FALSE(act("actPreviousActivity")->isEnabled());
-    act("actNextActivity")->trigger();
+    ui::click(buttonFor("actNextActivity"));
     ASSERT_EQ(mat->ActivityIndex, 0);
     EXPECT_TRUE(act("actPreviousActivity")->isEnabled());
     EXPECT_TRUE(act("actResetActivity")->isEnabled());
@@ -349,21 +417,27 @@ TEST_F(KivoFrmTest, ActivitiesScoreAndReward)
     keypad(Qt::Key_4);
     keypad(Qt::Key_8);
     keypad(Qt::Key_8);
-    act("actRun")->trigger();
+    ui::click(buttonFor("actRun"));
     runToEnd();
     EXPECT_TRUE(mat->CurrentActivity()->Done);
     EXPECT_EQ(frm->scoreLabel()->text(), QStringLiteral("Score: 1/%1").arg(mat->ActivityCount()));
     EXPECT_TRUE(frm->rewardLabel()->isVisible());
     screenshot("03-reward");
-    // The reward goes after a second and a half.
-    EXPECT_TRUE(QTest::qWaitFor([&]() { return !frm->rewardLabel()->isVisible(); }, 4000));
+    // A click takes the reward away (else it goes by itself after a while),
+    // and the view draws on without it.
+    QSignalSpy drawn(frm->view(), &TGLView::afterRender);
+    ui::click(frm->rewardLabel());
+    EXPECT_FALSE(frm->rewardLabel()->isVisible());
+    EXPECT_FALSE(frm->runner().reward().isVisible());
+    frm->view()->update();
+    EXPECT_TRUE(drawn.wait(5000));
 
     // The activity link "go" is the next activity; previous twice goes back to the mat alone.
     ASSERT_TRUE(clickLink(frm->activityPanel()->browser(), QStringLiteral("go")));
     EXPECT_EQ(mat->ActivityIndex, 1);
     EXPECT_EQ(commandList()->count(), 0);
-    act("actPreviousActivity")->trigger();
-    act("actPreviousActivity")->trigger();
+    ui::click(buttonFor("actPreviousActivity"));
+    ui::click(buttonFor("actPreviousActivity"));
     EXPECT_EQ(mat->ActivityIndex, -1);
     EXPECT_FALSE(act("actPreviousActivity")->isEnabled());
     EXPECT_FALSE(act("actResetActivity")->isEnabled());
@@ -402,7 +476,7 @@ TEST_F(KivoFrmTest, HelpWindowIsMadeWhenFirstAskedFor)
     ASSERT_TRUE(help);
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->CurrentTopic(), QStringLiteral("screen"));
-    act("actHelpIndex")->trigger();
+    chooseFromMenu({QStringLiteral("Help"), QStringLiteral("Help index")});
     EXPECT_EQ(frm->findChildren<TKVHelpWindow *>().size(), 1);
     help->close();
 }
@@ -429,7 +503,7 @@ TEST_F(KivoFrmTest, SaveNewAndOpenWithTheUnsavedChangesPrompt)
     keypad(Qt::Key_6);
     const QString path = dir.filePath(QStringLiteral("work.txt"));
     questions.saveFile = path;
-    act("actSaveAs")->trigger();
+    chooseFromMenu({QStringLiteral("File"), QStringLiteral("Save as")});
     const QString saved = dir.filePath(QStringLiteral("work.kv1"));
     ASSERT_TRUE(QFileInfo::exists(saved));
     EXPECT_EQ(frm->windowTitle(), TKVDocument::ProductTitle() + QStringLiteral(" - work.kv1"));
@@ -440,20 +514,20 @@ TEST_F(KivoFrmTest, SaveNewAndOpenWithTheUnsavedChangesPrompt)
     EXPECT_EQ(frm->windowTitle(), TKVDocument::ProductTitle() + QStringLiteral(" - *work.kv1"));
     // New asks first; Cancel keeps everything.
     questions.yesNoCancel = TKVAnswer::Cancel;
-    act("actNew")->trigger();
+    chooseFromMenu({QStringLiteral("File"), QStringLiteral("New")});
     ASSERT_EQ(questions.asked.size(), 1);
     EXPECT_TRUE(questions.asked[0].contains(QStringLiteral("work.kv1")));
     EXPECT_EQ(commandList()->count(), 3);
     // No: a new program without saving.
     questions.yesNoCancel = TKVAnswer::No;
-    act("actNew")->trigger();
+    chooseFromMenu({QStringLiteral("File"), QStringLiteral("New")});
     EXPECT_EQ(commandList()->count(), 0);
     EXPECT_EQ(frm->windowTitle(), TKVDocument::ProductTitle());
     EXPECT_EQ(session().currentMat()->CommandCount(), 0);
 
     // Opening brings back what was saved.
     questions.openFile = saved;
-    act("actOpen")->trigger();
+    ui::click(buttonFor("actOpen"));
     EXPECT_TRUE(questions.errors.isEmpty()) << questions.errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(session().currentMatID(), 8);
     EXPECT_EQ(listTexts(), (QStringList{QStringLiteral("Move forward"), QStringLiteral("Turn right")}));
@@ -466,7 +540,7 @@ TEST_F(KivoFrmTest, SaveNewAndOpenWithTheUnsavedChangesPrompt)
     f.write(QByteArray(16, '\x07'));
     f.close();
     questions.openFile = bad;
-    act("actOpen")->trigger();
+    ui::click(buttonFor("actOpen"));
     EXPECT_EQ(questions.errors, QStringList{QStringLiteral("Not a valid file")});
     EXPECT_EQ(commandList()->count(), 2);
 }
@@ -478,7 +552,7 @@ TEST_F(KivoFrmTest, ClosingAsksAndStoresTheSettings)
     EXPECT_FALSE(frm->close());
     EXPECT_TRUE(frm->isVisible());
     questions.yesNoCancel = TKVAnswer::No;
-    act("actToolbarsBottom")->trigger();
+    chooseFromMenu({QStringLiteral("Toolbars"), QStringLiteral("Toolbars at bottom")});
     EXPECT_TRUE(frm->close());
     frm.reset();
     QSettings stored(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
@@ -488,13 +562,13 @@ TEST_F(KivoFrmTest, ClosingAsksAndStoresTheSettings)
 
 TEST_F(KivoFrmTest, ToolbarsAtTheBottom)
 {
-    frm->SetToolbarsAtTop(false);
+    chooseFromMenu({QStringLiteral("Toolbars"), QStringLiteral("Toolbars at bottom")});
     QApplication::processEvents();
     EXPECT_EQ(frm->toolBarArea(frm->mainToolBar()), Qt::BottomToolBarArea);
     EXPECT_GT(frm->programPanel()->navigationDock()->geometry().top(), frm->programPanel()->commandsDock()->geometry().top());
     EXPECT_GT(frm->programPanel()->listToolBar()->geometry().top(), commandList()->geometry().top());
     screenshot("04-toolbars-bottom");
-    frm->SetToolbarsAtTop(true);
+    chooseFromMenu({QStringLiteral("Toolbars"), QStringLiteral("Toolbars at top")});
     QApplication::processEvents();
     EXPECT_EQ(frm->toolBarArea(frm->mainToolBar()), Qt::TopToolBarArea);
     EXPECT_LT(frm->programPanel()->navigationDock()->geometry().top(), frm->programPanel()->commandsDock()->geometry().top());
@@ -503,15 +577,15 @@ TEST_F(KivoFrmTest, ToolbarsAtTheBottom)
 
 TEST_F(KivoFrmTest, RobotsEyeViewAndBack)
 {
-    act("actBackBlue")->trigger();
+    chooseFromMenu({QStringLiteral("Options"), QStringLiteral("Background colour"), QStringLiteral("Blue")});
     EXPECT_EQ(frm->view()->backgroundColor(), TCameraController::BlueBackground);
-    act("actViewEye")->trigger();
+    ui::click(buttonFor("actViewEye"));
     EXPECT_EQ(frm->view()->camera(), frm->scene().kivoCamera());
     EXPECT_EQ(frm->view()->backgroundColor(), QColor(Qt::white));
     EXPECT_FALSE(act("actZoomIn")->isEnabled());
     EXPECT_TRUE(frm->scene().skyDome()->visible());
     screenshot("05-robot-eye");
-    act("actView3D")->trigger();
+    ui::click(buttonFor("actView3D"));
     EXPECT_EQ(frm->view()->camera(), frm->scene().glCamera());
     EXPECT_EQ(frm->view()->backgroundColor(), TCameraController::BlueBackground);
     EXPECT_TRUE(act("actZoomIn")->isEnabled());
@@ -537,7 +611,7 @@ TEST_F(KivoFrmTest, AWallStopsTheRobotAndTakesTheLastCommand)
     EXPECT_TRUE(session().document().HasUnsavedChanges());
 
     keypad(Qt::Key_8);
-    act("actRun")->trigger();
+    ui::click(buttonFor("actRun"));
     runToEnd(0.05);
     EXPECT_EQ(frm->runner().state(), TRunnerState::Idle);
     // Stopped before reaching the square, and the command that ran into the wall is gone.
@@ -547,10 +621,178 @@ TEST_F(KivoFrmTest, AWallStopsTheRobotAndTakesTheLastCommand)
 
     // Delete removes the selected wall while the view has the keyboard.
     ASSERT_TRUE(makeActive(frm.get()));
-    frm->view()->setFocus();
-    frm->scene().placer().Select(frm->scene().extraDC()->child(0));
-    QTest::keyClick(frm->view(), Qt::Key_Delete);
+    // A click on the wall picks it.
+    ui::click(frm->view(), pixel.toPoint());
+    ui::key(frm->view(), Qt::Key_Delete);
     EXPECT_EQ(mat->CurrentObjectCount(), 0);
+}
+
+TEST_F(KivoFrmTest, ArrowKeysInTheCommandListChooseTheCommandTheToolbarWorksOn)
+{
+    for (const char *name : {"Forward", "Left", "Pause", "Right"})
+        ui::click(navButton(name));
+    QListWidget *list = commandList();
+    ASSERT_EQ(list->count(), 4);
+    ASSERT_TRUE(makeActive(frm.get()));
+    ui::click(list->viewport(), list->visualItemRect(list->item(1)).center());
+    ASSERT_EQ(frm->runner().selected(), 1);
+    ASSERT_TRUE(list->hasFocus());
+    // Each key moves the selection in the list and the one the runner acts on.
+    const struct
+    {
+        Qt::Key key;
+        int row;
+    } moves[] = {{Qt::Key_Down, 2}, {Qt::Key_Down, 3}, {Qt::Key_Home, 0}, {Qt::Key_Up, 0},
+                 {Qt::Key_End, 3}, {Qt::Key_Up, 2}};
+    for (const auto &m : moves) {
+        ui::key(list, m.key);
+        EXPECT_EQ(list->currentRow(), m.row) << m.key;
+        EXPECT_EQ(frm->runner().selected(), m.row) << m.key;
+    }
+    // The list toolbar's Delete takes the command chosen by the keys.
+    QWidget *deleteButton = frm->programPanel()->listToolBar()->widgetForAction(act("actDeleteCommand"));
+    ASSERT_TRUE(deleteButton);
+    ui::click(deleteButton);
+    EXPECT_EQ(questions.asked.value(0), QStringLiteral("Delete command Pause"));
+    EXPECT_EQ(listTexts(), (QStringList{QStringLiteral("Move forward"), QStringLiteral("Turn left"),
+                                        QStringLiteral("Turn right")}));
+}
+
+TEST_F(KivoFrmTest, TheMatMenuDeletesTheSelectedOwnMatNotTheCurrentOne)
+{
+    // Two mats of the user's own, made from one picture.
+    QImage image(600, 600, QImage::Format_ARGB32);
+    image.fill(qRgb(90, 150, 200));
+    const size_t shipped = session().userMats().size();
+    QListWidget *list = frm->indexPanel()->userMatList();
+    for (const QString &name : {QStringLiteral("First Own"), QStringLiteral("Second Own")}) {
+        QString error;
+        std::unique_ptr<TKVMat> made = MakeUserMat(frm->folders(), session().mats(), name, 3, 3, image, 1024, &error);
+        ASSERT_TRUE(made) << error.toStdString();
+        session().addUserMat(std::move(made));
+    }
+    ASSERT_EQ(session().userMats().size(), shipped + 2);
+    frm->indexPanel()->tabs()->setCurrentWidget(list);
+    QApplication::processEvents();
+    ASSERT_EQ(list->count(), int(shipped + 2));
+    // The second own mat is shown (clicked); the first is then only selected with the keys.
+    const int firstRow = int(shipped);
+    list->scrollToItem(list->item(firstRow + 1));
+    ui::click(list->viewport(), list->visualItemRect(list->item(firstRow + 1)).center());
+    const qint32 current = session().currentMatID();
+    ASSERT_EQ(current, list->item(firstRow + 1)->data(Qt::UserRole).toInt());
+    ASSERT_TRUE(makeActive(frm.get()));
+    ui::key(list, Qt::Key_Up);
+    ASSERT_EQ(list->currentRow(), firstRow);
+    const qint32 selected = list->item(firstRow)->data(Qt::UserRole).toInt();
+    ASSERT_NE(selected, current);
+
+    // The list's own menu, by the right button, then its entry clicked; the
+    // menu holds the program in its own loop until it is answered.
+    bool picked = false;
+    QTimer::singleShot(0, [&]() {
+        QMenu *menu = nullptr;
+        if (!QTest::qWaitFor([&]() { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())); }, 5000)
+            || !QTest::qWaitForWindowExposed(menu)) {
+            ADD_FAILURE() << "no menu";
+            return;
+        }
+        for (QAction *a : menu->actions())
+            if (a->text() == QStringLiteral("Delete selected mat")) {
+                picked = true;
+                ui::click(menu, menu->actionGeometry(a).center());
+                return;
+            }
+        menu->close();
+    });
+    list->scrollToItem(list->item(firstRow));
+    ui::click(list->viewport(), list->visualItemRect(list->item(firstRow)).center(), Qt::RightButton);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return picked && !QApplication::activePopupWidget(); }, 5000));
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(questions.asked, QStringList{QStringLiteral("Delete selected mat [First Own]")});
+    bool selectedThere = false;
+    bool currentThere = false;
+    for (const TKVMat *m : session().userMats()) {
+        selectedThere |= m->ID == selected;
+        currentThere |= m->ID == current;
+    }
+    EXPECT_FALSE(selectedThere) << "the selected mat goes";
+    EXPECT_TRUE(currentThere) << "the shown mat stays";
+    EXPECT_EQ(session().userMats().size(), shipped + 1);
+}
+
+TEST_F(KivoFrmTest, SpeedPauseAndBackgroundChosenInTheMenusComeBackInTheNextWindow)
+{
+    // Answers the next speed dialog by typing a value and clicking OK.
+    const auto answerWith = [](const QString &typed) {
+        return [typed]() {
+            // The dialog comes up once the menu entry is clicked.
+            if (!QTest::qWaitFor([]() { return QApplication::activeModalWidget() != nullptr; }, 5000)) {
+                ADD_FAILURE() << "no dialog";
+                return;
+            }
+            QWidget *dialog = QApplication::activeModalWidget();
+            auto *box = dialog ? dialog->findChild<QDoubleSpinBox *>() : nullptr;
+            QPushButton *ok = nullptr;
+            if (dialog)
+                for (QPushButton *b : dialog->findChildren<QPushButton *>())
+                    if (b->text().remove(QLatin1Char('&')) == QStringLiteral("OK"))
+                        ok = b;
+            if (!box || !ok) {
+                ADD_FAILURE() << "no speed dialog";
+                if (dialog)
+                    dialog->close();
+                return;
+            }
+            ui::click(box->findChild<QLineEdit *>());
+            box->selectAll();
+            ui::type(box, typed);
+            ui::click(ok);
+        };
+    };
+    chooseFromMenu({QStringLiteral("Options"), QStringLiteral("Set speed")}, answerWith(QStringLiteral("7")));
+    EXPECT_DOUBLE_EQ(frm->runner().moveRate(), 14.0);
+    chooseFromMenu({QStringLiteral("Options"), QStringLiteral("Set pause time")}, answerWith(QStringLiteral("2.5")));
+    EXPECT_DOUBLE_EQ(frm->runner().pauseTime(), 2.5);
+    chooseFromMenu({QStringLiteral("Options"), QStringLiteral("Background colour"), QStringLiteral("Blue")});
+    EXPECT_EQ(frm->view()->backgroundColor(), TCameraController::BlueBackground);
+
+    reopenWindow();
+    EXPECT_DOUBLE_EQ(frm->runner().moveRate(), 14.0);
+    EXPECT_DOUBLE_EQ(frm->runner().pauseTime(), 2.5);
+    EXPECT_EQ(frm->view()->backgroundColor(), TCameraController::BlueBackground);
+}
+
+TEST_F(KivoFrmTest, ReopenMenuOpensASavedFileAndSaysWhenOneHasGone)
+{
+    keypad(Qt::Key_8);
+    keypad(Qt::Key_6);
+    const QString first = dir.filePath(QStringLiteral("first.kv1"));
+    questions.saveFile = first;
+    chooseFromMenu({QStringLiteral("File"), QStringLiteral("Save as")});
+    ASSERT_TRUE(QFileInfo::exists(first));
+    keypad(Qt::Key_2);
+    const QString second = dir.filePath(QStringLiteral("second.kv1"));
+    questions.saveFile = second;
+    chooseFromMenu({QStringLiteral("File"), QStringLiteral("Save as")});
+    ASSERT_TRUE(QFileInfo::exists(second));
+    const QStringList secondProgram = listTexts();
+
+    // The first file, picked from the list of recent files, comes back.
+    chooseFromMenu({QStringLiteral("File"), QStringLiteral("Re-open"), frm->fileCommands()->recentFiles().Caption(1)});
+    EXPECT_TRUE(questions.errors.isEmpty()) << questions.errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(listTexts(), (QStringList{QStringLiteral("Move forward"), QStringLiteral("Turn right")}));
+    EXPECT_EQ(frm->windowTitle(), TKVDocument::ProductTitle() + QStringLiteral(" - first.kv1"));
+
+    // The second has gone: the user is told, and the work stays as it was.
+    ASSERT_TRUE(QFile::remove(second));
+    const QString goneCaption = frm->fileCommands()->recentFiles().Caption(1);
+    ASSERT_TRUE(goneCaption.contains(QStringLiteral("second")));
+    chooseFromMenu({QStringLiteral("File"), QStringLiteral("Re-open"), goneCaption});
+    ASSERT_EQ(questions.errors.size(), 1);
+    EXPECT_TRUE(questions.errors[0].contains(QStringLiteral("second.kv1"))) << questions.errors[0].toStdString();
+    EXPECT_EQ(listTexts(), (QStringList{QStringLiteral("Move forward"), QStringLiteral("Turn right")}));
+    EXPECT_EQ(frm->windowTitle(), TKVDocument::ProductTitle() + QStringLiteral(" - first.kv1"));
 }
 
 } // namespace
