@@ -115,10 +115,3 @@ QString SetContentInnerHTML(const QString &pageText, const QString &html)
     result.insert(innerStart, html);
     return result;
 }
-
-QString LastLinkPart(const QUrl &url)
-{
-    const QString text = url.toString();
-    const int slash = text.lastIndexOf(QLatin1Char('/'));
-    return slash >= 0 ? text.mid(slash + 1) : text;
-}

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QUrl>
 
 class TActivity;
 class TKVMat;
@@ -17,8 +16,3 @@ QString MatPrintHTML(const TKVMat &mat, const QString &picturePath, bool leaveOu
 // `pageText` with `html` as the inner HTML of the element whose id is "content";
 // the page unchanged when it has no such element.
 QString SetContentInnerHTML(const QString &pageText, const QString &html);
-
-// The last part of a link of our pages ("go", "!", a mat's number): the text
-// after its last '/', so that a link reads the same however the browser
-// resolved it against the page's folder.
-QString LastLinkPart(const QUrl &url);

@@ -1,5 +1,7 @@
 #include "kvutils.h"
 
+#include <QFile>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -55,6 +57,14 @@ QString NextNumberedPng(const QString &folder, const QString &prefix)
         if (!taken.contains(name.toLower()))
             return name;
     }
+}
+
+QString ReadTextFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
 }
 
 QString LastURLSegment(const QString &address)

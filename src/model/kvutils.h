@@ -14,6 +14,8 @@ bool ListFiles(const QString &folder, QStringList &list);
 // The first name prefix + "001.png", "002.png", ... not taken by a PNG of the
 // folder, ignoring letter case.
 QString NextNumberedPng(const QString &folder, const QString &prefix);
+// The whole file as UTF-8 text; empty when it cannot be read.
+QString ReadTextFile(const QString &path);
 // The text after the last '/', else the file-name part of the address.
 QString LastURLSegment(const QString &address);
 // Every occurrence of `oldText` replaced by `newText`, ignoring letter case.

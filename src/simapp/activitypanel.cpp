@@ -13,17 +13,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-namespace {
-QString readText(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(f.readAll());
-}
-
-} // namespace
-
 TActivityPanel::TActivityPanel(TKivoSession &session,
                                TKivoSounds &sounds,
                                const TKivoGuard &guard,
@@ -140,7 +129,7 @@ void TActivityPanel::FillActivityPage()
     if (page.isEmpty())
         return;
     m_browser->setSearchPaths({m_folders.HtmlFolder});
-    m_browser->setHtml(SetContentInnerHTML(readText(page), InstructionsHTML(*activity)));
+    m_browser->setHtml(SetContentInnerHTML(ReadTextFile(page), InstructionsHTML(*activity)));
 }
 
 void TActivityPanel::ChooseActivity(TActivityStep step)
@@ -152,7 +141,7 @@ void TActivityPanel::ChooseActivity(TActivityStep step)
 
 void TActivityPanel::ActivityLinkClicked(const QUrl &url)
 {
-    if (LastLinkPart(url) == QLatin1String("go")) {
+    if (LastURLSegment(url.toString()) == QLatin1String("go")) {
         ChooseActivity(TActivityStep::Next);
         return;
     }

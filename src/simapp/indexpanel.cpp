@@ -1,6 +1,5 @@
 #include "indexpanel.h"
 
-#include "activitypages.h"
 #include "kivoaction.h"
 #include "kivoquestions.h"
 #include "kvutils.h"
@@ -156,7 +155,7 @@ void TIndexPanel::loadIndexPage()
 void TIndexPanel::IndexLinkClicked(const QUrl &url)
 {
     m_userMatList->clearSelection();
-    const QString name = LastLinkPart(url);
+    const QString name = LastURLSegment(url.toString());
     if (!name.contains(QLatin1Char('!'))) {
         m_indexBrowser->setSource(m_indexBrowser->source().resolved(url));
         return;

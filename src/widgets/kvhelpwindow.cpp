@@ -17,13 +17,6 @@ namespace {
 
 constexpr int TopicRole = Qt::UserRole + 1;
 
-QString readText(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
-}
 
 // "Shell_designer.html#top" -> "Shell_designer"
 QString topicOfLink(const QString &link)
@@ -200,7 +193,7 @@ void TKVHelpWindow::loadContents()
     const QString path = topicPath(QStringLiteral("index"));
     if (path.isEmpty())
         return;
-    const QString html = readText(path);
+    const QString html = ReadTextFile(path);
     const QRegularExpression titleRe(QStringLiteral("<title>(.*?)</title>"),
                                      QRegularExpression::CaseInsensitiveOption
                                          | QRegularExpression::DotMatchesEverythingOption);
@@ -228,7 +221,7 @@ void TKVHelpWindow::loadIndex()
     const QString path = FindFileNoCase(m_folder, QStringLiteral("keywords.txt"));
     if (path.isEmpty())
         return;
-    const QStringList lines = readText(path).split(QLatin1Char('\n'));
+    const QStringList lines = ReadTextFile(path).split(QLatin1Char('\n'));
     for (QString line : lines) {
         line = line.trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))

@@ -62,6 +62,24 @@ bool clickButtonOf(QWidget *window, const char *name)
     return false;
 }
 
+// The window on `exeFolder`'s content, with its documents, common data and
+// settings in `dir`, and the test answering its questions; shown.
+std::unique_ptr<TKivoFrm> openWindow(const QTemporaryDir &dir, const QString &exeFolder, TTestQuestions &questions)
+{
+    TKivoStartOptions options;
+    options.Base.ExeFolder = exeFolder;
+    options.Base.DocumentsFolder = dir.filePath(QStringLiteral("docs"));
+    options.Base.CommonDataFolder = dir.filePath(QStringLiteral("common"));
+    options.AllowWhatsNew = false;
+    const QString ini = dir.filePath(QStringLiteral("settings.ini"));
+    options.OpenSettings = [ini]() { return std::make_unique<QSettings>(ini, QSettings::IniFormat); };
+    options.Questions = &questions;
+    auto frm = std::make_unique<TKivoFrm>(options);
+    frm->resize(1152, 811);
+    frm->show();
+    return frm;
+}
+
 } // namespace
 
 TEST(KivoFrmMatTools, NewMatFromAPictureThenItsHomeSquare)
@@ -73,18 +91,8 @@ TEST(KivoFrmMatTools, NewMatFromAPictureThenItsHomeSquare)
     image.fill(qRgb(200, 150, 90));
     ASSERT_TRUE(image.save(photo));
 
-    TKivoStartOptions options;
-    options.Base.ExeFolder = QStringLiteral(KIVO_SOURCE_DIR "/content/");
-    options.Base.DocumentsFolder = dir.filePath(QStringLiteral("docs"));
-    options.Base.CommonDataFolder = dir.filePath(QStringLiteral("common"));
-    options.AllowWhatsNew = false;
-    const QString ini = dir.filePath(QStringLiteral("settings.ini"));
-    options.OpenSettings = [ini]() { return std::make_unique<QSettings>(ini, QSettings::IniFormat); };
     TTestQuestions questions;
-    options.Questions = &questions;
-    auto frm = std::make_unique<TKivoFrm>(options);
-    frm->resize(1152, 811);
-    frm->show();
+    auto frm = openWindow(dir, QStringLiteral(KIVO_SOURCE_DIR "/content/"), questions);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
     const size_t matsBefore = frm->session().mats().size();
 
@@ -165,18 +173,8 @@ TEST(KivoFrmMatTools, DeletingTheLastOwnMatShowsTheFirstMatOfTheSet)
     image.fill(qRgb(90, 150, 200));
     ASSERT_TRUE(image.save(photo));
 
-    TKivoStartOptions options;
-    options.Base.ExeFolder = contentWithoutExtraMats(dir.filePath(QStringLiteral("content")));
-    options.Base.DocumentsFolder = dir.filePath(QStringLiteral("docs"));
-    options.Base.CommonDataFolder = dir.filePath(QStringLiteral("common"));
-    options.AllowWhatsNew = false;
-    const QString ini = dir.filePath(QStringLiteral("settings.ini"));
-    options.OpenSettings = [ini]() { return std::make_unique<QSettings>(ini, QSettings::IniFormat); };
     TTestQuestions questions;
-    options.Questions = &questions;
-    auto frm = std::make_unique<TKivoFrm>(options);
-    frm->resize(1152, 811);
-    frm->show();
+    auto frm = openWindow(dir, contentWithoutExtraMats(dir.filePath(QStringLiteral("content"))), questions);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
     ASSERT_TRUE(frm->session().userMats().empty());
     const qint32 firstID = frm->session().mats().front()->ID;
