@@ -70,11 +70,15 @@ package)
         || fail "cpack could not build the package"
     deb=$(ls "$scratch"/out/kivo_*.deb 2>/dev/null | head -1)
     [ -n "$deb" ] || fail "no package was made"
-    dpkg-deb -f "$deb" Depends | grep -q "libqt6widgets6" || fail "the library dependencies were not worked out"
-    dpkg-deb -f "$deb" Depends | grep -q "gstreamer1.0-plugins-ugly" || fail "the sound plugins are not named"
-    dpkg-deb -c "$deb" | grep -q "./usr/lib/kivo/mats/default.kvm" || fail "the content is not in the package"
+    # Read whole before searching: grep -q leaving early would break the pipe.
+    depends=$(dpkg-deb -f "$deb" Depends)
+    contents=$(dpkg-deb -c "$deb")
+    grep -q "libqt6widgets6" <<<"$depends" || fail "the library dependencies were not worked out"
+    grep -q "gstreamer1.0-plugins-ugly" <<<"$depends" || fail "the sound plugins are not named"
+    grep -q "./usr/lib/kivo/mats/default.kvm" <<<"$contents" || fail "the content is not in the package"
+    grep -q "./usr/bin/Kivo1 -> ../lib/kivo/Kivo1" <<<"$contents" || fail "the program links are not in the package"
     # Errors fail the check; warnings are printed for the reader.
-    lintian --no-tag-display-limit "$deb" > "$scratch/lintian.txt" 2>&1 || true
+    lintian --tag-display-limit 0 "$deb" > "$scratch/lintian.txt" 2>&1 || true
     cat "$scratch/lintian.txt"
     if grep -q "^E:" "$scratch/lintian.txt"; then
         fail "lintian reports errors"
