@@ -1,7 +1,11 @@
 #pragma once
 
-// What a player gets out of a sound file, for tests of what was recorded.
+// Sounds for tests of recording: a tone played into the test's output, and
+// what a player gets out of a sound file.
 
+#include <QAudioSink>
+#include <QBuffer>
+#include <QMediaDevices>
 #include <QString>
 
 extern "C" {
@@ -11,6 +15,8 @@ extern "C" {
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <numbers>
 #include <vector>
 
 namespace kivotest {
@@ -86,5 +92,31 @@ inline double loudness(const std::vector<float> &s, std::size_t from, std::size_
         sum += double(s[i]) * s[i];
     return std::sqrt(sum / double(std::max<std::size_t>(1, to - from)));
 }
+
+// Plays a steady tone into the default output for as long as it lives.
+struct TTone
+{
+    QByteArray pcm;
+    QBuffer buffer;
+    std::unique_ptr<QAudioSink> sink;
+
+    explicit TTone(double hertz)
+    {
+        QAudioFormat format;
+        format.setSampleRate(44100);
+        format.setChannelCount(1);
+        format.setSampleFormat(QAudioFormat::Int16);
+        const int samples = 44100 * 8;
+        pcm.resize(samples * 2);
+        auto *out = reinterpret_cast<qint16 *>(pcm.data());
+        for (int i = 0; i < samples; ++i)
+            out[i] = qint16(16000 * std::sin(2 * std::numbers::pi * hertz * i / 44100.0));
+        buffer.setData(pcm);
+        buffer.open(QIODevice::ReadOnly);
+        sink = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), format);
+        sink->start(&buffer);
+    }
+    ~TTone() { sink->stop(); }
+};
 
 } // namespace kivotest

@@ -27,32 +27,6 @@ int testMicrophone(const TSoundRecorder &recorder)
     return -1;
 }
 
-// Plays a steady tone into the default output for as long as it lives.
-struct TTone
-{
-    QByteArray pcm;
-    QBuffer buffer;
-    std::unique_ptr<QAudioSink> sink;
-
-    explicit TTone(double hertz)
-    {
-        QAudioFormat format;
-        format.setSampleRate(44100);
-        format.setChannelCount(1);
-        format.setSampleFormat(QAudioFormat::Int16);
-        const int samples = 44100 * 8;
-        pcm.resize(samples * 2);
-        auto *out = reinterpret_cast<qint16 *>(pcm.data());
-        for (int i = 0; i < samples; ++i)
-            out[i] = qint16(16000 * std::sin(2 * std::numbers::pi * hertz * i / 44100.0));
-        buffer.setData(pcm);
-        buffer.open(QIODevice::ReadOnly);
-        sink = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), format);
-        sink->start(&buffer);
-    }
-    ~TTone() { sink->stop(); }
-};
-
 } // namespace
 
 TEST(SoundRecorder, RecordsWhatTheMicrophoneHearsWithLevelsPauseAndResume)
@@ -62,7 +36,7 @@ TEST(SoundRecorder, RecordsWhatTheMicrophoneHearsWithLevelsPauseAndResume)
     if (mic < 0)
         GTEST_SKIP() << "needs the test command's sound server with its kivo_mic input";
     ASSERT_TRUE(recorder.selectDevice(mic));
-    TTone tone(660.0);
+    kivotest::TTone tone(660.0);
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("instructions.wma"));
