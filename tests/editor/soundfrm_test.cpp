@@ -96,7 +96,7 @@ TEST_F(SoundFrmFixture, RecordsIntoTheCallersFolderPausesResumesAndHandsTheFileB
     EXPECT_EQ(frm.RecorderState(), TSoundFrm::TRecorderState::Recording);
     EXPECT_FALSE(frm.RecordButton()->isEnabled());
     EXPECT_FALSE(frm.ApplyButton()->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(frm.LeftLevel()->value() > 0, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frm.LeftLevel()->value() > 0; }, 10000));
 
     click(frm.PauseRecordButton());
     EXPECT_EQ(frm.PauseRecordButton()->text(), QStringLiteral("Resume"));
@@ -118,7 +118,7 @@ TEST_F(SoundFrmFixture, RecordsIntoTheCallersFolderPausesResumesAndHandsTheFileB
     EXPECT_FALSE(frm.PlayBackButton()->isEnabled());
     EXPECT_TRUE(frm.PausePlayButton()->isEnabled());
     EXPECT_TRUE(frm.StopPlayButton()->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(frm.PlayBackButton()->isEnabled(), 15000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frm.PlayBackButton()->isEnabled(); }, 15000));
     EXPECT_FALSE(frm.StopPlayButton()->isEnabled());
 
     click(frm.ApplyButton());
@@ -130,7 +130,8 @@ TEST_F(SoundFrmFixture, WithoutAMicrophoneItSaysSoAndNothingIsWritten)
 {
     TSoundFrm frm(folder, &player, nullptr, options({}));
     ASSERT_TRUE(showAndWait(&frm));
-    QTRY_COMPARE(messages, QStringList{QStringLiteral("No microphone found")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.isEmpty(); }, 5000));
+    EXPECT_EQ(messages, QStringList{QStringLiteral("No microphone found")});
     EXPECT_EQ(frm.SourceList()->count(), 0);
 
     click(frm.SetOutputButton());

@@ -43,8 +43,12 @@ TEST(SoundRecorder, RecordsWhatTheMicrophoneHearsWithLevelsPauseAndResume)
     ASSERT_TRUE(recorder.start(path)) << recorder.errorString().toStdString();
     EXPECT_EQ(recorder.state(), TSoundRecorder::TState::Recording);
     bool heard = false;
-    QTRY_VERIFY_WITH_TIMEOUT((heard = heard || recorder.leftLevel() > 3000, recorder.framesRecorded() >= 30000 && heard),
-                             10000);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            heard = heard || recorder.leftLevel() > 3000;
+            return recorder.framesRecorded() >= 30000 && heard;
+        },
+        10000));
     EXPECT_FALSE(QFile::exists(path));
 
     // While paused nothing more is taken.
@@ -56,7 +60,7 @@ TEST(SoundRecorder, RecordsWhatTheMicrophoneHearsWithLevelsPauseAndResume)
     EXPECT_LE(recorder.framesRecorded() - atPause, 4410);
     recorder.resume();
     EXPECT_EQ(recorder.state(), TSoundRecorder::TState::Recording);
-    QTRY_VERIFY_WITH_TIMEOUT(recorder.framesRecorded() >= atPause + 20000, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.framesRecorded() >= atPause + 20000; }, 10000));
 
     ASSERT_TRUE(recorder.stop()) << recorder.errorString().toStdString();
     EXPECT_EQ(recorder.state(), TSoundRecorder::TState::Idle);
