@@ -413,9 +413,8 @@ TEST_F(KivoFrmTest, ActivitiesScoreAndReward)
     EXPECT_TRUE(act("actResetActivity")->isEnabled());
     EXPECT_TRUE(frm->activityPanel()->browser()->toPlainText().contains(mat->CurrentActivity()->Instructions.left(20)));
 
-    // The first race-track task: the gold cup two squares up from home.
+    // The first race-track task: the fuel pump one square up from home.
     keypad(Qt::Key_4);
-    keypad(Qt::Key_8);
     keypad(Qt::Key_8);
     ui::click(buttonFor("actRun"));
     runToEnd();
