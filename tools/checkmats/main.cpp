@@ -72,7 +72,9 @@ int main(int argc, char **argv)
                     blocks << QStringLiteral("%1-%2").arg(r.Lo).arg(r.Hi);
                 order = QStringLiteral("shuffled %1").arg(blocks.join(QStringLiteral(", ")));
             }
-            std::printf("  %-5d %-20s %-22s %s\n", int(mat->ID), qPrintable(mat->Name), qPrintable(order),
+            if (mat->Location != LocationShipped)
+                order += QStringLiteral(", reported only");
+            std::printf("  %-5d %-20s %-27s %s\n", int(mat->ID), qPrintable(mat->Name), qPrintable(order),
                         qPrintable(joined(lengths)));
             // The rule holds for the mats that come with the program, which a child
             // meets first; the extra mats are only reported.

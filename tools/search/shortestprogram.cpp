@@ -4,8 +4,9 @@
 #include "robotstate.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <array>
-#include <compare>
+#include <tuple>
 
 namespace {
 
@@ -37,7 +38,11 @@ struct TNode
     bool TouchedTarget = false; // finish on a target: a target was dealt with
     TIndexBits DealtWith{};  // any order: the target and avoid squares dealt with
 
-    auto operator<=>(const TNode &) const = default;
+    bool operator<(const TNode &o) const
+    {
+        return std::tie(Col, Row, Heading, Pointer, LastMatched, Sum, TouchedTarget, DealtWith)
+               < std::tie(o.Col, o.Row, o.Heading, o.Pointer, o.LastMatched, o.Sum, o.TouchedTarget, o.DealtWith);
+    }
 };
 
 class TSearch

@@ -2,7 +2,7 @@
 
 #include "activity.h"
 
-#include <QString>
+#include <QStringList>
 #include <set>
 #include <vector>
 
