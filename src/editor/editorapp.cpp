@@ -22,7 +22,7 @@ int RunEditor(QApplication &app, const TEditorArgs &args)
     app.setOrganizationName(QStringLiteral("Lumo"));
     app.setApplicationDisplayName(QCoreApplication::translate("TKVEditFrm", "Kivo mat editor"));
     // Busy until the window is on screen.
-    QApplication::setOverrideCursor(Qt::AppStartingCursor);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
 
     // Other programs may look for this name to see that the editor runs; a
     // second copy starts all the same.

@@ -164,8 +164,9 @@ TEST_F(EditorDocumentTest, AFileThatIsRefusedOrFailsPartWayChangesNothing)
             doc.Open(path);
             ADD_FAILURE() << "read " << path.toStdString();
         } catch (const EKivoError &e) {
-            if (path == badVersion)
+            if (path == badVersion) {
                 EXPECT_EQ(e.message(), QStringLiteral("Not a valid Kivo mat file"));
+            }
         }
         EXPECT_EQ(doc.currentFile(), good);
         ASSERT_EQ(doc.matCount(), 2);
@@ -333,7 +334,7 @@ TEST_F(EditorDocumentTest, ActivityListTargetsAndDeletingTheLast)
     m.Cols = 5;
     m.Rows = 5;
     auto activity = std::make_unique<TActivity>();
-    for (auto [task, col, row] : {std::tuple{TaskVisit, 0, 0}, {TaskAvoid, 2, 4}, {TaskPause, 4, 1}, {7, 1, 1}}) {
+    for (auto [task, col, row] : {std::tuple{0, 0, 0}, {1, 2, 4}, {2, 4, 1}, {7, 1, 1}}) {
         TSquare sq;
         sq.Task = quint8(task);
         sq.Col = col;

@@ -14,7 +14,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QMatrix4x4>
 #include <QSettings>
 #include <QTemporaryDir>

@@ -8,6 +8,7 @@
 #include "glview.h"
 #include "importfrm.h"
 #include "introfrm.h"
+#include "kvhelpwindow.h"
 #include "kvmat.h"
 #include "kvskins.h"
 #include "matset.h"
@@ -243,7 +244,7 @@ TEST_F(EditorWindowTest, ActivitiesListMarkersAndDeletingTheOnlyActivity)
     EXPECT_EQ(frm->InstructionsMemo->toPlainText(), QStringLiteral("Visit the pond"));
     ASSERT_EQ(frm->TargetList->count(), 1);
     EXPECT_EQ(frm->TargetList->item(0)->text(), QStringLiteral("Visit square B3"));
-    EXPECT_TRUE(frm->board().scene().markerDC()->isVisible());
+    EXPECT_TRUE(frm->board().scene().markerDC()->visible());
     EXPECT_EQ(frm->board().scene().kivoDC()->position(), QVector3D(7, 0, -7));
     EXPECT_FALSE(frm->act.matHome->isEnabled());
     EXPECT_TRUE(frm->act.deleteActivity->isEnabled());
@@ -255,7 +256,7 @@ TEST_F(EditorWindowTest, ActivitiesListMarkersAndDeletingTheOnlyActivity)
     EXPECT_EQ(frm->ActivitiesList->count(), 1);
     EXPECT_EQ(frm->InstructionsMemo->toPlainText(), QStringLiteral("Mat with no activities"));
     EXPECT_EQ(frm->board().scene().kivoDC()->position(), QVector3D(-7, 0, 7));
-    EXPECT_FALSE(frm->board().scene().markerDC()->isVisible());
+    EXPECT_FALSE(frm->board().scene().markerDC()->visible());
     EXPECT_TRUE(frm->document().modified());
 
     // The mat numbered 13 keeps its home.
