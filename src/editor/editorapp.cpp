@@ -20,7 +20,7 @@ int RunEditor(QApplication &app, const TEditorArgs &args)
     MillisecondsSinceProcessStart();
     app.setApplicationName(QStringLiteral("Kivo1"));
     app.setOrganizationName(QStringLiteral("Lumo"));
-    app.setApplicationDisplayName(QCoreApplication::translate("TKVEditFrm", "Kivo mat editor"));
+    app.setApplicationVersion(QStringLiteral(KIVO_VERSION));
     // Busy until the window is on screen.
     QApplication::setOverrideCursor(Qt::BusyCursor);
 

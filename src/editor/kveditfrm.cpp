@@ -55,6 +55,60 @@ QIcon swatch(const QColor &colour)
     return QIcon(p);
 }
 
+// An arrow of the shared pictures turned to point up or down the lists.
+QIcon turned(const QIcon &icon, int degrees)
+{
+    QIcon result;
+    for (int size : {16, 24, 32, 48}) {
+        const QPixmap p = icon.pixmap(size, size);
+        result.addPixmap(p.transformed(QTransform().rotate(degrees), Qt::SmoothTransformation));
+    }
+    return result;
+}
+
+// The grid button: a board seen from above with its grid lines.
+QIcon gridIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48}) {
+        QPixmap p(size, size);
+        p.fill(Qt::transparent);
+        QPainter painter(&p);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const qreal m = size / 8.0, w = size - 2 * m;
+        painter.setPen(QPen(QColor(40, 40, 40), qMax(1.0, size / 16.0)));
+        painter.setBrush(QColor(120, 190, 90));
+        painter.drawRect(QRectF(m, m, w, w));
+        for (int i = 1; i < 3; ++i) {
+            painter.drawLine(QPointF(m + w * i / 3, m), QPointF(m + w * i / 3, m + w));
+            painter.drawLine(QPointF(m, m + w * i / 3), QPointF(m + w, m + w * i / 3));
+        }
+        icon.addPixmap(p);
+    }
+    return icon;
+}
+
+// The view defaults button: a camera.
+QIcon cameraIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48}) {
+        QPixmap p(size, size);
+        p.fill(Qt::transparent);
+        QPainter painter(&p);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const qreal u = size / 16.0;
+        painter.setPen(QPen(QColor(30, 30, 30), qMax(1.0, u)));
+        painter.setBrush(QColor(70, 110, 180));
+        painter.drawRoundedRect(QRectF(1.5 * u, 4.5 * u, 13 * u, 9 * u), 1.5 * u, 1.5 * u);
+        painter.drawRect(QRectF(5 * u, 2.5 * u, 5 * u, 2 * u));
+        painter.setBrush(QColor(230, 230, 240));
+        painter.drawEllipse(QPointF(8 * u, 9 * u), 3 * u, 3 * u);
+        icon.addPixmap(p);
+    }
+    return icon;
+}
+
 TVector4f vector4(const QVector3D &v, float w)
 {
     return TVector4f(v.x(), v.y(), v.z(), w);
@@ -271,6 +325,10 @@ void TKVEditFrm::createActions()
                           QStringLiteral("previous"));
     act.activityDown = make("actActivityDown", tr("Down"), tr("Move the selected activity down the list"),
                             QStringLiteral("next"));
+    for (QAction *a : {act.matUp, act.activityUp})
+        a->setIcon(turned(m_icons.Icon(QStringLiteral("previous")), 90));
+    for (QAction *a : {act.matDown, act.activityDown})
+        a->setIcon(turned(m_icons.Icon(QStringLiteral("next")), 90));
     act.helpIndex = make("actHelpIndex", tr("Help index"));
     act.helpContents = make("actHelpContents", tr("Help contents"));
     act.about = make("actAbout", tr("About"));
@@ -433,7 +491,8 @@ void TKVEditFrm::createToolBars()
         button->setText(text);
         button->setToolTip(hint);
         button->setStatusTip(hint);
-        button->setIcon(m_icons.Icon(icon));
+        if (!icon.isEmpty())
+            button->setIcon(m_icons.Icon(icon));
         button->setMenu(menu);
         button->setPopupMode(QToolButton::InstantPopup);
         button->setAutoRaise(true);
@@ -502,14 +561,15 @@ void TKVEditFrm::createToolBars()
     GridColourMenu->addAction(paletteAction);
     GridMenu->addAction(act.showAxes);
     connect(GridMenu, &QMenu::aboutToShow, this, &TKVEditFrm::refreshGridMenu);
-    GridButton = dropDown(m_mainToolBar, GridMenu, "GridButton", tr("Grid"), tr("Set grid options"),
-                          QStringLiteral("steps"));
+    GridButton = dropDown(m_mainToolBar, GridMenu, "GridButton", tr("Grid"), tr("Set grid options"), QString());
+    GridButton->setIcon(gridIcon());
 
     ViewDefaultsMenu = new QMenu(this);
     ViewDefaultsMenu->setObjectName(QStringLiteral("ViewDefaultsMenu"));
     ViewDefaultsMenu->addActions({act.usePersp, act.useTop});
     ViewDefaultsButton = dropDown(m_mainToolBar, ViewDefaultsMenu, "ViewDefaultsButton", tr("View defaults"),
-                                  tr("View defaults"), QStringLiteral("view3d"));
+                                  tr("View defaults"), QString());
+    ViewDefaultsButton->setIcon(cameraIcon());
     m_mainToolBar->addSeparator();
 
     // Rotate and flip act as soon as they are pressed; the right button turns the other way.
@@ -760,6 +820,18 @@ void TKVEditFrm::refreshObjectButtons()
 
 void TKVEditFrm::openFile()
 {
+    // Another file replaces the whole set: unsaved changes are offered a save first.
+    if (m_document->modified()) {
+        switch (m_questions->askYesNoCancel(TKVEditorDocument::SaveChangesQuestion())) {
+        case TKVAnswer::Yes:
+            saveFile();
+            break;
+        case TKVAnswer::No:
+            break;
+        case TKVAnswer::Cancel:
+            return;
+        }
+    }
     const QString path = m_questions->chooseMatSetToOpen();
     if (path.isEmpty())
         return;

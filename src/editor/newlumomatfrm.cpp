@@ -30,6 +30,7 @@ TNewLumoMatFrm::TNewLumoMatFrm(QWidget *parent)
     YSqSE->setObjectName(QStringLiteral("YSqSE"));
     for (QSpinBox *s : {XSqSE, YSqSE}) {
         s->setRange(2, 10);
+        s->setMaximumWidth(70);
         s->setValue(5);
     }
     form->addRow(tr("Mat name"), MatEdit);

@@ -456,3 +456,49 @@ TEST_F(EditorWindowTest, HelpMenuShowsAboutOpenGLInformationAndTheHelpPages)
     EXPECT_EQ(frm->helpWindow()->CurrentTopic(), QStringLiteral("screen"));
     frm->helpWindow()->close();
 }
+
+TEST_F(EditorWindowTest, OpenAsksAboutChangesAndARefusedFileKeepsTheWork)
+{
+    openWindow(programFolderWithIni(dir, QStringLiteral("[filemenu]\nshowmenu=2\n")));
+    const QString edited = frm->document().currentFile();
+    const int count = frm->MatsList->count();
+    ASSERT_GT(count, 0);
+    questions.text = QStringLiteral("55");
+    clickButtonOf(frm->act.matID);
+    ASSERT_TRUE(frm->windowTitle().contains(QStringLiteral(" - *")));
+
+    // Cancel keeps everything.
+    questions.yesNoCancel = TKVAnswer::Cancel;
+    questions.openFile = dir.filePath(QStringLiteral("never.kvm"));
+    ASSERT_TRUE(makeActive(frm.get()));
+    ui::key(frm.get(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(questions.asked.last(), QStringLiteral("The current file has changes. Do you want to save the changes?"));
+    EXPECT_EQ(frm->document().mat(0)->ID, 55);
+
+    // A file of another kind is refused and the work stays as it was.
+    const QString bad = dir.filePath(QStringLiteral("bad.kvm"));
+    {
+        QFile f(bad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("\x01\x02\x03\x04 not a mat set", 20));
+    }
+    questions.yesNoCancel = TKVAnswer::No;
+    questions.openFile = bad;
+    ui::key(frm.get(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(questions.errors, QStringList{QStringLiteral("Not a valid Kivo mat file")});
+    EXPECT_EQ(frm->MatsList->count(), count);
+    EXPECT_EQ(frm->document().mat(0)->ID, 55);
+    EXPECT_EQ(frm->document().currentFile(), edited);
+    EXPECT_TRUE(frm->windowTitle().contains(QStringLiteral(" - *")));
+
+    // A good one replaces the set and becomes the file Save writes.
+    const QString other = dir.filePath(QStringLiteral("other.kvm"));
+    writeSharedSet(other, QStringLiteral("garden.png"));
+    questions.openFile = other;
+    ui::key(frm.get(), Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(frm->MatsList->count(), 2);
+    EXPECT_EQ(frm->MatsList->item(0)->text(), QStringLiteral("Garden"));
+    EXPECT_EQ(frm->selectedMat(), 0);
+    EXPECT_EQ(frm->document().currentFile(), other);
+    EXPECT_EQ(frm->windowTitle(), QStringLiteral("Kivo mat editor - ") + QDir::toNativeSeparators(other));
+}
