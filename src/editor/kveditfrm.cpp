@@ -465,8 +465,6 @@ void TKVEditFrm::createMenus()
     QMenu *edit = bar->addMenu(tr("&Edit"));
     edit->setObjectName(QStringLiteral("EditMenu"));
     edit->addActions({act.addLumoMat, act.newMat, act.newActivity, act.deleteMat});
-    // Makers add their own mats; teachers make theirs from pictures.
-    act.addLumoMat->setVisible(!m_mode.HideFileCommands);
 
     AppearanceMenu = bar->addMenu(tr("Appearance"));
     AppearanceMenu->setObjectName(QStringLiteral("AppearanceMenu"));

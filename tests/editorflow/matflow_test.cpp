@@ -31,6 +31,8 @@ TEST_F(EditorWindowTest, AMatMadeInTheEditorIsFoundInTheSimulatorWithItsObjects)
     const std::vector<TKVLibObject *> trees = LibraryEntries(library, CategoryTrees);
     ASSERT_FALSE(walls.empty());
     ASSERT_FALSE(trees.empty());
+    const qint32 wallID = walls.front()->LibID;
+    const qint32 treeID = trees.front()->LibID;
     const auto dropAt = [&](qint32 libID, const QVector3D &p) {
         auto data = std::unique_ptr<QMimeData>(LibraryDrag::makeMimeData(libID));
         const QPoint at = pixelOf(p);
@@ -40,8 +42,8 @@ TEST_F(EditorWindowTest, AMatMadeInTheEditorIsFoundInTheSimulatorWithItsObjects)
         QApplication::sendEvent(frm->view(), &drop);
         return drop.isAccepted();
     };
-    ASSERT_TRUE(dropAt(walls.front()->LibID, QVector3D(10.5f, 0, -7.0f)));
-    ASSERT_TRUE(dropAt(trees.front()->LibID, QVector3D(-10.5f, 0, -7.0f)));
+    ASSERT_TRUE(dropAt(wallID, QVector3D(10.5f, 0, -7.0f)));
+    ASSERT_TRUE(dropAt(treeID, QVector3D(-10.5f, 0, -7.0f)));
     ASSERT_EQ(mat->ObjectCount(), 2);
 
     // Home on the top-right square.
@@ -95,8 +97,8 @@ TEST_F(EditorWindowTest, AMatMadeInTheEditorIsFoundInTheSimulatorWithItsObjects)
     EXPECT_EQ(shown->Name, QStringLiteral("Class yard"));
     EXPECT_EQ(shown->HomePos, home);
     ASSERT_EQ(shown->ObjectCount(), 2);
-    EXPECT_EQ(shown->Objects[0]->LibID, walls.front()->LibID);
-    EXPECT_EQ(shown->Objects[1]->LibID, trees.front()->LibID);
+    EXPECT_EQ(shown->Objects[0]->LibID, wallID);
+    EXPECT_EQ(shown->Objects[1]->LibID, treeID);
     // Both stand on the board as placed objects, the robot on its home.
     EXPECT_EQ(sim->scene().extraDC()->childCount(), 2);
     EXPECT_EQ(sim->scene().kivoDC()->position(), QVector3D(home.X, home.Y, home.Z));
