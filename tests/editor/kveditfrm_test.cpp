@@ -502,3 +502,88 @@ TEST_F(EditorWindowTest, OpenAsksAboutChangesAndARefusedFileKeepsTheWork)
     EXPECT_EQ(frm->document().currentFile(), other);
     EXPECT_EQ(frm->windowTitle(), QStringLiteral("Kivo mat editor - ") + QDir::toNativeSeparators(other));
 }
+
+namespace {
+// Clicks `entry` of the menu a drop-down button opens, once the menu is up:
+// the button's menu runs its own loop, so the click is queued before the press.
+void chooseFromDropDown(QMenu *menu, QAction *entry, std::function<void()> then = {}, int triesLeft = 500)
+{
+    QTimer::singleShot(10, [=]() {
+        if (!menu->isVisible() && triesLeft > 0) {
+            chooseFromDropDown(menu, entry, then, triesLeft - 1);
+            return;
+        }
+        ui::click(menu, menu->actionGeometry(entry).center());
+        if (then)
+            then();
+    });
+}
+} // namespace
+
+TEST_F(EditorWindowTest, GridViewDefaultsAndSoundsThroughTheirDropDowns)
+{
+    writeSharedSet(sharedFolder() + QStringLiteral("ExtraMats.kvm"), QStringLiteral("none.png"));
+    openWindow();
+    TKVMat *mat = frm->document().mat(0);
+    ASSERT_TRUE(mat);
+    ASSERT_TRUE(mat->ShowGrid);
+
+    // "Show grid" hides the grid and stores that in the mat.
+    chooseFromDropDown(frm->GridMenu, frm->act.showGrid);
+    ui::click(frm->GridButton);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !frm->GridMenu->isVisible(); }, 5000));
+    EXPECT_FALSE(mat->ShowGrid);
+    EXPECT_FALSE(frm->board().scene().board().grid()->visible());
+    EXPECT_TRUE(frm->document().modified());
+
+    // A colour of the palette becomes the grid's.
+    QToolButton *red = frm->GridColourMenu->findChild<QToolButton *>(QStringLiteral("GridColour4"));
+    ASSERT_TRUE(red);
+    chooseFromDropDown(frm->GridMenu, frm->GridColourMenu->menuAction(), [&]() {
+        QTimer::singleShot(10, [&]() {
+            ASSERT_TRUE(QTest::qWaitFor([&]() { return frm->GridColourMenu->isVisible(); }, 5000));
+            ui::click(red);
+        });
+    });
+    ui::click(frm->GridButton);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !frm->GridMenu->isVisible(); }, 5000));
+    EXPECT_EQ(mat->GridColor, TVector4f(1, 0, 0, 1));
+
+    // The board panned with the right button is kept as the mat's 3D view.
+    waitReady();
+    QWidget *view = frm->view();
+    const QPoint from = view->rect().center();
+    ui::press(view, from, Qt::RightButton);
+    ui::moveTo(view, from + QPoint(40, 0));
+    ui::moveTo(view, from + QPoint(80, 10));
+    ui::release(view, from + QPoint(80, 10), Qt::RightButton);
+    const QVector3D base = frm->board().boardOffset();
+    ASSERT_NE(base, QVector3D());
+    chooseFromDropDown(frm->ViewDefaultsMenu, frm->act.usePersp);
+    ui::click(frm->ViewDefaultsButton);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !frm->ViewDefaultsMenu->isVisible(); }, 5000));
+    EXPECT_EQ(mat->PerspBase, TVector4f(base.x(), base.y(), base.z(), 0));
+    const QVector3D camera = frm->board().cameraPosition();
+    EXPECT_EQ(mat->PerspCamera, TVector4f(camera.x(), camera.y(), camera.z(), 1));
+    EXPECT_EQ(mat->ViewRect, (TViewRect{0, 0, view->width(), view->height()}));
+
+    // A pre-recorded sound is copied into the shared "audio" folder; then it
+    // can be played and removed (the file stays).
+    const QString chosen = dir.filePath(QStringLiteral("Hello.mp3"));
+    QFile(QStringLiteral(KIVO_SOURCE_DIR "/content/audio/welldone.mp3")).copy(chosen);
+    ASSERT_TRUE(QFileInfo::exists(chosen));
+    questions.soundFile = chosen;
+    chooseFromDropDown(frm->MatSoundMenu, frm->act.matSound[0]);
+    ui::click(frm->MatSoundButton);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !frm->MatSoundMenu->isVisible(); }, 5000));
+    EXPECT_EQ(mat->SoundFile, QStringLiteral("Hello.mp3"));
+    EXPECT_TRUE(QFileInfo::exists(sharedFolder() + QStringLiteral("audio/Hello.mp3")));
+    bool playEnabled = false;
+    chooseFromDropDown(frm->MatSoundMenu, frm->act.matSound[3],
+                       [&]() { playEnabled = frm->act.matSound[2]->isEnabled(); });
+    ui::click(frm->MatSoundButton);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !frm->MatSoundMenu->isVisible(); }, 5000));
+    EXPECT_TRUE(playEnabled);
+    EXPECT_TRUE(mat->SoundFile.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(sharedFolder() + QStringLiteral("audio/Hello.mp3")));
+}
