@@ -3,6 +3,7 @@
 #include "kivoscene.h"
 #include "kvmat.h"
 #include "markers3d.h"
+#include "robotmodel.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -12,6 +13,8 @@ TKVEditorBoard::TKVEditorBoard(QWidget *viewParent, const TKVStartupFolders &fol
     , m_scene(std::make_unique<TKivoScene>(TBoardStyle::Editor))
     , m_folders(folders)
 {
+    m_robotAhead = std::async(std::launch::async,
+                              [folder = folders.ExeFolder]() { return ReadRobotModel(folder); });
     m_view = new TGLView(viewParent, 4);
     m_view->setObjectName(QStringLiteral("GLViewer"));
     m_view->setStatusTip(tr("Left mouse button to rotate.  Right mouse button to pan.  Mouse wheel to zoom."));
@@ -35,7 +38,7 @@ TKVEditorBoard::~TKVEditorBoard()
 
 void TKVEditorBoard::loadContent()
 {
-    m_scene->LoadContent(m_folders.ExeFolder);
+    m_scene->LoadContent(m_folders.ExeFolder, m_robotAhead.valid() ? m_robotAhead.get() : nullptr);
 }
 
 TViewRect TKVEditorBoard::viewRect() const

@@ -5,10 +5,12 @@
 #include "startupfolders.h"
 
 #include <QObject>
+#include <future>
 #include <memory>
 
 class QWidget;
 class TKivoScene;
+struct T3DSFileData;
 class TKVMat;
 struct TViewRect;
 
@@ -60,4 +62,6 @@ private:
     TBoardViewController *m_controller;
     TKVStartupFolders m_folders;
     bool m_firstFrameSeen = false;
+    // The robot's model file, read on the second core while the window is made.
+    std::future<std::shared_ptr<const T3DSFileData>> m_robotAhead;
 };

@@ -137,7 +137,6 @@ TKVEditFrm::TKVEditFrm(TKVEditorStartOptions options, QWidget *parent)
     createActions();
     createToolBars();
     createMenus();
-    m_board->loadContent();
     LibraryPanel->setLibrarySource([this]() -> const TKVLibrary & { return m_board->scene().library(); });
 
     readStartFile();
@@ -149,6 +148,8 @@ TKVEditFrm::TKVEditFrm(TKVEditorStartOptions options, QWidget *parent)
     chooseSkin(TKVSkins::IndexOfSkin(m_settings.Skin));
     applyWindowPlacement();
     refreshTitle();
+    // Last: the robot's model file was read meanwhile on the second core.
+    m_board->loadContent();
 }
 
 TKVEditFrm::~TKVEditFrm()
