@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -402,9 +403,8 @@ void TKVEditFrm::createActions()
         a[1] = make((prefix + QStringLiteral("Record")).toLatin1().constData(), tr("Record your own instructions"));
         a[2] = make((prefix + QStringLiteral("Play")).toLatin1().constData(), tr("Play audio instructions"));
         a[3] = make((prefix + QStringLiteral("Remove")).toLatin1().constData(), tr("Remove audio file"));
-        // Recording comes with the recorder window.
-        a[1]->setEnabled(false);
         onTriggered(a[0], [this, activity]() { addSound(activity); });
+        onTriggered(a[1], [this, activity]() { recordSound(activity); });
         onTriggered(a[2], [this, activity]() { playSound(activity); });
         onTriggered(a[3], [this, activity]() { removeSound(activity); });
     }
@@ -1104,6 +1104,30 @@ void TKVEditFrm::addSound(bool activity)
     if (chosen.isEmpty())
         return;
     const QString name = m_document->TakeSoundFile(chosen);
+    if (activity) {
+        target->SoundFile = name;
+        SoundLabel->setText(name);
+    } else {
+        mat->SoundFile = name;
+    }
+    markModified();
+}
+
+void TKVEditFrm::recordSound(bool activity)
+{
+    TKVMat *mat = currentMat();
+    TActivity *target = mat ? mat->CurrentActivity() : nullptr;
+    if (!mat || (activity && !target))
+        return;
+    // The recording is written straight into the mode's sound folder.
+    if (!QDir().mkpath(m_mode.SoundFolder)) {
+        m_questions->error(tr("The folder %1 could not be made").arg(QDir::toNativeSeparators(m_mode.SoundFolder)));
+        return;
+    }
+    TSoundFrm recorder(m_mode.SoundFolder, m_player, this, m_options.Recorder);
+    if (recorder.exec() != mrOk)
+        return;
+    const QString name = QFileInfo(recorder.OutputPath()).fileName();
     if (activity) {
         target->SoundFile = name;
         SoundLabel->setText(name);

@@ -4,6 +4,7 @@
 #include "editormode.h"
 #include "kivoicons.h"
 #include "kivoini.h"
+#include "soundfrm.h"
 #include "startupfolders.h"
 #include "usersettings.h"
 
@@ -41,6 +42,8 @@ struct TKVEditorStartOptions
     bool AllowIntro = true;
     // Asks the new-mat wizard's picture; the picture-open dialog when not given.
     std::function<QString()> ChoosePicture;
+    // What the recorder window asks of the world (its file name, its inputs).
+    TSoundFrmOptions Recorder;
 };
 
 // The mat editor's main window: the mats and their activities in two lists
@@ -131,6 +134,7 @@ private:
     // Sounds of the mat (`activity` false) or of the chosen activity.
     void refreshSoundMenu(bool activity);
     void addSound(bool activity);
+    void recordSound(bool activity);
     void playSound(bool activity);
     void removeSound(bool activity);
     QString soundPath(bool activity) const;

@@ -129,6 +129,9 @@ protected:
         options.Questions = &questions;
         options.AllowIntro = intro;
         options.ChoosePicture = [this]() { return photo; };
+        // Recordings are named as a teacher would in the save dialog.
+        options.Recorder.ChooseFileName = [](const QString &) { return QStringLiteral("Our mat"); };
+        options.Recorder.ShowMessage = [](const QString &text) { ADD_FAILURE() << text.toStdString(); };
         frm = std::make_unique<TKVEditFrm>(options);
         frm->resize(1152, 811);
         frm->show();

@@ -2,6 +2,7 @@
 // mat from a picture, placing objects on it, the mat and activity commands,
 // the small dialogs and closing.
 #include "activity.h"
+#include "decodedaudio.h"
 #include "edithomefrm.h"
 #include "editorwindow.h"
 #include "glinfofrm.h"
@@ -25,6 +26,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -101,10 +103,9 @@ TEST_F(EditorWindowTest, TeacherModeWithoutSettingsFileEditsTheSharedExtraMats)
     EXPECT_FALSE(frm->act.deleteMat->isEnabled());
     EXPECT_FALSE(frm->GridButton->isEnabled());
     EXPECT_FALSE(frm->act.saveButton->isEnabled());
-    // The activity dialogs and the recorder come later: shown, not usable.
+    // The activity dialogs come later: shown, not usable.
     EXPECT_TRUE(frm->act.newActivity->isVisible());
     EXPECT_FALSE(frm->act.newActivity->isEnabled());
-    EXPECT_FALSE(frm->act.matSound[1]->isEnabled());
 }
 
 TEST_F(EditorWindowTest, ShowMenuChoosesTheMakersModes)
@@ -586,4 +587,24 @@ TEST_F(EditorWindowTest, GridViewDefaultsAndSoundsThroughTheirDropDowns)
     EXPECT_TRUE(playEnabled);
     EXPECT_TRUE(mat->SoundFile.isEmpty());
     EXPECT_TRUE(QFileInfo::exists(sharedFolder() + QStringLiteral("audio/Hello.mp3")));
+
+    // The teacher's own voice: recorded into the same folder and named on the mat.
+    if (TSoundRecorder().deviceCount() == 0)
+        return; // no sound server with a microphone here
+    kivotest::TTone voice(300.0);
+    whenShown<QDialog>([&](QDialog *d) {
+        auto *recorder = qobject_cast<TSoundFrm *>(d);
+        ASSERT_TRUE(recorder);
+        ui::click(recorder->SetOutputButton());
+        ui::click(recorder->RecordPageButton());
+        ui::click(recorder->RecordButton());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return recorder->LeftLevel()->value() > 0; }, 10000));
+        ui::click(recorder->StopRecordButton());
+        ui::click(recorder->ApplyButton());
+    });
+    chooseFromDropDown(frm->MatSoundMenu, frm->act.matSound[1]);
+    ui::click(frm->MatSoundButton);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !QApplication::activeModalWidget() && !frm->MatSoundMenu->isVisible(); }, 20000));
+    EXPECT_EQ(mat->SoundFile, QStringLiteral("Our mat.wma"));
+    EXPECT_TRUE(QFileInfo(sharedFolder() + QStringLiteral("audio/Our mat.wma")).size() > 0);
 }
