@@ -11,7 +11,12 @@
 TEditorArgs ParseEditorArgs(const QStringList &arguments)
 {
     TEditorArgs args;
-    args.QuitAfterFirstFrame = arguments.mid(1).contains(QStringLiteral("--quit-after-first-frame"));
+    for (const QString &argument : arguments.mid(1)) {
+        if (argument == QLatin1String("--quit-after-first-frame"))
+            args.QuitAfterFirstFrame = true;
+        else if (!argument.startsWith(QLatin1String("--")) && args.File.isEmpty())
+            args.File = argument;
+    }
     return args;
 }
 
@@ -42,5 +47,10 @@ int RunEditor(QApplication &app, const TEditorArgs &args)
     }
     frm.show();
     QApplication::restoreOverrideCursor();
+    if (!args.File.isEmpty()) {
+        const QString file = args.File;
+        // Once the window is up, so that a refused file is reported over it.
+        QTimer::singleShot(0, &frm, [&frm, file]() { frm.OpenMatSetFile(file); });
+    }
     return app.exec();
 }

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 class QApplication;
 
-// How KVEditor1 was asked to start. The editor opens no file named on its
-// command line: it always edits the file of its mode.
+// How KVEditor1 was asked to start.
 struct TEditorArgs
 {
     // Start, draw the first frame, report the time it took and quit.
     bool QuitAfterFirstFrame = false;
+    // A mat-set file to open after start-up in place of the mode's own file,
+    // as a file manager asks for it; empty for none.
+    QString File;
 };
 
 TEditorArgs ParseEditorArgs(const QStringList &arguments);

@@ -834,6 +834,16 @@ void TKVEditFrm::openFile()
     const QString path = m_questions->chooseMatSetToOpen();
     if (path.isEmpty())
         return;
+    readMatSet(path);
+}
+
+void TKVEditFrm::OpenMatSetFile(const QString &path)
+{
+    guarded([&]() { readMatSet(path); });
+}
+
+void TKVEditFrm::readMatSet(const QString &path)
+{
     m_board->controller().setNotReady();
     // Read first: a refused or damaged file leaves the open set on show.
     m_document->Open(path);

@@ -66,6 +66,10 @@ public:
     TGLView *view() const;
     TKVSoundPlayer *soundPlayer() const { return m_player; }
     TKVHelpWindow *helpWindow();
+    // Opens a mat-set file as "Open" does, without its dialog: the file named
+    // on the command line (a double click in a file manager). A refused file
+    // is reported and the set on show stays.
+    void OpenMatSetFile(const QString &path);
 
     QListWidget *MatsList = nullptr;
     QListWidget *ActivitiesList = nullptr;
@@ -118,6 +122,7 @@ private:
 
     // Commands.
     void openFile();
+    void readMatSet(const QString &path);
     void saveFile();
     void saveFileAs();
     void importMat();

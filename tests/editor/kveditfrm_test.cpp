@@ -3,6 +3,7 @@
 // the small dialogs and closing.
 #include "activity.h"
 #include "decodedaudio.h"
+#include "editorapp.h"
 #include "edithomefrm.h"
 #include "editorwindow.h"
 #include "glinfofrm.h"
@@ -607,4 +608,25 @@ TEST_F(EditorWindowTest, GridViewDefaultsAndSoundsThroughTheirDropDowns)
     ASSERT_TRUE(QTest::qWaitFor([&]() { return !QApplication::activeModalWidget() && !frm->MatSoundMenu->isVisible(); }, 20000));
     EXPECT_EQ(mat->SoundFile, QStringLiteral("Our mat.wma"));
     EXPECT_TRUE(QFileInfo(sharedFolder() + QStringLiteral("audio/Our mat.wma")).size() > 0);
+}
+
+TEST_F(EditorWindowTest, AFileNamedOnTheCommandLineIsOpenedAsOpenDoes)
+{
+    const QString other = dir.filePath(QStringLiteral("from a file manager.kvm"));
+    writeSharedSet(other, QStringLiteral("garden.png"));
+    const TEditorArgs args = ParseEditorArgs({QStringLiteral("KVEditor1"), other, QStringLiteral("--quit-after-first-frame")});
+    EXPECT_TRUE(args.QuitAfterFirstFrame);
+    ASSERT_EQ(args.File, other);
+    EXPECT_TRUE(ParseEditorArgs({QStringLiteral("KVEditor1")}).File.isEmpty());
+
+    openWindow(programFolderWithIni(dir, QStringLiteral("[filemenu]\nshowmenu=2\n")));
+    frm->OpenMatSetFile(args.File);
+    ASSERT_EQ(frm->MatsList->count(), 2);
+    EXPECT_EQ(frm->MatsList->item(0)->text(), QStringLiteral("Garden"));
+    EXPECT_EQ(frm->document().currentFile(), other);
+    // A file that is not a mat set is reported, and the set on show stays.
+    frm->OpenMatSetFile(dir.filePath(QStringLiteral("gone.kvm")));
+    EXPECT_EQ(questions.errors.size(), 1);
+    EXPECT_EQ(frm->MatsList->count(), 2);
+    EXPECT_EQ(frm->document().currentFile(), other);
 }
