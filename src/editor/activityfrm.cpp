@@ -29,6 +29,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QSplitter>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -100,12 +101,12 @@ TActivityFrm::TActivityFrm(QWidget *owner,
     layout->addWidget(ToolBar);
 
     auto *body = new QHBoxLayout;
-    body->setContentsMargins(0, 0, 4, 4);
+    body->setContentsMargins(0, 0, 4, 0);
     body->setSpacing(4);
     layout->addLayout(body, 1);
     Panel = new QWidget(this);
     Panel->setFixedWidth(504);
-    Panel->setMinimumHeight(491);
+    Panel->setMinimumHeight(485);
     Panel->setAutoFillBackground(true);
     body->addWidget(Panel);
     BuildPicture(robotPicture);
@@ -418,7 +419,9 @@ void TActivityFrm::PicMouseDown(const QPoint &pos,
         ShowTargetList();
         break;
     case TActivityTargets::TPressResult::Properties:
-        OpenSquareProperties(cell);
+        // Opened once the press is over, so the dialog never starts with a
+        // button still held down on the picture.
+        QTimer::singleShot(0, this, [this, cell] { OpenSquareProperties(cell); });
         break;
     case TActivityTargets::TPressResult::None:
         break;
