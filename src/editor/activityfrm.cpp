@@ -101,12 +101,12 @@ TActivityFrm::TActivityFrm(QWidget *owner,
     layout->addWidget(ToolBar);
 
     auto *body = new QHBoxLayout;
-    body->setContentsMargins(0, 0, 4, 0);
+    body->setContentsMargins(0, 0, 6, 6);
     body->setSpacing(4);
     layout->addLayout(body, 1);
     Panel = new QWidget(this);
     Panel->setFixedWidth(504);
-    Panel->setMinimumHeight(485);
+    Panel->setMinimumHeight(480);
     Panel->setAutoFillBackground(true);
     body->addWidget(Panel);
     BuildPicture(robotPicture);

@@ -1,4 +1,6 @@
 #include "activity.h"
+#include "activitycheck.h"
+#include "matset.h"
 #include "editactivityfrm.h"
 #include "kvcolorpalette.h"
 #include "kvmat.h"
@@ -17,6 +19,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QBuffer>
@@ -211,6 +214,8 @@ TEST_F(ActivityFrmTest, SpellingUsesALetterAgainWithCtrlAndAPlainClickTakesEvery
               QStringList({"Pause on square C1", "Pause on square A1", "Pause on square C1"}));
     EXPECT_EQ(frm.TargetList->currentRow(), 2);
     grab(&frm, "newtask-spelling");
+    lookAtMenu(frm.TypeBtn, [](QMenu *menu) { grab(menu, "type-menu"); });
+    EXPECT_TRUE(frm.SpellingItem->isChecked());
     clickSquare(frm, "C1");
     EXPECT_EQ(listTexts(frm), QStringList({"Pause on square A1"}));
     EXPECT_EQ(frm.TargetList->currentRow(), 0);
@@ -520,4 +525,112 @@ TEST_F(ActivityFrmTest, AMissingPictureIsReportedAndTheDialogNotShown)
     mat.PictureFile = QStringLiteral("alphabet.png");
     TEditActivityFrm none(&owner, folders, &mat, 3, &player);
     EXPECT_FALSE(none.LoadError().isEmpty());
+}
+
+namespace {
+
+TCommandList program(const std::vector<quint8> &codes)
+{
+    TCommandList list;
+    for (quint8 code : codes) {
+        list.push_back(std::make_unique<TKVCommand>());
+        list.back()->Code = code;
+    }
+    return list;
+}
+
+constexpr quint8 F = 0, B = 1, R = 2, P = 4;
+
+} // namespace
+
+// The four kinds made through the dialogs on a new mat, saved as a mat set,
+// read back as the simulator reads it and checked with a right and a wrong
+// program; kivo-tool check agrees on the file with the right programs saved.
+TEST_F(ActivityFrmTest, FourKindsMadeInTheDialogsAreSolvedByTheRightProgramOnly)
+{
+    mat.HomeHeading = 90; // A1, facing up the picture
+    auto makeActivity = [&](QAction *TActivityFrm::*kind, std::function<void(TNewTaskFrm &)> fill) {
+        TNewTaskFrm frm(nullptr, folders, &mat, &player);
+        ASSERT_TRUE(ui::showAndWait(&frm));
+        chooseFromMenu(frm.TypeBtn, frm.*kind);
+        fill(frm);
+        ASSERT_TRUE(frm.ApplyBtn->isEnabled());
+        ui::click(frm.ApplyBtn);
+        ASSERT_EQ(frm.result(), mrOk);
+    };
+    makeActivity(&TActivityFrm::SequenceItem, [](TNewTaskFrm &frm) {
+        clickSquare(frm, "A2");
+        clickSquare(frm, "A3");
+    });
+    makeActivity(&TActivityFrm::AnyOrderItem, [](TNewTaskFrm &frm) {
+        clickSquare(frm, "A3");
+        clickSquare(frm, "A2");
+    });
+    makeActivity(&TActivityFrm::SumItem, [](TNewTaskFrm &frm) {
+        clickSquare(frm, "A2");
+        clickSquare(frm, "A3");
+        auto setValue = [](TSquarePropsFrm *p, const QString &value, bool pause) {
+            if (pause)
+                ui::click(p->TaskButtons->button(TaskPause));
+            whenShown<TNumberInputFrm>([value](TNumberInputFrm *n) {
+                n->NumEdit->selectAll();
+                ui::type(n->NumEdit, value);
+                ui::click(n->OKBtn);
+            });
+            ui::click(p->ValueBtn);
+            ui::click(p->OKBtn);
+        };
+        rightClickWithProperties(frm, "A2", [&](TSquarePropsFrm *p) { setValue(p, "3", true); });
+        rightClickWithProperties(frm, "A3", [&](TSquarePropsFrm *p) { setValue(p, "4", false); });
+        whenShown<TNumberInputFrm>([](TNumberInputFrm *n) {
+            n->NumEdit->selectAll();
+            ui::type(n->NumEdit, QStringLiteral("7"));
+            ui::click(n->OKBtn);
+        });
+        ui::click(frm.SumBtn);
+    });
+    makeActivity(&TActivityFrm::SpellingItem, [](TNewTaskFrm &frm) {
+        clickSquare(frm, "A2");
+        clickSquare(frm, "A3");
+        clickSquare(frm, "A2", Qt::LeftButton, Qt::ControlModifier);
+    });
+    ASSERT_EQ(mat.ActivityCount(), 4);
+
+    // Saved by the editor's writer, read back as the simulator reads it.
+    TMatSet set;
+    auto copy = std::make_unique<TKVMat>();
+    copy->Assign(mat);
+    set.push_back(std::move(copy));
+    const QString file = dir.filePath(QStringLiteral("lesson.kvm"));
+    SaveMatSet(file, set);
+    TMatSetFile read = ReadMatSet(file, QStringLiteral("bad"));
+    ASSERT_EQ(read.Mats.size(), 1u);
+    TKVMat &lesson = *read.Mats[0];
+    ASSERT_EQ(lesson.ActivityCount(), 4);
+    const quint8 kinds[] = {KindSequence, KindAnyOrder, KindSum, KindSpelling};
+    const std::vector<std::vector<quint8>> right = {{F, F}, {F, F}, {F, P, F}, {F, P, F, P, B, P}};
+    const std::vector<std::vector<quint8>> wrong = {{R, F}, {F}, {F, F}, {F, F}};
+    for (int i = 0; i < 4; ++i) {
+        const TActivity &a = *lesson.GetActivity(i);
+        EXPECT_EQ(a.Kind, kinds[i]) << i;
+        EXPECT_EQ(CheckProgram(a, program(right[size_t(i)])), TCheckOutcome::Passed) << i;
+        EXPECT_EQ(CheckProgram(a, program(wrong[size_t(i)])), TCheckOutcome::Failed) << i;
+    }
+
+    // Each activity with its right program saved, as after a child solved it.
+    for (int i = 0; i < 4; ++i) {
+        lesson.GetActivity(i)->Commands = program(right[size_t(i)]);
+        lesson.GetActivity(i)->Done = true;
+    }
+    const QString solved = dir.filePath(QStringLiteral("solved.kvm"));
+    SaveMatSet(solved, read.Mats);
+    const QString tool = QStringLiteral(KIVO_BIN_DIR "/kivo-tool");
+    if (!QFileInfo::exists(tool))
+        GTEST_SKIP() << "kivo-tool is not built";
+    QProcess check;
+    check.start(tool, {QStringLiteral("check"), QStringLiteral("--json"), solved});
+    ASSERT_TRUE(check.waitForFinished(30000));
+    EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardError().toStdString();
+    const QByteArray out = check.readAllStandardOutput();
+    EXPECT_EQ(out.count("\"passed\": true") + out.count("\"passed\":true"), 4) << out.toStdString();
 }

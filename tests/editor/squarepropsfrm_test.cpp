@@ -129,7 +129,8 @@ TEST(SquarePropsFrm, ThePaletteIsChosenWithTheKeyboardToo)
     TSquarePropsFrm frm(nullptr, freshTarget());
     ASSERT_TRUE(ui::showAndWait(&frm));
     TKVColorPalette *palette = frm.ColorBtn->Palette();
-    edtest::lookAtMenu(frm.ColorBtn, [palette](QMenu *) {
+    edtest::lookAtMenu(frm.ColorBtn, [palette](QMenu *menu) {
+        grab(menu, "colour-palette");
         // Black is framed first; one to the right, one up, and Enter picks.
         ui::key(palette, Qt::Key_Right);
         ui::key(palette, Qt::Key_Up);
