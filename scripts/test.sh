@@ -9,13 +9,15 @@ bash scripts/build.sh
 build=${KIVO_BUILD_DIR:-build}
 
 # There is no sound card on build machines: sound tests play into a PulseAudio
-# null sink started here, in a runtime folder of our own that goes with us.
+# null sink started here, in a runtime folder of our own that goes with us, and
+# record what was played there through a microphone made from its monitor.
 export XDG_RUNTIME_DIR=$(mktemp -d)
 chmod 700 "$XDG_RUNTIME_DIR"
 pulse_started=0
 if command -v pulseaudio >/dev/null 2>&1; then
   if pulseaudio --daemonize=yes --exit-idle-time=-1 -n \
       --load="module-null-sink sink_name=kivo_null" \
+      --load="module-virtual-source source_name=kivo_mic master=kivo_null.monitor" \
       --load="module-native-protocol-unix" >/dev/null 2>&1; then
     pulse_started=1
   fi

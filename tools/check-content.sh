@@ -1,7 +1,9 @@
 #!/bin/sh
 # Checks the shipped content: every model reads back with assimp in our mesh order,
-# the mat sets and the gallery read with kivo-tool, and every shipped activity passes
-# kivo-tool check with its correct program (tests/data/content/solutions.txt).
+# the mat sets and the gallery read with kivo-tool, every shipped activity passes
+# kivo-tool check with its correct program (tests/data/content/solutions.txt), and
+# the shortest programs of the shipped activities go from easy to hard
+# (kivo-check-mats).
 #
 #   tools/check-content.sh [build folder]
 set -e
@@ -21,6 +23,9 @@ mkdir -p "$TMP/content" && cp -r "$CONTENT/kvtexture" "$TMP/content/"
 "$BUILD/tools/kivo-make-mats" "$TMP/content" "$TMP/solutions.txt" "$TMP/speech.txt" "$TMP/solved" >/dev/null
 cmp -s "$TMP/solutions.txt" "$TOP/tests/data/content/solutions.txt" || { echo "solutions.txt is out of date"; exit 1; }
 "$BUILD/bin/kivo-tool" check "$TMP/solved/default.kvm" "$TMP/solved/KV1ExtraMats.kvm" | tail -1
+# The fewest commands each shipped activity needs, in play order; the mats a child
+# meets first must go from easy to hard.
+"$BUILD/tools/kivo-check-mats" "$CONTENT/mats/default.kvm" "$CONTENT/mats/KV1ExtraMats.kvm"
 
 # Every file the programs ask for by name.
 missing=0

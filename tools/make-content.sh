@@ -12,7 +12,7 @@ BUILD=${1:-$TOP/build}
 CONTENT=$TOP/content
 sh "$HERE/setup-content-deps.sh"
 cmake -S "$TOP" -B "$BUILD" >/dev/null
-cmake --build "$BUILD" --target kivo-make-models kivo-make-pictures kivo-make-mats kivo-check-3ds kivo-render-icons kivo-tool
+cmake --build "$BUILD" --target kivo-make-models kivo-make-pictures kivo-make-mats kivo-check-3ds kivo-render-icons kivo-check-mats kivo-tool
 export QT_QPA_PLATFORM=offscreen
 "$BUILD/tools/kivo-make-models" "$CONTENT"
 # The icons again, drawn by the programs' own renderer (needs an X server for GL).

@@ -2,6 +2,7 @@
 #include "simulatorapp.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
@@ -9,6 +10,9 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
     QApplication app(argc, argv);
+    // Ties the windows to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.lumo.Kivo1"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.lumo.Kivo1")));
     // Before any window asks for a font that this machine may lack.
     InstallFontSubstitutes();
     return RunSimulator(app, ParseSimulatorArgs(app.arguments()));

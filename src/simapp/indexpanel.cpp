@@ -7,14 +7,24 @@
 #include "objectlibrarypanel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QListWidget>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 // The index page's special links and the mats they show.
@@ -58,6 +68,154 @@ public:
     }
 };
 
+// The width a picture of the page was written with, kept in its format the first
+// time the page is fitted so that every fit starts from it.
+constexpr int AuthoredWidthProperty = QTextFormat::UserProperty + 1;
+constexpr int AuthoredHeightProperty = QTextFormat::UserProperty + 2;
+
+struct TPagePicture
+{
+    int Position;
+    QTextImageFormat Format;
+};
+
+std::vector<TPagePicture> pagePictures(QTextDocument *doc)
+{
+    std::vector<TPagePicture> pictures;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid() || !fragment.charFormat().isImageFormat())
+                continue;
+            // One picture is one character of the fragment.
+            for (int i = 0; i < fragment.length(); ++i)
+                pictures.push_back({fragment.position() + i, fragment.charFormat().toImageFormat()});
+        }
+    }
+    return pictures;
+}
+
+// Sets every picture of the page to `scale` times the width it was written with
+// (never wider), keeping its shape.
+void scalePictures(QTextDocument *doc, std::vector<TPagePicture> &pictures, qreal scale)
+{
+    QTextCursor cursor(doc);
+    for (TPagePicture &p : pictures) {
+        QTextImageFormat &f = p.Format;
+        if (!f.hasProperty(AuthoredWidthProperty)) {
+            qreal width = f.width();
+            if (width <= 0) {
+                const QImage image = doc->resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>();
+                width = image.width();
+            }
+            f.setProperty(AuthoredWidthProperty, width);
+            f.setProperty(AuthoredHeightProperty, f.height());
+        }
+        const qreal width = f.property(AuthoredWidthProperty).toReal();
+        if (width <= 0)
+            continue;
+        f.setWidth(std::max(1.0, std::floor(width * scale)));
+        // A picture written with a width only keeps its shape by itself.
+        const qreal height = f.property(AuthoredHeightProperty).toReal();
+        if (height > 0)
+            f.setHeight(std::max(1.0, std::floor(height * scale)));
+        cursor.setPosition(p.Position);
+        cursor.setPosition(p.Position + 1, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(f);
+    }
+}
+
+// Lays the page out to the browser's width: where the pictures as written make
+// the page wider than the panel (a horizontal scroll bar that hides half of each
+// mat from a child), they are all made smaller by one factor, the largest that
+// fits. Where a word is wider still, the pictures shrink only until they no
+// longer decide the width.
+void fitPicturesToWidth(QTextDocument *doc)
+{
+    constexpr qreal SmallestScale = 0.2;
+    const qreal available = doc->textWidth();
+    if (available <= 0)
+        return;
+    std::vector<TPagePicture> pictures = pagePictures(doc);
+    if (pictures.empty())
+        return;
+    doc->setUndoRedoEnabled(false);
+    scalePictures(doc, pictures, 1.0);
+    if (doc->idealWidth() <= available)
+        return;
+    scalePictures(doc, pictures, SmallestScale);
+    const qreal target = std::max(available, doc->idealWidth());
+    // The page's width grows with the pictures' scale: halve the range between a
+    // scale that fits and one that does not.
+    qreal fits = SmallestScale;
+    qreal tooWide = 1.0;
+    for (int i = 0; i < 10; ++i) {
+        const qreal scale = (fits + tooWide) / 2;
+        scalePictures(doc, pictures, scale);
+        (doc->idealWidth() <= target ? fits : tooWide) = scale;
+    }
+    scalePictures(doc, pictures, fits);
+}
+
+// The index page, laid out again to its width whenever the panel changes size.
+class TIndexBrowser : public QTextBrowser
+{
+public:
+    using QTextBrowser::QTextBrowser;
+
+    void fitToWidth()
+    {
+        if (m_fitting)
+            return;
+        QScopedValueRollback<bool> guard(m_fitting, true);
+        // A scroll bar that comes or goes while fitting changes the width again.
+        for (int i = 0; i < 3; ++i) {
+            const qreal width = document()->textWidth();
+            fitPicturesToWidth(document());
+            if (document()->textWidth() == width)
+                break;
+        }
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QTextBrowser::resizeEvent(event);
+        fitToWidth();
+    }
+
+private:
+    bool m_fitting = false;
+};
+
+// Tabs with less room beside their names than the style gives, so that "Index",
+// "3D Objects" and "Extra mats" fit side by side in the panel's 210 pixels.
+class TCompactTabStyle : public QProxyStyle
+{
+public:
+    TCompactTabStyle()
+        : QProxyStyle(QStringLiteral("Fusion"))
+    {}
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (metric == PM_TabBarTabHSpace)
+            return 12;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+// One style for every index panel of the run: a widget does not own its style,
+// and the style must outlive the tab bar that uses it.
+QStyle *compactTabStyle()
+{
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new TCompactTabStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
 } // namespace
 
 TIndexPanel::TIndexPanel(TKivoSession &session,
@@ -73,7 +231,14 @@ TIndexPanel::TIndexPanel(TKivoSession &session,
     setObjectName(QStringLiteral("IndexDock"));
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("IndexTabs"));
-    m_indexBrowser = new QTextBrowser(m_tabs);
+    // Whole tab names, never cut off or scrolled: should a translation be longer,
+    // the panel grows instead.
+    m_tabs->tabBar()->setStyle(compactTabStyle());
+    m_tabs->tabBar()->setElideMode(Qt::ElideNone);
+    m_tabs->tabBar()->setUsesScrollButtons(false);
+    auto *indexBrowser = new TIndexBrowser(m_tabs);
+    m_indexBrowser = indexBrowser;
+    connect(m_indexBrowser, &QTextBrowser::sourceChanged, this, [indexBrowser]() { indexBrowser->fitToWidth(); });
     m_indexBrowser->setObjectName(QStringLiteral("IndexBrowser"));
     m_indexBrowser->setOpenLinks(false);
     m_indexBrowser->setContextMenuPolicy(Qt::NoContextMenu);

@@ -4,6 +4,7 @@
 #include "toolcheck.h"
 #include "toolinfo.h"
 #include "toolrender.h"
+#include "toolthumbnail.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,11 +14,12 @@
 
 namespace {
 
-const std::array<TToolCommand, 4> commands{{
+const std::array<TToolCommand, 5> commands{{
     {"info", InfoUsage, runInfoCommand},
     {"resave", ResaveUsage, runResaveCommand},
     {"check", CheckUsage, runCheckCommand},
     {"render", RenderUsage, runRenderCommand},
+    {"thumbnail", ThumbnailUsage, runThumbnailCommand},
 }};
 
 void printUsage(QTextStream &err)

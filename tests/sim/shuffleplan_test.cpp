@@ -91,3 +91,21 @@ TEST(ShufflePlan, OnlyThePlannedMatsMove)
         EXPECT_FALSE(mat->Shuffled);
     }
 }
+
+// The plan as blocks, which the content check reads to know which activities a
+// child always meets first; cut to the activities a mat has.
+TEST(ShufflePlan, BlocksOfEachMat)
+{
+    using R = std::vector<TShuffleRange>;
+    EXPECT_EQ(ShufflePlan(14, 25), (R{{8, 20}, {21, 24}}));
+    EXPECT_EQ(ShufflePlan(13, 24), (R{{0, 9}, {10, 19}, {20, 23}}));
+    EXPECT_EQ(ShufflePlan(13, 12), (R{{0, 9}, {10, 11}}));
+    EXPECT_EQ(ShufflePlan(11, 15), (R{{0, 14}}));
+    EXPECT_EQ(ShufflePlan(15, 0), R{});
+    EXPECT_EQ(ShufflePlan(8, 10), R{});
+
+    // A mat with a plan but no activities is still marked shuffled.
+    auto empty = matWithActivities(14, 0);
+    EXPECT_TRUE(ApplyShufflePlan(*empty, seeded(4)));
+    EXPECT_TRUE(empty->Shuffled);
+}

@@ -23,7 +23,10 @@
 #include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSettings>
+#include <QStyle>
+#include <QTabBar>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -48,6 +51,16 @@ bool samePose(const TRobotPose &a, const TRobotPose &b)
 {
     const float turn = std::fmod(std::fabs(a.Angle - b.Angle), 360.0f);
     return a.Position == b.Position && (turn < 0.01f || turn > 359.99f);
+}
+
+// The width the index page gives its first mat picture.
+int firstPictureWidth(QTextBrowser *page)
+{
+    for (QTextBlock block = page->document()->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                return qRound(it.fragment().charFormat().toImageFormat().width());
+    return -1;
 }
 
 QString contentFolder()
@@ -413,9 +426,8 @@ TEST_F(KivoFrmTest, ActivitiesScoreAndReward)
     EXPECT_TRUE(act("actResetActivity")->isEnabled());
     EXPECT_TRUE(frm->activityPanel()->browser()->toPlainText().contains(mat->CurrentActivity()->Instructions.left(20)));
 
-    // The first race-track task: the gold cup two squares up from home.
+    // The first race-track task: the fuel pump one square up from home.
     keypad(Qt::Key_4);
-    keypad(Qt::Key_8);
     keypad(Qt::Key_8);
     ui::click(buttonFor("actRun"));
     runToEnd();
@@ -441,6 +453,65 @@ TEST_F(KivoFrmTest, ActivitiesScoreAndReward)
     EXPECT_EQ(mat->ActivityIndex, -1);
     EXPECT_FALSE(act("actPreviousActivity")->isEnabled());
     EXPECT_FALSE(act("actResetActivity")->isEnabled());
+}
+
+// At the panel's default width, in the window's first size and on a small
+// screen, a child sees every mat card whole and every tab's name in full.
+TEST_F(KivoFrmTest, IndexPanelFitsItsDefaultWidth)
+{
+    TIndexPanel *panel = frm->indexPanel();
+    QTextBrowser *index = panel->indexBrowser();
+    QTabBar *bar = panel->tabs()->tabBar();
+    for (const QSize size : {QSize(1152, 811), QSize(1024, 768)}) {
+        frm->resize(size);
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return frm->size() == size; }, 5000));
+        QApplication::processEvents();
+        ASSERT_TRUE(panel->isVisible());
+        EXPECT_LE(panel->width(), 212) << "the panel keeps its width";
+        EXPECT_FALSE(index->horizontalScrollBar()->isVisible()) << size.width();
+        EXPECT_LE(index->document()->idealWidth(), index->viewport()->width()) << size.width();
+        EXPECT_FALSE(index->toPlainText().isEmpty());
+
+        // Every tab ("Extra mats" too: the shipped extra mats are listed) wide
+        // enough for its whole name, and all of them inside the bar.
+        const int space = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
+        ASSERT_EQ(bar->count(), 3) << "the shipped extra mats give the third tab";
+        for (int i = 0; i < bar->count(); ++i) {
+            const QRect tab = bar->tabRect(i);
+            EXPECT_GE(tab.width() - space, bar->fontMetrics().horizontalAdvance(bar->tabText(i)))
+                << bar->tabText(i).toStdString();
+            EXPECT_LE(tab.right(), bar->width()) << bar->tabText(i).toStdString();
+        }
+        EXPECT_LE(bar->x() + bar->width(), panel->tabs()->width());
+        EXPECT_EQ(firstPictureWidth(index), 150) << "room for the pictures as drawn";
+        screenshot(size.width() == 1152 ? "04-index-1152" : "05-index-1024");
+    }
+
+    // Narrower still, by the separator the user drags: the panel stops where
+    // its tabs would no longer fit, and the pictures shrink so the cards stay
+    // whole; wider again, they are drawn at their own size.
+    const int before = panel->width();
+    const QPoint grip(panel->geometry().left() - 3, panel->geometry().center().y());
+    ui::press(frm.get(), grip);
+    ui::moveTo(frm.get(), grip + QPoint(20, 0));
+    ui::moveTo(frm.get(), grip + QPoint(40, 0));
+    ui::release(frm.get(), grip + QPoint(40, 0));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return panel->width() < before; }, 5000)) << panel->width();
+    QApplication::processEvents();
+    EXPECT_GE(panel->width(), bar->width());
+    EXPECT_FALSE(index->horizontalScrollBar()->isVisible());
+    EXPECT_LE(index->document()->idealWidth(), index->viewport()->width());
+    EXPECT_LE(firstPictureWidth(index), 150);
+    EXPECT_GT(firstPictureWidth(index), 100);
+    screenshot("06-index-narrow");
+
+    const QPoint back(panel->geometry().left() - 3, panel->geometry().center().y());
+    ui::press(frm.get(), back);
+    ui::moveTo(frm.get(), back - QPoint(20, 0));
+    ui::moveTo(frm.get(), back - QPoint(60, 0));
+    ui::release(frm.get(), back - QPoint(60, 0));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return panel->width() >= before + 30; }, 5000)) << panel->width();
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return firstPictureWidth(index) == 150; }, 5000)) << firstPictureWidth(index);
 }
 
 TEST_F(KivoFrmTest, IndexLinksShowTheirMats)

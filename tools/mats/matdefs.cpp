@@ -229,6 +229,35 @@ struct Builder
         out->Solutions.push_back({mat->ID, index, codes});
     }
 
+    // Puts the current mat's activities in the order a child meets them: place p
+    // gets the activity written as number order[p]. Each activity keeps its own
+    // sound, numbered as written, so a new activity never renames another's.
+    void playOrder(const std::vector<int> &order)
+    {
+        const int n = mat->ActivityCount();
+        std::vector<int> sorted = order;
+        std::sort(sorted.begin(), sorted.end());
+        for (int i = 0; i < n; ++i)
+            if (int(sorted.size()) != n || sorted[size_t(i)] != i) {
+                out->Errors << QStringLiteral("mat %1: the play order must name each of its %2 activities once").arg(mat->ID).arg(n);
+                return;
+            }
+        std::vector<std::unique_ptr<TActivity>> written = std::move(mat->Activities);
+        mat->Activities.clear();
+        std::vector<int> placeOf(size_t(n), 0);
+        for (int p = 0; p < n; ++p) {
+            mat->Activities.push_back(std::move(written[size_t(order[size_t(p)])]));
+            placeOf[size_t(order[size_t(p)])] = p;
+        }
+        for (auto &s : out->Solutions)
+            if (s.MatID == mat->ID)
+                s.Activity = placeOf[size_t(s.Activity)];
+        // This mat's programs are the last ones listed; list them in play order.
+        auto first = std::find_if(out->Solutions.begin(), out->Solutions.end(),
+                                  [&](const TSolution &s) { return s.MatID == mat->ID; });
+        std::sort(first, out->Solutions.end(), [](const TSolution &a, const TSolution &b) { return a.Activity < b.Activity; });
+    }
+
     // Cheapest plan among candidates (each a list of squares with pauses).
     std::vector<std::pair<Cell, bool>> cheapest(const std::vector<std::vector<std::pair<Cell, bool>>> &options, Cell home,
                                                 int heading, const Grid &g)
@@ -317,16 +346,27 @@ void raceTrack(Builder &b)
                 plan.push_back({x.at, false});
         b.activity(KindSequence, text, t, 0, plan, home, 0, g);
     };
+    // One target with a square to keep off: checked as "any order", where touching
+    // the square to avoid fails. In a sequence an avoid square listed before the
+    // target would count as reached in turn, so driving over it would pass.
+    auto keepOff = [&](const QString &text, const std::vector<Target> &t) {
+        b.activity(KindAnyOrder, text, t, 0, b.anyOrder(t, home, 0, g), home, 0, g);
+    };
     seq(QStringLiteral("Drive Kivo to the gold cup."), {visit(trophy)});
     seq(QStringLiteral("Go to the fuel pump.\r\nThen go to the pit stop."), {visit(fuel), visit(pit)});
-    seq(QStringLiteral("Drive to the green flag.\r\nKeep out of the pond!"), {avoid(pond), visit(green)});
-    seq(QStringLiteral("Go to the black and white flag.\r\nDo not touch the cone!"), {avoid(cone), visit(chequered)});
+    keepOff(QStringLiteral("Drive to the green flag.\r\nKeep out of the pond!"), {avoid(pond), visit(green)});
+    keepOff(QStringLiteral("Go to the black and white flag.\r\nDo not touch the cone!"), {avoid(cone), visit(chequered)});
     seq(QStringLiteral("Visit the tree, then the gold cup, then the pit stop."), {visit(tree), visit(trophy), visit(pit)});
     seq(QStringLiteral("Drive all the way round the track and back to the start line."),
         {visit(b.at(5, 3)), visit(b.at(5, 0)), visit(b.at(0, 0)), visit(b.at(0, 3)), visit(home)});
-    seq(QStringLiteral("Drive to the pit stop.\r\nKeep off the red cross!"), {avoid(b.at(2, 3)), visit(pit)});
+    keepOff(QStringLiteral("Drive to the pit stop.\r\nKeep off the red cross!"), {avoid(b.at(2, 3)), visit(pit)});
     seq(QStringLiteral("Go to the fuel pump, then the cone, then the pond.\r\nMiss the tree!"),
         {visit(fuel), visit(cone), avoid(tree), visit(pond)});
+    // First steps: one turn and one or two moves.
+    seq(QStringLiteral("Drive Kivo to the fuel pump."), {visit(fuel)});
+    seq(QStringLiteral("Drive Kivo to the cone."), {visit(cone)});
+    // Easy to hard: 2, 3 and 3 commands first, the whole lap last.
+    b.playOrder({8, 0, 9, 1, 6, 2, 7, 3, 4, 5});
 }
 
 void island(Builder &b)
@@ -357,6 +397,8 @@ void island(Builder &b)
     finish(QStringLiteral("Go to the boat or the lighthouse."), {visit(boat), visit(lighthouse)});
     any(QStringLiteral("Dig for treasure: pause on the red X.\r\nThen go to the treasure chest."), {pauseOn(xmark), visit(chest)});
     any(QStringLiteral("Visit the mountain and the shell.\r\nKeep away from the crab!"), {visit(mountain), visit(shellC), avoid(crab)});
+    // Easy to hard: the chest and a fish first, three places to visit last.
+    b.playOrder({0, 2, 4, 6, 7, 1, 5, 3});
 }
 
 void shapes(Builder &b)
@@ -390,6 +432,8 @@ void shapes(Builder &b)
     any(QStringLiteral("Visit the three blue shapes.\r\nDo not touch the yellow oval!"),
         {visit(blueSquare), visit(blueCircle), visit(blueTri), avoid(oval)});
     any(QStringLiteral("Pause on the orange diamond.\r\nThen go to the green circle."), {pauseOn(diamond), visit(greenCircle)});
+    // Easy to hard: one shape nearby first, all the red shapes last.
+    b.playOrder({1, 4, 0, 7, 2, 5, 6, 3});
 }
 
 void spelling(Builder &b, const QString &word, const std::map<QChar, Cell> &letters, Cell home, int heading, const Grid &g,
@@ -504,6 +548,11 @@ void busyStreet(Builder &b)
     seq(QStringLiteral("Drive all the way round the park and back to the start."),
         {b.at(2, 3), schoolCorner, bankCorner, postCorner, teaCorner, home});
     finish(QStringLiteral("A bus is parked by the bank.\r\nDrive to the tea shop."), teaCorner, {{905, 2, 1, east}, {904, 0, 2, east}});
+    // First steps: straight up the road, then one turn.
+    finish(QStringLiteral("Drive up the road to the park."), b.at(2, 3));
+    finish(QStringLiteral("Drive to the garage."), schoolCorner);
+    // Easy to hard: 1, 3 and 3 commands first, the way round the park last.
+    b.playOrder({9, 10, 8, 2, 6, 0, 1, 3, 4, 5, 7});
 }
 
 void numbers(Builder &b)
@@ -593,13 +642,18 @@ void moneyMat(Builder &b)
         }
         b.activity(KindSum, text, all, answer, b.cheapest(options, home, 90, g), home, 90, g);
     };
-    // The first eight stay first and in order: one coin each.
+    // Single coins, then sums of two coins and of three.
     for (int v : {1, 2, 5, 10, 20, 50, 100, 200})
         sum(QStringLiteral("Find the %1 coin.\r\nStop on it.").arg(money(v)), v, 1);
     for (int v : {3, 6, 7, 11, 12, 15, 25, 30, 60, 70, 150, 300, 22})
         sum(QStringLiteral("Make %1 with two coins.\r\nPause on one coin, then stop on another.").arg(money(v)), v, 2);
     for (int v : {8, 16, 35, 80})
         sum(QStringLiteral("Make %1 with three coins.\r\nPause on two coins, then stop on the third.").arg(money(v)), v, 3);
+    // The first eight keep their places when the rest are shuffled, so they are
+    // the easiest, easy to hard: the coins nearest the start (the robot stands on
+    // the £1 coin), then the first sum of two coins. The 2p coin, further away,
+    // goes among the shuffled ones.
+    b.playOrder({3, 6, 4, 5, 7, 0, 2, 15, 1, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22, 23, 24});
 }
 
 // ------------------------------------------------------------------ extra mats

@@ -6,7 +6,7 @@ class QAction;
 class TKivoIcons;
 class QObject;
 
-// A command of the simulator's window: its object name (tests and the
+// A command of either program's window: its object name (tests and the
 // toolbars' buttons are found by it), its text, the hint shown as tool tip
 // and in the status bar (the text when empty) and its picture from `icons`
 // (none when empty).

@@ -1,0 +1,15 @@
+#include "editorapp.h"
+#include "kvfonts.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    // The FFmpeg media backend crashes on machines without a sound device.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    QApplication app(argc, argv);
+    // Before any window asks for a font that this machine may lack.
+    InstallFontSubstitutes();
+    return RunEditor(app, ParseEditorArgs(app.arguments()));
+}

@@ -1,0 +1,351 @@
+#include "editordocument.h"
+
+#include "editorquestions.h"
+#include "kvutils.h"
+#include "matset.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TKVEditFrm", text);
+}
+
+bool validIndex(const TMatSet &mats, int index)
+{
+    return index >= 0 && index < int(mats.size());
+}
+} // namespace
+
+TKVEditorDocument::TKVEditorDocument(const TKVEditorMode &mode, const TKVStartupFolders &folders)
+    : m_mode(mode)
+    , m_folders(folders)
+    , m_currentFile(mode.EditedFile)
+{}
+
+QString TKVEditorDocument::ProductTitle()
+{
+    return tr("Kivo mat editor");
+}
+
+QString TKVEditorDocument::NotValidFileMessage()
+{
+    return tr("Not a valid Kivo mat file");
+}
+
+QString TKVEditorDocument::SaveChangesQuestion()
+{
+    return tr("The current file has changes. Do you want to save the changes?");
+}
+
+QString TKVEditorDocument::CloseProgramQuestion()
+{
+    return tr("Close program");
+}
+
+TKVMat *TKVEditorDocument::mat(int index) const
+{
+    return validIndex(m_mats, index) ? m_mats[size_t(index)].get() : nullptr;
+}
+
+QStringList TKVEditorDocument::matNames() const
+{
+    QStringList names;
+    for (const auto &m : m_mats)
+        names << m->Name;
+    return names;
+}
+
+QString TKVEditorDocument::Caption() const
+{
+    return ProductTitle() + (m_modified ? QStringLiteral(" - *") : QStringLiteral(" - "))
+           + QDir::toNativeSeparators(m_currentFile);
+}
+
+// ---------------------------------------------------------------- files
+
+void TKVEditorDocument::Open(const QString &path)
+{
+    // The whole file is read before the set is touched, so a file that fails
+    // part-way leaves the work that was open as it was.
+    TMatSetFile file = ReadMatSet(path, NotValidFileMessage());
+    m_mats = std::move(file.Mats);
+    m_currentFile = path;
+    m_modified = false;
+}
+
+void TKVEditorDocument::Save()
+{
+    if (m_currentFile.isEmpty())
+        return;
+    SaveMatSet(m_currentFile, m_mats);
+    m_modified = false;
+}
+
+QString TKVEditorDocument::SaveAs(const QString &path)
+{
+    QFileInfo info(path);
+    const QString written = info.suffix().compare(QStringLiteral("kvm"), Qt::CaseInsensitive) == 0
+                                ? path
+                                : info.path() + QLatin1Char('/') + info.completeBaseName()
+                                      + QStringLiteral(".kvm");
+    SaveMatSet(written, m_mats);
+    m_modified = false;
+    return written;
+}
+
+TMatSet TKVEditorDocument::ReadImportList(const QString &path) const
+{
+    return ReadMatSet(path, NotValidFileMessage()).Mats;
+}
+
+TKVMat *TKVEditorDocument::Import(const TKVMat &source)
+{
+    auto copy = std::make_unique<TKVMat>();
+    copy->Assign(source);
+    m_mats.push_back(std::move(copy));
+    m_modified = true;
+    return m_mats.back().get();
+}
+
+bool TKVEditorDocument::ConfirmClose(TKVEditorQuestions &questions)
+{
+    if (!m_modified)
+        return questions.confirmYesNo(CloseProgramQuestion());
+    switch (questions.askYesNoCancel(SaveChangesQuestion())) {
+    case TKVAnswer::Yes:
+        try {
+            Save();
+        } catch (const EKivoError &e) {
+            questions.error(e.message());
+            return false;
+        }
+        return true;
+    case TKVAnswer::No:
+        return true;
+    case TKVAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- mats
+
+std::unique_ptr<TKVMat> TKVEditorDocument::MakeNewMat(const QString &name,
+                                                      int cols,
+                                                      int rows,
+                                                      const QString &chosenPicture,
+                                                      const TViewRect &viewRect,
+                                                      int screenHeight) const
+{
+    auto mat = std::make_unique<TKVMat>();
+    mat->ViewRect = viewRect;
+    mat->ShowAxes = true;
+    mat->Name = name;
+    mat->Location = m_mode.NewMatLocation;
+    mat->ID = NextMatID();
+    mat->Cols = cols;
+    mat->Rows = rows;
+    // An even side has no middle square: the robot starts on the one just
+    // left of (or below) the centre.
+    if (cols % 2 == 0 || rows % 2 == 0)
+        mat->HomePos = TVector4f(cols % 2 == 0 ? -3.5f : 0.0f, 0.0f, rows % 2 == 0 ? 3.5f : 0.0f, 1.0f);
+    const float c = float(std::max(cols, rows));
+    const float k = float(ScreenHeightRef) / float(screenHeight > 0 ? screenHeight : ScreenHeightRef);
+    mat->TopCamera = TVector4f(0.0f, 17.5f * c * k, 0.6f * c * k, 1.0f);
+    mat->PerspCamera = TVector4f(0.0f, 15.0f * c * k, 16.7f * c * k, 1.0f);
+    if (m_mode.NumbersNewPictures()) {
+        const QString folder = ResolveFolderNoCase(m_folders.SharedDataFolder, QStringLiteral("mats"));
+        mat->PictureFile = NextNumberedPng(folder, QStringLiteral("staffmat"));
+    } else {
+        const QString bare = BareFileName(chosenPicture);
+        mat->PictureFile = QFileInfo(bare).completeBaseName() + QStringLiteral(".png");
+    }
+    return mat;
+}
+
+TKVMat *TKVEditorDocument::AddNewMat(std::unique_ptr<TKVMat> mat, const QImage &picture)
+{
+    const QString path = mat->PicturePath(m_folders);
+    QDir().mkpath(QFileInfo(path).path());
+    QSaveFile file(path);
+    if (picture.isNull() || !file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit())
+        throw EWriteError(tr("The mat picture could not be saved: ") + QDir::toNativeSeparators(path));
+    m_mats.push_back(std::move(mat));
+    m_modified = true;
+    return m_mats.back().get();
+}
+
+TKVMat *TKVEditorDocument::AddMakersMat(const QString &name, const QString &pictureFile, int cols, int rows)
+{
+    auto mat = std::make_unique<TKVMat>();
+    mat->ID = ::NextMatID(m_mats, 0);
+    mat->Cols = cols;
+    mat->Rows = rows;
+    mat->Name = name;
+    mat->PictureFile = pictureFile;
+    mat->Location = LocationShipped;
+    m_mats.push_back(std::move(mat));
+    m_modified = true;
+    return m_mats.back().get();
+}
+
+bool TKVEditorDocument::CanDeleteMat(int index) const
+{
+    const TKVMat *m = mat(index);
+    return m && m->Location != LocationShipped;
+}
+
+int TKVEditorDocument::DeleteMat(int index)
+{
+    if (!CanDeleteMat(index))
+        return index;
+    m_mats.erase(m_mats.begin() + index);
+    m_modified = true;
+    if (m_mats.empty())
+        return -1;
+    return std::max(0, index - 1);
+}
+
+int TKVEditorDocument::MoveMat(int index, int delta)
+{
+    const int to = index + delta;
+    if (!validIndex(m_mats, index) || !validIndex(m_mats, to) || (delta != 1 && delta != -1))
+        return -1;
+    std::swap(m_mats[size_t(index)], m_mats[size_t(to)]);
+    m_modified = true;
+    return to;
+}
+
+bool TKVEditorDocument::SetMatID(int index, const QString &answer)
+{
+    TKVMat *m = mat(index);
+    bool ok = false;
+    const qint32 id = answer.trimmed().toInt(&ok);
+    if (!m || answer.isEmpty() || !ok)
+        return false;
+    m->ID = id;
+    m_modified = true;
+    return true;
+}
+
+bool TKVEditorDocument::RenameMat(int index, const QString &name)
+{
+    TKVMat *m = mat(index);
+    if (!m || name.isEmpty())
+        return false;
+    m->Name = name;
+    m_modified = true;
+    return true;
+}
+
+bool TKVEditorDocument::HasPicture(const TKVMat &mat) const
+{
+    return !mat.PictureFile.isEmpty() && QFileInfo(mat.PicturePath(m_folders)).isFile();
+}
+
+// ---------------------------------------------------------------- activities
+
+QStringList TKVEditorDocument::ActivityEntries(const TKVMat &mat)
+{
+    QStringList entries{tr("none")};
+    for (int i = 1; i <= mat.ActivityCount(); ++i)
+        entries << tr("Activity %1").arg(i);
+    return entries;
+}
+
+QStringList TKVEditorDocument::TargetLines(const TActivity &activity)
+{
+    QStringList lines;
+    for (const auto &sq : activity.Squares) {
+        QString start;
+        switch (sq->Task) {
+        case TaskVisit:
+            start = tr("Visit square ");
+            break;
+        case TaskAvoid:
+            start = tr("Avoid square ");
+            break;
+        case TaskPause:
+            start = tr("Pause on square ");
+            break;
+        default:
+            lines << QString();
+            continue;
+        }
+        // Columns past "Z" cannot occur on a mat of at most ten columns; a
+        // damaged value still gives a printable line.
+        const QChar column = sq->Col >= 0 && sq->Col < 26 ? QChar(u'A' + sq->Col) : QChar(u'?');
+        lines << start + column + QString::number(sq->Row + 1);
+    }
+    return lines;
+}
+
+int TKVEditorDocument::DeleteCurrentActivity(TKVMat &mat)
+{
+    if (!mat.CurrentActivity())
+        return mat.ActivityIndex + 1;
+    mat.DeleteActivity(mat.ActivityIndex);
+    m_modified = true;
+    return mat.ActivityIndex + 1;
+}
+
+int TKVEditorDocument::MoveActivity(TKVMat &mat, int index, int delta)
+{
+    const int to = index + delta;
+    if (index < 0 || index >= mat.ActivityCount() || to < 0 || to >= mat.ActivityCount()
+        || (delta != 1 && delta != -1))
+        return -1;
+    std::swap(mat.Activities[size_t(index)], mat.Activities[size_t(to)]);
+    m_modified = true;
+    return to;
+}
+
+// ---------------------------------------------------------------- sounds
+
+QString TKVEditorDocument::TakeSoundFile(const QString &chosenPath) const
+{
+    const QString name = QFileInfo(chosenPath).fileName();
+    const QString target = m_mode.SoundFolder + name;
+    if (QFileInfo(target).absoluteFilePath().compare(QFileInfo(chosenPath).absoluteFilePath(),
+                                                     Qt::CaseInsensitive)
+        == 0)
+        return name;
+    QDir().mkpath(m_mode.SoundFolder);
+    // Copied beside the target first, so a failed copy leaves an older sound
+    // of that name whole.
+    const QString part = target + QStringLiteral(".part");
+    QFile::remove(part);
+    if (!QFile::copy(chosenPath, part))
+        throw EWriteError(tr("The sound file could not be copied: ") + QDir::toNativeSeparators(chosenPath));
+    QFile::remove(target);
+    if (!QFile::rename(part, target)) {
+        QFile::remove(part);
+        throw EWriteError(tr("The sound file could not be copied: ") + QDir::toNativeSeparators(target));
+    }
+    return name;
+}
+
+// ---------------------------------------------------------------- command states
+
+TKVEditorCommandStates TKVEditorDocument::CommandStates(int matIndex, int entry, int entryCount) const
+{
+    TKVEditorCommandStates s;
+    const bool matSelected = !m_mats.empty() && validIndex(m_mats, matIndex);
+    s.MatSelected = matSelected;
+    // The two mats whose home is part of their activities keep it fixed.
+    const TKVMat *m = mat(matIndex);
+    s.MatHome = matSelected && entry <= 0 && m->ID != 13 && m->ID != 14;
+    s.MoveMatUp = matSelected && matIndex > 0;
+    s.MoveMatDown = matSelected && matIndex < int(m_mats.size()) - 1;
+    s.SaveButton = m_modified;
+    s.ActivitySelected = entry > 0;
+    s.MoveActivityUp = matSelected && entry > 1;
+    s.MoveActivityDown = matSelected && entry > 0 && entry < entryCount - 1;
+    return s;
+}

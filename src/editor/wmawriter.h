@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+// Writes 16-bit PCM as a real WMA file (wmav2 in ASF), so that any player,
+// the simulator's among them, plays a teacher's recording. The file appears
+// under its name only when `finish` succeeds: a recording that fails or is
+// abandoned leaves nothing behind, and never a half-written file.
+class TWmaWriter
+{
+public:
+    TWmaWriter();
+    ~TWmaWriter();
+    TWmaWriter(const TWmaWriter &) = delete;
+    TWmaWriter &operator=(const TWmaWriter &) = delete;
+
+    // Opens the encoder and a temporary file beside `path`. False, with
+    // errorString() set, when either cannot be made.
+    bool open(const QString &path, int sampleRate, int channels);
+    bool isOpen() const;
+    // Interleaved samples, any number of whole sample frames.
+    bool write(std::span<const std::int16_t> interleaved);
+    // Encodes what is left, writes the file's index and puts the file in
+    // place. False, with nothing left behind, when any of that fails.
+    bool finish();
+    // Drops the recording; nothing is left behind.
+    void cancel();
+
+    QString errorString() const;
+    // Sample frames handed to write() since open().
+    std::int64_t framesWritten() const;
+
+private:
+    struct TState;
+    std::unique_ptr<TState> d;
+};

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# What a desktop and a package manager check of Kivo, done without a desktop.
+#
+#   check-desktop.sh install   BUILD   install into a scratch folder and start
+#                                      the installed programs from elsewhere
+#   check-desktop.sh validate  SOURCE  desktop entries, component descriptions,
+#                                      file types and thumbnailer entry
+#   check-desktop.sh package   BUILD   build the Debian package and run lintian
+set -euo pipefail
+
+what=$1
+where=$(cd "$2" && pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+fail() { echo "FAILED: $*" >&2; exit 1; }
+
+case "$what" in
+install)
+    DESTDIR="$scratch/root" cmake --install "$where" --prefix /usr >/dev/null
+    bin="$scratch/root/usr/bin"
+    for program in Kivo1 kivo-tool; do
+        [ -L "$bin/$program" ] || fail "$program is not linked into bin"
+    done
+    # Started from a folder with nothing of Kivo in it, with a home of its own.
+    mkdir -p "$scratch/elsewhere" "$scratch/home"
+    cd "$scratch/elsewhere"
+    export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" XDG_DATA_HOME="$scratch/home/.local/share"
+    QT_QPA_PLATFORM=xcb timeout 60 "$bin/Kivo1" --quit-after-first-frame \
+        || fail "the installed Kivo1 did not draw its first frame and leave"
+    if [ -e "$bin/KVEditor1" ]; then
+        QT_QPA_PLATFORM=xcb timeout 60 "$bin/KVEditor1" --quit-after-first-frame \
+            || fail "the installed KVEditor1 did not draw its first frame and leave"
+    fi
+    # The shipped mat set, its pictures and the tool, all found through the link.
+    env -u DISPLAY -u QT_QPA_PLATFORM "$bin/kivo-tool" thumbnail \
+        "$scratch/root/usr/lib/kivo/mats/default.kvm" thumb.png 128 \
+        || fail "the installed kivo-tool made no thumbnail"
+    [ -s thumb.png ] || fail "the thumbnail is empty"
+    "$bin/kivo-tool" check "$scratch/root/usr/lib/kivo/mats/default.kvm" >/dev/null \
+        || fail "the installed kivo-tool could not check the shipped mats"
+    share="$scratch/root/usr/share"
+    for f in applications/org.lumo.Kivo1.desktop metainfo/org.lumo.Kivo1.metainfo.xml \
+             mime/packages/org.lumo.kivo.xml thumbnailers/kivo.thumbnailer \
+             icons/hicolor/scalable/apps/org.lumo.Kivo1.svg icons/hicolor/48x48/apps/org.lumo.Kivo1.png \
+             icons/hicolor/48x48/mimetypes/application-x-kivo-program.png \
+             doc/kivo/copyright doc/kivo/changelog.gz man/man1/Kivo1.1.gz; do
+        [ -s "$share/$f" ] || fail "$f was not installed"
+    done
+    ;;
+validate)
+    desk="$where/desktop"
+    desktop-file-validate "$desk"/*.desktop || fail "desktop-file-validate"
+    appstreamcli validate --no-net "$desk"/*.metainfo.xml || fail "appstreamcli validate"
+    # The file types: accepted by the database builder, and a program file,
+    # a mat set and a gallery told by their first bytes even without extension.
+    mkdir -p "$scratch/mime/packages"
+    cp "$desk/org.lumo.kivo.xml" "$scratch/mime/packages/"
+    xmllint --noout "$desk/org.lumo.kivo.xml" || fail "the file types are not well-formed"
+    XDG_DATA_DIRS="$scratch" update-mime-database "$scratch/mime" > "$scratch/mime.txt" 2>&1 \
+        && ! grep -v "^$" "$scratch/mime.txt" || { cat "$scratch/mime.txt"; fail "update-mime-database complained"; }
+    grep -q "application/x-kivo-program" "$scratch/mime/magic" || fail "no magic for program files"
+    grep -q "application/x-kivo-matset" "$scratch/mime/globs2" || fail "no file name pattern for mat sets"
+    grep -q '^Exec=kivo-tool thumbnail %i %o %s$' "$desk/kivo.thumbnailer" || fail "thumbnailer command"
+    grep -q '^MimeType=application/x-kivo-program;application/x-kivo-matset;$' "$desk/kivo.thumbnailer" \
+        || fail "thumbnailer file types"
+    ;;
+package)
+    (cd "$scratch" && cpack --config "$where/CPackConfig.cmake" -B "$scratch/out" >/dev/null) \
+        || fail "cpack could not build the package"
+    deb=$(ls "$scratch"/out/kivo_*.deb 2>/dev/null | head -1)
+    [ -n "$deb" ] || fail "no package was made"
+    # Read whole before searching: grep -q leaving early would break the pipe.
+    depends=$(dpkg-deb -f "$deb" Depends)
+    contents=$(dpkg-deb -c "$deb")
+    grep -q "libqt6widgets6" <<<"$depends" || fail "the library dependencies were not worked out"
+    grep -q "gstreamer1.0-plugins-ugly" <<<"$depends" || fail "the sound plugins are not named"
+    grep -q "./usr/lib/kivo/mats/default.kvm" <<<"$contents" || fail "the content is not in the package"
+    grep -q "./usr/bin/Kivo1 -> ../lib/kivo/Kivo1" <<<"$contents" || fail "the program links are not in the package"
+    # Errors fail the check; warnings are printed for the reader.
+    lintian --tag-display-limit 0 "$deb" > "$scratch/lintian.txt" 2>&1 || true
+    cat "$scratch/lintian.txt"
+    if grep -q "^E:" "$scratch/lintian.txt"; then
+        fail "lintian reports errors"
+    fi
+    ;;
+*)
+    fail "unknown check $what"
+    ;;
+esac
+echo "$what: ok"

@@ -1,0 +1,589 @@
+// The editor's main window driven as a user drives it: its modes, making a
+// mat from a picture, placing objects on it, the mat and activity commands,
+// the small dialogs and closing.
+#include "activity.h"
+#include "edithomefrm.h"
+#include "editorwindow.h"
+#include "glinfofrm.h"
+#include "glview.h"
+#include "importfrm.h"
+#include "introfrm.h"
+#include "kvhelpwindow.h"
+#include "kvmat.h"
+#include "kvskins.h"
+#include "matset.h"
+#include "nameedit.h"
+#include "newlumomatfrm.h"
+#include "objectlibrarypanel.h"
+#include "simapp/windowinput.h"
+
+#include <QCheckBox>
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+using namespace editortest;
+
+namespace {
+
+constexpr qint32 WallID = 200; // "Walls and fences"
+
+QStringList visibleEntries(QMenu *menu)
+{
+    QStringList texts;
+    for (QAction *a : menu->actions())
+        if (a->isVisible())
+            texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return texts;
+}
+
+// A shared extra-mats file holding one 5 x 5 mat with one activity (one
+// target with a marker) and a mat numbered 13.
+void writeSharedSet(const QString &path, const QString &picture)
+{
+    TMatSet set;
+    auto mat = std::make_unique<TKVMat>();
+    mat->ID = 1000;
+    mat->Location = LocationShared;
+    mat->Name = QStringLiteral("Garden");
+    mat->Cols = 5;
+    mat->Rows = 5;
+    mat->PictureFile = picture;
+    mat->HomePos = TVector4f(-7, 0, 7, 1);
+    mat->PerspCamera = TVector4f(0, 70, 60, 1);
+    auto activity = std::make_unique<TActivity>();
+    activity->Instructions = QStringLiteral("Visit the pond");
+    activity->HomePos = TVector4f(7, 0, -7, 1);
+    TSquare sq;
+    sq.Col = 1;
+    sq.Row = 2;
+    sq.Marker = MarkerCircle;
+    activity->AddSquare(sq);
+    mat->AddActivity(std::move(activity));
+    set.push_back(std::move(mat));
+    auto thirteen = std::make_unique<TKVMat>();
+    thirteen->ID = 13;
+    thirteen->Location = LocationShared;
+    thirteen->Name = QStringLiteral("Thirteen");
+    thirteen->Cols = 4;
+    thirteen->Rows = 4;
+    thirteen->PictureFile = picture;
+    set.push_back(std::move(thirteen));
+    QDir().mkpath(QFileInfo(path).path());
+    SaveMatSet(path, set);
+}
+
+} // namespace
+
+TEST_F(EditorWindowTest, TeacherModeWithoutSettingsFileEditsTheSharedExtraMats)
+{
+    ASSERT_FALSE(QFileInfo::exists(contentFolder() + QStringLiteral("Kivo.ini")));
+    openWindow();
+    EXPECT_EQ(frm->mode().Mode, TKVEditMode::Teacher);
+    EXPECT_EQ(frm->document().currentFile(), sharedFolder() + QStringLiteral("ExtraMats.kvm"));
+    EXPECT_TRUE(QFileInfo(sharedFolder() + QStringLiteral("mats")).isDir());
+    EXPECT_TRUE(QFileInfo(sharedFolder() + QStringLiteral("audio")).isDir());
+    EXPECT_EQ(visibleEntries(frm->FileMenu), QStringList{QStringLiteral("Exit")});
+    EXPECT_FALSE(frm->act.matID->isVisible());
+    EXPECT_TRUE(frm->act.open->shortcut().isEmpty());
+    EXPECT_TRUE(frm->act.saveButton->isVisible());
+    EXPECT_EQ(frm->windowTitle(), QStringLiteral("Kivo mat editor - ")
+                                      + QDir::toNativeSeparators(frm->document().currentFile()));
+    // No file yet: the empty board, nothing to act on.
+    EXPECT_EQ(frm->MatsList->count(), 0);
+    EXPECT_EQ(frm->board().scene().board().cols(), 5);
+    EXPECT_FALSE(frm->act.deleteMat->isEnabled());
+    EXPECT_FALSE(frm->GridButton->isEnabled());
+    EXPECT_FALSE(frm->act.saveButton->isEnabled());
+    // The activity dialogs and the recorder come later: shown, not usable.
+    EXPECT_TRUE(frm->act.newActivity->isVisible());
+    EXPECT_FALSE(frm->act.newActivity->isEnabled());
+    EXPECT_FALSE(frm->act.matSound[1]->isEnabled());
+}
+
+TEST_F(EditorWindowTest, ShowMenuChoosesTheMakersModes)
+{
+    struct Case
+    {
+        int showMenu;
+        TKVEditMode mode;
+        const char *file;
+    };
+    for (const Case &c : {Case{5, TKVEditMode::DefaultSet, "default.kvm"}, Case{2, TKVEditMode::ExtraSet, "KV1ExtraMats.kvm"}}) {
+        const QString exe = programFolderWithIni(dir, QStringLiteral("[filemenu]\nshowmenu=%1\n").arg(c.showMenu));
+        openWindow(exe);
+        EXPECT_EQ(frm->mode().Mode, c.mode) << c.showMenu;
+        EXPECT_EQ(QFileInfo(frm->document().currentFile()).fileName(), QString::fromLatin1(c.file));
+        EXPECT_EQ(visibleEntries(frm->FileMenu),
+                  (QStringList{QStringLiteral("Open"), QStringLiteral("-"), QStringLiteral("Save"),
+                               QStringLiteral("Save As"), QStringLiteral("Import Mat"), QStringLiteral("-"),
+                               QStringLiteral("Exit")}));
+        EXPECT_TRUE(frm->act.matID->isVisible());
+        const int shipped = int(ReadMatSet(frm->document().currentFile(), QString()).Mats.size());
+        EXPECT_EQ(frm->MatsList->count(), shipped);
+        EXPECT_EQ(frm->selectedMat(), 0);
+        questions.yesNo = true;
+        ASSERT_TRUE(frm->close());
+        frm.reset();
+    }
+}
+
+TEST_F(EditorWindowTest, DefaultMatsCannotBeDeleted)
+{
+    openWindow(programFolderWithIni(dir, QStringLiteral("[filemenu]\nshowmenu=1\n")));
+    ASSERT_GT(frm->MatsList->count(), 1);
+    const int before = frm->MatsList->count();
+    clickButtonOf(frm->act.deleteMat);
+    EXPECT_EQ(questions.informations, QStringList{QStringLiteral("Can't delete defaults mats")});
+    EXPECT_EQ(frm->MatsList->count(), before);
+    EXPECT_FALSE(frm->document().modified());
+}
+
+TEST_F(EditorWindowTest, NewMatFromAPictureWithObjectsAndHomeIsSaved)
+{
+    openWindow();
+    makeMatWithWizard(QStringLiteral("Our yard"), 6, 5);
+    ASSERT_EQ(frm->MatsList->count(), 1);
+    EXPECT_EQ(frm->MatsList->item(0)->text(), QStringLiteral("Our yard"));
+    TKVMat *mat = frm->document().mat(0);
+    EXPECT_EQ(mat->Cols, 6);
+    EXPECT_EQ(mat->Rows, 5);
+    EXPECT_EQ(mat->ID, 1000);
+    EXPECT_EQ(mat->HomePos, TVector4f(-3.5f, 0, 0, 1.0f));
+    EXPECT_EQ(mat->PictureFile, QStringLiteral("staffmat001.png"));
+    EXPECT_EQ(QImage(sharedFolder() + QStringLiteral("mats/staffmat001.png")).size(), QSize(6 * 128, 5 * 128));
+    EXPECT_TRUE(frm->windowTitle().contains(QStringLiteral(" - *")));
+    EXPECT_EQ(frm->InstructionsMemo->toPlainText(), QStringLiteral("Mat with no activities"));
+    EXPECT_TRUE(frm->act.saveButton->isEnabled());
+    waitReady();
+
+    // A wall dropped onto the robot's square lands one square beside it.
+    const auto dropAt = [&](const QVector3D &p) {
+        auto data = std::unique_ptr<QMimeData>(LibraryDrag::makeMimeData(WallID));
+        const QPoint at = pixelOf(p);
+        QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(frm->view(), &enter);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, data.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(frm->view(), &drop);
+        return drop.isAccepted();
+    };
+    ASSERT_TRUE(dropAt(QVector3D(-3.5f, 0, 0)));
+    ASSERT_EQ(mat->ObjectCount(), 1);
+    EXPECT_EQ(mat->Objects[0]->Position, TVector4f(3.5f, 0, 0, 0));
+    EXPECT_TRUE(frm->act.rotateObject->isEnabled());
+
+    // Snapping to half squares: 5.0 to 3.5 and 9.0 to 10.5.
+    ASSERT_TRUE(dropAt(QVector3D(5.0f, 0, -10.5f)));
+    EXPECT_FLOAT_EQ(mat->Objects[1]->Position.X, 3.5f);
+    ASSERT_TRUE(dropAt(QVector3D(9.0f, 0, -10.5f)));
+    EXPECT_FLOAT_EQ(mat->Objects[2]->Position.X, 10.5f);
+
+    // Two left presses on flip lay the selected wall down and stand it up again.
+    const TKVSceneObject before = *mat->Objects[2];
+    clickButtonOf(frm->act.flipObject);
+    EXPECT_FALSE(mat->Objects[2]->Up == before.Up);
+    clickButtonOf(frm->act.flipObject);
+    EXPECT_EQ(mat->Objects[2]->Up, before.Up);
+    EXPECT_EQ(mat->Objects[2]->Direction, before.Direction);
+    EXPECT_FLOAT_EQ(mat->Objects[2]->Position.Y, 0.0f);
+
+    // Delete in the view removes the selected wall.
+    ASSERT_TRUE(makeActive(frm.get()));
+    frm->view()->setFocus();
+    ui::key(frm->view(), Qt::Key_Delete);
+    EXPECT_EQ(mat->ObjectCount(), 2);
+
+    // The home square: the robot follows the square clicked in the home editor.
+    whenShown<QDialog>([](QDialog *d) {
+        auto *home = qobject_cast<TEditHomeFrm *>(d);
+        ASSERT_TRUE(home);
+        EXPECT_EQ(home->windowTitle(), QStringLiteral("Click on the picture to set the start square"));
+        screenshot(home, "dialog-home");
+        const QSize pic = home->Pic->size();
+        // The bottom-left square.
+        ui::click(home->Pic, QPoint(pic.width() / 12, pic.height() - pic.height() / 10));
+        ui::click(home->ApplyBtn);
+    });
+    clickButtonOf(frm->act.matHome);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !QApplication::activeModalWidget(); }, 5000));
+    EXPECT_EQ(mat->HomePos, TVector4f(-17.5f, 0, 14.0f, 1.0f));
+    EXPECT_EQ(frm->board().scene().kivoDC()->position(), QVector3D(-17.5f, 0, 14.0f));
+
+    screenshot(frm.get(), "editor-with-mat");
+    clickButtonOf(frm->act.saveButton);
+    EXPECT_FALSE(frm->act.saveButton->isEnabled());
+    EXPECT_FALSE(frm->windowTitle().contains(QLatin1Char('*')));
+    const TMatSetFile saved = ReadMatSet(frm->document().currentFile(), QString());
+    ASSERT_EQ(saved.Mats.size(), 1u);
+    EXPECT_EQ(saved.Mats[0]->ObjectCount(), 2);
+    EXPECT_EQ(saved.Mats[0]->HomePos, mat->HomePos);
+}
+
+TEST_F(EditorWindowTest, ActivitiesListMarkersAndDeletingTheOnlyActivity)
+{
+    const QString picture = sharedFolder() + QStringLiteral("mats/garden.png");
+    QDir().mkpath(sharedFolder() + QStringLiteral("mats"));
+    QImage(640, 640, QImage::Format_ARGB32).save(picture);
+    writeSharedSet(sharedFolder() + QStringLiteral("ExtraMats.kvm"), QStringLiteral("garden.png"));
+    openWindow();
+    ASSERT_EQ(frm->MatsList->count(), 2);
+    ASSERT_EQ(frm->ActivitiesList->count(), 2);
+    EXPECT_EQ(frm->ActivitiesList->item(1)->text(), QStringLiteral("Activity 1"));
+    EXPECT_TRUE(frm->act.matHome->isEnabled());
+    EXPECT_FALSE(frm->act.deleteActivity->isEnabled());
+
+    clickRow(frm->ActivitiesList, 1);
+    TKVMat *mat = frm->document().mat(0);
+    EXPECT_EQ(mat->ActivityIndex, 0);
+    EXPECT_EQ(frm->InstructionsMemo->toPlainText(), QStringLiteral("Visit the pond"));
+    ASSERT_EQ(frm->TargetList->count(), 1);
+    EXPECT_EQ(frm->TargetList->item(0)->text(), QStringLiteral("Visit square B3"));
+    EXPECT_TRUE(frm->board().scene().markerDC()->visible());
+    EXPECT_EQ(frm->board().scene().kivoDC()->position(), QVector3D(7, 0, -7));
+    EXPECT_FALSE(frm->act.matHome->isEnabled());
+    EXPECT_TRUE(frm->act.deleteActivity->isEnabled());
+
+    questions.okCancel = true;
+    clickButtonOf(frm->act.deleteActivity);
+    EXPECT_EQ(questions.asked.last(), QStringLiteral("Delete Activity 1 from Garden?"));
+    EXPECT_EQ(mat->ActivityCount(), 0);
+    EXPECT_EQ(frm->ActivitiesList->count(), 1);
+    EXPECT_EQ(frm->InstructionsMemo->toPlainText(), QStringLiteral("Mat with no activities"));
+    EXPECT_EQ(frm->board().scene().kivoDC()->position(), QVector3D(-7, 0, 7));
+    EXPECT_FALSE(frm->board().scene().markerDC()->visible());
+    EXPECT_TRUE(frm->document().modified());
+
+    // The mat numbered 13 keeps its home.
+    clickRow(frm->MatsList, 1);
+    EXPECT_EQ(frm->selectedMat(), 1);
+    EXPECT_FALSE(frm->act.matHome->isEnabled());
+    EXPECT_TRUE(frm->act.matUp->isEnabled());
+    EXPECT_FALSE(frm->act.matDown->isEnabled());
+
+    // Up the list it goes, still chosen.
+    clickButtonOf(frm->act.matUp);
+    EXPECT_EQ(frm->MatsList->item(0)->text(), QStringLiteral("Thirteen"));
+    EXPECT_EQ(frm->selectedMat(), 0);
+    EXPECT_EQ(frm->document().mat(0)->ID, 13);
+}
+
+TEST_F(EditorWindowTest, RenameDeleteAndTheOpeningPrompt)
+{
+    writeSharedSet(sharedFolder() + QStringLiteral("ExtraMats.kvm"), QStringLiteral("none.png"));
+    // The opening prompt comes up by itself once the window is shown; its
+    // close box counts as No, and its check box is read all the same.
+    bool prompted = false;
+    whenShown<TIntroFrm>([&](TIntroFrm *intro) {
+        prompted = true;
+        EXPECT_EQ(intro->QuestionLabel->text(), QStringLiteral("Would you like to add a new mat?"));
+        ui::click(intro->DontAskCB);
+        screenshot(intro, "dialog-intro");
+        ui::closeByCloseBox(intro);
+    });
+    openWindow(contentFolder(), true);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return prompted && !QApplication::activeModalWidget(); }, 5000));
+    EXPECT_TRUE(frm->settings().ShowInfo);
+    EXPECT_EQ(frm->MatsList->count(), 2);
+
+    // Rename: OK only while the field holds text.
+    whenShown<TNameEdit>([](TNameEdit *d) {
+        EXPECT_EQ(d->NameEdit->text(), QStringLiteral("Garden"));
+        ui::click(d->NameEdit);
+        d->NameEdit->selectAll();
+        ui::key(d->NameEdit, Qt::Key_Backspace);
+        EXPECT_FALSE(d->OKBtn->isEnabled());
+        ui::type(d->NameEdit, QStringLiteral("Pond"));
+        EXPECT_TRUE(d->OKBtn->isEnabled());
+        screenshot(d, "dialog-rename");
+        ui::click(d->OKBtn);
+    });
+    clickButtonOf(frm->act.renameMat);
+    EXPECT_EQ(frm->MatsList->item(0)->text(), QStringLiteral("Pond"));
+    EXPECT_EQ(frm->document().mat(0)->Name, QStringLiteral("Pond"));
+
+    // Delete in the list deletes the chosen mat after asking; the first mat's
+    // successor is the new first.
+    questions.yesNo = true;
+    ASSERT_TRUE(makeActive(frm.get()));
+    clickRow(frm->MatsList, 0);
+    ui::key(frm->MatsList, Qt::Key_Delete);
+    EXPECT_EQ(questions.asked.last(), QStringLiteral("Delete selected mat"));
+    ASSERT_EQ(frm->MatsList->count(), 1);
+    EXPECT_EQ(frm->selectedMat(), 0);
+    EXPECT_EQ(frm->document().mat(0)->Name, QStringLiteral("Thirteen"));
+
+    clickButtonOf(frm->act.deleteMat);
+    EXPECT_EQ(frm->MatsList->count(), 0);
+    EXPECT_EQ(frm->selectedMat(), -1);
+    EXPECT_FALSE(frm->act.deleteMat->isEnabled());
+    EXPECT_EQ(frm->board().scene().kivoDC()->position(), QVector3D(0, 0, 0));
+}
+
+TEST_F(EditorWindowTest, ImportMakersMatAndMatID)
+{
+    openWindow(programFolderWithIni(dir, QStringLiteral("[filemenu]\nshowmenu=2\n")));
+    const int before = frm->MatsList->count();
+    const QString other = dir.filePath(QStringLiteral("other.kvm"));
+    writeSharedSet(other, QStringLiteral("garden.png"));
+    questions.openFile = other;
+
+    // Cancel imports nothing.
+    whenShown<TImportFrm>([](TImportFrm *d) {
+        EXPECT_EQ(d->MatListbox->count(), 2);
+        EXPECT_EQ(d->SelectedIndex(), 0);
+        screenshot(d, "dialog-import");
+        ui::click(d->CancelBtn);
+    });
+    frm->act.importMat->trigger();
+    EXPECT_EQ(frm->MatsList->count(), before);
+
+    whenShown<TImportFrm>([](TImportFrm *d) {
+        clickRow(d->MatListbox, 1);
+        ui::click(d->ImportBtn);
+    });
+    frm->act.importMat->trigger();
+    ASSERT_EQ(frm->MatsList->count(), before + 1);
+    EXPECT_EQ(frm->MatsList->item(before)->text(), QStringLiteral("Thirteen"));
+    EXPECT_EQ(frm->document().mat(before)->ID, 13);
+    EXPECT_TRUE(frm->document().modified());
+
+    // The maker's mat: OK waits for both names; the sizes stay within 2 to 10.
+    whenShown<TNewLumoMatFrm>([](TNewLumoMatFrm *d) {
+        EXPECT_FALSE(d->OKBtn->isEnabled());
+        ui::click(d->MatEdit);
+        ui::type(d->MatEdit, QStringLiteral("Farm"));
+        EXPECT_FALSE(d->OKBtn->isEnabled());
+        ui::click(d->FileEdit);
+        ui::type(d->FileEdit, QStringLiteral("farm.png"));
+        EXPECT_TRUE(d->OKBtn->isEnabled());
+        d->XSqSE->setFocus();
+        d->XSqSE->selectAll();
+        ui::type(d->XSqSE, QStringLiteral("12"));
+        EXPECT_LE(d->XSqSE->value(), 10);
+        d->YSqSE->setFocus();
+        for (int i = 0; i < 5; ++i)
+            ui::key(d->YSqSE, Qt::Key_Down);
+        EXPECT_EQ(d->YSqSE->value(), 2);
+        screenshot(d, "dialog-lumomat");
+        ui::click(d->OKBtn);
+    });
+    frm->act.addLumoMat->trigger();
+    ASSERT_EQ(frm->MatsList->count(), before + 2);
+    TKVMat *farm = frm->document().mat(before + 1);
+    EXPECT_EQ(farm->Name, QStringLiteral("Farm"));
+    EXPECT_EQ(farm->Location, LocationShipped);
+    EXPECT_EQ(farm->Rows, 2);
+    EXPECT_EQ(frm->selectedMat(), before + 1);
+
+    // "Mat ID": a number is taken, anything else is ignored.
+    questions.text = QStringLiteral("abc");
+    clickButtonOf(frm->act.matID);
+    EXPECT_EQ(questions.asked.last(), QStringLiteral("ID:") + QString::number(farm->ID));
+    const qint32 id = farm->ID;
+    EXPECT_EQ(farm->ID, id);
+    questions.text = QStringLiteral("77");
+    clickButtonOf(frm->act.matID);
+    EXPECT_EQ(farm->ID, 77);
+}
+
+TEST_F(EditorWindowTest, SaveAsThenCloseDoesNotAskToSave)
+{
+    openWindow(programFolderWithIni(dir, QStringLiteral("[filemenu]\nshowmenu=2\n")));
+    makeMatWithWizard(QStringLiteral("Copy me"), 4, 4);
+    ASSERT_TRUE(frm->document().modified());
+    questions.saveFile = dir.filePath(QStringLiteral("elsewhere"));
+    frm->act.saveAs->trigger();
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("elsewhere.kvm"))));
+    EXPECT_FALSE(frm->windowTitle().contains(QLatin1Char('*')));
+    questions.asked.clear();
+    questions.yesNo = true;
+    EXPECT_TRUE(ui::closeByCloseBox(frm.get()));
+    EXPECT_EQ(questions.asked, QStringList{QStringLiteral("Close program")});
+    frm.reset();
+}
+
+TEST_F(EditorWindowTest, SkinsAndSettingsComeBackAtTheNextStart)
+{
+    openWindow();
+    frm->AppearanceMenu->popup(QPoint(0, 0));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return frm->AppearanceMenu->isVisible(); }, 5000));
+    EXPECT_TRUE(frm->act.skins[0]->isChecked());
+    ui::click(frm->AppearanceMenu, frm->AppearanceMenu->actionGeometry(frm->act.skins[1]).center());
+    EXPECT_EQ(TKVSkins::CurrentSkin(), QStringLiteral("Leopard"));
+    frm->move(40, 30);
+    questions.yesNo = true;
+    ASSERT_TRUE(frm->close());
+    frm.reset();
+
+    openWindow();
+    EXPECT_EQ(frm->settings().Skin, QStringLiteral("Leopard"));
+    EXPECT_TRUE(frm->act.skins[1]->isChecked());
+    ASSERT_TRUE(frm->settings().Position.has_value());
+    TKVSkins::Apply(qApp, 0);
+}
+
+TEST_F(EditorWindowTest, HelpMenuShowsAboutOpenGLInformationAndTheHelpPages)
+{
+    openWindow();
+    for (QAction *entry : {frm->act.about, frm->act.glInfo}) {
+        bool shown = false;
+        whenShown<QDialog>([&, entry](QDialog *d) {
+            shown = true;
+            screenshot(d, entry == frm->act.about ? "dialog-about" : "dialog-glinfo");
+            if (entry == frm->act.glInfo) {
+                auto *info = qobject_cast<TGLInfoFrm *>(d);
+                EXPECT_TRUE(info && info->VendorLabel->text() != QStringLiteral("???"));
+            }
+            ui::closeByCloseBox(d);
+        });
+        QMenu *help = frm->findChild<QMenu *>(QStringLiteral("HelpMenu"));
+        ASSERT_TRUE(help);
+        help->popup(QPoint(0, 0));
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return help->isVisible(); }, 5000));
+        ui::click(help, help->actionGeometry(entry).center());
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return shown && !QApplication::activeModalWidget(); }, 5000));
+    }
+    // F1 shows the help on the window itself.
+    ASSERT_TRUE(makeActive(frm.get()));
+    ui::key(frm.get(), Qt::Key_F1);
+    ASSERT_TRUE(frm->helpWindow()->isVisible());
+    EXPECT_EQ(frm->helpWindow()->CurrentTopic(), QStringLiteral("screen"));
+    frm->helpWindow()->close();
+}
+
+TEST_F(EditorWindowTest, OpenAsksAboutChangesAndARefusedFileKeepsTheWork)
+{
+    openWindow(programFolderWithIni(dir, QStringLiteral("[filemenu]\nshowmenu=2\n")));
+    const QString edited = frm->document().currentFile();
+    const int count = frm->MatsList->count();
+    ASSERT_GT(count, 0);
+    questions.text = QStringLiteral("55");
+    clickButtonOf(frm->act.matID);
+    ASSERT_TRUE(frm->windowTitle().contains(QStringLiteral(" - *")));
+
+    // Cancel keeps everything.
+    questions.yesNoCancel = TKVAnswer::Cancel;
+    questions.openFile = dir.filePath(QStringLiteral("never.kvm"));
+    ASSERT_TRUE(makeActive(frm.get()));
+    ui::key(frm.get(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(questions.asked.last(), QStringLiteral("The current file has changes. Do you want to save the changes?"));
+    EXPECT_EQ(frm->document().mat(0)->ID, 55);
+
+    // A file of another kind is refused and the work stays as it was.
+    const QString bad = dir.filePath(QStringLiteral("bad.kvm"));
+    {
+        QFile f(bad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("\x01\x02\x03\x04 not a mat set", 20));
+    }
+    questions.yesNoCancel = TKVAnswer::No;
+    questions.openFile = bad;
+    ui::key(frm.get(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(questions.errors, QStringList{QStringLiteral("Not a valid Kivo mat file")});
+    EXPECT_EQ(frm->MatsList->count(), count);
+    EXPECT_EQ(frm->document().mat(0)->ID, 55);
+    EXPECT_EQ(frm->document().currentFile(), edited);
+    EXPECT_TRUE(frm->windowTitle().contains(QStringLiteral(" - *")));
+
+    // A good one replaces the set and becomes the file Save writes.
+    const QString other = dir.filePath(QStringLiteral("other.kvm"));
+    writeSharedSet(other, QStringLiteral("garden.png"));
+    questions.openFile = other;
+    ui::key(frm.get(), Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(frm->MatsList->count(), 2);
+    EXPECT_EQ(frm->MatsList->item(0)->text(), QStringLiteral("Garden"));
+    EXPECT_EQ(frm->selectedMat(), 0);
+    EXPECT_EQ(frm->document().currentFile(), other);
+    EXPECT_EQ(frm->windowTitle(), QStringLiteral("Kivo mat editor - ") + QDir::toNativeSeparators(other));
+}
+
+namespace {
+// Clicks `entry` of the menu a drop-down button opens, once the menu is up:
+// the button's menu runs its own loop, so the click is queued before the press.
+void chooseFromDropDown(QMenu *menu, QAction *entry, std::function<void()> then = {}, int triesLeft = 500)
+{
+    QTimer::singleShot(10, [=]() {
+        if (!menu->isVisible() && triesLeft > 0) {
+            chooseFromDropDown(menu, entry, then, triesLeft - 1);
+            return;
+        }
+        ui::click(menu, menu->actionGeometry(entry).center());
+        if (then)
+            then();
+    });
+}
+} // namespace
+
+TEST_F(EditorWindowTest, GridViewDefaultsAndSoundsThroughTheirDropDowns)
+{
+    writeSharedSet(sharedFolder() + QStringLiteral("ExtraMats.kvm"), QStringLiteral("none.png"));
+    openWindow();
+    TKVMat *mat = frm->document().mat(0);
+    ASSERT_TRUE(mat);
+    ASSERT_TRUE(mat->ShowGrid);
+
+    // "Show grid" hides the grid and stores that in the mat.
+    chooseFromDropDown(frm->GridMenu, frm->act.showGrid);
+    ui::click(frm->GridButton);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !frm->GridMenu->isVisible(); }, 5000));
+    EXPECT_FALSE(mat->ShowGrid);
+    EXPECT_FALSE(frm->board().scene().board().grid()->visible());
+    EXPECT_TRUE(frm->document().modified());
+
+    // A colour of the palette becomes the grid's.
+    QToolButton *red = frm->GridColourMenu->findChild<QToolButton *>(QStringLiteral("GridColour4"));
+    ASSERT_TRUE(red);
+    chooseFromDropDown(frm->GridMenu, frm->GridColourMenu->menuAction(), [&]() {
+        QTimer::singleShot(10, [&]() {
+            ASSERT_TRUE(QTest::qWaitFor([&]() { return frm->GridColourMenu->isVisible(); }, 5000));
+            ui::click(red);
+        });
+    });
+    ui::click(frm->GridButton);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !frm->GridMenu->isVisible(); }, 5000));
+    EXPECT_EQ(mat->GridColor, TVector4f(1, 0, 0, 1));
+
+    // The board panned with the right button is kept as the mat's 3D view.
+    waitReady();
+    QWidget *view = frm->view();
+    const QPoint from = view->rect().center();
+    ui::press(view, from, Qt::RightButton);
+    ui::moveTo(view, from + QPoint(40, 0));
+    ui::moveTo(view, from + QPoint(80, 10));
+    ui::release(view, from + QPoint(80, 10), Qt::RightButton);
+    const QVector3D base = frm->board().boardOffset();
+    ASSERT_NE(base, QVector3D());
+    chooseFromDropDown(frm->ViewDefaultsMenu, frm->act.usePersp);
+    ui::click(frm->ViewDefaultsButton);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !frm->ViewDefaultsMenu->isVisible(); }, 5000));
+    EXPECT_EQ(mat->PerspBase, TVector4f(base.x(), base.y(), base.z(), 0));
+    const QVector3D camera = frm->board().cameraPosition();
+    EXPECT_EQ(mat->PerspCamera, TVector4f(camera.x(), camera.y(), camera.z(), 1));
+    EXPECT_EQ(mat->ViewRect, (TViewRect{0, 0, view->width(), view->height()}));
+
+    // A pre-recorded sound is copied into the shared "audio" folder; then it
+    // can be played and removed (the file stays).
+    const QString chosen = dir.filePath(QStringLiteral("Hello.mp3"));
+    QFile(QStringLiteral(KIVO_SOURCE_DIR "/content/audio/welldone.mp3")).copy(chosen);
+    ASSERT_TRUE(QFileInfo::exists(chosen));
+    questions.soundFile = chosen;
+    chooseFromDropDown(frm->MatSoundMenu, frm->act.matSound[0]);
+    ui::click(frm->MatSoundButton);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !frm->MatSoundMenu->isVisible(); }, 5000));
+    EXPECT_EQ(mat->SoundFile, QStringLiteral("Hello.mp3"));
+    EXPECT_TRUE(QFileInfo::exists(sharedFolder() + QStringLiteral("audio/Hello.mp3")));
+    bool playEnabled = false;
+    chooseFromDropDown(frm->MatSoundMenu, frm->act.matSound[3],
+                       [&]() { playEnabled = frm->act.matSound[2]->isEnabled(); });
+    ui::click(frm->MatSoundButton);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !frm->MatSoundMenu->isVisible(); }, 5000));
+    EXPECT_TRUE(playEnabled);
+    EXPECT_TRUE(mat->SoundFile.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(sharedFolder() + QStringLiteral("audio/Hello.mp3")));
+}

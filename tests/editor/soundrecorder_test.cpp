@@ -1,0 +1,97 @@
+#include "decodedaudio.h"
+#include "soundrecorder.h"
+
+#include <QAudioSink>
+#include <QBuffer>
+#include <QFile>
+#include <QMediaDevices>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+using namespace kivotest;
+
+namespace {
+
+// The test command's sound server has a microphone that hears whatever is
+// played into its null output.
+int testMicrophone(const TSoundRecorder &recorder)
+{
+    for (int i = 0; i < recorder.deviceCount(); ++i) {
+        if (recorder.deviceName(i).contains(QStringLiteral("kivo_mic")))
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+TEST(SoundRecorder, RecordsWhatTheMicrophoneHearsWithLevelsPauseAndResume)
+{
+    TSoundRecorder recorder;
+    const int mic = testMicrophone(recorder);
+    if (mic < 0)
+        GTEST_SKIP() << "needs the test command's sound server with its kivo_mic input";
+    ASSERT_TRUE(recorder.selectDevice(mic));
+    kivotest::TTone tone(660.0);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("instructions.wma"));
+    ASSERT_TRUE(recorder.start(path)) << recorder.errorString().toStdString();
+    EXPECT_EQ(recorder.state(), TSoundRecorder::TState::Recording);
+    bool heard = false;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            heard = heard || recorder.leftLevel() > 3000;
+            return recorder.framesRecorded() >= 30000 && heard;
+        },
+        10000));
+    EXPECT_FALSE(QFile::exists(path));
+
+    // While paused nothing more is taken.
+    recorder.pause();
+    EXPECT_EQ(recorder.state(), TSoundRecorder::TState::Paused);
+    QTest::qWait(150); // what was already on its way may still arrive
+    const qint64 atPause = recorder.framesRecorded();
+    QTest::qWait(400);
+    EXPECT_LE(recorder.framesRecorded() - atPause, 4410);
+    recorder.resume();
+    EXPECT_EQ(recorder.state(), TSoundRecorder::TState::Recording);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.framesRecorded() >= atPause + 20000; }, 10000));
+
+    ASSERT_TRUE(recorder.stop()) << recorder.errorString().toStdString();
+    EXPECT_EQ(recorder.state(), TSoundRecorder::TState::Idle);
+    EXPECT_EQ(recorder.leftLevel(), 0);
+    const TDecoded decoded = decode(path);
+    EXPECT_EQ(decoded.codec, AV_CODEC_ID_WMAV2);
+    EXPECT_EQ(decoded.sampleRate, 44100);
+    ASSERT_GE(decoded.channels, 1);
+    EXPECT_GE(std::int64_t(decoded.samples[0].size()), recorder.framesRecorded());
+    EXPECT_NEAR(pitch(decoded.samples[0], 44100), 660.0, 15.0);
+}
+
+TEST(SoundRecorder, WithoutAWorkingMicrophoneNothingStartsAndNoFileIsMade)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("none.wma"));
+
+    TSoundRecorder none(QList<QAudioDevice>{}, nullptr);
+    EXPECT_EQ(none.deviceCount(), 0);
+    EXPECT_FALSE(none.selectDevice(0));
+    EXPECT_FALSE(none.start(path));
+    EXPECT_EQ(none.errorString(), QStringLiteral("No microphone found"));
+
+    // An input that is listed but cannot be opened.
+    TSoundRecorder broken(QList<QAudioDevice>{QAudioDevice()}, nullptr);
+    ASSERT_EQ(broken.deviceCount(), 1);
+    EXPECT_FALSE(broken.start(path));
+    EXPECT_FALSE(broken.errorString().isEmpty());
+    EXPECT_EQ(broken.state(), TSoundRecorder::TState::Idle);
+    EXPECT_FALSE(broken.stop());
+
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty())
+        << QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(' ')).toStdString();
+}
