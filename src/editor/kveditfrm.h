@@ -126,6 +126,8 @@ private:
     void matHome();
     void matID();
     void activityHome();
+    void newActivity();
+    void editActivity();
     void deleteActivity();
     void moveActivity(int delta);
     // Sounds of the mat (`activity` false) or of the chosen activity.
