@@ -1,6 +1,7 @@
 #include "kveditfrm.h"
 
 #include "aboutfrm.h"
+#include "editactivityfrm.h"
 #include "edithomefrm.h"
 #include "editorboard.h"
 #include "editorquestions.h"
@@ -17,6 +18,7 @@
 #include "nameedit.h"
 #include "newlumomatfrm.h"
 #include "newmatfrm.h"
+#include "newtaskfrm.h"
 #include "objectlibrarypanel.h"
 #include "rightclicktoolbutton.h"
 #include "windowplacement.h"
@@ -366,15 +368,13 @@ void TKVEditFrm::createActions()
     onTriggered(act.matDown, [this]() { moveMat(1); });
     onTriggered(act.matID, [this]() { matID(); });
     onTriggered(act.activityHome, [this]() { activityHome(); });
+    onTriggered(act.newActivity, [this]() { newActivity(); });
+    onTriggered(act.editActivity, [this]() { editActivity(); });
     onTriggered(act.deleteActivity, [this]() { deleteActivity(); });
     onTriggered(act.activityUp, [this]() { moveActivity(-1); });
     onTriggered(act.activityDown, [this]() { moveActivity(1); });
     MatsList->addAction(act.deleteMat);
 
-    // Creating and editing activities come with the activity dialogs; until
-    // then the commands are shown but cannot be used.
-    act.newActivity->setEnabled(false);
-    act.editActivity->setEnabled(false);
 
     // Help.
     const QString helpFolder = TKVHelpWindow::HelpFolder(m_folders.ExeFolder, QStringLiteral("KVEditor"));
@@ -788,6 +788,8 @@ void TKVEditFrm::refreshStates()
     act.matUp->setEnabled(s.MoveMatUp);
     act.matDown->setEnabled(s.MoveMatDown);
     act.saveButton->setEnabled(s.SaveButton);
+    act.newActivity->setEnabled(s.MatSelected);
+    act.editActivity->setEnabled(s.ActivitySelected);
     act.deleteActivity->setEnabled(s.ActivitySelected);
     act.activityHome->setEnabled(s.ActivitySelected);
     ActivitySoundButton->setEnabled(s.ActivitySelected);
@@ -1035,6 +1037,38 @@ void TKVEditFrm::activityHome()
     if (dialog.exec() != QDialog::Accepted)
         return;
     showCurrentActivity();
+    markModified();
+}
+
+void TKVEditFrm::newActivity()
+{
+    TKVMat *mat = currentMat();
+    if (!mat || !m_document->HasPicture(*mat))
+        return;
+    TNewTaskFrm dialog(this, m_folders, mat, m_player);
+    if (dialog.RunModal() != mrOk)
+        return;
+    // The new activity becomes the chosen one, with its own (empty) objects.
+    m_board->controller().clearSelection();
+    mat->ActivityIndex = mat->ActivityCount() - 1;
+    rebuildActivityList(mat->ActivityCount());
+    showCurrentActivity();
+    m_board->showCurrentActivity(*mat);
+    markModified();
+}
+
+void TKVEditFrm::editActivity()
+{
+    TKVMat *mat = currentMat();
+    const int entry = selectedEntry();
+    if (!mat || entry <= 0 || !mat->GetActivity(entry - 1))
+        return;
+    TEditActivityFrm dialog(this, m_folders, mat, entry - 1, m_player);
+    if (dialog.RunModal() != mrOk)
+        return;
+    rebuildActivityList(entry);
+    showCurrentActivity();
+    m_board->showCurrentActivity(*mat);
     markModified();
 }
 

@@ -134,6 +134,8 @@ private:
     void matHome();
     void matID();
     void activityHome();
+    void newActivity();
+    void editActivity();
     void deleteActivity();
     void moveActivity(int delta);
     // Sounds of the mat (`activity` false) or of the chosen activity.

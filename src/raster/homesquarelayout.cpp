@@ -41,6 +41,30 @@ void frame(QImage &image, const QRect &r, QRgb colour)
 
 } // namespace
 
+void DrawCellMark(QImage &image, const SquareMarkInfo &cell)
+{
+    const int w = cell.Right - cell.Left;
+    const int h = cell.Bottom - cell.Top;
+    if (w <= 0 || h <= 0 || cell.Marker == 0)
+        return;
+    // The marks' insets are in a board tile's pixels; drawn straight into a
+    // small cell the cross and the tick shrink to nothing. So the mark is
+    // drawn on a tile of the board's size and shrunk to the cell: it looks
+    // as it will on the board.
+    const int tileW = MarkTileSize;
+    const int tileH = std::max(1, roundHalfEven(double(MarkTileSize) * h / w));
+    QImage tile(tileW, tileH, QImage::Format_ARGB32);
+    tile.fill(Qt::transparent);
+    SquareMarkInfo onTile = cell;
+    onTile.Left = 0;
+    onTile.Top = 0;
+    onTile.Right = tileW;
+    onTile.Bottom = tileH;
+    DrawSquareMark(tile, onTile);
+    QPainter p(&image);
+    p.drawImage(QPoint(cell.Left, cell.Top), LanczosResize(tile, w, h));
+}
+
 QSize HomePictureSize(const QSize &picture, int cols, int rows)
 {
     if (picture.isEmpty() || cols <= 0 || rows <= 0)
@@ -169,7 +193,7 @@ void PaintHomeOverlay(QImage &image,
         frame(image, r, red);
         frame(image, r.adjusted(1, 1, -1, -1), red);
         if (c.Marker != 0)
-            DrawSquareMark(image, c);
+            DrawCellMark(image, c);
     }
     if (homeCell < 0 || homeCell >= int(cells.size()) || robot.isNull())
         return;

@@ -40,6 +40,14 @@ QRect HomeRobotRect(const SquareMarkInfo &cell, int heading);
 int RotateHeadingClockwise(int heading);
 int RotateHeadingAnticlockwise(int heading);
 
+// The side of a board square's texture the marks are drawn for (the shipped
+// mats' squares are 128 pixels).
+inline constexpr int MarkTileSize = 128;
+
+// Paints a cell's mark into its rectangle of `image` as the board shows it,
+// shrunk (or grown) from a tile of MarkTileSize pixels.
+void DrawCellMark(QImage &image, const SquareMarkInfo &cell);
+
 // Paints the square frames, the target marks and the robot over a picture
 // control's image (cells in that image's pixels).
 void PaintHomeOverlay(QImage &image,

@@ -79,7 +79,12 @@ TEST(HomeSquareLayout, TargetSquaresAreMarkedWithTheirMarks)
     EXPECT_EQ(image.pixel(101, 151), qRgb(255, 0, 0));
     EXPECT_EQ(image.pixel(0, 150), qRgb(0, 0, 0));
     EXPECT_EQ(image.pixel(1, 150), qRgb(255, 255, 255));
-    EXPECT_EQ(image.pixel(150, 150), qRgb(0, 0, 255)); // centre of the cross
+    // Centre of the cross, shrunk from a board tile: blue within the
+    // resampler's rounding.
+    const QColor centre = image.pixelColor(150, 150);
+    EXPECT_LT(centre.red(), 16);
+    EXPECT_LT(centre.green(), 16);
+    EXPECT_GT(centre.blue(), 239);
 }
 
 TEST(HomeSquareLayout, RobotTurnsWithTheHeading)
@@ -126,4 +131,34 @@ TEST(HomeSquareLayout, RotateButtonsGoRoundTheFourHeadings)
     EXPECT_EQ(seen, (std::vector<int>{180, 270, 0, 90}));
     EXPECT_EQ(RotateHeadingClockwise(-90), 270);
     EXPECT_EQ(RotateHeadingAnticlockwise(360), 0);
+}
+
+TEST(HomeSquareLayout, MarksInSmallCellsLookAsOnTheBoard)
+{
+    // In a 44-pixel cell (a 10-square mat) every mark still shows, at the
+    // places a board tile has it.
+    const struct
+    {
+        quint8 marker;
+        QPoint inside; // a point of the mark, in cell pixels
+    } cases[] = {{MarkerSquare, {1, 22}}, {MarkerCircle, {22, 2}}, {MarkerCross, {22, 22}},
+                 {MarkerTick, {18, 28}}};
+    for (const auto &c : cases) {
+        QImage image(100, 100, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        SquareMarkInfo cell;
+        cell.Left = 50;
+        cell.Top = 10;
+        cell.Right = 94;
+        cell.Bottom = 54;
+        cell.Selected = true;
+        cell.Marker = c.marker;
+        cell.Color = 0xFF0000; // blue
+        DrawCellMark(image, cell);
+        const QColor seen = image.pixelColor(cell.Left + c.inside.x(), cell.Top + c.inside.y());
+        EXPECT_GT(seen.blue(), 200) << int(c.marker);
+        EXPECT_LT(seen.red(), 120) << int(c.marker);
+        // Nothing outside the cell.
+        EXPECT_EQ(image.pixel(cell.Left - 1, cell.Top + 22), qRgb(255, 255, 255)) << int(c.marker);
+    }
 }

@@ -1,0 +1,139 @@
+#include "activityicons.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QPixmap>
+
+namespace {
+
+QPainterPath stroke(const QPainterPath &path, qreal width)
+{
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    return stroker.createStroke(path).simplified();
+}
+
+// A round arrow turning clockwise (or the other way when mirrored).
+QPainterPath turnArrow(qreal s, bool clockwise)
+{
+    QPainterPath arc;
+    const QRectF round(s * 0.2, s * 0.22, s * 0.6, s * 0.6);
+    arc.arcMoveTo(round, 200);
+    arc.arcTo(round, 200, -250);
+    QPainterPath shape = stroke(arc, s * 0.13);
+    const QPointF end = arc.currentPosition();
+    QPainterPath head;
+    head.moveTo(end + QPointF(-s * 0.16, -s * 0.08));
+    head.lineTo(end + QPointF(s * 0.14, -s * 0.1));
+    head.lineTo(end + QPointF(-s * 0.02, s * 0.18));
+    head.closeSubpath();
+    shape = shape.united(head);
+    if (!clockwise) {
+        QTransform mirror;
+        mirror.translate(s, 0);
+        mirror.scale(-1, 1);
+        shape = mirror.map(shape);
+    }
+    return shape;
+}
+
+QPixmap draw(const QString &name, int size)
+{
+    QPixmap pix(size, size);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal s = size;
+    const QColor dark(60, 60, 60);
+    p.setPen(QPen(dark, qMax(1.0, s / 20.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (name == QLatin1String("apply")) {
+        QPainterPath tick;
+        tick.moveTo(s * 0.18, s * 0.52);
+        tick.lineTo(s * 0.42, s * 0.76);
+        tick.lineTo(s * 0.84, s * 0.24);
+        p.setBrush(QColor(40, 160, 60));
+        p.drawPath(stroke(tick, s * 0.16));
+    } else if (name == QLatin1String("cancel")) {
+        QPainterPath cross;
+        cross.moveTo(s * 0.25, s * 0.25);
+        cross.lineTo(s * 0.75, s * 0.75);
+        cross.moveTo(s * 0.75, s * 0.25);
+        cross.lineTo(s * 0.25, s * 0.75);
+        p.setBrush(QColor(215, 50, 50));
+        p.drawPath(stroke(cross, s * 0.16));
+    } else if (name == QLatin1String("type")) {
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(s * 0.14, s * 0.12, s * 0.72, s * 0.76));
+        p.setBrush(QColor(60, 130, 230));
+        for (int i = 0; i < 3; ++i)
+            p.drawRect(QRectF(s * 0.26, s * (0.24 + i * 0.2), s * 0.48, s * 0.1));
+    } else if (name == QLatin1String("sum")) {
+        QPainterPath sigma;
+        sigma.moveTo(s * 0.78, s * 0.2);
+        sigma.lineTo(s * 0.24, s * 0.2);
+        sigma.lineTo(s * 0.54, s * 0.5);
+        sigma.lineTo(s * 0.24, s * 0.8);
+        sigma.lineTo(s * 0.78, s * 0.8);
+        p.setBrush(QColor(230, 150, 30));
+        p.drawPath(stroke(sigma, s * 0.13));
+    } else if (name == QLatin1String("rotate-cw") || name == QLatin1String("rotate-acw")) {
+        p.setBrush(QColor(60, 130, 230));
+        p.drawPath(turnArrow(s, name == QLatin1String("rotate-cw")));
+    } else if (name == QLatin1String("sound")) {
+        QPainterPath speaker;
+        speaker.moveTo(s * 0.12, s * 0.38);
+        speaker.lineTo(s * 0.3, s * 0.38);
+        speaker.lineTo(s * 0.52, s * 0.16);
+        speaker.lineTo(s * 0.52, s * 0.84);
+        speaker.lineTo(s * 0.3, s * 0.62);
+        speaker.lineTo(s * 0.12, s * 0.62);
+        speaker.closeSubpath();
+        p.setBrush(QColor(120, 80, 200));
+        p.drawPath(speaker);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(120, 80, 200), qMax(1.5, s / 12.0), Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(s * 0.42, s * 0.3, s * 0.3, s * 0.4), -50 * 16, 100 * 16);
+        p.drawArc(QRectF(s * 0.4, s * 0.16, s * 0.48, s * 0.68), -50 * 16, 100 * 16);
+    } else if (name == QLatin1String("help")) {
+        p.setBrush(QColor(60, 130, 230));
+        p.drawEllipse(QRectF(s * 0.1, s * 0.1, s * 0.8, s * 0.8));
+        QFont f(QStringLiteral("Arial"));
+        f.setBold(true);
+        f.setPixelSize(qMax(6, int(s * 0.6)));
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(QRectF(0, 0, s, s), Qt::AlignCenter, QStringLiteral("?"));
+    } else if (name == QLatin1String("up") || name == QLatin1String("down")) {
+        QPainterPath a;
+        a.moveTo(s * 0.5, s * 0.14);
+        a.lineTo(s * 0.86, s * 0.52);
+        a.lineTo(s * 0.64, s * 0.52);
+        a.lineTo(s * 0.64, s * 0.86);
+        a.lineTo(s * 0.36, s * 0.86);
+        a.lineTo(s * 0.36, s * 0.52);
+        a.lineTo(s * 0.14, s * 0.52);
+        a.closeSubpath();
+        if (name == QLatin1String("down")) {
+            QTransform flip;
+            flip.translate(0, s);
+            flip.scale(1, -1);
+            a = flip.map(a);
+        }
+        p.setBrush(QColor(40, 150, 60));
+        p.drawPath(a);
+    }
+    return pix;
+}
+
+} // namespace
+
+QIcon ActivityIcon(const QString &name)
+{
+    QIcon icon;
+    for (int size : {16, 24, 32})
+        icon.addPixmap(draw(name, size));
+    return icon;
+}

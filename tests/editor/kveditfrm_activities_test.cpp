@@ -1,0 +1,72 @@
+#include "activity.h"
+#include "editactivityfrm.h"
+#include "editorwindow.h"
+#include "kvmat.h"
+#include "newtaskfrm.h"
+
+#include <QPlainTextEdit>
+
+#include "editortestutil.h"
+
+#include <gtest/gtest.h>
+
+using namespace editortest;
+
+// "New activity" and "Edit" in the editor's window open the activity dialogs
+// on the chosen mat; what they apply shows in the window and marks the set
+// changed, and a cancelled edit changes nothing.
+TEST_F(EditorWindowTest, NewAndEditActivityThroughTheirDialogs)
+{
+    openWindow();
+    EXPECT_FALSE(frm->act.newActivity->isEnabled());
+    makeMatWithWizard(QStringLiteral("Lesson"), 4, 4);
+    ASSERT_EQ(frm->MatsList->count(), 1);
+    TKVMat *mat = frm->document().mat(0);
+    EXPECT_TRUE(frm->act.newActivity->isEnabled());
+    EXPECT_FALSE(frm->act.editActivity->isEnabled());
+
+    edtest::whenShown<TNewTaskFrm>([](TNewTaskFrm *d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Create a new activity"));
+        screenshot(d, "dialog-newtask");
+        edtest::clickSquare(*d, "A2");
+        edtest::clickSquare(*d, "B2");
+        ui::click(d->Memo);
+        ui::type(d->Memo, QStringLiteral("Visit two squares"));
+        ui::click(d->ApplyBtn);
+    });
+    clickButtonOf(frm->act.newActivity);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !QApplication::activeModalWidget(); }, 10000));
+    ASSERT_EQ(mat->ActivityCount(), 1);
+    EXPECT_EQ(mat->ActivityIndex, 0);
+    ASSERT_EQ(frm->ActivitiesList->count(), 2);
+    EXPECT_EQ(frm->ActivitiesList->currentRow(), 1);
+    EXPECT_EQ(frm->InstructionsMemo->toPlainText(), QStringLiteral("Visit two squares"));
+    ASSERT_EQ(frm->TargetList->count(), 2);
+    EXPECT_EQ(frm->TargetList->item(1)->text(), QStringLiteral("Visit square B2"));
+    EXPECT_TRUE(frm->document().modified());
+    EXPECT_TRUE(frm->act.editActivity->isEnabled());
+
+    // A cancelled edit leaves the activity as it was.
+    edtest::whenShown<TEditActivityFrm>([](TEditActivityFrm *d) {
+        edtest::clickSquare(*d, "C3");
+        ui::click(d->CancelBtn);
+    });
+    clickButtonOf(frm->act.editActivity);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !QApplication::activeModalWidget(); }, 10000));
+    EXPECT_EQ(mat->GetActivity(0)->SquareCount(), 2);
+
+    edtest::whenShown<TEditActivityFrm>([](TEditActivityFrm *d) {
+        EXPECT_EQ(edtest::listTexts(*d),
+                  QStringList({"Visit square A2", "Visit square B2"}));
+        screenshot(d, "dialog-editactivity");
+        edtest::clickSquare(*d, "A2");
+        ui::click(d->ApplyBtn);
+    });
+    clickButtonOf(frm->act.editActivity);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !QApplication::activeModalWidget(); }, 10000));
+    ASSERT_EQ(mat->GetActivity(0)->SquareCount(), 1);
+    ASSERT_EQ(frm->TargetList->count(), 1);
+    EXPECT_EQ(frm->TargetList->item(0)->text(), QStringLiteral("Visit square B2"));
+    EXPECT_EQ(frm->ActivitiesList->currentRow(), 1);
+    screenshot(frm.get(), "editor-with-activity");
+}
