@@ -877,8 +877,9 @@ TEST_F(KivoFrmTest, AnObjectDraggedIntoTheRobotsWayGoesBackAndTheRunGoesOn)
     const TStepState home = HomeState(mat);
     const TStepState ahead = ApplyCommand(home, CmdForward);
     const QVector3D aheadPoint(ahead.Position.X, 0, ahead.Position.Z);
-    // A wall one square to the side of the robot's way.
-    const QVector3D side = aheadPoint + QVector3D(-7, 0, 0);
+    // A wall a square beyond where the program takes the robot.
+    const TStepState beyond = ApplyCommand(ahead, CmdForward);
+    const QVector3D side(beyond.Position.X, 0, beyond.Position.Z);
     ASSERT_TRUE(frm->board().controller().dropLibraryObject(200, pixelOf(side)));
     ASSERT_EQ(mat->CurrentObjectCount(), 1);
     TSceneNode *wall = frm->board().controller().selectedObject();
