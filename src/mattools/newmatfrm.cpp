@@ -1,5 +1,6 @@
 #include "newmatfrm.h"
 
+#include "kvfile.h"
 #include "lanczos.h"
 
 #include <QFileDialog>
@@ -92,6 +93,16 @@ constexpr int PreviewSize = 250;
 
 } // namespace
 
+QString ChooseMatPictureFile(QWidget *parent)
+{
+    return QFileDialog::getOpenFileName(
+        parent,
+        QString(),
+        QString(),
+        TNewMatFrm::tr("All (*.png *.jpg *.jpeg *.bmp);;Portable Network Graphics (*.png);;"
+                       "JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp)"));
+}
+
 TNewMatFrm::TNewMatFrm(QWidget *owner, TNewMatOptions options)
     : QDialog(owner)
     , m_options(std::move(options))
@@ -100,6 +111,13 @@ TNewMatFrm::TNewMatFrm(QWidget *owner, TNewMatOptions options)
     QFont font(editor ? QStringLiteral("Tahoma") : QStringLiteral("Comic Sans MS"));
     font.setPixelSize(editor ? 13 : 16);
     setFont(font);
+    // Under the application's style sheet a font set on the wizard does not
+    // reach the widgets of its pages (their fonts are worked out from the
+    // style sheet when they are polished): the wizard's own style sheet
+    // gives every widget in it the font.
+    setStyleSheet(QStringLiteral("QWidget { font-family: \"%1\"; font-size: %2px; }")
+                      .arg(font.family())
+                      .arg(font.pixelSize()));
     setFixedSize(516, 501);
     if (editor)
         setWindowTitle(tr("Create a new mat"));
@@ -275,17 +293,7 @@ void TNewMatFrm::BackBtnClick()
 
 void TNewMatFrm::PicBtnClick()
 {
-    QString path;
-    if (m_options.ChoosePicture) {
-        path = m_options.ChoosePicture();
-    } else {
-        path = QFileDialog::getOpenFileName(
-            this,
-            QString(),
-            QString(),
-            tr("All (*.png *.jpg *.jpeg *.bmp);;Portable Network Graphics (*.png);;"
-               "JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp)"));
-    }
+    const QString path = m_options.ChoosePicture ? m_options.ChoosePicture() : ChooseMatPictureFile(this);
     if (!path.isEmpty())
         LoadPicture(path);
 }
@@ -298,7 +306,7 @@ bool TNewMatFrm::LoadPicture(const QString &path)
     reader.setAutoTransform(true);
     QImage image = reader.read();
     if (image.isNull()) {
-        ShowMessage(reader.errorString());
+        ShowMessage(FileOpenErrorText(path, reader.errorString()));
         return false;
     }
     m_picture = image.convertToFormat(QImage::Format_ARGB32);

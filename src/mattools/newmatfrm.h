@@ -32,6 +32,10 @@ struct TNewMatOptions
     std::function<QString()> ChoosePicture;
 };
 
+// The picture-open dialog of the wizard over `parent`: the pictures a mat can
+// be made from. Empty when cancelled.
+QString ChooseMatPictureFile(QWidget *parent);
+
 // The new-mat wizard: a name, a picture, and a grid of squares slid over the
 // picture to choose the part that becomes the mat. After OK the caller reads
 // MatName, XSquares, YSquares (and, in the editor, PictureFileName) and calls

@@ -99,7 +99,7 @@ TKVExtraMatsMerge MergeExtraMatFiles(TMatSet &mats, const QStringList &files)
             const auto appended = MergeExtraMats(mats, std::move(read.Mats));
             result.Appended.insert(result.Appended.end(), appended.begin(), appended.end());
         } catch (const EKivoError &e) {
-            result.Errors.append(e.message());
+            result.Errors.append(FileOpenErrorText(file, FileErrorDetail(e)));
         }
     }
     return result;

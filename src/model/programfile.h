@@ -62,7 +62,7 @@ QString ProgramFileSaveName(const QString &chosen);
 struct TKVExtraMatsMerge
 {
     std::vector<TKVMat *> Appended; // to be listed with their thumbnails
-    QStringList Errors;             // one message for each file that was refused
+    QStringList Errors;             // for each file that was refused: its name, then why
 };
 TKVExtraMatsMerge MergeExtraMatFiles(TMatSet &mats, const QStringList &files);
 

@@ -130,6 +130,63 @@ QString CategoryCaption(qint32 category)
     return QString();
 }
 
+QString LibraryEntryName(const TKVLibObject &entry)
+{
+    if (!entry.Caption.isEmpty())
+        return entry.Caption;
+    // Most entries show only a picture; a sign or a coloured arch is not
+    // always plain from it, so each has a name for its tooltip.
+    static const struct
+    {
+        qint32 LibID;
+        const char *Name;
+    } names[] = {
+        {900, QT_TRANSLATE_NOOP("ObjectLibrary", "Police van")},
+        {901, QT_TRANSLATE_NOOP("ObjectLibrary", "Police car")},
+        {902, QT_TRANSLATE_NOOP("ObjectLibrary", "Ambulance")},
+        {903, QT_TRANSLATE_NOOP("ObjectLibrary", "Fire engine")},
+        {904, QT_TRANSLATE_NOOP("ObjectLibrary", "Taxi")},
+        {905, QT_TRANSLATE_NOOP("ObjectLibrary", "Bus")},
+        {812, QT_TRANSLATE_NOOP("ObjectLibrary", "Street light")},
+        {800, QT_TRANSLATE_NOOP("ObjectLibrary", "Parking sign")},
+        {801, QT_TRANSLATE_NOOP("ObjectLibrary", "Stop sign")},
+        {802, QT_TRANSLATE_NOOP("ObjectLibrary", "Priority road sign")},
+        {803, QT_TRANSLATE_NOOP("ObjectLibrary", "Give way sign")},
+        {804, QT_TRANSLATE_NOOP("ObjectLibrary", "Side road sign")},
+        {805, QT_TRANSLATE_NOOP("ObjectLibrary", "No vehicles sign")},
+        {806, QT_TRANSLATE_NOOP("ObjectLibrary", "No entry sign")},
+        {807, QT_TRANSLATE_NOOP("ObjectLibrary", "No stopping sign")},
+        {808, QT_TRANSLATE_NOOP("ObjectLibrary", "Children crossing sign")},
+        {809, QT_TRANSLATE_NOOP("ObjectLibrary", "Bumpy road sign")},
+        {810, QT_TRANSLATE_NOOP("ObjectLibrary", "Footpath sign")},
+        {811, QT_TRANSLATE_NOOP("ObjectLibrary", "Cycle path sign")},
+        {813, QT_TRANSLATE_NOOP("ObjectLibrary", "Traffic light on red")},
+        {814, QT_TRANSLATE_NOOP("ObjectLibrary", "Traffic light on amber")},
+        {815, QT_TRANSLATE_NOOP("ObjectLibrary", "Traffic light on green")},
+        {700, QT_TRANSLATE_NOOP("ObjectLibrary", "Pine tree")},
+        {701, QT_TRANSLATE_NOOP("ObjectLibrary", "Tree")},
+        {702, QT_TRANSLATE_NOOP("ObjectLibrary", "Palm tree")},
+        {703, QT_TRANSLATE_NOOP("ObjectLibrary", "Apple tree")},
+        {200, QT_TRANSLATE_NOOP("ObjectLibrary", "Stone wall")},
+        {204, QT_TRANSLATE_NOOP("ObjectLibrary", "Brick wall")},
+        {201, QT_TRANSLATE_NOOP("ObjectLibrary", "Fence")},
+        {202, QT_TRANSLATE_NOOP("ObjectLibrary", "Gate")},
+        {203, QT_TRANSLATE_NOOP("ObjectLibrary", "Traffic cone")},
+        {206, QT_TRANSLATE_NOOP("ObjectLibrary", "Cones with a bar")},
+        {205, QT_TRANSLATE_NOOP("ObjectLibrary", "Striped fence")},
+        {3000, QT_TRANSLATE_NOOP("ObjectLibrary", "Red arch")},
+        {3001, QT_TRANSLATE_NOOP("ObjectLibrary", "Blue arch")},
+        {3002, QT_TRANSLATE_NOOP("ObjectLibrary", "Green arch")},
+        {3003, QT_TRANSLATE_NOOP("ObjectLibrary", "Yellow arch")},
+        {3100, QT_TRANSLATE_NOOP("ObjectLibrary", "Tunnel")},
+        {3101, QT_TRANSLATE_NOOP("ObjectLibrary", "Striped tunnel")},
+    };
+    for (const auto &n : names)
+        if (n.LibID == entry.LibID)
+            return tr(n.Name);
+    return QString();
+}
+
 TLibraryFolders TLibraryFolders::FromProgramFolder(const QString &programFolder)
 {
     TLibraryFolders f;

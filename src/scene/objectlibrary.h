@@ -72,6 +72,9 @@ void BuildLibrary(TKVLibrary &library, TMaterialLibrary &materials, const TLibra
 TKVLibObject *FindLibObject(const TKVLibrary &library, qint32 libID);
 // The entries of one category in creation order.
 std::vector<TKVLibObject *> LibraryEntries(const TKVLibrary &library, qint32 category);
+// What the entry is, in words, for its tooltip: its caption, or a name of its
+// own for an entry shown by its picture alone; empty for an unknown entry.
+QString LibraryEntryName(const TKVLibObject &entry);
 // List item height for a category's entries.
 int LibraryItemHeight(qint32 category);
 

@@ -14,8 +14,9 @@ class TKVMat;
 enum class TRunnerState { Idle, Running, Stepping, Stopped };
 
 // Whether the robot, standing at the pose, touches a placed object that ends
-// the run. The window's test first puts the robot node there. An object the user
-// is dragging at that moment is put back by the window, which then reports no hit.
+// the run. The window's test first puts the robot node there. When the user is
+// dragging an object at that moment, a hit sends the dragged object back where
+// it was picked up (with its selection box) and is not reported: the run goes on.
 using TCollisionTest = std::function<bool(const TRobotPose &pose)>;
 
 // The enabled state of every control the runner governs, for the window to apply.

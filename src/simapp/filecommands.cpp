@@ -2,21 +2,27 @@
 
 #include "kivoaction.h"
 #include "kivoquestions.h"
+#include "kvfile.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QMenu>
 #include <QWidget>
+
+#include <memory>
 
 TFileCommands::TFileCommands(QWidget *window,
                              TKivoSession &session,
                              const TKivoGuard &guard,
-                             const QString &dialogFolder,
+                             const QString &fixedFolder,
+                             const QString &userFolder,
                              const QStringList &extraMatFiles, const TKivoIcons &icons)
     : QObject(window)
     , m_session(session)
     , m_guard(guard)
-    , m_dialogFolder(dialogFolder)
+    , m_fixedFolder(fixedFolder)
+    , m_lastFolder(userFolder)
     , m_extraMatFiles(extraMatFiles)
     , m_reopenMenu(new QMenu(tr("Re-open"), window))
     , m_icons(icons)
@@ -42,32 +48,51 @@ void TFileCommands::loadRecentFiles(QSettings &store)
     rebuildRecentMenu();
 }
 
+QString TFileCommands::dialogFolder() const
+{
+    return m_fixedFolder.isEmpty() ? m_lastFolder : m_fixedFolder;
+}
+
+void TFileCommands::fileUsed(const QString &path)
+{
+    m_lastFolder = QFileInfo(path).absolutePath();
+    m_recent.Add(path);
+    rebuildRecentMenu();
+}
+
 TKVSaveHooks TFileCommands::saveHooks()
 {
+    // Whether the name being written came from the save dialog (Save as,
+    // also when the unsaved-changes prompt or the close query asks for it),
+    // rather than being the remembered file.
+    auto named = std::make_shared<bool>(false);
     TKVSaveHooks hooks;
-    hooks.ChooseSaveName = [this]() {
+    hooks.ChooseSaveName = [this, named]() {
         emit aboutToChooseFile();
-        return questions().chooseSaveFile(m_dialogFolder);
+        const QString chosen = questions().chooseSaveFile(dialogFolder());
+        *named = !chosen.isEmpty();
+        return chosen;
     };
-    hooks.Write = [this](const QString &path) { m_session.writeProgramFile(path); };
+    hooks.Write = [this, named](const QString &path) {
+        try {
+            m_session.writeProgramFile(path);
+        } catch (const std::exception &e) {
+            throw EWriteError(FileSaveErrorText(path, FileErrorDetail(e)));
+        }
+        if (*named)
+            fileUsed(path);
+    };
     return hooks;
 }
 
 void TFileCommands::SaveClick()
 {
-    const QString before = m_session.document().FileName();
-    if (m_session.save(saveHooks()) && m_session.document().FileName() != before) {
-        m_recent.Add(m_session.document().FileName());
-        rebuildRecentMenu();
-    }
+    m_session.save(saveHooks());
 }
 
 void TFileCommands::SaveAsClick()
 {
-    if (m_session.saveAs(saveHooks())) {
-        m_recent.Add(m_session.document().FileName());
-        rebuildRecentMenu();
-    }
+    m_session.saveAs(saveHooks());
 }
 
 void TFileCommands::NewClick()
@@ -84,7 +109,7 @@ void TFileCommands::OpenClick()
     if (!m_session.confirmDiscard(questions(), saveHooks()))
         return;
     emit aboutToChooseFile();
-    const QString path = questions().chooseOpenFile(m_dialogFolder);
+    const QString path = questions().chooseOpenFile(dialogFolder());
     if (path.isEmpty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -106,10 +131,12 @@ void TFileCommands::ReopenClick(int index)
 bool TFileCommands::OpenProgramFile(const QString &path)
 {
     emit aboutToOpen();
+    QStringList errors;
+    // A refused file leaves the work on screen as it was.
+    if (!m_guard.runOnFile(path, [&]() { errors = m_session.openProgramFile(path, m_extraMatFiles); }))
+        return false;
     return m_guard.run([&]() {
-        const QStringList errors = m_session.openProgramFile(path, m_extraMatFiles);
-        m_recent.Add(path);
-        rebuildRecentMenu();
+        fileUsed(path);
         for (const QString &message : errors)
             questions().error(message);
         emit programOpened();

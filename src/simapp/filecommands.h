@@ -21,13 +21,19 @@ class TFileCommands : public QObject
 {
     Q_OBJECT
 public:
-    // Dialogs start in `dialogFolder`; after a file is opened the mats of
+    // The file dialogs start in `fixedFolder` when the settings file names
+    // one; otherwise in `userFolder` first and then in the folder of the file
+    // last opened or saved. After a file is opened the mats of
     // `extraMatFiles` join its set again.
     TFileCommands(QWidget *window,
                   TKivoSession &session,
                   const TKivoGuard &guard,
-                  const QString &dialogFolder,
+                  const QString &fixedFolder,
+                  const QString &userFolder,
                   const QStringList &extraMatFiles, const TKivoIcons &icons);
+
+    // Where the next file dialog starts.
+    QString dialogFolder() const;
 
     TKVRecentFiles &recentFiles() { return m_recent; }
     void loadRecentFiles(QSettings &store);
@@ -63,11 +69,15 @@ signals:
 
 private:
     void rebuildRecentMenu();
+    // A file was opened or saved under a name: it heads the recent files and
+    // its folder is where the dialogs go next.
+    void fileUsed(const QString &path);
     TKivoQuestions &questions() const { return m_guard.questions(); }
 
     TKivoSession &m_session;
     const TKivoGuard &m_guard;
-    QString m_dialogFolder;
+    QString m_fixedFolder;
+    QString m_lastFolder;
     QStringList m_extraMatFiles;
     TKVRecentFiles m_recent;
     QMenu *m_reopenMenu;

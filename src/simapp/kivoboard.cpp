@@ -65,10 +65,14 @@ TKivoBoard::TKivoBoard(QWidget *viewParent,
     m_runner.setCollisionTest([this](const TRobotPose &pose) {
         m_scene->PutRobot(pose.Position, 0);
         m_scene->kivoDC()->setTurnAngle(pose.Angle);
-        // An object the user is dragging is not in the robot's way yet.
-        if (m_controller->draggingObject())
+        if (!m_scene->collision().CheckRobotCollisions(*m_scene->extraDC()))
             return false;
-        return m_scene->collision().CheckRobotCollisions(*m_scene->extraDC());
+        // While the user drags an object, a hit (on whichever object) sends
+        // the dragged one back where it was picked up and the run goes on:
+        // a child cannot stop the robot by pushing something into its path.
+        if (m_controller->returnDraggedObject())
+            return false;
+        return true;
     });
 
     connect(&m_session, &TKivoSession::currentMatChanged, this, &TKivoBoard::showMat);

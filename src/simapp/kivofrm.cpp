@@ -147,16 +147,16 @@ void TKivoFrm::loadStartupMats()
 {
     const QString path = m_folders.DefaultMatSetFile();
     if (QFileInfo::exists(path))
-        m_guard->run(
-            [&]() { m_session.appendMats(ReadMatSet(path, NotValidFileMessage()).Mats, false); });
+        m_guard->runOnFile(
+            path, [&]() { m_session.appendMats(ReadMatSet(path, NotValidFileMessage()).Mats, false); });
 }
 
 void TKivoFrm::loadExtraMats(const QString &path)
 {
     // Thumbnails are made when the list is first seen, not before the first frame.
     if (!path.isEmpty() && QFileInfo::exists(path))
-        m_guard->run(
-            [&]() { m_session.appendMats(ReadMatSet(path, NotValidFileMessage()).Mats, true); });
+        m_guard->runOnFile(
+            path, [&]() { m_session.appendMats(ReadMatSet(path, NotValidFileMessage()).Mats, true); });
 }
 
 void TKivoFrm::createCentre()
@@ -180,6 +180,10 @@ void TKivoFrm::createCentre()
     connect(m_board->view(), &TGLView::progress, this,
             [this](double dt) { m_program->RunnerFrame(dt); });
     connect(m_board.get(), &TKivoBoard::firstFrameDrawn, this, [this]() {
+        // By the first frame the window system has given the window its
+        // final size (a maximised window gets it only after it is shown).
+        // Not while the frame is being drawn: the view's size may change.
+        QTimer::singleShot(0, this, &TKivoFrm::applyDockSizes);
         emit firstFrameDrawn();
         // The object library was left out of the first frame (unless the
         // mat placed objects); it is built now, before anyone can reach for it.
@@ -228,11 +232,9 @@ void TKivoFrm::createPanels()
     addDockWidget(Qt::RightDockWidgetArea, m_index);
     splitDockWidget(m_activity, m_index, Qt::Vertical);
 
-    resizeDocks({m_program->navigationDock(), m_activity}, {210, m_ini.DockWidth}, Qt::Horizontal);
-    resizeDocks({m_activity}, {m_ini.DockHeight}, Qt::Vertical);
 
     m_files
-        = new TFileCommands(this, m_session, *m_guard, m_ini.UserDir,
+        = new TFileCommands(this, m_session, *m_guard, m_ini.UserDir, m_folders.UserFolder,
                             {m_folders.ShippedExtraMatsFile(), m_folders.SharedExtraMatsFile()}, m_icons);
     connect(m_files, &TFileCommands::aboutToChooseFile, &m_board->controller(),
             &TBoardViewController::clearSelection);
@@ -478,6 +480,25 @@ void TKivoFrm::applyWindowPlacement()
         setWindowState(windowState() | Qt::WindowMaximized);
     else
         setGeometry(rect->Left, rect->Top, rect->Width(), rect->Height());
+}
+
+void TKivoFrm::applyDockSizes()
+{
+    resizeDocks({m_program->navigationDock(), m_activity}, {210, m_ini.DockWidth}, Qt::Horizontal);
+    resizeDocks({m_activity}, {m_ini.DockHeight}, Qt::Vertical);
+}
+
+void TKivoFrm::setVisible(bool visible)
+{
+    // The panels are sized once the window has its size and before it is
+    // laid out on screen: sizes given earlier would be scaled with the
+    // window, and the view is fitted to the mat at the size it first gets.
+    if (visible && m_firstShow && !isVisible()) {
+        if (layout())
+            layout()->activate();
+        applyDockSizes();
+    }
+    QMainWindow::setVisible(visible);
 }
 
 void TKivoFrm::showEvent(QShowEvent *event)

@@ -84,6 +84,8 @@ public:
     // Toolbars, the list's toolbar and the robot's buttons at the top or the bottom.
     void SetToolbarsAtTop(bool top);
 
+    void setVisible(bool visible) override;
+
 signals:
     // The 3D view drew its first frame.
     void firstFrameDrawn();
@@ -105,6 +107,9 @@ private:
     void createToolBars();
     void applyStoredSettings();
     void applyWindowPlacement();
+    // The right-hand panels' width and the activity panel's height from the
+    // settings file, the left panels' width.
+    void applyDockSizes();
     void showWhatsNew();
     // Closing.
     bool confirmExit();

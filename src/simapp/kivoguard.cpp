@@ -1,6 +1,7 @@
 #include "kivoguard.h"
 
 #include "kivoquestions.h"
+#include "kvfile.h"
 #include "kvstream.h"
 
 #include <QAction>
@@ -18,6 +19,19 @@ bool TKivoGuard::run(const std::function<void()> &work) const
         m_questions.error(QString::fromUtf8(e.what()));
     } catch (...) {
         m_questions.error(QCoreApplication::translate("TKivoFrm", "An unexpected error occurred."));
+    }
+    return false;
+}
+
+bool TKivoGuard::runOnFile(const QString &path, const std::function<void()> &work) const
+{
+    try {
+        work();
+        return true;
+    } catch (const std::exception &e) {
+        m_questions.error(FileOpenErrorText(path, FileErrorDetail(e)));
+    } catch (...) {
+        m_questions.error(FileOpenErrorText(path, QString()));
     }
     return false;
 }

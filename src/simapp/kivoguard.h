@@ -20,6 +20,10 @@ public:
 
     // Runs `work`; whatever it throws is shown as an error. Returns false then.
     bool run(const std::function<void()> &work) const;
+    // Runs `work`, which reads the file at `path`; whatever it throws is shown
+    // as an error box that names the file and says it could not be opened,
+    // with the reason on a second line. Returns false then.
+    bool runOnFile(const QString &path, const std::function<void()> &work) const;
     // Runs `handler` each time `action` is triggered, guarded.
     void onTriggered(QAction *action, std::function<void(bool checked)> handler) const;
 

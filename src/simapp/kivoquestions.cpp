@@ -3,8 +3,10 @@
 #include "editfrm.h"
 #include "insertcmdfrm.h"
 #include "kvdialog.h"
+#include "newmatfrm.h"
 #include "warningfrm.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -100,6 +102,13 @@ QString TMessageBoxQuestions::chooseOpenFile(const QString &folder)
 QString TMessageBoxQuestions::chooseSaveFile(const QString &folder)
 {
     return QFileDialog::getSaveFileName(m_parent, QString(), folder, ProgramFileFilter());
+}
+
+QString TMessageBoxQuestions::choosePictureFile()
+{
+    // Over the wizard that asks, which is the modal window then.
+    QWidget *over = QApplication::activeModalWidget();
+    return ChooseMatPictureFile(over ? over : m_parent);
 }
 
 TExitChoice TMessageBoxQuestions::ShowExitDialog(bool fileRowWanted, const TKVDesignerState &designer, bool &saveFile)

@@ -25,6 +25,9 @@ public:
     virtual QString chooseOpenFile(const QString &folder) = 0;
     // The program-file save dialog; asks before overwriting.
     virtual QString chooseSaveFile(const QString &folder) = 0;
+    // The picture a new mat is made from, asked for over the new-mat wizard;
+    // empty when cancelled.
+    virtual QString choosePictureFile() = 0;
 };
 
 // The answers of a person: message boxes and file dialogs over `parent`.
@@ -43,6 +46,7 @@ public:
     void error(const QString &text) override;
     QString chooseOpenFile(const QString &folder) override;
     QString chooseSaveFile(const QString &folder) override;
+    QString choosePictureFile() override;
     TExitChoice ShowExitDialog(bool fileRowWanted, const TKVDesignerState &designer, bool &saveFile) override;
     TKVAnswer AskSaveWork() override;
     bool AskExitProgram() override;

@@ -43,6 +43,7 @@ void TMatCommands::AddMatBtnClick()
 {
     TNewMatOptions options;
     options.PlaySound = [this](const QString &file) { m_sounds.playProgramSound(file); };
+    options.ChoosePicture = [this]() { return m_guard.questions().choosePictureFile(); };
     TNewMatFrm wizard(m_window, options);
     wizard.setWindowTitle(tr("Add a new mat"));
     if (wizard.exec() != QDialog::Accepted)

@@ -41,6 +41,8 @@ void TObjectCommands::addTo(QToolBar *toolBar)
         button->setDefaultAction(a);
         button->setIconSize(toolBar->iconSize());
         button->setAutoRaise(true);
+        // Both act as the button goes down: left one way, right the other.
+        button->setActOnPress(true);
         const bool rotate = a == rotateAction;
         connect(button, &TRightClickToolButton::rightClicked, &m_board, [this, rotate]() {
             if (rotate)

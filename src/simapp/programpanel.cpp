@@ -80,7 +80,7 @@ void TProgramPanel::createActions()
     deleteCommandAction
         = MakeKivoAction(this, m_icons, "actDeleteCommand", tr("Delete"), tr("Delete the selected command"));
     insertCommandAction = MakeKivoAction(this, m_icons, "actInsertCommand", tr("Insert"),
-                                         tr("Insert a command before the selected command"));
+                                         tr("Insert a command after the selected command"));
     editCommandAction
         = MakeKivoAction(this, m_icons, "actEditCommand", tr("Edit"), tr("Edit the selected command"));
     showStepsAction = MakeKivoAction(this, m_icons, "actShowSteps", tr("Show steps"), QString(),

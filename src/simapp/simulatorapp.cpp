@@ -20,11 +20,17 @@ TSimulatorArgs ParseSimulatorArgs(const QStringList &arguments)
     return args;
 }
 
+QString SimulatorVersion()
+{
+    return QStringLiteral(KIVO_VERSION);
+}
+
 int RunSimulator(QApplication &app, const TSimulatorArgs &args)
 {
     MillisecondsSinceProcessStart();
     app.setApplicationName(QStringLiteral("Kivo1"));
     app.setOrganizationName(QStringLiteral("Lumo"));
+    app.setApplicationVersion(SimulatorVersion());
     const QString programFolder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     // The splash shows (with the busy cursor) until the main window is on screen.
     TSplashFrm *splash = TSplashFrm::ShowSplash(programFolder);

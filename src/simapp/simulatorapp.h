@@ -17,5 +17,8 @@ struct TSimulatorArgs
 // out, everything else forms one file name (see CommandLineProgramFile).
 TSimulatorArgs ParseSimulatorArgs(const QStringList &arguments);
 
+// The program's version, as the build gives it ("1.0.0").
+QString SimulatorVersion();
+
 // Sets the application up, shows the main window and runs the event loop.
 int RunSimulator(QApplication &app, const TSimulatorArgs &args);

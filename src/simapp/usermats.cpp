@@ -1,5 +1,6 @@
 #include "usermats.h"
 
+#include "kvfile.h"
 #include "kvglobal.h"
 #include "kvutils.h"
 #include "lanczos.h"
@@ -66,10 +67,12 @@ std::unique_ptr<TKVMat> MakeUserMat(const TKVStartupFolders &folders,
     // Written whole or not at all, so a full disk never leaves half a picture.
     QSaveFile file(mat->PicturePath(folders));
     QImageWriter writer(&file, "png");
-    if (!file.open(QIODevice::WriteOnly) || !writer.write(picture) || !file.commit()) {
-        return fail(QCoreApplication::translate("UserMats", "Could not save the picture %1")
-                        .arg(QDir::toNativeSeparators(mat->PicturePath(folders))));
-    }
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(FileSaveErrorText(mat->PicturePath(folders), file.errorString()));
+    if (!writer.write(picture))
+        return fail(FileSaveErrorText(mat->PicturePath(folders), writer.errorString()));
+    if (!file.commit())
+        return fail(FileSaveErrorText(mat->PicturePath(folders), file.errorString()));
     mat->LoadThumbnail(folders, 96, [](const QImage &image, int w, int h) { return LanczosResize(image, w, h); });
     return mat;
 }

@@ -7,6 +7,7 @@
 
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QTimer>
 
 TGLView::TGLView(QWidget *parent, int samples)
     : QOpenGLWidget(parent)
@@ -56,6 +57,19 @@ void TGLView::setTicking(bool on)
     }
 }
 
+void TGLView::tick()
+{
+    m_tickPending = false;
+    if (!m_ticking)
+        return;
+    const double seconds = double(m_tickClock.nsecsElapsed()) / 1e9;
+    m_tickClock.restart();
+    // Whatever the handlers do (show the reward, play a sound, ask a
+    // question) happens here, between frames, never while a frame is drawn.
+    emit progress(seconds);
+    update();
+}
+
 void TGLView::sceneChanged()
 {
     if (TSceneChangeNotifier::revision() != m_drawnRevision)
@@ -91,11 +105,6 @@ void TGLView::paintGL()
 {
     if (!m_renderer)
         return;
-    if (m_ticking) {
-        const double seconds = double(m_tickClock.nsecsElapsed()) / 1e9;
-        m_tickClock.restart();
-        emit progress(seconds);
-    }
     const QSize pixels = size() * devicePixelRatioF();
     if (m_scene && m_camera)
         m_renderer->render(*m_scene, *m_camera, pixels, m_background);
@@ -104,8 +113,11 @@ void TGLView::paintGL()
     m_drawnRevision = TSceneChangeNotifier::revision();
     ++m_frames;
     emit afterRender();
-    if (m_ticking)
-        update();
+    // The next step of the animation comes once this frame is on screen.
+    if (m_ticking && !m_tickPending) {
+        m_tickPending = true;
+        QTimer::singleShot(0, this, &TGLView::tick);
+    }
 }
 
 QImage TGLView::renderToImage(const QSize &wanted)

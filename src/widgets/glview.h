@@ -15,7 +15,9 @@ class TSceneNode;
 // draws only when something in the scene changed (or it was resized or
 // uncovered), never on a timer, unless ticking is on: then it keeps drawing
 // and reports the seconds between frames through progress(), which drives
-// animations. It owns its GPU copies and frees them when its context goes away.
+// animations. progress() comes between frames, never from inside one, so
+// its handlers may change and repaint other widgets. It owns its GPU copies
+// and frees them when its context goes away.
 class TGLView : public QOpenGLWidget
 {
     Q_OBJECT
@@ -55,12 +57,15 @@ protected:
 private:
     void sceneChanged();
     void releaseGL();
+    // One step of the animation after a frame: progress(), then the next frame.
+    void tick();
 
     std::unique_ptr<TGLRenderer> m_renderer;
     TSceneNode *m_scene = nullptr;
     TCameraNode *m_camera = nullptr;
     QColor m_background{0, 0, 0};
     bool m_ticking = false;
+    bool m_tickPending = false;
     QElapsedTimer m_tickClock;
     int m_frames = 0;
     quint64 m_drawnRevision = 0;

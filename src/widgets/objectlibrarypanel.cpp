@@ -196,6 +196,11 @@ void TObjectLibraryPanel::fillList(int categoryIndex)
                 item->setIcon(QIcon(QPixmap::fromImage(entry->Icon)));
             item->setData(Qt::UserRole, entry->LibID);
             item->setSizeHint(QSize(0, height));
+            // Every entry says what it is when the pointer rests on it, and
+            // to a screen reader, also where only its picture shows.
+            const QString name = LibraryEntryName(*entry);
+            item->setToolTip(name);
+            item->setData(Qt::AccessibleTextRole, name);
         }
         m_filled = true;
     } catch (const std::exception &e) {

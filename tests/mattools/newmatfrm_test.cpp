@@ -1,5 +1,13 @@
+#include "kvskins.h"
 #include "newmatfrm.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -157,6 +165,45 @@ TEST_F(NewMatFrmTest, PagesAndButtonsFollowTheNameAndThePicture)
     EXPECT_EQ(frm.result(), QDialog::Rejected);
 }
 
+TEST_F(NewMatFrmTest, EveryPageIsInTheWizardsFontUnderTheApplicationsLook)
+{
+    // The simulator's look puts a style sheet on the whole application; the
+    // other tests get back the plain one.
+    const QPalette palette = qApp->palette();
+    const QString style = qApp->style()->name();
+    const auto plain = qScopeGuard([&]() {
+        qApp->setStyleSheet(QString());
+        qApp->setStyle(QStyleFactory::create(style));
+        qApp->setPalette(palette);
+    });
+    TKVSkins::Apply(qApp, 0);
+    ASSERT_FALSE(qApp->styleSheet().isEmpty());
+    TNewMatFrm frm(nullptr, options());
+    show(frm);
+    QStringList wrong;
+    const auto check = [&]() {
+        for (QWidget *w : frm.findChildren<QWidget *>()) {
+            if (!w->isVisible() || !(qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w)
+                                     || qobject_cast<QLineEdit *>(w) || qobject_cast<QSpinBox *>(w)))
+                continue;
+            if (w->font().family() != QStringLiteral("Comic Sans MS") || w->font().pixelSize() != 16)
+                wrong << QStringLiteral("%1 \"%2\": %3 %4px")
+                             .arg(QString::fromLatin1(w->metaObject()->className()),
+                                  qobject_cast<QLabel *>(w) ? qobject_cast<QLabel *>(w)->text() : QString(),
+                                  w->font().family())
+                             .arg(w->font().pixelSize());
+        }
+    };
+    check(); // the name page
+    enterName(frm, QStringLiteral("Floor"));
+    ui::click(frm.FwdBtn);
+    check(); // the picture page
+    ui::click(frm.PicBtn);
+    ui::click(frm.FwdBtn);
+    check(); // the grid page
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(NewMatFrmTest, GridFitsTheViewAndDragsOnlyWhereThePictureReaches)
 {
     TNewMatFrm frm(nullptr, options());
@@ -241,7 +288,11 @@ TEST_F(NewMatFrmTest, UnreadablePictureIsReportedAndChangesNothing)
     chosen = bad;
     ui::click(frm.PicBtn);
     EXPECT_EQ(chooserOpened, 1);
-    EXPECT_EQ(messages.size(), 1);
+    ASSERT_EQ(messages.size(), 1);
+    // The file is named, the reader's reason follows on the next line.
+    const QStringList lines = messages[0].split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2) << messages[0].toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("The file \"%1\" could not be opened.").arg(QDir::toNativeSeparators(bad)));
     EXPECT_TRUE(frm.PictureFileName.isEmpty());
     EXPECT_TRUE(frm.Picture().isNull());
     EXPECT_FALSE(frm.FwdBtn->isEnabled());

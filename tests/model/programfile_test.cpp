@@ -393,7 +393,9 @@ TEST(ProgramFile, ExtraMatsAreMergedAgainAfterOpening)
     EXPECT_EQ(set[4]->Name, QStringLiteral("teacher's"));
     ASSERT_EQ(merge.Appended.size(), 2u);
     EXPECT_EQ(merge.Appended[0], set[3].get());
-    EXPECT_EQ(merge.Errors, QStringList{QStringLiteral("Not a valid file")});
+    // The refused file is named, with the reason on the next line.
+    EXPECT_EQ(merge.Errors, QStringList{QStringLiteral("The file \"%1\" could not be opened.\nNot a valid file")
+                                            .arg(QDir::toNativeSeparators(badFile))});
 }
 
 TEST(ProgramFile, NewEmptiesEveryProgramAndForgetsTheFile)

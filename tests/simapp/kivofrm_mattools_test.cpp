@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QListWidget>
 #include <QSettings>
 #include <QSpinBox>
@@ -22,6 +23,7 @@
 #include "windowinput.h"
 #include "common/uievents.h"
 #include <QToolButton>
+#include "newmatinput.h"
 #include "testquestions.h"
 
 #include <gtest/gtest.h>
@@ -96,15 +98,10 @@ TEST(KivoFrmMatTools, NewMatFromAPictureThenItsHomeSquare)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
     const size_t matsBefore = frm->session().mats().size();
 
+    questions.pictureFile = photo;
     whenShown<TNewMatFrm>([&](TNewMatFrm *wizard) {
         EXPECT_EQ(wizard->windowTitle(), QStringLiteral("Add a new mat"));
-        wizard->NameEdit->setText(QStringLiteral("Our Floor"));
-        wizard->FwdBtnClick();
-        wizard->LoadPicture(photo);
-        wizard->FwdBtnClick();
-        wizard->XSizeSE->setValue(4);
-        wizard->YSizeSE->setValue(3);
-        wizard->accept();
+        makeWizardMat(wizard, QStringLiteral("Our Floor"), 4, 3);
     });
     ASSERT_TRUE(clickButtonOf(frm.get(), "actAddMat"));
     ASSERT_EQ(frm->session().mats().size(), matsBefore + 1);
@@ -119,13 +116,17 @@ TEST(KivoFrmMatTools, NewMatFromAPictureThenItsHomeSquare)
     EXPECT_EQ(frm->indexPanel()->userMatList()->currentItem()->text(), QStringLiteral("Our Floor"));
     EXPECT_TRUE(questions.errors.isEmpty());
 
-    whenShown<TEditHomeFrm>([](TEditHomeFrm *dialog) {
-        const SquareMarkInfo &a1 = dialog->Cells().at(0);
-        dialog->PicMouseDown(QPoint(a1.Left + 3, a1.Bottom - 3));
-        dialog->RotateCWClick(); // facing right
-        dialog->ApplyBtnClick();
+    // "Set home square" in the Options menu: A1 clicked, turned to face
+    // right, applied.
+    chooseFromMenu(frm.get(), {QStringLiteral("Options"), QStringLiteral("Set home square")}, []() {
+        whenShown<TEditHomeFrm>([](TEditHomeFrm *dialog) {
+            const SquareMarkInfo &a1 = dialog->Cells().at(0);
+            ui::click(dialog->Pic, QPoint(a1.Left + 3, a1.Bottom - 3));
+            ui::click(dialog->RotateCW);
+            ui::click(dialog->ApplyBtn);
+        });
     });
-    frm->findChild<QAction *>(QStringLiteral("actSetHome"))->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !QApplication::activeModalWidget() && mat->HomeHeading == 0; }, 10000));
     EXPECT_FLOAT_EQ(mat->HomePos.X, -10.5f);
     EXPECT_FLOAT_EQ(mat->HomePos.Z, 7.0f);
     EXPECT_EQ(mat->HomeHeading, 0);
@@ -139,7 +140,7 @@ TEST(KivoFrmMatTools, NewMatFromAPictureThenItsHomeSquare)
     }
 
     // Cancelled, the wizard adds nothing.
-    whenShown<TNewMatFrm>([](TNewMatFrm *wizard) { wizard->reject(); });
+    whenShown<TNewMatFrm>([](TNewMatFrm *wizard) { ui::click(wizard->CancelBtn); });
     ASSERT_TRUE(clickButtonOf(frm.get(), "actAddMat"));
     EXPECT_EQ(frm->session().mats().size(), matsBefore + 1);
 
@@ -183,13 +184,8 @@ TEST(KivoFrmMatTools, DeletingTheLastOwnMatShowsTheFirstMatOfTheSet)
     ASSERT_TRUE(clickLink(frm->indexPanel()->indexBrowser(), QStringLiteral("!island")));
     ASSERT_NE(frm->session().currentMatID(), firstID);
 
-    whenShown<TNewMatFrm>([&](TNewMatFrm *wizard) {
-        wizard->NameEdit->setText(QStringLiteral("Only Mine"));
-        wizard->FwdBtnClick();
-        wizard->LoadPicture(photo);
-        wizard->FwdBtnClick();
-        wizard->accept();
-    });
+    questions.pictureFile = photo;
+    whenShown<TNewMatFrm>([&](TNewMatFrm *wizard) { makeWizardMat(wizard, QStringLiteral("Only Mine")); });
     ASSERT_TRUE(clickButtonOf(frm.get(), "actAddMat"));
     QListWidget *list = frm->indexPanel()->userMatList();
     ASSERT_EQ(list->count(), 1);

@@ -14,6 +14,7 @@
 #include "usermats.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDockWidget>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,7 +36,16 @@
 #include <QToolBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolTip>
 
+#include "aboutfrm.h"
+#include "boardviewcontroller.h"
+#include "kvfile.h"
+#include "kvskins.h"
+#include "simulatorapp.h"
 #include "windowinput.h"
 #include "common/uievents.h"
 #include "testquestions.h"
@@ -119,35 +129,7 @@ protected:
     // entry's dialog holds the program in its own loop.
     void chooseFromMenu(const QStringList &path, std::function<void()> answer = {})
     {
-        ASSERT_TRUE(makeActive(frm.get()));
-        auto *bar = frm->findChild<QMenuBar *>();
-        ASSERT_TRUE(bar);
-        const auto plain = [](QString text) { return text.remove(QLatin1Char('&')); };
-        QWidget *from = bar;
-        QList<QAction *> entries = bar->actions();
-        for (int i = 0; i < path.size(); ++i) {
-            QAction *entry = nullptr;
-            for (QAction *a : entries)
-                if (plain(a->text()) == plain(path[i]))
-                    entry = a;
-            ASSERT_TRUE(entry) << path[i].toStdString();
-            ASSERT_TRUE(entry->isEnabled()) << path[i].toStdString();
-            const QRect place = from == bar ? bar->actionGeometry(entry)
-                                            : static_cast<QMenu *>(from)->actionGeometry(entry);
-            if (i + 1 == path.size()) {
-                if (answer)
-                    QTimer::singleShot(0, answer);
-                ui::click(from, place.center());
-                return;
-            }
-            QMenu *menu = entry->menu();
-            ASSERT_TRUE(menu) << path[i].toStdString();
-            ui::click(from, place.center());
-            ASSERT_TRUE(QTest::qWaitFor([&]() { return menu->isVisible(); }, 5000)) << path[i].toStdString();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-            from = menu;
-            entries = menu->actions();
-        }
+        ::chooseFromMenu(frm.get(), path, std::move(answer));
     }
     // The shown button that presses the action `name`.
     QWidget *buttonFor(const char *name)
@@ -193,6 +175,49 @@ protected:
         QTextBrowser *index = frm->indexPanel()->indexBrowser();
         frm->indexPanel()->tabs()->setCurrentWidget(index);
         ASSERT_TRUE(clickLink(index, QString::fromLatin1(href))) << href;
+    }
+    // The view's pixel where a board point (base node coordinates) is drawn.
+    QPoint pixelOf(const QVector3D &boardPoint)
+    {
+        TCameraNode *camera = frm->view()->camera();
+        const QVector3D world = boardPoint + frm->scene().sceneBase()->absolutePosition();
+        const QMatrix4x4 mvp = camera->projectionMatrix(frm->view()->size()) * camera->viewMatrix();
+        const QVector3D ndc = mvp.map(world);
+        return QPointF((ndc.x() + 1) / 2 * frm->view()->width(), (1 - ndc.y()) / 2 * frm->view()->height())
+            .toPoint();
+    }
+    // What the screen shows of the 3D view, read back from the X server: the
+    // picture the user sees, not one drawn again for the test.
+    QImage viewOnScreen()
+    {
+        QApplication::processEvents();
+        TGLView *view = frm->view();
+        const QPoint at = view->mapTo(frm.get(), QPoint(0, 0));
+        return frm->screen()
+            ->grabWindow(frm->winId(), at.x(), at.y(), view->width(), view->height())
+            .toImage();
+    }
+    // The screen's picture of the view, kept for a person to look at when asked for.
+    void screenshotOfView(const char *name)
+    {
+        const QByteArray folder = qgetenv("KIVO_SCREENSHOT_DIR");
+        if (!folder.isEmpty())
+            viewOnScreen().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QString::fromLatin1(name)
+                                + QStringLiteral(".png"));
+    }
+    // The share of sampled pixels of `image` (outside `except`) that are not black.
+    static double litShare(const QImage &image, const QRect &except = QRect())
+    {
+        int lit = 0;
+        int all = 0;
+        for (int y = 0; y < image.height(); y += 6)
+            for (int x = 0; x < image.width(); x += 6) {
+                if (except.contains(x, y))
+                    continue;
+                ++all;
+                lit += qGray(image.pixel(x, y)) > 12;
+            }
+        return all ? double(lit) / all : 0.0;
     }
     QStringList listTexts()
     {
@@ -612,7 +637,9 @@ TEST_F(KivoFrmTest, SaveNewAndOpenWithTheUnsavedChangesPrompt)
     f.close();
     questions.openFile = bad;
     ui::click(buttonFor("actOpen"));
-    EXPECT_EQ(questions.errors, QStringList{QStringLiteral("Not a valid file")});
+    EXPECT_EQ(questions.errors,
+              QStringList{QStringLiteral("The file \"%1\" could not be opened.\nNot a valid file")
+                              .arg(QDir::toNativeSeparators(bad))});
     EXPECT_EQ(commandList()->count(), 2);
 }
 
@@ -719,7 +746,28 @@ TEST_F(KivoFrmTest, ArrowKeysInTheCommandListChooseTheCommandTheToolbarWorksOn)
         ui::key(list, m.key);
         EXPECT_EQ(list->currentRow(), m.row) << m.key;
         EXPECT_EQ(frm->runner().selected(), m.row) << m.key;
+        EXPECT_EQ(frm->programPanel()->commandsDock()->windowTitle(),
+                  QStringLiteral("Command %1 of 4").arg(m.row + 1))
+            << m.key;
     }
+    // With show steps on, the robot jumps to where the chosen command leaves it.
+    ui::click(buttonFor("actShowSteps"));
+    ASSERT_TRUE(list->hasFocus());
+    const TStepState home = HomeState(session().currentMat());
+    const quint8 codes[] = {CmdForward, CmdLeft, CmdPause, CmdRight};
+    const auto after = [&](int row) {
+        TStepState state = home;
+        for (int i = 0; i <= row; ++i)
+            state = ApplyCommand(state, codes[i]);
+        return PoseOf(state);
+    };
+    ui::key(list, Qt::Key_Home);
+    EXPECT_TRUE(samePose(frm->runner().robotPose(), after(0)));
+    ui::key(list, Qt::Key_End);
+    EXPECT_TRUE(samePose(frm->runner().robotPose(), after(3)));
+    ui::key(list, Qt::Key_Up);
+    EXPECT_TRUE(samePose(frm->runner().robotPose(), after(2)));
+    ui::click(buttonFor("actShowSteps"));
     // The list toolbar's Delete takes the command chosen by the keys.
     QWidget *deleteButton = frm->programPanel()->listToolBar()->widgetForAction(act("actDeleteCommand"));
     ASSERT_TRUE(deleteButton);
@@ -864,6 +912,287 @@ TEST_F(KivoFrmTest, ReopenMenuOpensASavedFileAndSaysWhenOneHasGone)
     EXPECT_TRUE(questions.errors[0].contains(QStringLiteral("second.kv1"))) << questions.errors[0].toStdString();
     EXPECT_EQ(listTexts(), (QStringList{QStringLiteral("Move forward"), QStringLiteral("Turn right")}));
     EXPECT_EQ(frm->windowTitle(), TKVDocument::ProductTitle() + QStringLiteral(" - first.kv1"));
+}
+
+TEST_F(KivoFrmTest, TheViewKeepsDrawingUnderAndAfterTheReward)
+{
+    // The first race-track task solved and run at the view's own pace, as a
+    // child runs it: the reward comes while the last frames are drawn.
+    ui::click(buttonFor("actNextActivity"));
+    keypad(Qt::Key_4);
+    keypad(Qt::Key_8);
+    keypad(Qt::Key_8);
+    // The board as the screen shows it before the run.
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return litShare(viewOnScreen()) > 0.1; }, 5000));
+    const QImage before = viewOnScreen();
+    screenshotOfView("07-before-the-run");
+    ui::click(buttonFor("actRun"));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return frm->rewardLabel()->isVisible(); }, 20000));
+    screenshotOfView("08-reward-over-the-view");
+    // Under the reward the board is still on screen, also once the run has ended.
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !frm->runner().tickerOn(); }, 5000));
+    // The reward and the view lie side by side in the middle of the window.
+    const QRect reward = frm->rewardLabel()->geometry().translated(-frm->view()->pos());
+    EXPECT_GT(litShare(viewOnScreen(), reward), 0.8 * litShare(before, reward));
+    // Clicked away, the whole view shows the board, and keeps showing it.
+    ui::click(frm->rewardLabel());
+    ASSERT_FALSE(frm->rewardLabel()->isVisible());
+    QTest::qWait(200);
+    screenshotOfView("09-after-the-reward");
+    EXPECT_GT(litShare(viewOnScreen()), 0.8 * litShare(before));
+}
+
+TEST_F(KivoFrmTest, AnObjectDraggedIntoTheRobotsWayGoesBackAndTheRunGoesOn)
+{
+    TKVMat *mat = session().currentMat();
+    const TStepState home = HomeState(mat);
+    const TStepState ahead = ApplyCommand(home, CmdForward);
+    const QVector3D aheadPoint(ahead.Position.X, 0, ahead.Position.Z);
+    // A wall a square beyond where the program takes the robot.
+    const TStepState beyond = ApplyCommand(ahead, CmdForward);
+    const QVector3D side(beyond.Position.X, 0, beyond.Position.Z);
+    ASSERT_TRUE(frm->board().controller().dropLibraryObject(200, pixelOf(side)));
+    ASSERT_EQ(mat->CurrentObjectCount(), 1);
+    TSceneNode *wall = frm->board().controller().selectedObject();
+    ASSERT_TRUE(wall);
+    const QVector3D placed = wall->position();
+    keypad(Qt::Key_8);
+    // The slowest speed, so the wall is in the way before the robot has passed.
+    frm->runner().setMoveRate(2.0);
+    ui::click(buttonFor("actRun"));
+    // The child takes hold of the wall and pulls it into the robot's way
+    // while the robot drives.
+    ui::press(frm->view(), pixelOf(placed));
+    for (int i = 1; i <= 4; ++i)
+        ui::moveTo(frm->view(), pixelOf(placed + (aheadPoint - placed) * float(i) / 4));
+    runToEnd(0.05);
+    // The wall went back where it was picked up, with its box, and is held no
+    // more though the button is still down; the run ended as if nothing had
+    // stood there.
+    EXPECT_EQ(wall->position(), placed);
+    EXPECT_EQ(frm->scene().pickbox()->position(), placed);
+    EXPECT_FALSE(frm->board().controller().draggingObject());
+    EXPECT_EQ(frm->runner().state(), TRunnerState::Idle);
+    EXPECT_EQ(listTexts(), QStringList{QStringLiteral("Move forward")});
+    EXPECT_TRUE(samePose(frm->runner().robotPose(), PoseOf(ahead)));
+    ui::release(frm->view(), pixelOf(aheadPoint));
+    EXPECT_EQ(mat->GetObject(0)->Position, TVector4f(placed.x(), 0, placed.z(), 0));
+}
+
+TEST_F(KivoFrmTest, AFileSavedFromTheUnsavedChangesPromptIsARecentFile)
+{
+    for (const char *command : {"New", "Open"}) {
+        SCOPED_TRACE(command);
+        keypad(Qt::Key_8);
+        questions.yesNoCancel = TKVAnswer::Yes;
+        const QString saved = dir.filePath(QStringLiteral("asked-%1.kv1").arg(QLatin1String(command)));
+        questions.saveFile = saved;
+        questions.openFile.clear(); // the open dialog is then cancelled
+        chooseFromMenu({QStringLiteral("File"), QString::fromLatin1(command)});
+        ASSERT_TRUE(QFileInfo::exists(saved));
+        EXPECT_EQ(frm->fileCommands()->recentFiles().File(0), saved);
+        EXPECT_EQ(frm->fileCommands()->reopenMenu()->actions().value(0)->text(),
+                  frm->fileCommands()->recentFiles().Caption(0));
+    }
+}
+
+TEST_F(KivoFrmTest, RotateAndFlipTurnOneWayForTheLeftButtonAndTheOtherForTheRight)
+{
+    const TStepState home = HomeState(session().currentMat());
+    ASSERT_TRUE(frm->board().controller().dropLibraryObject(
+        200, pixelOf(QVector3D(home.Position.X + 7, 0, home.Position.Z - 14))));
+    TKVSceneObject *record = session().currentMat()->GetObject(0);
+    ASSERT_TRUE(record);
+    QWidget *rotate = buttonFor("actRotateObject");
+    QWidget *flip = buttonFor("actFlipObject");
+    ASSERT_TRUE(rotate->isEnabled());
+    const float half = std::sqrt(0.5f);
+    // Each acts as the button goes down.
+    ui::press(rotate, rotate->rect().center(), Qt::RightButton);
+    EXPECT_NEAR(record->Direction.X, -half, 1e-5);
+    EXPECT_NEAR(record->Direction.Z, half, 1e-5);
+    ui::release(rotate, rotate->rect().center(), Qt::RightButton);
+    EXPECT_NEAR(record->Direction.X, -half, 1e-5) << "once per press";
+    ui::click(rotate, rotate->rect().center(), Qt::LeftButton);
+    ui::click(rotate, rotate->rect().center(), Qt::LeftButton);
+    EXPECT_NEAR(record->Direction.X, half, 1e-5);
+    // Right tips it forwards (its front down), left backwards; either stands it up again.
+    ui::click(flip, flip->rect().center(), Qt::RightButton);
+    EXPECT_EQ(record->Direction, TVector4f(0, -1, 0, 0));
+    ui::click(flip, flip->rect().center(), Qt::LeftButton);
+    EXPECT_EQ(record->Up, TVector4f(0, 1, 0, 0));
+    ui::click(flip, flip->rect().center(), Qt::LeftButton);
+    EXPECT_EQ(record->Direction, TVector4f(0, 1, 0, 0));
+    EXPECT_TRUE(session().document().HasUnsavedChanges());
+}
+
+TEST_F(KivoFrmTest, TheBackgroundChosenInTheRobotsEyeViewIsTheOneTickedRestoredAndKept)
+{
+    // The ticked entry of the background submenu, read while it is open.
+    const auto ticked = [&]() {
+        QString text;
+        chooseFromMenu({QStringLiteral("Options"), QStringLiteral("Background colour")});
+        QMenu *menu = nullptr;
+        const auto open = [&]() {
+            menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            return menu && menu->title() == QStringLiteral("Background colour");
+        };
+        if (!QTest::qWaitFor(open, 5000)) {
+            ADD_FAILURE() << "no menu";
+            return text;
+        }
+        for (QAction *a : menu->actions())
+            if (a->isChecked())
+                text += a->text();
+        while (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+        return text;
+    };
+    EXPECT_EQ(ticked(), QStringLiteral("Black"));
+    ui::click(buttonFor("actViewEye"));
+    chooseFromMenu({QStringLiteral("Options"), QStringLiteral("Background colour"), QStringLiteral("Blue")});
+    EXPECT_EQ(frm->view()->backgroundColor(), QColor(Qt::white)) << "the robot's eye keeps its sky";
+    EXPECT_EQ(ticked(), QStringLiteral("Blue"));
+    ui::click(buttonFor("actView3D"));
+    EXPECT_EQ(frm->view()->backgroundColor(), TCameraController::BlueBackground);
+    EXPECT_EQ(ticked(), QStringLiteral("Blue"));
+    // Left in the robot's eye, the next start still shows blue.
+    ui::click(buttonFor("actViewEye"));
+    reopenWindow();
+    EXPECT_EQ(frm->view()->backgroundColor(), TCameraController::BlueBackground);
+    EXPECT_EQ(ticked(), QStringLiteral("Blue"));
+    chooseFromMenu({QStringLiteral("Options"), QStringLiteral("Background colour"), QStringLiteral("Black")});
+    EXPECT_EQ(ticked(), QStringLiteral("Black"));
+}
+
+TEST_F(KivoFrmTest, ThePanelsTakeTheirSizesFromTheSettingsFile)
+{
+    // Without a settings file: the right-hand panels 210 wide, the activity panel 300 high.
+    auto *activity = frm->findChild<QDockWidget *>(QStringLiteral("ActivityDock"));
+    ASSERT_TRUE(activity);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return frm->framesDrawn() > 0; }, 10000));
+    QApplication::processEvents();
+    EXPECT_NEAR(activity->height(), 300, 12);
+    EXPECT_NEAR(activity->width(), 210, 12);
+}
+
+TEST_F(KivoFrmTest, AboutTellsTheProgramsVersion)
+{
+    // The version the build gives the program, as the program sets it at start.
+    const QString version = SimulatorVersion();
+    ASSERT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$")).match(version).hasMatch())
+        << version.toStdString();
+    QCoreApplication::setApplicationVersion(version);
+    QString shown;
+    chooseFromMenu({QStringLiteral("Help"), QStringLiteral("About")}, [&]() {
+        if (!QTest::qWaitFor([]() { return qobject_cast<TAboutFrm *>(QApplication::activeModalWidget()); }, 5000)) {
+            ADD_FAILURE() << "no About";
+            return;
+        }
+        auto *about = qobject_cast<TAboutFrm *>(QApplication::activeModalWidget());
+        shown = about->VersionLabel->text();
+        ui::click(about->OKBtn);
+    });
+    ASSERT_TRUE(QTest::qWaitFor([]() { return !QApplication::activeModalWidget(); }, 5000));
+    QStringList parts = version.split(QLatin1Char('.'));
+    while (parts.size() < 4)
+        parts << QStringLiteral("0");
+    EXPECT_EQ(shown, QStringLiteral("version ") + parts.join(QLatin1Char('.')));
+}
+
+TEST_F(KivoFrmTest, FileDialogsStartInTheUsersFolderThenWhereTheLastFileWent)
+{
+    const QString userFolder = frm->folders().UserFolder;
+    ASSERT_FALSE(userFolder.isEmpty());
+    ASSERT_TRUE(QFileInfo(userFolder).isDir());
+    questions.openFile.clear();
+    ui::click(buttonFor("actOpen"));
+    ASSERT_EQ(questions.openFolders.size(), 1);
+    EXPECT_EQ(QDir(questions.openFolders[0]), QDir(userFolder));
+
+    // Saved elsewhere: both dialogs start there next time.
+    QDir(dir.path()).mkpath(QStringLiteral("class"));
+    keypad(Qt::Key_8);
+    questions.saveFile = dir.filePath(QStringLiteral("class/mine.kv1"));
+    chooseFromMenu({QStringLiteral("File"), QStringLiteral("Save as")});
+    ASSERT_EQ(questions.saveFolders.size(), 1);
+    EXPECT_EQ(QDir(questions.saveFolders[0]), QDir(userFolder));
+    ui::click(buttonFor("actOpen"));
+    ASSERT_EQ(questions.openFolders.size(), 2);
+    EXPECT_EQ(QDir(questions.openFolders[1]), QDir(dir.filePath(QStringLiteral("class"))));
+}
+
+TEST_F(KivoFrmTest, AFileThatCannotBeOpenedIsNamedAndTheWorkStays)
+{
+    keypad(Qt::Key_8);
+    const QString good = dir.filePath(QStringLiteral("good.kv1"));
+    questions.saveFile = good;
+    chooseFromMenu({QStringLiteral("File"), QStringLiteral("Save as")});
+    QFile source(good);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray whole = source.readAll();
+    const auto write = [&](const QString &name, const QByteArray &bytes) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return f.fileName();
+    };
+    const struct
+    {
+        QString path;
+        QString detail;
+    } cases[] = {
+        {write(QStringLiteral("notkivo.kv1"), QByteArray(16, '\x07')), QStringLiteral("Not a valid file")},
+        {write(QStringLiteral("cut short.kv1"), whole.left(whole.size() / 2)), QString()},
+        {dir.filePath(QStringLiteral("gone.kv1")), QString()},
+    };
+    keypad(Qt::Key_6);
+    questions.yesNoCancel = TKVAnswer::No;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        questions.errors.clear();
+        questions.openFile = c.path;
+        ui::click(buttonFor("actOpen"));
+        ASSERT_EQ(questions.errors.size(), 1);
+        const QStringList lines = questions.errors[0].split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 2) << questions.errors[0].toStdString();
+        EXPECT_EQ(lines[0], QStringLiteral("The file \"%1\" could not be opened.").arg(QDir::toNativeSeparators(c.path)));
+        EXPECT_FALSE(lines[1].isEmpty());
+        if (!c.detail.isEmpty()) {
+            EXPECT_EQ(lines[1], c.detail);
+        }
+        // The work on screen is what it was.
+        EXPECT_EQ(listTexts(), (QStringList{QStringLiteral("Move forward"), QStringLiteral("Turn right")}));
+        EXPECT_EQ(frm->windowTitle(), TKVDocument::ProductTitle() + QStringLiteral(" - *good.kv1"));
+    }
+}
+
+TEST_F(KivoFrmTest, TheInsertHintSaysTheCommandGoesAfterTheSelectedOne)
+{
+    ui::click(navButton("Forward"));
+    ui::click(navButton("Left"));
+    QListWidget *list = commandList();
+    ui::click(list->viewport(), list->visualItemRect(list->item(0)).center());
+    QWidget *insert = frm->programPanel()->listToolBar()->widgetForAction(act("actInsertCommand"));
+    ASSERT_TRUE(insert);
+    // The hint shows in the status bar when the pointer is over the button.
+    ui::moveTo(insert, insert->rect().center());
+    QLabel *hint = nullptr;
+    for (QLabel *l : frm->statusBar()->findChildren<QLabel *>())
+        if (l->text().startsWith(QStringLiteral("Insert")))
+            hint = l;
+    ASSERT_TRUE(QTest::qWaitFor([&]() {
+        for (QLabel *l : frm->statusBar()->findChildren<QLabel *>())
+            if (l->text().startsWith(QStringLiteral("Insert")))
+                hint = l;
+        return hint != nullptr;
+    }, 5000));
+    EXPECT_EQ(hint->text(), QStringLiteral("Insert a command after the selected command"));
+    // And that is where it goes.
+    questions.commandAnswer = CmdPause;
+    ui::click(insert);
+    EXPECT_EQ(listTexts(), (QStringList{QStringLiteral("Move forward"), QStringLiteral("Pause"),
+                                        QStringLiteral("Turn left")}));
 }
 
 } // namespace

@@ -19,6 +19,10 @@ public:
     TKVAnswer yesNoCancel = TKVAnswer::No;
     QString openFile;
     QString saveFile;
+    QString pictureFile;
+    // The folder each file dialog would have started in.
+    QStringList openFolders;
+    QStringList saveFolders;
 
     TLimitAnswer askCommandLimit() override
     {
@@ -40,8 +44,17 @@ public:
     }
     void information(const QString &text) override { informations << text; }
     void error(const QString &text) override { errors << text; }
-    QString chooseOpenFile(const QString &) override { return openFile; }
-    QString chooseSaveFile(const QString &) override { return saveFile; }
+    QString chooseOpenFile(const QString &folder) override
+    {
+        openFolders << folder;
+        return openFile;
+    }
+    QString chooseSaveFile(const QString &folder) override
+    {
+        saveFolders << folder;
+        return saveFile;
+    }
+    QString choosePictureFile() override { return pictureFile; }
     TExitChoice ShowExitDialog(bool, const TKVDesignerState &, bool &saveFile) override
     {
         saveFile = false;

@@ -1,6 +1,7 @@
 #include "board.h"
 #include "camera.h"
 #include "newmatfrm.h"
+#include "newmatinput.h"
 #include "programfile.h"
 #include "usermats.h"
 
@@ -135,16 +136,17 @@ TEST_F(UserMatsTest, FromAPictureFileToAMatOnTheBoardAndInAProgramFile)
 
     TMatSet mats;
     mats.push_back(matWithID(0));
-    TNewMatFrm wizard;
+    // The wizard on screen, its picture button answered with the photo.
+    TNewMatOptions options;
+    options.ChoosePicture = [photo]() { return photo; };
+    TNewMatFrm wizard(nullptr, options);
     wizard.setWindowTitle(QStringLiteral("Add a new mat"));
-    wizard.NameEdit->setText(QStringLiteral("Classroom"));
-    wizard.FwdBtnClick();
-    ASSERT_TRUE(wizard.LoadPicture(photo));
-    wizard.FwdBtnClick();
-    wizard.XSizeSE->setValue(4);
-    wizard.YSizeSE->setValue(3);
-    wizard.accept();
+    ASSERT_TRUE(ui::showAndWait(&wizard));
+    makeWizardMat(&wizard, QStringLiteral("Classroom"), 4, 3);
     ASSERT_EQ(wizard.result(), QDialog::Accepted);
+    EXPECT_EQ(wizard.MatName, QStringLiteral("Classroom"));
+    EXPECT_EQ(wizard.XSquares, 4);
+    EXPECT_EQ(wizard.YSquares, 3);
     const QImage matPicture = wizard.MakeMatPicture();
     ASSERT_EQ(matPicture.size(), QSize(512, 384));
 

@@ -2,12 +2,22 @@
 
 // What a window test needs to press what a user presses: the window made
 // the active one (keys reach its shortcuts only then) and links clicked.
+#include "common/uievents.h"
+
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <functional>
+#include <optional>
+
+#include <gtest/gtest.h>
 
 // Makes `window` the active window. Test programs running side by side on one
 // X server take the keyboard from each other, so this is asked again before
@@ -53,4 +63,40 @@ inline bool clickLink(QTextBrowser *browser, const QString &href)
         return false;
     QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, *p);
     return true;
+}
+
+// Opens the window's menus along `path` by clicking their titles through the
+// window and clicks the last entry, as the user picks it; `answer` runs once
+// the entry's dialog holds the program in its own loop.
+inline void chooseFromMenu(QWidget *window, const QStringList &path, std::function<void()> answer = {})
+{
+    ASSERT_TRUE(makeActive(window));
+    auto *bar = window->findChild<QMenuBar *>();
+    ASSERT_TRUE(bar);
+    const auto plain = [](QString text) { return text.remove(QLatin1Char('&')); };
+    QWidget *from = bar;
+    QList<QAction *> entries = bar->actions();
+    for (int i = 0; i < path.size(); ++i) {
+        QAction *entry = nullptr;
+        for (QAction *a : entries)
+            if (plain(a->text()) == plain(path[i]))
+                entry = a;
+        ASSERT_TRUE(entry) << path[i].toStdString();
+        ASSERT_TRUE(entry->isEnabled()) << path[i].toStdString();
+        const QRect place = from == bar ? bar->actionGeometry(entry)
+                                        : static_cast<QMenu *>(from)->actionGeometry(entry);
+        if (i + 1 == path.size()) {
+            if (answer)
+                QTimer::singleShot(0, answer);
+            ui::click(from, place.center());
+            return;
+        }
+        QMenu *menu = entry->menu();
+        ASSERT_TRUE(menu) << path[i].toStdString();
+        ui::click(from, place.center());
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return menu->isVisible(); }, 5000)) << path[i].toStdString();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        from = menu;
+        entries = menu->actions();
+    }
 }

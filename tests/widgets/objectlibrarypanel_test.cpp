@@ -8,7 +8,11 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QSet>
 #include <QTest>
+#include <QToolTip>
+
+#include "material.h"
 
 #include <gtest/gtest.h>
 
@@ -159,6 +163,38 @@ TEST_F(LibraryPanelTest, ItemsShowThePictureAtTheLeftAndTheNameBesideIt)
     const QRect second = list->visualItemRect(list->item(1));
     EXPECT_EQ(at(second.center().x(), second.center().y()), QColor(Qt::blue));
     EXPECT_EQ(at(second.left() + 6, second.center().y()), QColor(Qt::white));
+}
+
+TEST_F(LibraryPanelTest, EveryItemSaysWhatItIsWhenThePointerRestsOnIt)
+{
+    clickTab(1);
+    QListWidget *list = panel->list();
+    // The entry with a caption is named by it; the one shown by its picture
+    // alone (library number 201) has a name of its own.
+    EXPECT_EQ(list->item(0)->toolTip(), QStringLiteral("Red wall"));
+    EXPECT_EQ(list->item(1)->toolTip(), QStringLiteral("Fence"));
+    EXPECT_EQ(list->item(1)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("Fence"));
+    const QPoint over = list->viewport()->mapTo(&tabs, list->visualItemRect(list->item(1)).center());
+    QTest::mouseMove(handle(), over - QPoint(3, 0));
+    QTest::mouseMove(handle(), over);
+    EXPECT_TRUE(QTest::qWaitFor([]() { return QToolTip::isVisible() && QToolTip::text() == QStringLiteral("Fence"); }, 5000));
+    QToolTip::hideText();
+}
+
+TEST(LibraryNames, EveryShippedEntryHasANameForItsTooltip)
+{
+    TKVLibrary library;
+    TMaterialLibrary materials;
+    BuildLibrary(library, materials, TLibraryFolders::FromProgramFolder(QStringLiteral(KIVO_SOURCE_DIR "/content/")));
+    ASSERT_GT(library.size(), 40u);
+    QSet<QString> names;
+    for (const auto &entry : library) {
+        const QString name = LibraryEntryName(*entry);
+        EXPECT_FALSE(name.isEmpty()) << entry->LibID;
+        names.insert(name + QString::number(entry->Category));
+    }
+    // No two entries of one list are called the same.
+    EXPECT_EQ(names.size(), int(library.size()));
 }
 
 TEST_F(LibraryPanelTest, AFailureToBuildTheLibraryIsReportedNotThrown)
