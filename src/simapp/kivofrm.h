@@ -48,6 +48,8 @@ struct TKivoStartOptions
     std::function<void()> OnFirstShow;
     // Who answers the window's questions (not owned); message boxes when not given.
     TKivoQuestions *Questions = nullptr;
+    // Whether the system has a sound output now; asked of the system when not given.
+    std::function<bool()> SoundOutputAvailable;
 };
 
 // The simulator's main window: the 3D view of the board with the robot in the
@@ -77,6 +79,7 @@ public:
     TGLView *view() const;
     QLabel *scoreLabel() const { return m_scoreLabel; }
     QLabel *rewardLabel() const;
+    QLabel *tryAgainLabel() const;
     QToolBar *mainToolBar() const { return m_mainToolBar; }
     // Frames the 3D view has drawn.
     int framesDrawn() const;
@@ -118,6 +121,8 @@ private:
     void refreshSaveButtons();
     void updateScore();
     void showReward(bool on);
+    // After a run that missed the activity (when the option is on).
+    void showTryAgain();
 
     TKivoStartOptions m_options;
     TKivoIni m_ini;
@@ -161,6 +166,7 @@ private:
 
     // Widgets.
     TRewardView *m_reward = nullptr;
+    TRewardView *m_tryAgain = nullptr;
     QLabel *m_scoreLabel = nullptr;
     QLabel *m_hintLabel = nullptr;
     QToolBar *m_mainToolBar = nullptr;

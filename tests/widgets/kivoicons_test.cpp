@@ -17,7 +17,8 @@ const QStringList drawnNames{
     QStringLiteral("print"),        QStringLiteral("colours"), QStringLiteral("view3d"),
     QStringLiteral("viewtop"),      QStringLiteral("vieweye"), QStringLiteral("steps"),
     QStringLiteral("instructions"), QStringLiteral("insert"),  QStringLiteral("edit"),
-    QStringLiteral("shell"),        QStringLiteral("gallery"),
+    QStringLiteral("shell"),        QStringLiteral("gallery"), QStringLiteral("sound-play"),
+    QStringLiteral("sound-pause"),  QStringLiteral("reset"),
 };
 
 QImage picture(const QString &name, int size, QIcon::Mode mode = QIcon::Normal)
@@ -79,6 +80,29 @@ TEST(KivoIcons, PicturesDifferFromEachOtherAtToolbarSize)
         for (int j = i + 1; j < images.size(); ++j)
             EXPECT_NE(images[i], images[j])
                 << drawnNames[i].toStdString() << " and " << drawnNames[j].toStdString();
+}
+
+TEST(KivoIcons, TheActivityButtonsDoNotLookLikeTheRobotsButtons)
+{
+    // Buttons of one window that do different things must not share a picture,
+    // at the activity toolbar's size and in menus.
+    const struct
+    {
+        const char *name, *other;
+    } pairs[] = {{"sound-play", "go"},   {"sound-pause", "pause"}, {"reset", "home"},
+                 {"reset", "rotate"},    {"sound-play", "sound-pause"}};
+    for (const auto &pair : pairs)
+        for (int size : {16, 24}) {
+            const QImage a = picture(QString::fromLatin1(pair.name), size);
+            const QImage b = picture(QString::fromLatin1(pair.other), size);
+            // Not merely different: a good share of the pixels differ.
+            int differing = 0;
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x)
+                    differing += qAbs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 60
+                                 || qAbs(qAlpha(a.pixel(x, y)) - qAlpha(b.pixel(x, y))) > 120;
+            EXPECT_GT(differing, size * size / 6) << pair.name << " and " << pair.other << " at " << size;
+        }
 }
 
 TEST(KivoIcons, GreyedOutPicturesKeepTheirOutline)
