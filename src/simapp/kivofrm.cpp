@@ -216,8 +216,7 @@ void TKivoFrm::createPanels()
     m_sounds = new TKivoSounds(m_folders.ShippedAudioFolder, m_options.SoundOutputAvailable, this);
     // Said in the status bar, where it does not stop the child.
     connect(m_sounds, &TKivoSounds::noSoundOutput, this, [this]() {
-        statusBar()->showMessage(tr("No sound output was found, so sounds cannot be played."),
-                                 NoticeTimeoutMs);
+        showNotice(tr("No sound output was found, so sounds cannot be played."));
     });
     m_boxes->exitPrompts().PlayProgramSound
         = [this](const QString &file) { m_sounds->playProgramSound(file); };
@@ -450,6 +449,14 @@ void TKivoFrm::createToolBars()
             m_board->controller().setProjectorDragKind(TDragKind::Pan);
     });
     m_hintLabel = new QLabel(QStringLiteral(" "), this);
+    m_hintLabel->setObjectName(QStringLiteral("HintLabel"));
+    m_noticeTimer = new QTimer(this);
+    m_noticeTimer->setSingleShot(true);
+    m_noticeTimer->setInterval(NoticeTimeoutMs);
+    connect(m_noticeTimer, &QTimer::timeout, this, [this]() {
+        if (m_hintLabel->text() == m_notice)
+            m_hintLabel->setText(QStringLiteral(" "));
+    });
     statusBar()->addWidget(m_rotateButton);
     statusBar()->addWidget(m_panButton);
     statusBar()->addWidget(m_hintLabel, 1);
@@ -593,6 +600,13 @@ void TKivoFrm::showReward(bool on)
     }
 }
 
+void TKivoFrm::showNotice(const QString &text)
+{
+    m_notice = text;
+    m_hintLabel->setText(text);
+    m_noticeTimer->start();
+}
+
 void TKivoFrm::showTryAgain()
 {
     if (!m_optionsCommands->tryAgainAction->isChecked())
@@ -625,7 +639,11 @@ bool TKivoFrm::event(QEvent *event)
     // beside the projector buttons, which a status message would cover.
     if (event->type() == QEvent::StatusTip) {
         const QString tip = static_cast<QStatusTipEvent *>(event)->tip();
-        m_hintLabel->setText(tip.isEmpty() ? QStringLiteral(" ") : tip);
+        // A notice stays for its time where no hint takes its place.
+        if (tip.isEmpty() && m_noticeTimer->isActive())
+            m_hintLabel->setText(m_notice);
+        else
+            m_hintLabel->setText(tip.isEmpty() ? QStringLiteral(" ") : tip);
         return true;
     }
     return QMainWindow::event(event);

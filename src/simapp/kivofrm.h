@@ -123,6 +123,9 @@ private:
     void showReward(bool on);
     // After a run that missed the activity (when the option is on).
     void showTryAgain();
+    // A message in the status bar's hint label, kept for a few seconds
+    // unless the user points at something with a hint of its own.
+    void showNotice(const QString &text);
 
     TKivoStartOptions m_options;
     TKivoIni m_ini;
@@ -169,6 +172,8 @@ private:
     TRewardView *m_tryAgain = nullptr;
     QLabel *m_scoreLabel = nullptr;
     QLabel *m_hintLabel = nullptr;
+    QTimer *m_noticeTimer = nullptr;
+    QString m_notice;
     QToolBar *m_mainToolBar = nullptr;
     QToolButton *m_rotateButton = nullptr;
     QToolButton *m_panButton = nullptr;

@@ -15,7 +15,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
-#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -285,18 +284,22 @@ TEST_F(KivoFeedbackTest, WithoutASoundOutputTheStatusBarSaysSo)
     soundOutput = false;
     QAction *play = act("actPlaySound");
     ASSERT_TRUE(play->isEnabled()); // the race track's own spoken introduction
+    auto *hint = frm->findChild<QLabel *>(QStringLiteral("HintLabel"));
+    ASSERT_TRUE(hint);
     ui::click(buttonFor("actPlaySound"));
-    EXPECT_TRUE(frm->statusBar()->currentMessage().contains(QStringLiteral("No sound output")));
+    EXPECT_TRUE(hint->text().contains(QStringLiteral("No sound output")));
+    // It stays while the pointer goes to where there is no hint.
+    ui::moveTo(frm->programPanel()->commandList(), QPoint(5, 5));
+    QTest::qWait(200);
+    EXPECT_TRUE(hint->text().contains(QStringLiteral("No sound output")));
     // Nothing plays silently: play stays ready, pause and stop stay off.
     EXPECT_TRUE(play->isEnabled());
     EXPECT_FALSE(act("actPauseSound")->isEnabled());
     EXPECT_FALSE(act("actStopSound")->isEnabled());
 
     // Once a sound output is there, the same button plays.
-    frm->statusBar()->clearMessage();
     soundOutput = true;
     ui::click(buttonFor("actPlaySound"));
-    EXPECT_TRUE(frm->statusBar()->currentMessage().isEmpty());
     EXPECT_FALSE(play->isEnabled());
     EXPECT_TRUE(act("actStopSound")->isEnabled());
     ui::click(buttonFor("actStopSound"));

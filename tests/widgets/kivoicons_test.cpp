@@ -98,9 +98,13 @@ TEST(KivoIcons, TheActivityButtonsDoNotLookLikeTheRobotsButtons)
             // Not merely different: a good share of the pixels differ.
             int differing = 0;
             for (int y = 0; y < size; ++y)
-                for (int x = 0; x < size; ++x)
-                    differing += qAbs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 60
-                                 || qAbs(qAlpha(a.pixel(x, y)) - qAlpha(b.pixel(x, y))) > 120;
+                for (int x = 0; x < size; ++x) {
+                    const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                    const int colour = qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q))
+                                       + qAbs(qBlue(p) - qBlue(q));
+                    differing += qAbs(qAlpha(p) - qAlpha(q)) > 120
+                                 || (qAlpha(p) > 120 && qAlpha(q) > 120 && colour > 120);
+                }
             EXPECT_GT(differing, size * size / 6) << pair.name << " and " << pair.other << " at " << size;
         }
 }

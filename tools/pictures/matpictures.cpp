@@ -1109,8 +1109,8 @@ QImage tryAgainPicture()
     p.setBrush(QColor(60, 170, 80));
     p.drawPath(arrow.united(head).simplified());
 
-    QFont f = toolFont(40, true);
-    drawOutlinedText(p, QRectF(70, 8, 206, 80), QStringLiteral("Try again"), f, QColor(30, 90, 170), Qt::white, 8);
+    QFont f = toolFont(34, true);
+    drawOutlinedText(p, QRectF(74, 8, 200, 80), QStringLiteral("Try again"), f, QColor(30, 90, 170), Qt::white, 8);
     return img;
 }
 
