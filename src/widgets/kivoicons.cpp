@@ -509,8 +509,9 @@ void drawReset(TCanvas &c)
     head.lineTo(0.44 * s, 0.22 * s);
     head.lineTo(0.16 * s, 0.52 * s);
     head.closeSubpath();
+    // A light fill, so the dark outline still shows when the button is greyed out.
     c.p.setPen(c.outline);
-    c.p.setBrush(Leaf);
+    c.p.setBrush(Grass);
     QPainterPathStroker stroker;
     stroker.setWidth(s / 7.0);
     stroker.setCapStyle(Qt::FlatCap);

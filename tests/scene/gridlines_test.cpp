@@ -7,6 +7,9 @@
 #include "matset.h"
 
 #include <QImage>
+#include <QtMath>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -37,8 +40,8 @@ struct TGridView
 {
     const char *name;
     TViewKind kind;
-    float pitch; // degrees turned towards the board's plane from the fitted view
-    float zoom;  // the fitted distance times this
+    float elevation; // degrees above the board's plane (0: as the view has it)
+    float zoom;      // the distance to the board's middle times this
 };
 
 } // namespace
@@ -62,8 +65,8 @@ TEST(GridLines, EveryLineShowsAlongItsWholeLength)
     const TViewRect viewer{0, 0, size.width(), size.height()};
     const TGridView views[] = {
         {"fitted", TViewKind::Perspective, 0, 1},
-        {"low over the board", TViewKind::Perspective, 40, 1},
-        {"zoomed out", TViewKind::Perspective, 20, 2.5f},
+        {"low over the board", TViewKind::Perspective, 12, 1},
+        {"zoomed out", TViewKind::Perspective, 25, 2.5f},
         {"zoomed in", TViewKind::Perspective, 0, 0.6f},
         {"top", TViewKind::Top, 0, 1},
     };
@@ -76,7 +79,11 @@ TEST(GridLines, EveryLineShowsAlongItsWholeLength)
         const TVector4f fit = mat->FitPerspCamera(viewer);
         TCameraNode *camera = scene.ApplyView(v.kind, *mat, viewer, QVector3D(fit.X, fit.Y, fit.Z),
                                               QVector3D(mat->PerspBase.X, mat->PerspBase.Y, mat->PerspBase.Z));
-        camera->moveAroundTarget(v.pitch, 0);
+        if (v.elevation > 0) {
+            const float distance = camera->distanceToTarget();
+            const float e = qDegreesToRadians(v.elevation);
+            camera->setPosition(QVector3D(0, distance * std::sin(e), distance * std::cos(e)));
+        }
         camera->adjustDistanceToTarget(v.zoom);
         const QImage img = offscreen.render(scene.root(), *camera, size, Qt::black, 4);
         ASSERT_FALSE(img.isNull());
@@ -106,10 +113,11 @@ TEST(GridLines, EveryLineShowsAlongItsWholeLength)
                 check(QVector3D(-w / 2 + t, 0.025f, -d / 2 + S * j));
         EXPECT_GT(looked, 200);
         EXPECT_EQ(missing, 0) << "of " << looked;
-        // Between the lines the squares stay white: the lines are lines, not smears.
+        // Between the lines the squares stay white (here the middle of the
+        // nearest row): the lines are lines, not smears.
         const QPoint middle = project(
             *camera, size,
-            base + QVector3D(-w / 2 + S * (mat->Cols / 2 + 0.5f), 0, -d / 2 + S * (mat->Rows / 2 + 0.5f)));
+            base + QVector3D(-w / 2 + S * (mat->Cols / 2 + 0.5f), 0, d / 2 - S / 2));
         ASSERT_TRUE(img.rect().contains(middle));
         EXPECT_GT(qGray(img.pixel(middle)), 200);
     }

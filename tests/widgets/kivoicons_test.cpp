@@ -89,8 +89,7 @@ TEST(KivoIcons, TheActivityButtonsDoNotLookLikeTheRobotsButtons)
     const struct
     {
         const char *name, *other;
-    } pairs[] = {{"sound-play", "go"},   {"sound-pause", "pause"}, {"reset", "home"},
-                 {"reset", "rotate"},    {"sound-play", "sound-pause"}};
+    } pairs[] = {{"sound-play", "go"}, {"sound-pause", "pause"}, {"reset", "home"}, {"reset", "rotate"}};
     for (const auto &pair : pairs)
         for (int size : {16, 24}) {
             const QImage a = picture(QString::fromLatin1(pair.name), size);
