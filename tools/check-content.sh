@@ -34,7 +34,7 @@ need HTML/index.html HTML/index_np.html HTML/activity.html HTML/info.html HTML/p
 need HTML/images/splash.png HTML/images/screen64.png HTML/images/Kivo1.png HTML/images/kivotop.png
 for c in forward back right left pause; do need HTML/images/$c.png; done
 need 3ds/Kivo.3ds kvshells/shellgallery.ksg landmarks/landmarks.ldmk mats/default.kvm mats/KV1ExtraMats.kvm media/kivo_logo.jpg
-need audio/welldone.mp3 audio/closedialog-1.mp3 audio/closedialog-2.mp3 audio/closedialog-3.mp3 audio/closedialog-4.mp3
+need audio/welldone.mp3 audio/tryagain.mp3 HTML/images/welldone.png HTML/images/tryagain.png audio/closedialog-1.mp3 audio/closedialog-2.mp3 audio/closedialog-3.mp3 audio/closedialog-4.mp3
 need audio/add-mat-1.mp3 audio/add-mat-2.mp3 audio/add-mat-3.mp3
 need Help/Kivo2/screen.html Help/Kivo2/Shell_designer.html Help/KVEditor/screen.html
 need Help/KVEditor/Adding_a_new_activity.html Help/KVEditor/Editing_an_activity.html

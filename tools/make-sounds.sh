@@ -1,6 +1,7 @@
 #!/bin/sh
 # Speaks every line of tools/speech/*.txt ("file|text") with espeak-ng and stores it
-# as a small mono MP3 in content/audio. "welldone.mp3" gets a rising chime first.
+# as a small mono MP3 in content/audio. "welldone.mp3" gets a rising chime first,
+# "tryagain.mp3" two soft notes.
 #
 #   tools/make-sounds.sh [content folder]
 set -e
@@ -33,4 +34,12 @@ espeak-ng -v "$VOICE" -s 140 -p 70 -a 180 -w "$TMP/wd.wav" "Well done!"
 sox -q "$TMP/wd.wav" -r 22050 -c 1 "$TMP/wd2.wav" norm -1
 sox -q "$TMP/c1.wav" "$TMP/c2.wav" "$TMP/c3.wav" "$TMP/wd2.wav" "$TMP/welldone.wav" vol 0.8
 lame --quiet -m m -b 48 "$TMP/welldone.wav" "$OUT/welldone.mp3"
+# Try again: two soft, low notes (no buzzer: it is a second go, not a
+# telling-off), then the words, a little quieter than "Well done!".
+sox -q -n -r 22050 -c 1 "$TMP/t1.wav" synth 0.16 sine 440 fade 0.02 0.16 0.08
+sox -q -n -r 22050 -c 1 "$TMP/t2.wav" synth 0.26 sine 392 fade 0.02 0.26 0.18
+espeak-ng -v "$VOICE" -s 130 -p 60 -a 160 -w "$TMP/ta.wav" "Try again!"
+sox -q "$TMP/ta.wav" -r 22050 -c 1 "$TMP/ta2.wav" norm -2
+sox -q "$TMP/t1.wav" "$TMP/t2.wav" "$TMP/ta2.wav" "$TMP/tryagain.wav" vol 0.7
+lame --quiet -m m -b 48 "$TMP/tryagain.wav" "$OUT/tryagain.mp3"
 echo "sounds in $OUT: $(ls "$OUT" | wc -l)"

@@ -128,6 +128,8 @@ void TKVSimulatorSettings::Load(QSettings &s)
     IndexImages = readBool(s, "IndexImages", IndexImages);
     WellDone = readBool(s, "WellDone", WellDone);
     ShowInfo = readBool(s, "showinfo", ShowInfo);
+    TryAgain = readBool(s, "TryAgain", TryAgain);
+    KeypadGo = readBool(s, "KeypadGo", KeypadGo);
     // Slower than this the robot seems to stand still.
     if (Speed < MinimumMoveRate)
         Speed = MinimumMoveRate;
@@ -146,6 +148,8 @@ void TKVSimulatorSettings::Save(QSettings &s) const
     s.setValue(QStringLiteral("IndexImages"), IndexImages);
     s.setValue(QStringLiteral("WellDone"), WellDone);
     s.setValue(QStringLiteral("showinfo"), ShowInfo);
+    s.setValue(QStringLiteral("TryAgain"), TryAgain);
+    s.setValue(QStringLiteral("KeypadGo"), KeypadGo);
     s.sync();
 }
 

@@ -43,6 +43,10 @@ public:
     bool IndexImages = true;
     bool WellDone = true;
     bool ShowInfo = true;
+    // The "Try again" picture and voice after a run that misses the activity.
+    bool TryAgain = true;
+    // Keypad 5 and keypad Enter press the run button.
+    bool KeypadGo = true;
 
     // Reads every value present; absent values keep their defaults. A stored
     // move rate below the minimum starts at the minimum.

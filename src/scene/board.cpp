@@ -43,6 +43,8 @@ TKVBoard::TKVBoard(TSceneNode &sceneBase, TMaterialLibrary &genLib, TBoardStyle 
     auto tiles = std::make_unique<TMeshNode>();
     tiles->setName(QStringLiteral("TilePlane"));
     tiles->setMaterialLibrary(&m_matLib);
+    // The grid lies just above the tiles; it must show evenly at every view.
+    tiles->setUnderLines(true);
     layFlat(*tiles);
     m_tilePlane = static_cast<TMeshNode *>(sceneBase.addChild(std::move(tiles)));
 
@@ -108,6 +110,9 @@ void TKVBoard::MakeSquareTextures(const QImage &picture, const TKVMat &mat, cons
                 m->setTexture(tile);
             m->setTextureEnabled(true);
             m->setTextureMode(TTextureMode::Decal);
+            // Each square is a piece of the picture: its edges meet its
+            // neighbours', not its own opposite edges.
+            m->setTextureClamped(true);
             if (m_style == TBoardStyle::Simulator)
                 m->setMinFilter(TMinFilter::LinearMipmapNearest);
         }

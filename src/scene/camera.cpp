@@ -32,6 +32,12 @@ void TCameraNode::setTarget(TSceneNode *target)
     changed();
 }
 
+void TCameraNode::setHiddenNode(const TSceneNode *node)
+{
+    m_hidden = node;
+    changed();
+}
+
 QVector3D TCameraNode::eye() const
 {
     return absolutePosition();

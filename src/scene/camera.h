@@ -22,6 +22,10 @@ public:
     void setDepthOfView(float d);
     TSceneNode *target() const { return m_target; }
     void setTarget(TSceneNode *target); // not owned; nullptr: look along the direction
+    // A node (with everything under it) this camera does not see: a camera
+    // riding on a model sees out of it, not its inside. Not owned; nullptr for none.
+    const TSceneNode *hiddenNode() const { return m_hidden; }
+    void setHiddenNode(const TSceneNode *node);
 
     // Where the camera looks from and at, and its up, all in absolute coordinates.
     QVector3D eye() const;
@@ -45,4 +49,5 @@ private:
     float m_focalLength = 50.0f;
     float m_depthOfView = 100.0f;
     TSceneNode *m_target = nullptr;
+    const TSceneNode *m_hidden = nullptr;
 };

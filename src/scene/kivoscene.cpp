@@ -47,6 +47,9 @@ TKivoScene::TKivoScene(TBoardStyle style)
     m_ground->material().setColor(QVector4D(0.42f, 0.557f, 0.137f, 1.0f));
     m_ground->materialChanged();
     m_ground->setPosition(0.0f, -0.05f, 0.0f);
+    // It lies under the board's tiles, which are drawn pushed back under the
+    // grid: pushed back as they are, it stays under them.
+    m_ground->setUnderLines(true);
     m_ground->setPickable(false);
     m_ground->setVisible(false);
 
@@ -82,6 +85,9 @@ TKivoScene::TKivoScene(TBoardStyle style)
     m_kivoCamera->setOrientation(QVector3D(1.0f, 0.0f, 0.0f), QVector3D(0.0f, 1.0f, 0.0f));
     m_kivoCamera->setFocalLength(60.0f);
     m_kivoCamera->setDepthOfView(500.0f);
+    // The robot's shell would fill the lower half of its own view and hide
+    // the square ahead: its camera looks out of it.
+    m_kivoCamera->setHiddenNode(m_kivoFF);
 
     m_collisionDC = addNamed<TSceneNode>(*m_sceneBase, QStringLiteral("CollisionDC"));
     m_collisionDC->setVisible(false);

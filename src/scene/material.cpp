@@ -144,6 +144,16 @@ void TMaterial::setMinFilter(TMinFilter filter)
     TSceneChangeNotifier::notify();
 }
 
+void TMaterial::setTextureClamped(bool clamped)
+{
+    if (m_textureClamped == clamped)
+        return;
+    m_textureClamped = clamped;
+    // The edge rule is part of the uploaded texture.
+    m_textureSerial = ++g_textureSerial;
+    TSceneChangeNotifier::notify();
+}
+
 void TMaterial::setTextureScale(const QVector2D &scale)
 {
     m_textureScale = scale;

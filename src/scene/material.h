@@ -93,6 +93,11 @@ public:
     // Texture coordinates are multiplied by this before sampling (repeats).
     QVector2D textureScale() const { return m_textureScale; }
     void setTextureScale(const QVector2D &scale);
+    // A picture that is one piece of a larger one (a square of a mat) must
+    // not repeat: smoothing at its edges would mix in its opposite edge and
+    // draw a seam. Such a picture stops at its edges instead.
+    bool textureClamped() const { return m_textureClamped; }
+    void setTextureClamped(bool clamped);
 
     TBlendingMode blending() const { return m_blending; }
     void setBlending(TBlendingMode mode);
@@ -130,6 +135,7 @@ private:
     TImageAlpha m_imageAlpha = TImageAlpha::Default;
     TMinFilter m_minFilter = TMinFilter::LinearMipmapLinear;
     QVector2D m_textureScale{1.0f, 1.0f};
+    bool m_textureClamped = false;
     TBlendingMode m_blending = TBlendingMode::Opaque;
     bool m_lit = true;
     TFaceCulling m_faceCulling = TFaceCulling::Back;

@@ -18,7 +18,8 @@ QImage RenderMat(TKVMat &mat, const TMatRenderRequest &request, QString *error, 
 
     QImage picture = request.Picture;
     if (picture.isNull()) {
-        const QString path = mat.PicturePath(TKVStartupFolders::BesideProgram(request.ContentFolder));
+        const QString path = mat.PicturePath(
+            request.Folders ? *request.Folders : TKVStartupFolders::BesideProgram(request.ContentFolder));
         if (QFileInfo::exists(path))
             picture = QImage(path);
         if (picture.isNull())

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "kivoscene.h"
+#include "startupfolders.h"
 
 #include <QColor>
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <optional>
 
 class TKVMat;
 class TKVColorScheme;
@@ -18,6 +20,10 @@ struct TMatRenderRequest
     // Folder of the shipped content (3ds, Texture, IndexPics, kvtexture, mats ...);
     // it stands for the program folder when the mat's picture is looked up.
     QString ContentFolder;
+    // Where the mat's picture is looked for, by its location: the shipped
+    // folders, the shared data folder, the user's folder. When not given,
+    // only the folders beside ContentFolder are known.
+    std::optional<TKVStartupFolders> Folders;
     // The picture of the mat; when null it is loaded from the mat's picture path.
     QImage Picture;
     // The robot's shell; nullptr for its own colours.

@@ -326,6 +326,12 @@ void TMeshNode::materialChanged()
     changed();
 }
 
+void TMeshNode::setUnderLines(bool on)
+{
+    m_underLines = on;
+    changed();
+}
+
 void TMeshNode::setIgnoreMeshMaterials(bool ignore)
 {
     m_ignoreMeshMaterials = ignore;

@@ -161,6 +161,13 @@ public:
     void materialChanged();
     bool ignoreMeshMaterials() const { return m_ignoreMeshMaterials; }
     void setIgnoreMeshMaterials(bool ignore);
+    // Drawn a little deeper than it lies, in proportion to how steeply it is
+    // seen, so that lines lying just above it (the board's grid) are never
+    // hidden by it in parts, whatever the angle and distance of the camera.
+    // A flat surface lying parallel under one that is pushed back so must be
+    // pushed back too (the same amount at the same pixel), or it shows through.
+    bool underLines() const { return m_underLines; }
+    void setUnderLines(bool on);
 
     const TMaterial *resolveMaterial(const TSubMesh &part) const;
 
@@ -175,6 +182,7 @@ private:
     QString m_materialName;
     TMaterial m_material;
     bool m_ignoreMeshMaterials = false;
+    bool m_underLines = false;
 };
 
 // Draws its master's own geometry and its master's children in the proxy's

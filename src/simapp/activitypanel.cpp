@@ -33,9 +33,9 @@ TActivityPanel::TActivityPanel(TKivoSession &session,
     resetAction = MakeKivoAction(this, m_icons, "actResetActivity", tr("Reset to start"), QString(),
                                  QStringLiteral("reset"));
     playAction = MakeKivoAction(this, m_icons, "actPlaySound", tr("Play audio instructions"), QString(),
-                                QStringLiteral("play"));
+                                QStringLiteral("sound-play"));
     pauseAction
-        = MakeKivoAction(this, m_icons, "actPauseSound", tr("Pause"), QString(), QStringLiteral("pause"));
+        = MakeKivoAction(this, m_icons, "actPauseSound", tr("Pause"), QString(), QStringLiteral("sound-pause"));
     stopAction
         = MakeKivoAction(this, m_icons, "actStopSound", tr("Stop"), QString(), QStringLiteral("stop"));
     showAction

@@ -13,6 +13,11 @@ void TKeypadKeys::add(int key, QAction *action)
     m_actions[key] = action;
 }
 
+void TKeypadKeys::remove(int key)
+{
+    m_actions.erase(key);
+}
+
 void TKeypadKeys::watch(QWindow *window)
 {
     if (window)

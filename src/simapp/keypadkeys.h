@@ -7,7 +7,7 @@
 class QAction;
 class QWindow;
 
-// The keypad's arrow keys press the robot's buttons anywhere in the main
+// The keypad's keys press the robot's buttons anywhere in the main
 // window. Their actions carry the keypad shortcuts, but on X11 Qt leaves the
 // keypad out when it matches shortcuts, so a keypad-only shortcut never
 // fires there: the keys that reach the window unmatched are handed to the
@@ -21,6 +21,8 @@ public:
 
     // The action pressed by the keypad's `key` (Qt::Key_8 and so on).
     void add(int key, QAction *action);
+    // The keypad's `key` presses nothing any more.
+    void remove(int key);
     // Watches the keys reaching `window`.
     void watch(QWindow *window);
 

@@ -47,6 +47,8 @@
 namespace {
 // The mat the window starts on.
 constexpr qint32 StartMatID = 8;
+// How long a notice stays in the status bar.
+constexpr int NoticeTimeoutMs = 8000;
 
 qint32 windowsColour(const QColor &c)
 {
@@ -136,6 +138,11 @@ QLabel *TKivoFrm::rewardLabel() const
     return m_reward;
 }
 
+QLabel *TKivoFrm::tryAgainLabel() const
+{
+    return m_tryAgain;
+}
+
 int TKivoFrm::framesDrawn() const
 {
     return m_board->view()->framesDrawn();
@@ -168,13 +175,19 @@ void TKivoFrm::createCentre()
     m_board = std::make_unique<TKivoBoard>(centre, m_session, m_runner, m_ini.ProjectorButtonsOn(),
                                            *m_guard, m_folders);
     layout->addWidget(m_board->view(), 0, 0);
-    m_reward = new TRewardView(centre, m_icons);
+    m_reward = new TRewardView(centre, m_icons.RewardPicture());
+    m_reward->setObjectName(QStringLiteral("RewardLabel"));
     connect(m_reward, &TRewardView::clicked, this, [this]() { showReward(false); });
     connect(m_reward, &TRewardView::timedOut, this, [this]() {
         m_runner.reward().timerTick();
         showReward(false);
     });
     layout->addWidget(m_reward, 0, 0, Qt::AlignCenter);
+    m_tryAgain = new TRewardView(centre, m_icons.TryAgainPicture());
+    m_tryAgain->setObjectName(QStringLiteral("TryAgainLabel"));
+    connect(m_tryAgain, &TRewardView::clicked, m_tryAgain, &TRewardView::hideReward);
+    connect(m_tryAgain, &TRewardView::timedOut, m_tryAgain, &TRewardView::hideReward);
+    layout->addWidget(m_tryAgain, 0, 0, Qt::AlignCenter);
     setCentralWidget(centre);
 
     connect(m_board->view(), &TGLView::progress, this,
@@ -204,7 +217,11 @@ void TKivoFrm::createPanels()
     setCorner(Qt::TopRightCorner, Qt::RightDockWidgetArea);
     setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
 
-    m_sounds = new TKivoSounds(m_folders.ShippedAudioFolder, this);
+    m_sounds = new TKivoSounds(m_folders.ShippedAudioFolder, m_options.SoundOutputAvailable, this);
+    // Said in the status bar, where it does not stop the child.
+    connect(m_sounds, &TKivoSounds::noSoundOutput, this, [this]() {
+        showNotice(tr("No sound output was found, so sounds cannot be played."));
+    });
     m_boxes->exitPrompts().PlayProgramSound
         = [this](const QString &file) { m_sounds->playProgramSound(file); };
 
@@ -215,6 +232,8 @@ void TKivoFrm::createPanels()
         updateScore();
         if (outcome == TCheckOutcome::Passed)
             showReward(true);
+        else if (outcome == TCheckOutcome::Failed)
+            showTryAgain();
     });
 
     m_activity = new TActivityPanel(m_session, *m_sounds, *m_guard, m_folders, this);
@@ -257,6 +276,8 @@ void TKivoFrm::createPanels()
             &TKivoFrm::SetToolbarsAtTop);
     connect(m_optionsCommands, &TOptionsCommands::indexImagesChosen, m_index,
             &TIndexPanel::setPictures);
+    connect(m_optionsCommands, &TOptionsCommands::keypadGoChosen, m_program,
+            &TProgramPanel::setKeypadGo);
     m_help = new TKivoHelp(this, m_folders.ExeFolder, m_board->view(), *m_guard, m_icons);
     m_mats = new TMatCommands(this, m_session, *m_index, *m_program, *m_sounds, *m_guard, m_folders);
     m_objects = new TObjectCommands(this, m_board->controller(), m_icons);
@@ -326,7 +347,8 @@ void TKivoFrm::createMenus()
     QMenu *options = bar->addMenu(tr("&Options"));
     options->addMenu(tr("Appearance"))->addActions(m_optionsCommands->skinActions());
     options->addActions({m_program->showStepsAction, m_mats->setHomeAction,
-                         m_optionsCommands->setSpeedAction, m_optionsCommands->setPauseAction});
+                         m_optionsCommands->setSpeedAction, m_optionsCommands->setPauseAction,
+                         m_views->resetViewAction});
     QMenu *background = options->addMenu(tr("Background colour"));
     background->addActions(
         {m_views->backBlackAction, m_views->backBlueAction, m_views->backOtherAction});
@@ -334,7 +356,8 @@ void TKivoFrm::createMenus()
     QMenu *grid = options->addMenu(tr("Grid"));
     grid->addActions({m_views->showGridAction, m_views->gridColourAction});
     options->addActions({m_views->showAxesAction, m_optionsCommands->indexImagesAction,
-                         m_optionsCommands->wellDoneAction});
+                         m_optionsCommands->wellDoneAction, m_optionsCommands->tryAgainAction,
+                         m_optionsCommands->keypadGoAction});
     connect(options, &QMenu::aboutToShow, this, [this]() {
         m_program->showStepsAction->setChecked(m_program->editor().showSteps());
         if (const TKVMat *mat = m_session.currentMat())
@@ -428,6 +451,14 @@ void TKivoFrm::createToolBars()
             m_board->controller().setProjectorDragKind(TDragKind::Pan);
     });
     m_hintLabel = new QLabel(QStringLiteral(" "), this);
+    m_hintLabel->setObjectName(QStringLiteral("HintLabel"));
+    m_noticeTimer = new QTimer(this);
+    m_noticeTimer->setSingleShot(true);
+    m_noticeTimer->setInterval(NoticeTimeoutMs);
+    connect(m_noticeTimer, &QTimer::timeout, this, [this]() {
+        if (m_hintLabel->text() == m_notice)
+            m_hintLabel->setText(QStringLiteral(" "));
+    });
     statusBar()->addWidget(m_rotateButton);
     statusBar()->addWidget(m_panButton);
     statusBar()->addWidget(m_hintLabel, 1);
@@ -454,6 +485,9 @@ void TKivoFrm::applyStoredSettings()
     m_optionsCommands->ApplySkin(TKVSkins::IndexOfSkin(m_settings.Skin));
     m_optionsCommands->indexImagesAction->setChecked(m_settings.IndexImages);
     m_optionsCommands->wellDoneAction->setChecked(m_settings.WellDone);
+    m_optionsCommands->tryAgainAction->setChecked(m_settings.TryAgain);
+    m_optionsCommands->keypadGoAction->setChecked(m_settings.KeypadGo);
+    m_program->setKeypadGo(m_settings.KeypadGo);
     m_index->setPictures(m_settings.IndexImages);
     if (!m_settings.TBTop)
         SetToolbarsAtTop(false);
@@ -540,6 +574,9 @@ void TKivoFrm::showNewProgram()
 
 void TKivoFrm::runnerApplied()
 {
+    // A new run is a new go: the last answer goes.
+    if (m_runner.tickerOn())
+        m_tryAgain->hideReward();
     m_board->putRobot(m_runner.robotPose());
     m_board->view()->setTicking(m_runner.tickerOn());
     const bool idle = m_runner.controls().TickerOff;
@@ -580,7 +617,23 @@ void TKivoFrm::showReward(bool on)
     } else {
         m_runner.reward().hide();
         m_reward->hideReward();
+        m_tryAgain->hideReward();
     }
+}
+
+void TKivoFrm::showNotice(const QString &text)
+{
+    m_notice = text;
+    m_hintLabel->setText(text);
+    m_noticeTimer->start();
+}
+
+void TKivoFrm::showTryAgain()
+{
+    if (!m_optionsCommands->tryAgainAction->isChecked())
+        return;
+    m_tryAgain->showReward();
+    m_sounds->playProgramSound(QStringLiteral("tryagain.mp3"));
 }
 
 void TKivoFrm::SetToolbarsAtTop(bool top)
@@ -607,7 +660,11 @@ bool TKivoFrm::event(QEvent *event)
     // beside the projector buttons, which a status message would cover.
     if (event->type() == QEvent::StatusTip) {
         const QString tip = static_cast<QStatusTipEvent *>(event)->tip();
-        m_hintLabel->setText(tip.isEmpty() ? QStringLiteral(" ") : tip);
+        // A notice stays for its time where no hint takes its place.
+        if (tip.isEmpty() && m_noticeTimer->isActive())
+            m_hintLabel->setText(m_notice);
+        else
+            m_hintLabel->setText(tip.isEmpty() ? QStringLiteral(" ") : tip);
         return true;
     }
     return QMainWindow::event(event);
@@ -640,6 +697,7 @@ void TKivoFrm::closeEvent(QCloseEvent *event)
         return;
     }
     m_reward->hideReward();
+    m_tryAgain->hideReward();
     m_runner.stopTicker();
     m_board->view()->setTicking(false);
     m_guard->run([this]() { writeSettings(); });
@@ -661,6 +719,8 @@ void TKivoFrm::writeSettings()
     m_settings.Maximised = isMaximized();
     m_settings.IndexImages = m_optionsCommands->indexImagesAction->isChecked();
     m_settings.WellDone = m_optionsCommands->wellDoneAction->isChecked();
+    m_settings.TryAgain = m_optionsCommands->tryAgainAction->isChecked();
+    m_settings.KeypadGo = m_optionsCommands->keypadGoAction->isChecked();
     if (isMaximized()) {
         QScreen *screen = this->screen();
         std::optional<TKVRect> work;

@@ -48,6 +48,8 @@ struct TKivoStartOptions
     std::function<void()> OnFirstShow;
     // Who answers the window's questions (not owned); message boxes when not given.
     TKivoQuestions *Questions = nullptr;
+    // Whether the system has a sound output now; asked of the system when not given.
+    std::function<bool()> SoundOutputAvailable;
 };
 
 // The simulator's main window: the 3D view of the board with the robot in the
@@ -77,6 +79,7 @@ public:
     TGLView *view() const;
     QLabel *scoreLabel() const { return m_scoreLabel; }
     QLabel *rewardLabel() const;
+    QLabel *tryAgainLabel() const;
     QToolBar *mainToolBar() const { return m_mainToolBar; }
     // Frames the 3D view has drawn.
     int framesDrawn() const;
@@ -123,6 +126,11 @@ private:
     void refreshSaveButtons();
     void updateScore();
     void showReward(bool on);
+    // After a run that missed the activity (when the option is on).
+    void showTryAgain();
+    // A message in the status bar's hint label, kept for a few seconds
+    // unless the user points at something with a hint of its own.
+    void showNotice(const QString &text);
 
     TKivoStartOptions m_options;
     TKivoIni m_ini;
@@ -166,8 +174,11 @@ private:
 
     // Widgets.
     TRewardView *m_reward = nullptr;
+    TRewardView *m_tryAgain = nullptr;
     QLabel *m_scoreLabel = nullptr;
     QLabel *m_hintLabel = nullptr;
+    QTimer *m_noticeTimer = nullptr;
+    QString m_notice;
     QToolBar *m_mainToolBar = nullptr;
     QToolButton *m_rotateButton = nullptr;
     QToolButton *m_panButton = nullptr;

@@ -2,10 +2,13 @@
 
 #include "kvsoundplayer.h"
 
-TKivoSounds::TKivoSounds(const QString &programSoundsFolder, QObject *parent)
+TKivoSounds::TKivoSounds(const QString &programSoundsFolder,
+                         std::function<bool()> outputAvailable,
+                         QObject *parent)
     : QObject(parent)
     , m_player(new TKVSoundPlayer(this))
     , m_programSounds(programSoundsFolder)
+    , m_outputAvailable(outputAvailable ? std::move(outputAvailable) : &TKVSoundPlayer::HasSoundOutput)
 {
     connect(m_player, &TKVSoundPlayer::finished, this,
             [this]() { setState(TSoundState::Stopped); });
@@ -19,10 +22,20 @@ void TKivoSounds::setState(TSoundState state)
     emit stateChanged(state);
 }
 
+bool TKivoSounds::canPlay()
+{
+    if (m_outputAvailable())
+        return true;
+    emit noSoundOutput();
+    return false;
+}
+
 void TKivoSounds::play(const QString &path)
 {
     switch (m_state) {
     case TSoundState::Stopped:
+        if (!canPlay())
+            return;
         // Playing first: a file that cannot be played ends at once.
         setState(TSoundState::Playing);
         m_player->Close();
@@ -51,6 +64,8 @@ void TKivoSounds::stop()
 
 void TKivoSounds::playProgramSound(const QString &fileName)
 {
+    if (!canPlay())
+        return;
     m_player->Close();
     m_player->PlayFile(m_programSounds, fileName);
 }

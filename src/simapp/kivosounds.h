@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class TKVSoundPlayer;
 
 // Where the activity's spoken instructions are.
@@ -12,12 +14,18 @@ enum class TSoundState { Stopped, Playing, Paused };
 // activity, which the activity panel's buttons play, pause and stop, and the
 // program's own short sounds ("well done", the exit dialog's speakers),
 // which play over whatever was loaded without touching the instructions'
-// state.
+// state. Without a sound output nothing is played: a silent play would only
+// hold the buttons greyed for the sound's length; noSoundOutput() says why
+// instead.
 class TKivoSounds : public QObject
 {
     Q_OBJECT
 public:
-    TKivoSounds(const QString &programSoundsFolder, QObject *parent = nullptr);
+    // `outputAvailable` tells whether there is a sound output now; the
+    // system is asked when it is not given.
+    TKivoSounds(const QString &programSoundsFolder,
+                std::function<bool()> outputAvailable = {},
+                QObject *parent = nullptr);
 
     TSoundState state() const { return m_state; }
 
@@ -30,11 +38,15 @@ public:
 
 signals:
     void stateChanged(TSoundState state);
+    // A sound was asked for, and there is nothing to play it on.
+    void noSoundOutput();
 
 private:
     void setState(TSoundState state);
+    bool canPlay();
 
     TKVSoundPlayer *m_player;
     QString m_programSounds;
+    std::function<bool()> m_outputAvailable;
     TSoundState m_state = TSoundState::Stopped;
 };

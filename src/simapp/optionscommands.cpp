@@ -36,6 +36,16 @@ TOptionsCommands::TOptionsCommands(QWidget *window, TProgramRunner &runner, cons
     guard.onTriggered(indexImagesAction, [this](bool on) { emit indexImagesChosen(on); });
     wellDoneAction = MakeKivoAction(this, m_icons, "actWellDone", tr("Play \"Well Done\" sound"));
     wellDoneAction->setCheckable(true);
+    tryAgainAction = MakeKivoAction(this, m_icons, "actTryAgain", tr("Show \"Try again\""),
+                                    tr("After a run that misses the activity, show and say \"Try again\""));
+    tryAgainAction->setCheckable(true);
+    tryAgainAction->setChecked(true);
+    keypadGoAction
+        = MakeKivoAction(this, m_icons, "actKeypadGo", tr("Keypad 5 and Enter run the program"),
+                         tr("Keypad 5 and keypad Enter do all the commands in the list"));
+    keypadGoAction->setCheckable(true);
+    keypadGoAction->setChecked(true);
+    guard.onTriggered(keypadGoAction, [this](bool on) { emit keypadGoChosen(on); });
 
     toolbarsTopAction = MakeKivoAction(this, m_icons, "actToolbarsTop", tr("Toolbars at top"));
     toolbarsBottomAction = MakeKivoAction(this, m_icons, "actToolbarsBottom", tr("Toolbars at bottom"));

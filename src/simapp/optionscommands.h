@@ -12,8 +12,9 @@ class QWidget;
 class TProgramRunner;
 
 // The Options and Toolbars menus' own commands: the robot's speed and pause
-// time, the index pictures, the "Well Done" sound, the window's appearance
-// (skin) and where the toolbars go.
+// time, the index pictures, the "Well Done" sound, the "Try again" answer to
+// a missed activity, the keypad's run keys, the window's appearance (skin)
+// and where the toolbars go.
 class TOptionsCommands : public QObject
 {
     Q_OBJECT
@@ -30,12 +31,15 @@ public:
     QAction *setPauseAction = nullptr;
     QAction *indexImagesAction = nullptr;
     QAction *wellDoneAction = nullptr;
+    QAction *tryAgainAction = nullptr;
+    QAction *keypadGoAction = nullptr;
     QAction *toolbarsTopAction = nullptr;
     QAction *toolbarsBottomAction = nullptr;
 
 signals:
     void toolbarsAtTopChosen(bool top);
     void indexImagesChosen(bool on);
+    void keypadGoChosen(bool on);
 
 private:
     QWidget *m_window;

@@ -99,6 +99,26 @@ void TProgramPanel::createActions()
     m_guard.onTriggered(editCommandAction,
                         [this](bool) { afterCommandEdit(m_editor->changeSelectedCommand()); });
     m_guard.onTriggered(showStepsAction, [this](bool on) { m_editor->setShowSteps(on); });
+    m_window->addAction(runAction);
+    setKeypadGo(true);
+}
+
+void TProgramPanel::setKeypadGo(bool on)
+{
+    // The run button is enabled only while the robot's buttons are, so the
+    // keys run the program exactly when the navigation panel could.
+    const int keys[] = {Qt::Key_5, Qt::Key_Enter};
+    QList<QKeySequence> shortcuts;
+    for (int key : keys) {
+        if (on) {
+            shortcuts << QKeySequence(Qt::KeypadModifier | key);
+            m_keypad->add(key, runAction);
+        } else {
+            m_keypad->remove(key);
+        }
+    }
+    runAction->setShortcuts(shortcuts);
+    runAction->setAutoRepeat(false);
 }
 
 void TProgramPanel::createDocks()

@@ -60,6 +60,10 @@ public:
     void setToolbarsAtTop(bool top);
     // The keypad's arrows press the robot's buttons once the window is on screen.
     void watchKeypad();
+    // Keypad 5 and keypad Enter press the run button (on at start): 5 sits in
+    // the middle of the keypad's arrows as Go sits in the middle of the
+    // robot's buttons.
+    void setKeypadGo(bool on);
 
     QAction *forwardAction = nullptr;
     QAction *backAction = nullptr;

@@ -1,16 +1,14 @@
 #include "rewardview.h"
 
 #include "activitycheck.h"
-#include "kivoicons.h"
 
 #include <QTimer>
 
-TRewardView::TRewardView(QWidget *parent, const TKivoIcons &icons)
+TRewardView::TRewardView(QWidget *parent, const QImage &picture)
     : QLabel(parent)
     , m_timer(new QTimer(this))
 {
-    setObjectName(QStringLiteral("RewardLabel"));
-    setPixmap(QPixmap::fromImage(icons.RewardPicture()));
+    setPixmap(QPixmap::fromImage(picture));
     setAttribute(Qt::WA_TranslucentBackground);
     hide();
     m_timer->setSingleShot(true);

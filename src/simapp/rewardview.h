@@ -2,17 +2,16 @@
 
 #include <QLabel>
 
-class TKivoIcons;
-
 class QTimer;
 
-// The reward picture over the middle of the 3D view after an activity is
-// done. It goes by itself after a second and a half, or at a click.
+// A picture over the middle of the 3D view after a run: the reward when an
+// activity is done, "Try again" when the run missed it. It goes by itself
+// after a second and a half, or at a click.
 class TRewardView : public QLabel
 {
     Q_OBJECT
 public:
-    TRewardView(QWidget *parent, const TKivoIcons &icons);
+    TRewardView(QWidget *parent, const QImage &picture);
 
     // Shows the picture and starts its time.
     void showReward();

@@ -7,9 +7,14 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QWidget>
 
 TViewCommands::TViewCommands(QWidget *window,
@@ -108,6 +113,78 @@ TViewCommands::TViewCommands(QWidget *window,
     guard.onTriggered(copy3DAction, [this](bool) {
         QGuiApplication::clipboard()->setImage(m_board.view()->renderToImage());
     });
+
+    // A child who has turned the board out of sight gets it back in one step.
+    resetViewAction = MakeKivoAction(this, m_icons, "actResetView", tr("Reset the view"),
+                                     tr("Show the whole mat again"));
+    guard.onTriggered(resetViewAction, [this](bool) { ResetView(); });
+    m_viewMenu = new QMenu(window);
+    m_viewMenu->setObjectName(QStringLiteral("ViewMenu"));
+    m_viewMenu->addAction(resetViewAction);
+    connect(m_viewMenu, &QMenu::aboutToShow, this,
+            [this]() { resetViewAction->setEnabled(m_session.currentMat() != nullptr); });
+    // The right button pans the view, so the menu comes with a right click
+    // that did not move (on release), never on the press.
+    if (TGLView *view = m_board.view()) {
+        view->setContextMenuPolicy(Qt::PreventContextMenu);
+        view->installEventFilter(this);
+    }
+}
+
+void TViewCommands::ResetView()
+{
+    const TKVMat *mat = m_session.currentMat();
+    TGLView *view = m_board.view();
+    if (!mat || !view)
+        return;
+    const TVector4f fit = mat->FitPerspCamera(TViewRect{0, 0, view->width(), view->height()});
+    m_camera.setHeldView({QVector3D(fit.X, fit.Y, fit.Z),
+                          QVector3D(mat->PerspBase.X, mat->PerspBase.Y, mat->PerspBase.Z)});
+    if (m_camera.view() == TViewKind::Perspective)
+        m_board.applyView();
+    else
+        m_board.chooseView(TViewKind::Perspective);
+}
+
+bool TViewCommands::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *view = qobject_cast<QWidget *>(watched);
+    if (!view)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto *e = static_cast<QMouseEvent *>(event);
+        if (e->button() == Qt::RightButton)
+            m_rightPress = e->position();
+        else
+            m_rightPress.reset();
+        break;
+    }
+    case QEvent::MouseButtonRelease: {
+        const auto *e = static_cast<QMouseEvent *>(event);
+        if (e->button() != Qt::RightButton || !m_rightPress)
+            break;
+        const bool still = (e->position() - *m_rightPress).manhattanLength()
+                           < QApplication::startDragDistance();
+        m_rightPress.reset();
+        // Not exec(): the view's own handlers still see this release and end the pan.
+        if (still)
+            m_viewMenu->popup(e->globalPosition().toPoint());
+        break;
+    }
+    case QEvent::KeyPress: {
+        const auto *e = static_cast<QKeyEvent *>(event);
+        if (e->key() == Qt::Key_Menu
+            || (e->key() == Qt::Key_F10 && e->modifiers() == Qt::ShiftModifier)) {
+            m_viewMenu->popup(view->mapToGlobal(view->rect().center()));
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
 }
 
 void TViewCommands::viewApplied()
@@ -131,6 +208,7 @@ void TViewCommands::refreshBackgroundMenu()
 void TViewCommands::refreshMatOptions()
 {
     TKVMat *mat = m_session.currentMat();
+    resetViewAction->setEnabled(mat != nullptr);
     if (!mat)
         return;
     showAxesAction->setVisible(!mat->CurrentActivity());

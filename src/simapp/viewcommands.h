@@ -5,6 +5,8 @@
 #include "kivosession.h"
 
 #include <QObject>
+#include <QPointF>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -13,7 +15,9 @@ class QWidget;
 #include "glview.h" // the controller's view() needs the whole type
 
 // How the board is looked at: the 3D, top and robot's-eye views, zoom, the
-// background colour, and the current mat's grid and axes.
+// background colour, the way back to the mat's own view, and the current
+// mat's grid and axes. A right click on the 3D view (one that does not pan
+// it) or the keyboard's menu key there opens the view's context menu.
 class TViewCommands : public QObject
 {
     Q_OBJECT
@@ -27,6 +31,10 @@ public:
     void refreshBackgroundMenu();
     // The grid and axes entries for the current mat (axes only without an activity).
     void refreshMatOptions();
+    // Back to the 3D view, fitted to the whole mat as when it was first shown.
+    void ResetView();
+    // The 3D view's context menu.
+    QMenu *viewMenu() const { return m_viewMenu; }
 
     QAction *view3DAction = nullptr;
     QAction *viewTopAction = nullptr;
@@ -40,6 +48,10 @@ public:
     QAction *gridColourAction = nullptr;
     QAction *showAxesAction = nullptr;
     QAction *copy3DAction = nullptr;
+    QAction *resetViewAction = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // The buttons of the view the board now shows.
@@ -50,4 +62,7 @@ private:
     TBoardViewController &m_board;
     TCameraController &m_camera;
     TKivoIcons m_icons;
+    QMenu *m_viewMenu = nullptr;
+    // Where the right button went down on the view, while it is down.
+    std::optional<QPointF> m_rightPress;
 };

@@ -7,6 +7,7 @@
 #include "matrender.h"
 #include "matset.h"
 #include "programfile.h"
+#include "startupfolders.h"
 #include "toolcommand.h"
 
 #include <QCoreApplication>
@@ -165,6 +166,15 @@ int runRenderCommand(const QStringList &args, QTextStream &out, QTextStream &err
     request.View = a.view;
     request.Size = a.size;
     request.ContentFolder = content;
+    // The folders the simulator would use if it ran from the content folder
+    // (its "kivo.ini" included): a mat of the shared extra mats or one the
+    // user made finds its picture where the simulator finds it. Nothing is
+    // created: the tool only reads.
+    TKivoIni ini;
+    ini.LoadFromFolder(content);
+    TKVBaseFolders base = TKVBaseFolders::FromSystem();
+    base.ExeFolder = content;
+    request.Folders = TKVStartupFolders::Resolve(base, ini);
     request.Shell = shell.get();
     QString error, warning;
     const QImage image = RenderMat(*mat, request, &error, &warning);

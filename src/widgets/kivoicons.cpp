@@ -444,6 +444,89 @@ void drawGallery(TCanvas &c)
     frame(c.box(0.36, 0.42, 0.6, 0.52));
 }
 
+// A loudspeaker on the left, with a round badge at the lower right that says
+// what happens to the sound: the audio buttons must not look like the
+// robot's Go and Pause, which sit in the same window.
+void drawSpeaker(TCanvas &c)
+{
+    c.fill(c.shape({{0.04, 0.3}, {0.22, 0.3}, {0.5, 0.08}, {0.5, 0.76}, {0.22, 0.54}, {0.04, 0.54}}),
+           Silver);
+    if (c.s >= 24) {
+        // A sound wave in front of the cone.
+        const qreal s = c.s;
+        QPainterPath wave;
+        const QRectF round(0.36 * s, 0.2 * s, 0.36 * s, 0.44 * s);
+        wave.arcMoveTo(round, 50);
+        wave.arcTo(round, 50, -100);
+        c.p.setPen(QPen(Navy, qMax(1.5, 0.07 * s), Qt::SolidLine, Qt::RoundCap));
+        c.p.setBrush(Qt::NoBrush);
+        c.p.drawPath(wave);
+    }
+}
+
+QPainterPath badge(const TCanvas &c)
+{
+    QPainterPath round;
+    round.addEllipse(QPointF(0.7 * c.s, 0.68 * c.s), 0.28 * c.s, 0.28 * c.s);
+    return round;
+}
+
+void drawSoundPlay(TCanvas &c)
+{
+    drawSpeaker(c);
+    c.fill(badge(c), Leaf);
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(Paper);
+    const qreal s = c.s;
+    c.p.drawPolygon(QPolygonF({QPointF(0.62 * s, 0.54 * s), QPointF(0.84 * s, 0.68 * s),
+                               QPointF(0.62 * s, 0.82 * s)}));
+}
+
+void drawSoundPause(TCanvas &c)
+{
+    drawSpeaker(c);
+    c.fill(badge(c), QColor(235, 140, 30));
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(Paper);
+    const qreal s = c.s;
+    const qreal w = qMax(1.5, 0.07 * s);
+    c.p.drawRect(QRectF(0.63 * s - w / 2, 0.56 * s, w, 0.24 * s));
+    c.p.drawRect(QRectF(0.77 * s - w / 2, 0.56 * s, w, 0.24 * s));
+}
+
+// A round arrow turning back (anticlockwise) to a flag: start the
+// activities again. Green and turning the other way from the blue
+// "rotate" arrow, and nothing like the house of Return to start.
+void drawReset(TCanvas &c)
+{
+    const qreal s = c.s;
+    QPainterPath arc;
+    const QRectF round(0.18 * s, 0.2 * s, 0.64 * s, 0.64 * s);
+    arc.arcMoveTo(round, 150);
+    arc.arcTo(round, 150, -280);
+    QPainterPath head;
+    head.moveTo(0.06 * s, 0.2 * s);
+    head.lineTo(0.44 * s, 0.22 * s);
+    head.lineTo(0.16 * s, 0.52 * s);
+    head.closeSubpath();
+    // A light fill, so the dark outline still shows when the button is greyed out.
+    c.p.setPen(c.outline);
+    c.p.setBrush(Grass);
+    QPainterPathStroker stroker;
+    stroker.setWidth(s / 7.0);
+    stroker.setCapStyle(Qt::FlatCap);
+    c.p.drawPath(stroker.createStroke(arc).united(head).simplified());
+    if (s >= 24) {
+        // The start: a small flag in the middle.
+        c.stroke(0.46, 0.38, 0.46, 0.7, Outline, 0.05);
+        c.fill(c.shape({{0.46, 0.36}, {0.66, 0.44}, {0.46, 0.52}}), Cherry);
+    } else {
+        c.p.setPen(Qt::NoPen);
+        c.p.setBrush(Cherry);
+        c.p.drawEllipse(QPointF(0.5 * s, 0.52 * s), 0.1 * s, 0.1 * s);
+    }
+}
+
 using TIconDrawer = void (*)(TCanvas &);
 
 const QHash<QString, TIconDrawer> &drawers()
@@ -463,6 +546,9 @@ const QHash<QString, TIconDrawer> &drawers()
         {QStringLiteral("edit"), drawEdit},
         {QStringLiteral("shell"), drawShell},
         {QStringLiteral("gallery"), drawGallery},
+        {QStringLiteral("sound-play"), drawSoundPlay},
+        {QStringLiteral("sound-pause"), drawSoundPause},
+        {QStringLiteral("reset"), drawReset},
     };
     return table;
 }
@@ -508,7 +594,7 @@ QPixmap drawn(const QString &name, int size)
         p.setBrush(QColor(230, 170, 30));
         p.drawRect(QRectF(s * 0.22, s * 0.15, s * 0.2, s * 0.7));
         p.drawRect(QRectF(s * 0.58, s * 0.15, s * 0.2, s * 0.7));
-    } else if (name == QLatin1String("go") || name == QLatin1String("play")) {
+    } else if (name == QLatin1String("go")) {
         QPainterPath t;
         t.moveTo(s * 0.25, s * 0.15);
         t.lineTo(s * 0.85, s * 0.5);
@@ -519,7 +605,7 @@ QPixmap drawn(const QString &name, int size)
     } else if (name == QLatin1String("stop")) {
         p.setBrush(red);
         p.drawRoundedRect(QRectF(s * 0.2, s * 0.2, s * 0.6, s * 0.6), s * 0.08, s * 0.08);
-    } else if (name == QLatin1String("home") || name == QLatin1String("reset")) {
+    } else if (name == QLatin1String("home")) {
         QPainterPath h;
         h.moveTo(s * 0.5, s * 0.12);
         h.lineTo(s * 0.88, s * 0.48);
@@ -718,5 +804,26 @@ QImage TKivoIcons::RewardPicture() const
     p.setPen(QColor(200, 40, 40));
     p.drawText(image.rect(), Qt::AlignCenter,
                QCoreApplication::translate("TKivoFrm", "Well done!"));
+    return image;
+}
+
+QImage TKivoIcons::TryAgainPicture() const
+{
+    const QPixmap pix = shippedPicture(QStringLiteral("tryagain.png"));
+    if (!pix.isNull())
+        return pix.toImage();
+    QImage image(346, 96, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(190, 225, 255));
+    p.setPen(QPen(QColor(40, 110, 190), 4));
+    p.drawRoundedRect(QRectF(4, 4, 338, 88), 30, 30);
+    QFont f(QStringLiteral("Comic Sans MS"));
+    f.setPixelSize(48);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(QColor(30, 90, 170));
+    p.drawText(image.rect(), Qt::AlignCenter, QCoreApplication::translate("TKivoFrm", "Try again"));
     return image;
 }

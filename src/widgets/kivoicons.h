@@ -24,7 +24,9 @@ public:
     // "stop", "home", "new-mat", "open", "save", "print", "colours", "view3d",
     // "viewtop", "vieweye", "zoom-in", "zoom-out", "steps", "delete",
     // "rotate", "flip", "snap", "instructions", "index", "next", "previous",
-    // "reset", "play", "delete-all", "insert", "edit", "shell", "gallery".
+    // "reset" (start the activities again), "sound-play", "sound-pause"
+    // (the spoken instructions), "delete-all", "insert", "edit", "shell",
+    // "gallery".
     // A drawn picture is drawn afresh at each size it is shown at (16, 24,
     // 32, 48 and 64 pixels are offered), so it stays sharp in menus and small
     // toolbars; `size` only picks between the small and big shipped pictures.
@@ -37,6 +39,9 @@ public:
     QString CommandPictureFile(int code, bool big = false) const;
     // The well-done picture shown over the view after a successful run.
     QImage RewardPicture() const;
+    // The gentle "Try again" picture shown the same way after a run that
+    // missed the activity.
+    QImage TryAgainPicture() const;
 
 private:
     QPixmap shippedPicture(const QString &fileName) const;

@@ -4,6 +4,8 @@
 
 #include <QAudioOutput>
 #include <QFileInfo>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QUrl>
 
@@ -65,6 +67,13 @@ void TKVSoundPlayer::ensurePlayer()
                     emit finished();
                 }
             });
+}
+
+bool TKVSoundPlayer::HasSoundOutput()
+{
+    // The backend answers the question, so it is chosen first.
+    chooseMediaBackend();
+    return !QMediaDevices::audioOutputs().isEmpty();
 }
 
 QMediaPlayer *TKVSoundPlayer::MediaPlayer()

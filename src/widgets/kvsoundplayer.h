@@ -38,6 +38,10 @@ public:
     qint64 Position() const;
     qint64 Length() const;
 
+    // Whether the system has a sound output to play to. Without one a sound
+    // "plays" silently to its end, which a caller may rather not wait for.
+    static bool HasSoundOutput();
+
     // The player itself, made on first use (tests and the recorder's playback).
     QMediaPlayer *MediaPlayer();
 

@@ -54,6 +54,8 @@ TEST(UserSettings, SimulatorDefaultsWhenAbsentAndRoundTrip)
     EXPECT_TRUE(fresh.IndexImages);
     EXPECT_TRUE(fresh.WellDone);
     EXPECT_TRUE(fresh.ShowInfo);
+    EXPECT_TRUE(fresh.TryAgain);
+    EXPECT_TRUE(fresh.KeypadGo);
 
     TKVSimulatorSettings s;
     s.TBTop = false;
@@ -67,6 +69,8 @@ TEST(UserSettings, SimulatorDefaultsWhenAbsentAndRoundTrip)
     s.IndexImages = false;
     s.WellDone = false;
     s.ShowInfo = false;
+    s.TryAgain = false;
+    s.KeypadGo = false;
     s.Save(*file.open());
 
     TKVSimulatorSettings back;
@@ -83,6 +87,8 @@ TEST(UserSettings, SimulatorDefaultsWhenAbsentAndRoundTrip)
     EXPECT_FALSE(back.IndexImages);
     EXPECT_FALSE(back.WellDone);
     EXPECT_FALSE(back.ShowInfo);
+    EXPECT_FALSE(back.TryAgain);
+    EXPECT_FALSE(back.KeypadGo);
 }
 
 TEST(UserSettings, MoveRateHasAFloorAndOddValuesCountAsAbsent)

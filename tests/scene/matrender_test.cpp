@@ -124,3 +124,36 @@ TEST(MatRender, EyeViewIsDrawnOnWhiteWithSkyAndGround)
     EXPECT_GT(qGreen(ground), qRed(ground));
     EXPECT_GT(qGreen(ground), qBlue(ground));
 }
+
+TEST(MatRender, TheRobotsEyeSeesTheSquareAheadNotItsOwnShell)
+{
+    // The shipped robot, whose shell rises in front of the camera on its back.
+    TKVMat mat;
+    mat.Cols = 5;
+    mat.Rows = 5;
+    mat.HomePos = TVector4f(0, 0, 14, 0);
+    mat.HomeHeading = 90;
+    mat.ShowGrid = false;
+    mat.ShowAxes = false;
+    TMatRenderRequest request;
+    request.View = TViewKind::RobotEye;
+    request.Size = QSize(800, 600);
+    request.ContentFolder = QStringLiteral(KIVO_SOURCE_DIR "/content/");
+    QImage magenta(300, 300, QImage::Format_ARGB32);
+    magenta.fill(qRgb(200, 0, 200));
+    request.Picture = magenta;
+    QString error, warning;
+    const QImage img = RenderMat(mat, request, &error, &warning);
+    ASSERT_FALSE(img.isNull()) << error.toStdString();
+    ASSERT_TRUE(warning.isEmpty()) << warning.toStdString();
+    // The lower part of the view, down to the square ahead, shows the mat
+    // (nearer the horizon it gives way to the ground beyond the board).
+    int mat_ = 0, other = 0;
+    for (int y = 450; y < 600; y += 10)
+        for (int x = 0; x < 800; x += 10) {
+            const QRgb c = img.pixel(x, y);
+            const bool isMat = qRed(c) > 120 && qBlue(c) > 120 && qGreen(c) < 90;
+            (isMat ? mat_ : other) += 1;
+        }
+    EXPECT_EQ(other, 0) << mat_ << " points show the mat";
+}

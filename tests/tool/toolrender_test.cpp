@@ -158,3 +158,85 @@ TEST_F(RenderFixture, TheProgramDrawsTheBoardIntoThePicture)
     ASSERT_EQ(again.size(), QSize(400, 300));
     EXPECT_EQ(again.pixel(180, 150), img.pixel(180, 150));
 }
+
+// A teacher draws a child's program file: its mats live where the simulator
+// keeps them, the shared extra mats in the shared data folder (here the one
+// the "kivo.ini" beside the content names) and the child's own in "MyKivo"
+// in the documents folder.
+TEST_F(RenderFixture, MatsOfTheSharedAndTheUsersFoldersAreFoundAsTheSimulatorFindsThem)
+{
+    const QString tool = QStringLiteral(KIVO_BIN_DIR) + QStringLiteral("/kivo-tool");
+    if (!QFile::exists(tool) || qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "needs the kivo-tool program and an X display";
+    const QString home = dir.path() + QStringLiteral("/home");
+    const QString shared = dir.path() + QStringLiteral("/school share");
+    const auto solid = [](const QString &path, QRgb colour) {
+        QImage picture(400, 300, QImage::Format_ARGB32);
+        picture.fill(colour);
+        return QDir().mkpath(QFileInfo(path).path()) && picture.save(path);
+    };
+    ASSERT_TRUE(solid(shared + QStringLiteral("/mats/grid.png"), qRgb(0, 0, 220)));
+    ASSERT_TRUE(solid(home + QStringLiteral("/Documents/MyKivo/mats/mine.png"), qRgb(230, 120, 0)));
+    QFile ini(content() + QStringLiteral("/kivo.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[programdata]\ndir=" + shared.toUtf8() + "\n");
+    ini.close();
+
+    TMatSet mats = ReadMatSet(matSet, QStringLiteral("bad")).Mats;
+    const struct
+    {
+        qint32 id;
+        quint8 location;
+        const char *picture;
+    } added[] = {{1001, LocationShared, "grid.png"}, {2001, LocationUser, "mine.png"}};
+    for (const auto &a : added) {
+        auto mat = std::make_unique<TKVMat>();
+        mat->Assign(*mats.front());
+        mat->ID = a.id;
+        mat->Location = a.location;
+        mat->PictureFile = QString::fromLatin1(a.picture);
+        mats.push_back(std::move(mat));
+    }
+    const QString program = dir.path() + QStringLiteral("/child.kv1");
+    SaveProgramFile(program, mats, 1001, nullptr);
+
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+    process.setProcessEnvironment(env);
+    const struct
+    {
+        const char *id;
+        QRgb colour;
+    } cases[] = {{"1001", qRgb(0, 0, 220)}, {"2001", qRgb(230, 120, 0)}, {"5", 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        const QString out = dir.path() + QStringLiteral("/mat%1.png").arg(QLatin1String(c.id));
+        process.start(tool, {QStringLiteral("render"), program, QStringLiteral("--mat"), QLatin1String(c.id),
+                             QStringLiteral("--view"), QStringLiteral("top"), QStringLiteral("--size"),
+                             QStringLiteral("400x300"), QStringLiteral("--content"), content(),
+                             QStringLiteral("-o"), out});
+        ASSERT_TRUE(process.waitForFinished(60000));
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        ASSERT_EQ(process.exitCode(), 0) << err.toStdString();
+        EXPECT_FALSE(err.contains(QStringLiteral("could not be read"))) << err.toStdString();
+        const QImage img(out);
+        ASSERT_EQ(img.size(), QSize(400, 300));
+        if (c.colour) {
+            // Where the shipped mat shows its green half: the picture of that folder.
+            const QRgb seen = img.pixel(180, 150);
+            EXPECT_NEAR(qRed(seen), qRed(c.colour), 40);
+            EXPECT_NEAR(qGreen(seen), qGreen(c.colour), 40);
+            EXPECT_NEAR(qBlue(seen), qBlue(c.colour), 40);
+        } else {
+            // The shipped mat still comes from the content folder.
+            EXPECT_GT(qGreen(img.pixel(180, 150)), 150);
+        }
+    }
+    // The tool only reads: it made no folder of its own in the shared folder or the documents.
+    EXPECT_FALSE(QFileInfo::exists(shared + QStringLiteral("/audio")));
+    EXPECT_FALSE(QFileInfo::exists(home + QStringLiteral("/Documents/MyKivo/gallery")));
+}

@@ -17,7 +17,8 @@ const QStringList drawnNames{
     QStringLiteral("print"),        QStringLiteral("colours"), QStringLiteral("view3d"),
     QStringLiteral("viewtop"),      QStringLiteral("vieweye"), QStringLiteral("steps"),
     QStringLiteral("instructions"), QStringLiteral("insert"),  QStringLiteral("edit"),
-    QStringLiteral("shell"),        QStringLiteral("gallery"),
+    QStringLiteral("shell"),        QStringLiteral("gallery"), QStringLiteral("sound-play"),
+    QStringLiteral("sound-pause"),  QStringLiteral("reset"),
 };
 
 QImage picture(const QString &name, int size, QIcon::Mode mode = QIcon::Normal)
@@ -79,6 +80,32 @@ TEST(KivoIcons, PicturesDifferFromEachOtherAtToolbarSize)
         for (int j = i + 1; j < images.size(); ++j)
             EXPECT_NE(images[i], images[j])
                 << drawnNames[i].toStdString() << " and " << drawnNames[j].toStdString();
+}
+
+TEST(KivoIcons, TheActivityButtonsDoNotLookLikeTheRobotsButtons)
+{
+    // Buttons of one window that do different things must not share a picture,
+    // at the activity toolbar's size and in menus.
+    const struct
+    {
+        const char *name, *other;
+    } pairs[] = {{"sound-play", "go"}, {"sound-pause", "pause"}, {"reset", "home"}, {"reset", "rotate"}};
+    for (const auto &pair : pairs)
+        for (int size : {16, 24}) {
+            const QImage a = picture(QString::fromLatin1(pair.name), size);
+            const QImage b = picture(QString::fromLatin1(pair.other), size);
+            // Not merely different: a good share of the pixels differ.
+            int differing = 0;
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x) {
+                    const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                    const int colour = qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q))
+                                       + qAbs(qBlue(p) - qBlue(q));
+                    differing += qAbs(qAlpha(p) - qAlpha(q)) > 120
+                                 || (qAlpha(p) > 120 && qAlpha(q) > 120 && colour > 120);
+                }
+            EXPECT_GT(differing, size * size / 6) << pair.name << " and " << pair.other << " at " << size;
+        }
 }
 
 TEST(KivoIcons, GreyedOutPicturesKeepTheirOutline)

@@ -46,6 +46,7 @@ int main(int argc, char **argv)
         png(commandPicture(i, 64), QStringLiteral("HTML/images/%1_big.png").arg(QLatin1String(commands[i])));
     }
     png(wellDonePicture(), QStringLiteral("HTML/images/welldone.png"));
+    png(tryAgainPicture(), QStringLiteral("HTML/images/tryagain.png"));
 
     TRenderView side;
     side.Yaw = 40;

@@ -1061,6 +1061,59 @@ QImage wellDonePicture()
     return img;
 }
 
+// The answer to a run that missed: as big as "Well done!" and laid out the
+// same way, but calm (sky blue, a smile and a round arrow, no red) so a
+// child reads it as "have another go", not as a telling-off.
+QImage tryAgainPicture()
+{
+    QImage img(346, 96, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    begin(p);
+    p.setPen(QPen(QColor(40, 110, 190), 4));
+    QLinearGradient g(0, 0, 0, 96);
+    g.setColorAt(0, QColor(215, 238, 255));
+    g.setColorAt(1, QColor(150, 205, 250));
+    p.setBrush(g);
+    p.drawRoundedRect(QRectF(3, 3, 340, 90), 28, 28);
+
+    // A smiling face on the left.
+    p.setPen(outline(3));
+    p.setBrush(QColor(255, 215, 60));
+    p.drawEllipse(QPointF(42, 48), 25, 25);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 40, 40));
+    p.drawEllipse(QPointF(34, 42), 3.5, 4.5);
+    p.drawEllipse(QPointF(50, 42), 3.5, 4.5);
+    p.setPen(QPen(QColor(40, 40, 40), 3, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(31, 40, 22, 20), 200 * 16, 140 * 16);
+
+    // A round arrow on the right: go round once more.
+    QPainterPath arc;
+    const QRectF round(286, 26, 40, 40);
+    arc.arcMoveTo(round, 120);
+    arc.arcTo(round, 120, 270);
+    QPainterPathStroker stroker;
+    stroker.setWidth(9);
+    stroker.setCapStyle(Qt::FlatCap);
+    QPainterPath arrow = stroker.createStroke(arc);
+    QPainterPath head;
+    const QPointF tip(round.center().x() + 20 * std::cos(30 * M_PI / 180),
+                      round.center().y() - 20 * std::sin(30 * M_PI / 180));
+    head.moveTo(tip + QPointF(-13, -9));
+    head.lineTo(tip + QPointF(12, -8));
+    head.lineTo(tip + QPointF(4, 15));
+    head.closeSubpath();
+    p.setPen(outline(3));
+    p.setBrush(QColor(60, 170, 80));
+    p.drawPath(arrow.united(head).simplified());
+
+    QFont f = toolFont(34, true);
+    drawOutlinedText(p, QRectF(74, 8, 200, 80), QStringLiteral("Try again"), f, QColor(30, 90, 170), Qt::white, 8);
+    return img;
+}
+
 QImage logoPicture(const QImage &robot)
 {
     QImage img = newImage(400, 160, Qt::white);

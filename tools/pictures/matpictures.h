@@ -23,6 +23,7 @@ QImage fruitMat();      // 4 x 3
 // Small pictures for pages and dialogs.
 QImage commandPicture(int code, int size); // 0 forward, 1 back, 2 right, 3 left, 4 pause
 QImage wellDonePicture();                  // 346 x 96
+QImage tryAgainPicture();                  // 346 x 96
 QImage logoPicture(const QImage &robot);   // 400 x 160
 QImage splashPicture(const QImage &robot); // 340 x 197
 QImage shellPicture(int index);            // 256 x 256 shell designs

@@ -206,6 +206,7 @@ struct DrawItem
     QMatrix4x4 model;
     float depth = 0.0f;
     bool flat = false;
+    bool underLines = false;
 };
 
 struct LineItem
@@ -493,7 +494,10 @@ void TGLRenderer::render(const TSceneNode &root, const TCameraNode &camera, cons
     std::vector<LineItem> lines;
     std::vector<LightItem> lights;
     const QMatrix4x4 start = root.parent() ? root.parent()->absoluteMatrix() : QMatrix4x4();
+    const TSceneNode *unseen = camera.hiddenNode();
     walkScene(root, start, [&](const TSceneNode &node, const QMatrix4x4 &model, const TSceneNode *) {
+        if (&node == unseen)
+            return false;
         switch (node.kind()) {
         case TNodeKind::Mesh: {
             const auto &meshNode = static_cast<const TMeshNode &>(node);
@@ -526,6 +530,7 @@ void TGLRenderer::render(const TSceneNode &root, const TCameraNode &camera, cons
                 item.model = model;
                 item.depth = depth;
                 item.flat = flat;
+                item.underLines = meshNode.underLines();
                 if (isBlended(*item.material))
                     blended.push_back(item);
                 else
@@ -575,6 +580,8 @@ void TGLRenderer::render(const TSceneNode &root, const TCameraNode &camera, cons
     glFrontFace(GL_CCW);
     bool culling = false;
     glDisable(GL_CULL_FACE);
+    bool offsetting = false;
+    glDisable(GL_POLYGON_OFFSET_FILL);
     glActiveTexture(GL_TEXTURE0);
     d->lightCount = int(lights.size());
     for (size_t i = 0; i < lights.size(); ++i) {
@@ -689,8 +696,9 @@ void TGLRenderer::render(const TSceneNode &root, const TCameraNode &camera, cons
             }
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GLint(minFilter));
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+            const GLint wrap = m.textureClamped() ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
             ++d->stats.textureUploads;
             return true;
         }
@@ -750,6 +758,20 @@ void TGLRenderer::render(const TSceneNode &root, const TCameraNode &camera, cons
                 glEnable(GL_CULL_FACE);
             else
                 glDisable(GL_CULL_FACE);
+        }
+        if (item.underLines != offsetting) {
+            offsetting = item.underLines;
+            if (offsetting) {
+                // Wide lines take the depth of their middle across their
+                // width, and some renderers one depth for all samples of a
+                // pixel: a surface seen at a slant would win against a line
+                // lying just above it in every other pixel. Pushed back by
+                // two pixels' worth of its slope, it never does.
+                glEnable(GL_POLYGON_OFFSET_FILL);
+                glPolygonOffset(2.0f, 2.0f);
+            } else {
+                glDisable(GL_POLYGON_OFFSET_FILL);
+            }
         }
         if (drawBlended)
             glBlendFunc(GL_SRC_ALPHA, m.blending() == TBlendingMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
@@ -834,6 +856,7 @@ void TGLRenderer::render(const TSceneNode &root, const TCameraNode &camera, cons
     disableArray(LocUV);
     disableArray(LocColor);
     glDisable(GL_CULL_FACE);
+    glDisable(GL_POLYGON_OFFSET_FILL);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     glBindTexture(GL_TEXTURE_2D, 0);
