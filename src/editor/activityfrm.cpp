@@ -180,9 +180,6 @@ void TActivityFrm::BuildToolBar()
     RecordSoundItem = soundMenu->addAction(tr("Record your own instructions"));
     PlaySoundItem = soundMenu->addAction(tr("Play audio instructions"));
     RemoveSoundItem = soundMenu->addAction(tr("Remove audio file"));
-    // Recording inside the activity dialogs is not offered yet; the entry
-    // shows where it will be.
-    RecordSoundItem->setEnabled(false);
     SoundBtn->setMenu(soundMenu);
     HelpBtn = button(QString(), QStringLiteral("help"), tr("Help"));
 
@@ -194,6 +191,7 @@ void TActivityFrm::BuildToolBar()
     connect(RotateACWBtn, &QToolButton::clicked, this, &TActivityFrm::RotateACWClick);
     connect(soundMenu, &QMenu::aboutToShow, this, &TActivityFrm::SoundMenuShown);
     connect(AddSoundItem, &QAction::triggered, this, &TActivityFrm::AddSoundClick);
+    connect(RecordSoundItem, &QAction::triggered, this, &TActivityFrm::RecordSoundClick);
     connect(PlaySoundItem, &QAction::triggered, this, &TActivityFrm::PlaySoundClick);
     connect(RemoveSoundItem, &QAction::triggered, this, &TActivityFrm::RemoveSoundClick);
     connect(HelpBtn, &QToolButton::clicked, this, &TActivityFrm::HelpBtnClick);
@@ -503,6 +501,22 @@ void TActivityFrm::AddSoundClick()
         }
     }
     m_work->SoundFile = name;
+}
+
+void TActivityFrm::RecordSoundClick()
+{
+    // Recorded straight into the folder where the activity will look for it.
+    const QString folder = QFileInfo(SoundPathIn(m_folders, m_work->SoundLocation, QStringLiteral("x"))).absolutePath()
+                           + QLatin1Char('/');
+    if (!QDir().mkpath(folder)) {
+        QMessageBox::critical(this, tr("Kivo mat editor"),
+                              tr("The folder %1 could not be made").arg(QDir::toNativeSeparators(folder)));
+        return;
+    }
+    TSoundFrm recorder(folder, m_player, this, RecorderOptions);
+    if (recorder.exec() != mrOk)
+        return;
+    m_work->SoundFile = QFileInfo(recorder.OutputPath()).fileName();
 }
 
 void TActivityFrm::PlaySoundClick()

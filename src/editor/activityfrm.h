@@ -1,5 +1,7 @@
 #pragma once
 
+#include "soundfrm.h"
+
 #include "activitytargets.h"
 #include "kvdialog.h"
 #include "kvhelpwindow.h"
@@ -54,6 +56,10 @@ class TActivityFrm : public TKVDialog
     Q_OBJECT
 public:
     ~TActivityFrm() override;
+
+    // What the recorder window asks of the world, for "Record your own
+    // instructions"; the real dialogs and inputs when left empty.
+    TSoundFrmOptions RecorderOptions;
 
     // Shows the dialog modally and returns its result. When the mat's picture
     // could not be read, says so in a message box and returns Cancel without
@@ -142,6 +148,7 @@ private:
     void RotateACWClick();
     void SoundMenuShown();
     void AddSoundClick();
+    void RecordSoundClick();
     void PlaySoundClick();
     void RemoveSoundClick();
     void HelpBtnClick();

@@ -1046,6 +1046,7 @@ void TKVEditFrm::newActivity()
     if (!mat || !m_document->HasPicture(*mat))
         return;
     TNewTaskFrm dialog(this, m_folders, mat, m_player);
+    dialog.RecorderOptions = m_options.Recorder;
     if (dialog.RunModal() != mrOk)
         return;
     // The new activity becomes the chosen one, with its own (empty) objects.
@@ -1064,6 +1065,7 @@ void TKVEditFrm::editActivity()
     if (!mat || entry <= 0 || !mat->GetActivity(entry - 1))
         return;
     TEditActivityFrm dialog(this, m_folders, mat, entry - 1, m_player);
+    dialog.RecorderOptions = m_options.Recorder;
     if (dialog.RunModal() != mrOk)
         return;
     rebuildActivityList(entry);

@@ -1,5 +1,6 @@
 #include "activity.h"
 #include "activitycheck.h"
+#include "decodedaudio.h"
 #include "matset.h"
 #include "editactivityfrm.h"
 #include "kvcolorpalette.h"
@@ -19,6 +20,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -454,7 +456,7 @@ TEST_F(ActivityFrmTest, ASoundIsCopiedWhereTheActivityLooksForItAndCanBePlayed)
     lookAtMenu(frm.SoundBtn, [&](QMenu *) {
         EXPECT_TRUE(frm.AddSoundItem->isEnabled());
         EXPECT_TRUE(frm.RecordSoundItem->isVisible());
-        EXPECT_FALSE(frm.RecordSoundItem->isEnabled());
+        EXPECT_TRUE(frm.RecordSoundItem->isEnabled());
         EXPECT_FALSE(frm.PlaySoundItem->isEnabled());
         EXPECT_FALSE(frm.RemoveSoundItem->isEnabled());
     });
@@ -481,6 +483,26 @@ TEST_F(ActivityFrmTest, ASoundIsCopiedWhereTheActivityLooksForItAndCanBePlayed)
     });
     chooseFromMenu(frm.SoundBtn, frm.PlaySoundItem);
     EXPECT_EQ(QFileInfo(player.FileName()).fileName(), QStringLiteral("alphabet-01.mp3"));
+
+    // The teacher's own voice, recorded into the same folder.
+    if (TSoundRecorder().deviceCount() > 0) {
+        frm.RecorderOptions.ChooseFileName = [](const QString &) { return QStringLiteral("Visit the pond"); };
+        frm.RecorderOptions.ShowMessage = [](const QString &text) { ADD_FAILURE() << text.toStdString(); };
+        kivotest::TTone voice(300.0);
+        whenShown<TSoundFrm>([&](TSoundFrm *recorder) {
+            ui::click(recorder->SetOutputButton());
+            ui::click(recorder->RecordPageButton());
+            ui::click(recorder->RecordButton());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return recorder->LeftLevel()->value() > 0; }, 10000));
+            ui::click(recorder->StopRecordButton());
+            ui::click(recorder->ApplyButton());
+        });
+        chooseFromMenu(frm.SoundBtn, frm.RecordSoundItem);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == &frm; }, 20000));
+        EXPECT_EQ(frm.WorkingActivity().SoundFile, QStringLiteral("Visit the pond.wma"));
+        EXPECT_GT(QFileInfo(dir.filePath(QStringLiteral("audio/Visit the pond.wma"))).size(), 0);
+    }
+
     // Closing the dialog stops the sound.
     ui::click(frm.CancelBtn);
     EXPECT_TRUE(player.FileName().isEmpty());
