@@ -469,8 +469,9 @@ void TActivityFrm::SoundMenuShown()
 
 void TActivityFrm::AddSoundClick()
 {
-    const QString chosen = QFileDialog::getOpenFileName(this, tr("Open"), QString(),
-                                                        tr("Sound file (*.mp3 *.wma)"));
+    const QString chosen = ChooseSoundFile ? ChooseSoundFile()
+                                           : QFileDialog::getOpenFileName(this, tr("Open"), QString(),
+                                                                          tr("Sound file (*.mp3 *.wma)"));
     if (chosen.isEmpty())
         return;
     const QString name = QFileInfo(chosen).fileName();

@@ -2,6 +2,8 @@
 
 #include "soundfrm.h"
 
+#include <functional>
+
 #include "activitytargets.h"
 #include "kvdialog.h"
 #include "kvhelpwindow.h"
@@ -60,6 +62,8 @@ public:
     // What the recorder window asks of the world, for "Record your own
     // instructions"; the real dialogs and inputs when left empty.
     TSoundFrmOptions RecorderOptions;
+    // Asks for a pre-recorded sound file; the sound-open dialog when not set.
+    std::function<QString()> ChooseSoundFile;
 
     // Shows the dialog modally and returns its result. When the mat's picture
     // could not be read, says so in a message box and returns Cancel without

@@ -1047,6 +1047,7 @@ void TKVEditFrm::newActivity()
         return;
     TNewTaskFrm dialog(this, m_folders, mat, m_player);
     dialog.RecorderOptions = m_options.Recorder;
+    dialog.ChooseSoundFile = [this]() { return m_questions->chooseSoundFile(); };
     if (dialog.RunModal() != mrOk)
         return;
     // The new activity becomes the chosen one, with its own (empty) objects.
@@ -1066,6 +1067,7 @@ void TKVEditFrm::editActivity()
         return;
     TEditActivityFrm dialog(this, m_folders, mat, entry - 1, m_player);
     dialog.RecorderOptions = m_options.Recorder;
+    dialog.ChooseSoundFile = [this]() { return m_questions->chooseSoundFile(); };
     if (dialog.RunModal() != mrOk)
         return;
     rebuildActivityList(entry);

@@ -462,13 +462,8 @@ TEST_F(ActivityFrmTest, ASoundIsCopiedWhereTheActivityLooksForItAndCanBePlayed)
     });
 
     const QString chosen = QStringLiteral(KIVO_SOURCE_DIR "/content/audio/alphabet-01.mp3");
-    whenShown<QFileDialog>([&](QFileDialog *d) {
-        auto *name = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        ASSERT_TRUE(name);
-        name->setFocus();
-        ui::type(name, chosen);
-        ui::key(name, Qt::Key_Return);
-    });
+    // The file the teacher picks in the sound-open dialog.
+    frm.ChooseSoundFile = [&]() { return chosen; };
     chooseFromMenu(frm.SoundBtn, frm.AddSoundItem);
     EXPECT_EQ(frm.WorkingActivity().SoundFile, QStringLiteral("alphabet-01.mp3"));
     const QString copy = dir.filePath(QStringLiteral("audio/alphabet-01.mp3"));

@@ -1,8 +1,10 @@
 #include "decodedaudio.h"
+#include "kvsoundplayer.h"
 #include "wmawriter.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -52,6 +54,13 @@ TEST(WmaWriter, WritesAFileAPlayerDecodesToTheSoundRecorded)
     EXPECT_GT(loudness(decoded.samples[0], 0, 2048), 0.1);
     // Nothing else in the folder: no temporary file stays behind.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Tom's voice.wma")});
+
+    // The programs' own player plays it to its end, a second long.
+    TKVSoundPlayer player;
+    QSignalSpy finished(&player, &TKVSoundPlayer::finished);
+    ASSERT_TRUE(player.Play(path));
+    ASSERT_TRUE(finished.wait(15000) || finished.count() > 0);
+    EXPECT_NEAR(double(player.Length()), 1000.0, 150.0);
 }
 
 TEST(WmaWriter, AFailedOrAbandonedRecordingLeavesNothingBehind)

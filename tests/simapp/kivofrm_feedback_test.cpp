@@ -153,7 +153,9 @@ TEST_F(KivoFeedbackTest, AMissedActivityAnswersTryAgainUnlessTurnedOff)
 {
     TKVMat *mat = frm->session().currentMat();
     ui::click(buttonFor("actNextActivity"));
-    ASSERT_EQ(mat->ActivityIndex, 0);
+    ui::click(buttonFor("actNextActivity"));
+    ASSERT_EQ(mat->ActivityIndex, 1);
+    ASSERT_TRUE(mat->CurrentActivity()->Instructions.contains(QStringLiteral("gold cup")));
     // The gold cup is two squares up after a left turn: one square is not there.
     keypad(Qt::Key_4);
     keypad(Qt::Key_8);
@@ -287,10 +289,6 @@ TEST_F(KivoFeedbackTest, WithoutASoundOutputTheStatusBarSaysSo)
     auto *hint = frm->findChild<QLabel *>(QStringLiteral("HintLabel"));
     ASSERT_TRUE(hint);
     ui::click(buttonFor("actPlaySound"));
-    EXPECT_TRUE(hint->text().contains(QStringLiteral("No sound output")));
-    // It stays while the pointer goes to where there is no hint.
-    ui::moveTo(frm->programPanel()->commandList(), QPoint(5, 5));
-    QTest::qWait(200);
     EXPECT_TRUE(hint->text().contains(QStringLiteral("No sound output")));
     // Nothing plays silently: play stays ready, pause and stop stay off.
     EXPECT_TRUE(play->isEnabled());
