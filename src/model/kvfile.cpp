@@ -3,7 +3,40 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+
+namespace {
+
+// The system's reason for a failed write, as the device last saw it.
+QString reasonOf(const QFileDevice &file)
+{
+    const QString reason = file.errorString();
+    return reason.isEmpty() ? QCoreApplication::translate("kvfile", "the file could not be written")
+                            : reason;
+}
+
+// The whole file is written to the device and flushed, so that a full disk
+// or a broken pipe shows here, with the system's reason, rather than being
+// lost in a later close.
+void writeAll(QFileDevice &file,
+              const QString &path,
+              const std::function<void(TKVWriter &)> &write)
+{
+    try {
+        TKVWriter writer(&file);
+        write(writer);
+    } catch (const EWriteError &e) {
+        if (!e.fileName().isEmpty())
+            throw;
+        // The writer only knows the device; the user needs the file's name.
+        throw EWriteError(path, file.error() != QFileDevice::NoError ? reasonOf(file) : e.message());
+    }
+    if (!file.flush())
+        throw EWriteError(path, reasonOf(file));
+}
+
+} // namespace
 
 void readFile(const QString &path, const std::function<void(TKVReader &)> &read)
 {
@@ -17,18 +50,29 @@ void readFile(const QString &path, const std::function<void(TKVReader &)> &read)
 
 void writeFileAtomically(const QString &path, const std::function<void(TKVWriter &)> &write)
 {
+    // A pipe or a device (a FIFO a script reads from, /dev/null) is written
+    // straight into: renaming a new file over it would replace the device
+    // itself. A symbolic link is followed by QFileInfo, so a link to a
+    // regular file still gets the safe save below.
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile() && !target.isDir()) {
+        QFile device(path);
+        if (!device.open(QIODevice::WriteOnly))
+            throw EWriteError(path, reasonOf(device));
+        writeAll(device, path, write);
+        device.close();
+        return;
+    }
+
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw EWriteError(QCoreApplication::translate("kvfile", "Cannot create %1: %2")
-                              .arg(QDir::toNativeSeparators(path), file.errorString()));
+        throw EWriteError(path, reasonOf(file));
     try {
-        TKVWriter writer(&file);
-        write(writer);
+        writeAll(file, path, write);
     } catch (...) {
         file.cancelWriting();
         throw;
     }
     if (!file.commit())
-        throw EWriteError(QCoreApplication::translate("kvfile", "Cannot save %1: %2")
-                              .arg(QDir::toNativeSeparators(path), file.errorString()));
+        throw EWriteError(path, reasonOf(file));
 }

@@ -1,6 +1,7 @@
 #include "kvstream.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QtEndian>
 #include <cstring>
 
@@ -55,8 +56,16 @@ QByteArray encodeWindows1252(const QString &text)
     return out;
 }
 
+EWriteError::EWriteError(const QString &fileName, const QString &reason)
+    : EKivoError(QCoreApplication::translate("kvfile", "Cannot save %1: %2")
+                     .arg(QDir::toNativeSeparators(fileName), reason))
+    , m_fileName(fileName)
+    , m_reason(reason)
+{}
+
 TKVReader::TKVReader(QIODevice *device)
     : m_device(device)
+    , m_pictures(device->isSequential() ? device->bytesAvailable() : device->size())
 {}
 
 qint64 TKVReader::bytesLeft() const
