@@ -69,10 +69,13 @@ for r in "${readers[@]}"; do
   log="$build/logs/$r.log"
   echo "fuzzing $r for $seconds s (log: $log)"
   # A single allocation beyond 512 MB, or 2 GB in all, counts as a failure:
-  # no file of ours may make a reader take that much.
+  # no file of ours may make a reader take that much. Leak checking is off:
+  # Qt's plugins keep what they load until the process ends, which the leak
+  # checker would report on every run.
   set +e
   nice -n 19 "$build/fuzz_$r" -max_total_time="$seconds" -timeout=10 \
     -rss_limit_mb=2048 -malloc_limit_mb=512 -max_len=65536 -print_final_stats=1 \
+    -detect_leaks=0 \
     -artifact_prefix="$artifacts/" "${dirs[@]}" >"$log" 2>&1
   status=$?
   set -e

@@ -2,7 +2,6 @@
 // fuzzinputs.h). Built by scripts/fuzz.sh only, never by the normal build.
 
 #include "../fuzzinputs.h"
-#include "kivomessages.h"
 
 #include <QCoreApplication>
 #include <cstddef>
@@ -12,8 +11,12 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     // Qt's picture plugins are found through the application object.
     static QCoreApplication app(*argc, *argv);
-    // A damaged picture must not flood the run with the decoders' complaints.
-    InstallMessageRoute(TMessageRoute::Tool);
+    // A damaged picture must not flood the run with the decoders' complaints;
+    // standard error itself stays open for the sanitizers' reports.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type == QtFatalMsg)
+            kivofuzz::fault(qPrintable(message));
+    });
     if (!kivofuzz::readerNamed(KIVO_FUZZ_READER))
         kivofuzz::fault("no such reader");
     return 0;

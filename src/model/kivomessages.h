@@ -10,8 +10,10 @@ enum class TMessageRoute {
     // decoders' complaints come as debug messages, never as warnings.
     Program,
     // kivo-tool: standard error carries only the tool's own lines. Qt's
-    // messages are dropped (fatal ones excepted) unless KIVO_DEBUG is set in
-    // the environment, which lets them all through for a developer.
+    // messages are dropped (fatal ones excepted), and what the picture
+    // libraries print past Qt goes nowhere, unless KIVO_DEBUG is set in the
+    // environment, which lets it all through for a developer. Only for a
+    // program that decodes pictures on one thread.
     Tool,
 };
 

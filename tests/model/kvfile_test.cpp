@@ -11,15 +11,17 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+// Pipes, devices and file-size limits are tried the POSIX way.
+#if defined(Q_OS_UNIX)
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <thread>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -44,6 +46,7 @@ QByteArray savedBytes(QTemporaryDir &dir, const TMatSet &mats)
     return f.readAll();
 }
 
+#if defined(Q_OS_UNIX)
 mode_t kindOf(const QString &path)
 {
     struct stat st{};
@@ -65,8 +68,11 @@ QString deviceLike(QTemporaryDir &dir, const char *model)
         return own;
     return geteuid() == 0 ? QString() : QString::fromLatin1(model);
 }
+#endif
 
 } // namespace
+
+#if defined(Q_OS_UNIX)
 
 TEST(KvFileWrite, APipeIsWrittenIntoNotReplaced)
 {
@@ -169,6 +175,8 @@ TEST(KvFileWrite, AFileThatCannotGrowKeepsItsOldContent)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
+#endif // Q_OS_UNIX
+
 TEST(KvFileWrite, ALinkToAFileStillGetsTheSafeSave)
 {
     QTemporaryDir dir;
@@ -177,6 +185,6 @@ TEST(KvFileWrite, ALinkToAFileStillGetsTheSafeSave)
     SaveMatSet(target, TMatSet());
     ASSERT_TRUE(QFile::link(target, link));
     SaveMatSet(link, someMats());
-    EXPECT_EQ(kindOf(link), mode_t(S_IFLNK));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(ReadMatSet(target, QStringLiteral("bad")).Mats.size(), 3u);
 }

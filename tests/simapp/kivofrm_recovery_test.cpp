@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace {
 
 constexpr const char *ChildBaseVariable = "KIVO_RECOVERY_CHILD_BASE";

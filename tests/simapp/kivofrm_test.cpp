@@ -44,8 +44,10 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#if defined(Q_OS_UNIX)
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -516,6 +518,7 @@ TEST_F(KivoFrmTest, FailedSavesNameTheFileAndTheSystemsReason)
         << questions.errors[0].toStdString();
     EXPECT_TRUE(session().document().HasUnsavedChanges());
 
+#if defined(Q_OS_UNIX)
     // Save onto a full disk: the remembered file now leads to a full device.
     struct stat full{};
     if (::stat("/dev/full", &full) != 0)
@@ -541,6 +544,7 @@ TEST_F(KivoFrmTest, FailedSavesNameTheFileAndTheSystemsReason)
         << questions.errors[1].toStdString();
     EXPECT_TRUE(session().document().HasUnsavedChanges());
     EXPECT_TRUE(QFileInfo(saved).isSymLink());
+#endif
 }
 
 TEST_F(KivoFrmTest, SaveNewAndOpenWithTheUnsavedChangesPrompt)

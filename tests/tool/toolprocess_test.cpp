@@ -10,12 +10,14 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+#if defined(Q_OS_UNIX)
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -92,11 +94,13 @@ QString write(QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
     return path;
 }
 
+#if defined(Q_OS_UNIX)
 mode_t kindOf(const QString &path)
 {
     struct stat st{};
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & S_IFMT) : 0;
 }
+#endif
 
 } // namespace
 
@@ -124,6 +128,8 @@ TEST(ToolProcess, ARefusedFileGivesOneLineAndAnAcceptedOneNone)
     EXPECT_TRUE(accepted.out.contains("\"Thumbnail\"")) << accepted.out.toStdString();
 }
 
+// Pipes and devices are made the POSIX way.
+#if defined(Q_OS_UNIX)
 TEST(ToolProcess, ResaveIntoAPipeWritesIntoIt)
 {
     QTemporaryDir dir;
@@ -182,3 +188,4 @@ TEST(ToolProcess, AFailedWriteNamesTheFileWrittenAndTheReason)
     EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
     EXPECT_TRUE(run.err.startsWith("kivo-tool: " + QFile::encodeName(nowhere) + ": ")) << run.err.toStdString();
 }
+#endif // Q_OS_UNIX
