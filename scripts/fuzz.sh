@@ -64,7 +64,8 @@ for r in "${readers[@]}"; do
   while read -r f; do
     [ -n "$f" ] && cp -f "$f" "$corpus/seed-$(basename "$f")"
   done < <(kind_files "$r")
-  dirs=("$corpus" "fuzz/seeds/$r")
+  dirs=("$corpus")
+  [ -d "fuzz/seeds/$r" ] && dirs+=("fuzz/seeds/$r")
   [ -d "$kept" ] && dirs+=("$kept")
   log="$build/logs/$r.log"
   echo "fuzzing $r for $seconds s (log: $log)"

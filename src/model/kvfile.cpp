@@ -5,15 +5,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 
 namespace {
 
 // The system's reason for a failed write, as the device last saw it.
-QString reasonOf(const QFileDevice &file)
+QString reasonOf(const QFileDevice &file, int systemError = 0)
 {
-    const QString reason = file.errorString();
-    return reason.isEmpty() ? QCoreApplication::translate("kvfile", "the file could not be written")
-                            : reason;
+    return SystemReason(file, systemError);
 }
 
 // The whole file is written to the device and flushed, so that a full disk
@@ -30,10 +29,13 @@ void writeAll(QFileDevice &file,
         if (!e.fileName().isEmpty())
             throw;
         // The writer only knows the device; the user needs the file's name.
-        throw EWriteError(path, file.error() != QFileDevice::NoError ? reasonOf(file) : e.message());
+        throw EWriteError(path, e.reason().isEmpty() ? e.message() : e.reason());
     }
-    if (!file.flush())
-        throw EWriteError(path, reasonOf(file));
+    errno = 0;
+    if (!file.flush()) {
+        const int systemError = errno;
+        throw EWriteError(path, reasonOf(file, systemError));
+    }
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QtEndian>
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -57,8 +59,10 @@ QByteArray encodeWindows1252(const QString &text)
 }
 
 EWriteError::EWriteError(const QString &fileName, const QString &reason)
-    : EKivoError(QCoreApplication::translate("kvfile", "Cannot save %1: %2")
-                     .arg(QDir::toNativeSeparators(fileName), reason))
+    : EKivoError(fileName.isEmpty()
+                     ? QCoreApplication::translate("TKVWriter", "Could not write the file: %1").arg(reason)
+                     : QCoreApplication::translate("kvfile", "Cannot save %1: %2")
+                           .arg(QDir::toNativeSeparators(fileName), reason))
     , m_fileName(fileName)
     , m_reason(reason)
 {}
@@ -200,13 +204,26 @@ TKVWriter::TKVWriter(QIODevice *device)
     : m_device(device)
 {}
 
+QString SystemReason(const QIODevice &device, int systemError)
+{
+    // Qt loses the system's reason when a write stops part-way (a size
+    // limit, a disk filling up): errno still has it.
+    static const QString unknown = QFile().errorString();
+    const QString said = device.errorString();
+    if ((said.isEmpty() || said == unknown) && systemError != 0)
+        return QString::fromLocal8Bit(std::strerror(systemError));
+    return said.isEmpty() ? unknown : said;
+}
+
 void TKVWriter::writeRaw(const char *data, qint64 size)
 {
     if (size <= 0)
         return;
-    if (m_device->write(data, size) != size)
-        throw EWriteError(QCoreApplication::translate("TKVWriter", "Could not write the file: %1")
-                              .arg(m_device->errorString()));
+    errno = 0;
+    if (m_device->write(data, size) != size) {
+        const int systemError = errno;
+        throw EWriteError(QString(), SystemReason(*m_device, systemError));
+    }
 }
 
 void TKVWriter::writeUInt8(quint8 v)

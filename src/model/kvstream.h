@@ -45,7 +45,8 @@ class EWriteError : public EKivoError
 public:
     using EKivoError::EKivoError;
     // A file that could not be written, and the system's reason ("No space
-    // left on device"); message() says both.
+    // left on device"); message() says both. An empty file name: the writer
+    // knew only its device, and the file is named by whoever opened it.
     EWriteError(const QString &fileName, const QString &reason);
     // The file being written and the bare reason; the file is empty when the
     // error is not about one.
@@ -121,6 +122,10 @@ private:
     void writeRaw(const char *data, qint64 size);
     QIODevice *m_device;
 };
+
+// The system's reason for a failed write on `device`: what the device says,
+// or the text of `systemError` (an errno value) where Qt lost it.
+QString SystemReason(const QIODevice &device, int systemError);
 
 // Windows-1252, the code page of the oldest files.
 QString decodeWindows1252(const QByteArray &bytes);

@@ -6,7 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTest>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,6 +34,16 @@ struct TRun
     TKVRecovery recovery;
 };
 
+// Runs the event loop until `done` holds, at most `ms` milliseconds.
+template<typename Done>
+bool waitFor(Done done, int ms = 5000)
+{
+    const QDeadlineTimer deadline(ms);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    return done();
+}
+
 QByteArray contentOf(const QString &path)
 {
     QFile f(path);
@@ -48,13 +59,13 @@ TEST(KvRecovery, ACopyFollowsChangesAndGoesWhenTheWorkIsDoneWith)
     EXPECT_FALSE(run.recovery.hasCopy());
     run.recovery.workChanged();
     run.recovery.workChanged();
-    QTRY_VERIFY_WITH_TIMEOUT(run.recovery.hasCopy(), 5000);
+    ASSERT_TRUE(waitFor([&]() { return run.recovery.hasCopy(); }));
     // Changes close together make one copy.
     EXPECT_EQ(run.writes, 1);
     EXPECT_EQ(contentOf(run.recovery.dataFile()), QByteArray("first"));
     run.work = "second";
     run.recovery.workChanged();
-    QTRY_COMPARE_WITH_TIMEOUT(contentOf(run.recovery.dataFile()), QByteArray("second"), 5000);
+    EXPECT_TRUE(waitFor([&]() { return contentOf(run.recovery.dataFile()) == "second"; }));
     run.recovery.discard();
     EXPECT_FALSE(run.recovery.hasCopy());
     EXPECT_FALSE(QFile::exists(run.recovery.dataFile()));

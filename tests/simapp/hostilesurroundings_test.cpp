@@ -96,7 +96,7 @@ TEST(HostileSurroundings, NoOpenGLIsSaidAndTheProgramLeavesCleanly)
         const TRun run = runKivo1(env);
         ASSERT_TRUE(run.finished);
         EXPECT_FALSE(run.crashed) << run.err.toStdString();
-        EXPECT_EQ(run.code, 1);
+        EXPECT_EQ(run.code, 1) << run.err.toStdString();
         EXPECT_TRUE(run.err.contains("no OpenGL")) << run.err.toStdString();
     }
 }

@@ -180,8 +180,7 @@ TEST(KivoFrmRecovery, NoThrowsTheCopyAwayAndKeepsAFileNameWhenThereWasOne)
         answerBox(QMessageBox::No, &question);
         frm.show();
         ASSERT_TRUE(QTest::qWaitFor([&]() { return !question.isEmpty(); }, 20000));
-        QTest::qWaitFor([&]() { return recoveryCopies(base).isEmpty(); }, 5000);
-        EXPECT_TRUE(recoveryCopies(base).isEmpty());
+        EXPECT_TRUE(QTest::qWaitFor([&]() { return recoveryCopies(base).isEmpty(); }, 5000));
         EXPECT_FALSE(frm.session().document().HasUnsavedChanges());
     }
 
