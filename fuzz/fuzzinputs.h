@@ -154,9 +154,12 @@ inline void textureLibrary(const QByteArray &bytes)
     if (!readBytes(bytes, [&](TKVReader &r) { lib.LoadFromStream(r); }))
         return;
     for (int i = 0; i < lib.Count(); ++i) {
-        // A name from the file never reaches outside the library's folder.
+        // A name from the file never reaches outside the library's folder:
+        // what is left of it is one plain name, never "." or "..".
         const QString path = lib.PathOf(*lib.Items(i));
-        require(!path.contains(QLatin1String("..")), "a picture path leaves its folder");
+        require(!path.contains(QLatin1Char('/')) && !path.contains(QLatin1Char('\\'))
+                    && path != QLatin1String(".") && path != QLatin1String(".."),
+                "a picture path leaves its folder");
     }
 }
 

@@ -44,6 +44,19 @@ int allocationLimitMB(qint64 bytes)
                                   std::numeric_limits<int>::max()));
 }
 
+// Qt's GIF reader tells no size until its decoder has run, and its decoder
+// makes the whole logical screen the header asks for: the header is read
+// here instead.
+QSize sizeInHeader(QIODevice *device)
+{
+    const QByteArray head = device->peek(10);
+    if (head.size() == 10 && (head.startsWith("GIF87a") || head.startsWith("GIF89a"))) {
+        const auto at = [&head](int i) { return int(quint8(head[i])) | (int(quint8(head[i + 1])) << 8); };
+        return QSize(at(6), at(8));
+    }
+    return QSize();
+}
+
 QImage decode(QIODevice *device, TPictureKind kind, TPictureBudget *budget, bool autoTransform)
 {
     const TDecoderMessages quiet;
@@ -53,7 +66,9 @@ QImage decode(QIODevice *device, TPictureKind kind, TPictureBudget *budget, bool
     qint64 allowed = bound.MaxPixels * 4;
     if (budget)
         allowed = std::min(allowed, budget->bytesLeft());
-    const QSize claimed = reader.size();
+    QSize claimed = reader.size();
+    if (!claimed.isValid())
+        claimed = sizeInHeader(device);
     if (claimed.isValid()) {
         CheckPictureSize(claimed.width(), claimed.height(), kind);
         if (budget)

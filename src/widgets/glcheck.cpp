@@ -13,6 +13,11 @@ bool OpenGLAvailable(QString *details)
             *details = why;
         return false;
     };
+    // These platforms may hand out a context (through the X server when one
+    // is about) but cannot put an OpenGL widget on a screen.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return fail(QStringLiteral("the platform \"%1\" shows no OpenGL widget").arg(platform));
     QOpenGLContext context;
     context.setFormat(QSurfaceFormat::defaultFormat());
     if (!context.create())
