@@ -84,8 +84,12 @@ for r in "${readers[@]}"; do
     | sed "s/^/  $r /" || true
   grep -E '#[0-9]+ +(DONE|INITED)' "$log" | tail -1 | sed "s/^/  $r /" || true
   shopt -s nullglob
-  found=("$artifacts"/crash-* "$artifacts"/leak-* "$artifacts"/timeout-* "$artifacts"/oom-* \
-         "$artifacts"/slow-unit-*)
+  found=()
+  for f in "$artifacts"/crash-* "$artifacts"/leak-* "$artifacts"/timeout-* "$artifacts"/oom-* \
+           "$artifacts"/slow-unit-*; do
+    # Inputs of earlier runs, already kept, are marked and left out.
+    [[ $f == *.kept ]] || found+=("$f")
+  done
   shopt -u nullglob
   if [ ${#found[@]} -gt 0 ] || [ $status -ne 0 ]; then
     failed=1
