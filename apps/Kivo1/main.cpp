@@ -1,3 +1,4 @@
+#include "kivomessages.h"
 #include "kvfonts.h"
 #include "simulatorapp.h"
 
@@ -6,6 +7,8 @@
 
 int main(int argc, char *argv[])
 {
+    // The picture decoders' complaints about a damaged file stay in the debug output.
+    InstallMessageRoute(TMessageRoute::Program);
     // The FFmpeg media backend crashes on machines without a sound device.
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "gstreamer");

@@ -1,3 +1,4 @@
+#include "kivomessages.h"
 #include "toolcommand.h"
 
 #include <QGuiApplication>
@@ -5,6 +6,9 @@
 
 int main(int argc, char *argv[])
 {
+    // Standard error carries the tool's own lines only: one for a refused
+    // file, nothing for an accepted one.
+    InstallMessageRoute(TMessageRoute::Tool);
     // Rendering needs a GUI application (and an X display); the file commands
     // need none, so the offscreen platform serves them when no display is set.
     const bool wantsGui = argc > 1 && qstrcmp(argv[1], "render") == 0;

@@ -1,6 +1,7 @@
 #include "edithomefrm.h"
 
 #include "activity.h"
+#include "boundedpicture.h"
 #include "homesquarelayout.h"
 #include "kvglobal.h"
 #include "kvmat.h"
@@ -8,7 +9,6 @@
 #include "lanczos.h"
 
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -124,9 +124,7 @@ TEditHomeFrm::TEditHomeFrm(QWidget *owner,
     layout->addWidget(Panel);
 
     // The picture, fitted to 440 pixels and cut to whole squares.
-    QImageReader reader(mat->PicturePath(folders));
-    reader.setAutoTransform(true);
-    QImage picture = reader.read();
+    QImage picture = ReadBoundedPictureFile(mat->PicturePath(folders), TPictureKind::MatPicture);
     if (picture.isNull()) {
         // A picture gone since the caller looked still leaves the squares to click.
         picture = QImage(HomePictureFit, HomePictureFit, QImage::Format_ARGB32);

@@ -1,12 +1,11 @@
 #include "newmatfrm.h"
 
-#include "kvfile.h"
+#include "boundedpicture.h"
 #include "lanczos.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -300,13 +299,12 @@ void TNewMatFrm::PicBtnClick()
 
 bool TNewMatFrm::LoadPicture(const QString &path)
 {
-    QImageReader reader(path);
-    // Photos from phones carry their orientation separately; honour it so the
-    // classroom floor is not on its side.
-    reader.setAutoTransform(true);
-    QImage image = reader.read();
+    // Photos from phones carry their orientation separately; the reader
+    // honours it so the classroom floor is not on its side.
+    QString error;
+    QImage image = ReadBoundedPictureFile(path, TPictureKind::MatPicture, &error);
     if (image.isNull()) {
-        ShowMessage(FileOpenErrorText(path, reader.errorString()));
+        ShowMessage(error);
         return false;
     }
     m_picture = image.convertToFormat(QImage::Format_ARGB32);

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace {
 
@@ -117,6 +118,10 @@ bool TKivoIni::Load(const QString &path)
     DockHeight = IntValue(QStringLiteral("defsize"), QStringLiteral("height"), 300);
     WhatsNewWidth = IntValue(QStringLiteral("wndialog"), QStringLiteral("width"), 700);
     WhatsNewHeight = IntValue(QStringLiteral("wndialog"), QStringLiteral("height"), 600);
+    DockWidth = std::clamp(DockWidth, MinDockSize, MaxDockSize);
+    DockHeight = std::clamp(DockHeight, MinDockSize, MaxDockSize);
+    WhatsNewWidth = std::clamp(WhatsNewWidth, MinDialogSize, MaxDialogSize);
+    WhatsNewHeight = std::clamp(WhatsNewHeight, MinDialogSize, MaxDialogSize);
     ShowMenu = IntValue(QStringLiteral("filemenu"), QStringLiteral("showmenu"), 0);
     return true;
 }

@@ -25,6 +25,13 @@ public:
 
     static QString DefaultExtraMatsFile() { return QStringLiteral("ExtraMats.kvm"); }
 
+    // Sizes in pixels beyond these are taken as the nearest of them: a panel
+    // or dialog must stay on the screen and big enough to use.
+    static constexpr int MinDockSize = 40;
+    static constexpr int MaxDockSize = 4096;
+    static constexpr int MinDialogSize = 200;
+    static constexpr int MaxDialogSize = 8192;
+
     // The settings file in `exeFolder`, whatever the case of its name
     // ("kivo.ini", "Kivo.ini", ...), or empty when there is none.
     static QString FindIniFile(const QString &exeFolder);

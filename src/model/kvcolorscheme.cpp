@@ -6,12 +6,12 @@
 
 namespace {
 
-QImage readPicture(TKVReader &reader, const QImage &current)
+QImage readPicture(TKVReader &reader, const QImage &current, TPictureKind kind)
 {
     const qint32 length = reader.readInt32();
     if (length <= 0)
         return current;
-    return readPictureStream(reader.readBytes(length));
+    return readPictureStream(reader.readBytes(length), kind, &reader.pictureBudget());
 }
 
 void writePicture(TKVWriter &writer, const QImage &picture)
@@ -70,8 +70,8 @@ void TKVColorScheme::LoadFromStream(TKVReader &reader)
     read.BodyTextured = reader.readBool();
     read.StripesTextured = reader.readBool();
     read.ShowButtons = reader.readBool();
-    read.Thumbnail = readPicture(reader, Thumbnail);
-    read.Texture = readPicture(reader, Texture);
+    read.Thumbnail = readPicture(reader, Thumbnail, TPictureKind::ShellThumbnail);
+    read.Texture = readPicture(reader, Texture, TPictureKind::ShellTexture);
     *this = std::move(read);
 }
 

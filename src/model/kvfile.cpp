@@ -3,7 +3,42 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+
+namespace {
+
+// The system's reason for a failed write, as the device last saw it.
+QString reasonOf(const QFileDevice &file, int systemError = 0)
+{
+    return SystemReason(file, systemError);
+}
+
+// The whole file is written to the device and flushed, so that a full disk
+// or a broken pipe shows here, with the system's reason, rather than being
+// lost in a later close.
+void writeAll(QFileDevice &file,
+              const QString &path,
+              const std::function<void(TKVWriter &)> &write)
+{
+    try {
+        TKVWriter writer(&file);
+        write(writer);
+    } catch (const EWriteError &e) {
+        if (!e.fileName().isEmpty())
+            throw;
+        // The writer only knows the device; the user needs the file's name.
+        throw EWriteError(path, e.reason().isEmpty() ? e.message() : e.reason());
+    }
+    errno = 0;
+    if (!file.flush()) {
+        const int systemError = errno;
+        throw EWriteError(path, reasonOf(file, systemError));
+    }
+}
+
+} // namespace
 
 namespace {
 QString tr(const char *text)
@@ -28,20 +63,31 @@ void readFile(const QString &path, const std::function<void(TKVReader &)> &read)
 
 void writeFileAtomically(const QString &path, const std::function<void(TKVWriter &)> &write)
 {
+    // A pipe or a device (a FIFO a script reads from, /dev/null) is written
+    // straight into: renaming a new file over it would replace the device
+    // itself. A symbolic link is followed by QFileInfo, so a link to a
+    // regular file still gets the safe save below.
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile() && !target.isDir()) {
+        QFile device(path);
+        if (!device.open(QIODevice::WriteOnly))
+            throw EWriteError(path, reasonOf(device));
+        writeAll(device, path, write);
+        device.close();
+        return;
+    }
+
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw EFileSaveError(tr("Cannot create %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()),
-                             file.errorString());
+        throw EWriteError(path, reasonOf(file));
     try {
-        TKVWriter writer(&file);
-        write(writer);
+        writeAll(file, path, write);
     } catch (...) {
         file.cancelWriting();
         throw;
     }
     if (!file.commit())
-        throw EFileSaveError(tr("Cannot save %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()),
-                             file.errorString());
+        throw EWriteError(path, reasonOf(file));
 }
 
 QString FileErrorDetail(const std::exception &error)
@@ -50,6 +96,8 @@ QString FileErrorDetail(const std::exception &error)
         return open->reason();
     if (const auto *save = dynamic_cast<const EFileSaveError *>(&error))
         return save->reason();
+    if (const auto *write = dynamic_cast<const EWriteError *>(&error))
+        return write->reason().isEmpty() ? write->message() : write->reason();
     if (const auto *kivo = dynamic_cast<const EKivoError *>(&error))
         return kivo->message();
     return QString::fromUtf8(error.what());

@@ -38,8 +38,8 @@ void readFile(const QString &path, const std::function<void(TKVReader &)> &read)
 
 // Writes a file through a temporary and renames it into place only when every
 // byte was written, so a failed save leaves the old file whole. Throws
-// EWriteError naming the file on any failure (EFileSaveError when the file
-// itself could not be made or put in place).
+// EWriteError naming the file and the system's reason on any failure. A
+// path that names a pipe or a device is written straight into instead.
 void writeFileAtomically(const QString &path, const std::function<void(TKVWriter &)> &write);
 
 // What went wrong with a file, without the file's name where the error holds

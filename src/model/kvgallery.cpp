@@ -37,17 +37,20 @@ bool TKVGallery::Remove(TKVColorScheme *shell)
 
 void TKVGallery::LoadFromFile(const QString &path)
 {
+    readFile(path, [this](TKVReader &reader) { LoadFromStream(reader); });
+}
+
+void TKVGallery::LoadFromStream(TKVReader &reader)
+{
     std::vector<std::unique_ptr<TKVColorScheme>> items;
-    readFile(path, [&items](TKVReader &reader) {
-        reader.readInt32(); // the mark
-        const qint32 count = reader.readCount(MinShellBytes, "shells");
-        items.reserve(size_t(count));
-        for (qint32 i = 0; i < count; ++i) {
-            auto shell = std::make_unique<TKVColorScheme>();
-            shell->LoadFromStream(reader);
-            items.push_back(std::move(shell));
-        }
-    });
+    reader.readInt32(); // the mark
+    const qint32 count = reader.readCount(MinShellBytes, "shells");
+    items.reserve(size_t(count));
+    for (qint32 i = 0; i < count; ++i) {
+        auto shell = std::make_unique<TKVColorScheme>();
+        shell->LoadFromStream(reader);
+        items.push_back(std::move(shell));
+    }
     m_items = std::move(items);
 }
 

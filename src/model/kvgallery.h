@@ -25,6 +25,8 @@ public:
     // Replaces the gallery with the file's shells. When the file is refused
     // (EBadFile, EReadError) the gallery stays as it was.
     void LoadFromFile(const QString &path);
+    // The same from a reader placed at the start of a gallery's bytes.
+    void LoadFromStream(TKVReader &reader);
     // Creates or overwrites the file; a failed save leaves the old file whole.
     void SaveToFile(const QString &path) const;
 

@@ -14,6 +14,14 @@ inline constexpr float SquareSize = 7.0f;
 inline constexpr double DefaultMoveRate = 10.0;
 inline constexpr double MinimumMoveRate = 2.0;
 inline constexpr double DefaultPauseTime = 1.0; // seconds
+// A stored value beyond these (a settings file edited by hand or damaged)
+// starts at the nearest sound one. The dialogs offer up to 20 units a second
+// and 5 seconds; faster than this the robot would cross the largest mat in
+// under a second.
+inline constexpr double MaximumMoveRate = 100.0;
+inline constexpr double MaximumPauseTime = 60.0;
+// No screen is wider or taller than this (the X11 and Windows coordinate limit).
+inline constexpr qint32 MaximumWindowSide = 32767;
 constexpr double TurnRateFor(double moveRate)
 {
     return 10.0 * moveRate;

@@ -1,11 +1,12 @@
 #include "kvmat.h"
 
+#include "boundedpicture.h"
+
 #include "kvlists.h"
 
 #include "kvutils.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 #include <QRandomGenerator>
 #include <algorithm>
 #include <chrono>
@@ -197,9 +198,7 @@ void TKVMat::LoadThumbnail(const TKVStartupFolders &folders, int height, const T
     const QString path = PicturePath(folders);
     if (!QFileInfo(path).isFile())
         return;
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QImage picture = reader.read();
+    const QImage picture = ReadBoundedPictureFile(path, TPictureKind::MatPicture);
     if (picture.isNull() || picture.height() <= 0)
         return;
     const int width

@@ -1,7 +1,10 @@
 #include "kvstream.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QtEndian>
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -55,8 +58,18 @@ QByteArray encodeWindows1252(const QString &text)
     return out;
 }
 
+EWriteError::EWriteError(const QString &fileName, const QString &reason)
+    : EKivoError(fileName.isEmpty()
+                     ? QCoreApplication::translate("TKVWriter", "Could not write the file: %1").arg(reason)
+                     : QCoreApplication::translate("kvfile", "Cannot save %1: %2")
+                           .arg(QDir::toNativeSeparators(fileName), reason))
+    , m_fileName(fileName)
+    , m_reason(reason)
+{}
+
 TKVReader::TKVReader(QIODevice *device)
     : m_device(device)
+    , m_pictures(device->isSequential() ? device->bytesAvailable() : device->size())
 {}
 
 qint64 TKVReader::bytesLeft() const
@@ -191,13 +204,26 @@ TKVWriter::TKVWriter(QIODevice *device)
     : m_device(device)
 {}
 
+QString SystemReason(const QIODevice &device, int systemError)
+{
+    // Qt loses the system's reason when a write stops part-way (a size
+    // limit, a disk filling up): errno still has it.
+    static const QString unknown = QFile().errorString();
+    const QString said = device.errorString();
+    if ((said.isEmpty() || said == unknown) && systemError != 0)
+        return QString::fromLocal8Bit(std::strerror(systemError));
+    return said.isEmpty() ? unknown : said;
+}
+
 void TKVWriter::writeRaw(const char *data, qint64 size)
 {
     if (size <= 0)
         return;
-    if (m_device->write(data, size) != size)
-        throw EWriteError(QCoreApplication::translate("TKVWriter", "Could not write the file: %1")
-                              .arg(m_device->errorString()));
+    errno = 0;
+    if (m_device->write(data, size) != size) {
+        const int systemError = errno;
+        throw EWriteError(QString(), SystemReason(*m_device, systemError));
+    }
 }
 
 void TKVWriter::writeUInt8(quint8 v)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boundedpicture.h"
 #include "kvglobal.h"
 
 #include <QByteArray>
@@ -43,6 +44,18 @@ class EWriteError : public EKivoError
 {
 public:
     using EKivoError::EKivoError;
+    // A file that could not be written, and the system's reason ("No space
+    // left on device"); message() says both. An empty file name: the writer
+    // knew only its device, and the file is named by whoever opened it.
+    EWriteError(const QString &fileName, const QString &reason);
+    // The file being written and the bare reason; the file is empty when the
+    // error is not about one.
+    QString fileName() const { return m_fileName; }
+    QString reason() const { return m_reason; }
+
+private:
+    QString m_fileName;
+    QString m_reason;
 };
 
 // Little-endian reader over a device. Every size read from a file is checked
@@ -78,9 +91,14 @@ public:
     bool atEnd() const;
     QIODevice *device() const { return m_device; }
 
+    // What the pictures of this file may take in memory together; sized by
+    // the device when the reader is made.
+    TPictureBudget &pictureBudget() { return m_pictures; }
+
 private:
     void readRaw(char *data, qint64 size);
     QIODevice *m_device;
+    TPictureBudget m_pictures;
 };
 
 class TKVWriter
@@ -104,6 +122,10 @@ private:
     void writeRaw(const char *data, qint64 size);
     QIODevice *m_device;
 };
+
+// The system's reason for a failed write on `device`: what the device says,
+// or the text of `systemError` (an errno value) where Qt lost it.
+QString SystemReason(const QIODevice &device, int systemError);
 
 // Windows-1252, the code page of the oldest files.
 QString decodeWindows1252(const QByteArray &bytes);

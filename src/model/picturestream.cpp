@@ -57,17 +57,13 @@ QByteArray writePictureStream(const QImage &picture)
     return out;
 }
 
-QImage readPictureStream(const QByteArray &bytes)
+QImage readPictureStream(const QByteArray &bytes, TPictureKind kind, TPictureBudget *budget)
 {
     const bool direct = bytes.size() >= HeaderSize && bytes.startsWith("BM")
                         && fieldAt<quint16>(bytes, 26) == 1 && fieldAt<quint16>(bytes, 28) == 32
                         && fieldAt<quint32>(bytes, 30) == 0;
-    if (!direct) {
-        QImage image = QImage::fromData(bytes);
-        if (image.isNull())
-            throw EBadFile(tr("A stored picture cannot be read"));
-        return image.convertToFormat(QImage::Format_ARGB32);
-    }
+    if (!direct)
+        return ReadBoundedPicture(bytes, kind, budget);
 
     const qint64 infoSize = fieldAt<quint32>(bytes, 14);
     const qint64 pixelStart = fieldAt<quint32>(bytes, 10);
@@ -89,6 +85,9 @@ QImage readPictureStream(const QByteArray &bytes)
                            .arg(available));
     if (width == 0 || height == 0)
         return {};
+    CheckPictureSize(width, height, kind);
+    if (budget)
+        budget->take(width * height * 4);
 
     QImage image(int(width), int(height), QImage::Format_ARGB32);
     if (image.isNull())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "boundedpicture.h"
+
 #include <QByteArray>
 #include <QImage>
 
@@ -17,4 +19,8 @@ QByteArray writePictureStream(const QImage &picture);
 // top-first otherwise); anything else goes to Qt's own picture reader. The
 // result is always Format_ARGB32. Throws EBadFile when the bytes hold no readable picture or
 // a header whose size cannot be right. A 0-pixel picture gives a null QImage.
-QImage readPictureStream(const QByteArray &bytes);
+// Either way the picture is bounded by what it is for and counted against the
+// file's `budget` (see boundedpicture.h) before its pixels are made.
+QImage readPictureStream(const QByteArray &bytes,
+                         TPictureKind kind = TPictureKind::ShellTexture,
+                         TPictureBudget *budget = nullptr);

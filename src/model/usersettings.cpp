@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -52,7 +53,19 @@ std::optional<TKVRect> readRect(QSettings &s, const char *key)
     const QVariant v = s.value(QLatin1String(key));
     if (!v.isValid() || v.typeId() != QMetaType::QByteArray)
         return std::nullopt;
-    return DecodeWindowRect(v.toByteArray());
+    const std::optional<TKVRect> r = DecodeWindowRect(v.toByteArray());
+    if (!r)
+        return r;
+    // A rectangle no screen can show (empty, turned inside out, or far beyond
+    // any screen) gives the default placement instead. Sizes are worked out
+    // wide, so that damaged values cannot overflow.
+    const qint64 width = qint64(r->Right) - r->Left;
+    const qint64 height = qint64(r->Bottom) - r->Top;
+    const auto onScreen = [](qint32 v) { return v >= -MaximumWindowSide && v <= MaximumWindowSide; };
+    if (width <= 0 || height <= 0 || width > MaximumWindowSide || height > MaximumWindowSide
+        || !onScreen(r->Left) || !onScreen(r->Top) || !onScreen(r->Right) || !onScreen(r->Bottom))
+        return std::nullopt;
+    return r;
 }
 
 void writeRect(QSettings &s, const char *key, const std::optional<TKVRect> &rect)
@@ -130,9 +143,15 @@ void TKVSimulatorSettings::Load(QSettings &s)
     ShowInfo = readBool(s, "showinfo", ShowInfo);
     TryAgain = readBool(s, "TryAgain", TryAgain);
     KeypadGo = readBool(s, "KeypadGo", KeypadGo);
-    // Slower than this the robot seems to stand still.
-    if (Speed < MinimumMoveRate)
-        Speed = MinimumMoveRate;
+    // Slower than this the robot seems to stand still; faster than the speed
+    // dialog offers it cannot be followed. Values that are no number at all
+    // take the defaults.
+    if (!std::isfinite(Speed))
+        Speed = DefaultMoveRate;
+    Speed = std::clamp(Speed, MinimumMoveRate, MaximumMoveRate);
+    if (!std::isfinite(Pause))
+        Pause = DefaultPauseTime;
+    Pause = std::clamp(Pause, 0.0, MaximumPauseTime);
 }
 
 void TKVSimulatorSettings::Save(QSettings &s) const

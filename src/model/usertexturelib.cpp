@@ -63,8 +63,13 @@ QString TUserTextureLib::PathOf(const TUserPicInfo &entry) const
 
 void TUserTextureLib::LoadFromFile(const QString &path)
 {
+    readFile(path, [this](TKVReader &reader) { LoadFromStream(reader); });
+}
+
+void TUserTextureLib::LoadFromStream(TKVReader &reader)
+{
     std::vector<std::unique_ptr<TUserPicInfo>> items;
-    readFile(path, [&items](TKVReader &reader) {
+    {
         try {
             const qint32 mark = reader.readInt32();
             if (mark != TextureLibMark && mark != TextureLibMarkAnsi)
@@ -81,7 +86,7 @@ void TUserTextureLib::LoadFromFile(const QString &path)
             // A file cut short is as foreign to us as one with another mark.
             throw notALibrary();
         }
-    });
+    }
     m_items = std::move(items);
 }
 

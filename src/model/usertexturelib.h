@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+class TKVReader;
+
 // Marks at the start of "mytextures.utx". The current one stores names as
 // UTF-16; the older one as single-byte Windows-1252 text and is only read.
 inline constexpr qint32 TextureLibMark = 61544;
@@ -55,6 +57,8 @@ public:
     // valid texure library file" for a foreign or damaged file (the list then
     // stays as it was), EReadError when it cannot be opened.
     void LoadFromFile(const QString &path);
+    // The same from a reader placed at the start of a library file's bytes.
+    void LoadFromStream(TKVReader &reader);
     // Writes the whole list in the current layout; a failed save leaves the
     // old file whole.
     void SaveToFile(const QString &path) const;

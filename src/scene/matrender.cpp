@@ -1,5 +1,6 @@
 #include "matrender.h"
 
+#include "boundedpicture.h"
 #include "gl/offscreenrenderer.h"
 #include "kvcolorscheme.h"
 #include "kvmat.h"
@@ -21,7 +22,7 @@ QImage RenderMat(TKVMat &mat, const TMatRenderRequest &request, QString *error, 
         const QString path = mat.PicturePath(
             request.Folders ? *request.Folders : TKVStartupFolders::BesideProgram(request.ContentFolder));
         if (QFileInfo::exists(path))
-            picture = QImage(path);
+            picture = ReadBoundedPictureFile(path, TPictureKind::MatPicture);
         if (picture.isNull())
             warnings << QStringLiteral("the mat picture %1 could not be read").arg(path);
     }

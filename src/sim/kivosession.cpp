@@ -88,6 +88,22 @@ QStringList TKivoSession::openProgramFile(const QString &path, const QStringList
     return merge.Errors;
 }
 
+QStringList TKivoSession::openRecoveredWork(const QString &dataFile,
+                                            const QString &originalFile,
+                                            const QStringList &extraMatFiles)
+{
+    const QStringList errors = openProgramFile(dataFile, extraMatFiles);
+    changeDocument([&](TKVDocument &document) {
+        if (originalFile.isEmpty())
+            document.Clear();
+        else
+            document.SetFile(originalFile);
+        document.MarkModified();
+        return true;
+    });
+    return errors;
+}
+
 void TKivoSession::writeProgramFile(const QString &path) const
 {
     SaveProgramFile(path, m_mats, m_currentID, m_defaultColours ? nullptr : &m_shell);
@@ -171,6 +187,7 @@ void TKivoSession::markModified()
         document.MarkModified();
         return true;
     });
+    emit workChanged();
 }
 
 bool TKivoSession::save(const TKVSaveHooks &hooks)

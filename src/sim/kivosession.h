@@ -54,6 +54,12 @@ public:
     // file throws and leaves everything as it was. Returns one message for
     // each extra-mats file that was refused.
     QStringList openProgramFile(const QString &path, const QStringList &extraMatFiles);
+    // Takes back work from a recovery copy: opened as openProgramFile does,
+    // but as unsaved work belonging to `originalFile` (none when empty), so
+    // that Save writes it where it came from.
+    QStringList openRecoveredWork(const QString &dataFile,
+                                  const QString &originalFile,
+                                  const QStringList &extraMatFiles);
     // Writes the work to a program file (throws when it cannot be written).
     void writeProgramFile(const QString &path) const;
 
@@ -91,6 +97,8 @@ signals:
     void userMatsChanged();
     // Whether the work has unsaved changes, or the document's file, changed.
     void modifiedChanged(bool modified);
+    // The work was edited (every edit, not only the first after a save).
+    void workChanged();
     void fileNameChanged(const QString &fileName);
     // The shell, or whether the robot wears it, changed.
     void shellChanged();

@@ -143,6 +143,17 @@ bool TFileCommands::OpenProgramFile(const QString &path)
     });
 }
 
+bool TFileCommands::OpenRecoveredWork(const QString &dataFile, const QString &originalFile)
+{
+    emit aboutToOpen();
+    return m_guard.run([&]() {
+        const QStringList errors = m_session.openRecoveredWork(dataFile, originalFile, m_extraMatFiles);
+        for (const QString &message : errors)
+            questions().error(message);
+        emit programOpened();
+    });
+}
+
 void TFileCommands::rebuildRecentMenu()
 {
     m_reopenMenu->clear();

@@ -47,6 +47,9 @@ public:
     // Opens a program file (Open, Re-open, the command line). Returns false
     // when the file was refused (after saying why); the work is then unchanged.
     bool OpenProgramFile(const QString &path);
+    // Opens the work of a recovery copy as unsaved work of `originalFile`;
+    // the recent files are left alone. False when the copy was refused.
+    bool OpenRecoveredWork(const QString &dataFile, const QString &originalFile);
     // How a save reaches the file: the close query saves this way too.
     TKVSaveHooks saveHooks();
 

@@ -1,5 +1,6 @@
 #include "kivoboard.h"
 
+#include "boundedpicture.h"
 #include "glview.h"
 #include "kivoquestions.h"
 #include "kivoscene.h"
@@ -15,7 +16,7 @@ QImage readMatPicture(const QString &path)
 {
     if (path.isEmpty() || !QFileInfo::exists(path))
         return QImage();
-    return QImage(path).convertToFormat(QImage::Format_ARGB32);
+    return ReadBoundedPictureFile(path, TPictureKind::MatPicture);
 }
 } // namespace
 

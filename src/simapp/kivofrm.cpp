@@ -11,6 +11,7 @@
 #include "kivoicons.h"
 #include "kivoscene.h"
 #include "kivosounds.h"
+#include "kvrecovery.h"
 #include "kvskins.h"
 #include "legacyimport.h"
 #include "matcommands.h"
@@ -112,6 +113,7 @@ TKivoFrm::TKivoFrm(TKivoStartOptions options, QWidget *parent)
 
     if (!m_options.CommandLineFile.isEmpty() && QFileInfo(m_options.CommandLineFile).isFile())
         m_files->OpenProgramFile(m_options.CommandLineFile);
+    keepRecoveryCopies();
 }
 
 TKivoFrm::~TKivoFrm()
@@ -544,8 +546,64 @@ void TKivoFrm::showEvent(QShowEvent *event)
     m_program->watchKeypad();
     if (m_options.OnFirstShow)
         m_options.OnFirstShow();
-    if (m_settings.ShowInfo && m_options.AllowWhatsNew)
-        QTimer::singleShot(100, this, &TKivoFrm::showWhatsNew);
+    // Work lost by an earlier run is offered first; the what's-new window
+    // follows it rather than opening over its question.
+    QTimer::singleShot(0, this, [this]() {
+        offerRecoveredWork();
+        if (m_settings.ShowInfo && m_options.AllowWhatsNew)
+            QTimer::singleShot(100, this, &TKivoFrm::showWhatsNew);
+    });
+}
+
+void TKivoFrm::keepRecoveryCopies()
+{
+    const QString folder = m_options.RecoveryFolder.isEmpty()
+                               ? TKVRecovery::FolderIn(m_options.Base.CommonDataFolder)
+                               : m_options.RecoveryFolder;
+    m_recovery = new TKVRecovery(folder, QStringLiteral("kivo1"), QStringLiteral("kv1"), this);
+    if (m_options.RecoveryDelay >= 0)
+        m_recovery->setDelay(m_options.RecoveryDelay);
+    m_recovery->setWriter([this](const QString &path) { m_session.writeProgramFile(path); },
+                          [this]() { return m_session.document().FileName(); });
+    connect(&m_session, &TKivoSession::workChanged, m_recovery, [this]() {
+        if (m_session.document().HasUnsavedChanges())
+            m_recovery->workChanged();
+    });
+    // Saved, opened afresh or started anew: nothing is left to recover.
+    connect(&m_session, &TKivoSession::modifiedChanged, m_recovery, [this](bool modified) {
+        if (!modified)
+            m_recovery->discard();
+    });
+}
+
+void TKivoFrm::offerRecoveredWork()
+{
+    if (!isVisible())
+        return;
+    const std::vector<TKVRecoveryCopy> copies = m_recovery->claimOrphans();
+    auto copy = copies.begin();
+    for (; copy != copies.end(); ++copy) {
+        if (!m_questions->confirm(tr("Kivo closed before your work was saved. Do you want it back?"))) {
+            m_recovery->removeCopy(*copy);
+            continue;
+        }
+        if (m_files->OpenRecoveredWork(copy->DataFile, copy->OriginalFile)) {
+            // The work is this run's now: its own copy is written before the
+            // old one goes, so that there is never a moment without one.
+            if (m_recovery->writeNow())
+                m_recovery->removeCopy(*copy);
+            else
+                m_recovery->releaseCopy(*copy);
+        } else {
+            // A copy that cannot be read is offered no more.
+            m_recovery->removeCopy(*copy);
+        }
+        // One piece of work at a time: any other copies wait for the next start.
+        ++copy;
+        break;
+    }
+    for (; copy != copies.end(); ++copy)
+        m_recovery->releaseCopy(*copy);
 }
 
 void TKivoFrm::showWhatsNew()
@@ -701,6 +759,8 @@ void TKivoFrm::closeEvent(QCloseEvent *event)
     m_runner.stopTicker();
     m_board->view()->setTicking(false);
     m_guard->run([this]() { writeSettings(); });
+    // The program ends normally: whatever was not saved was given up.
+    m_recovery->discard();
     if (!m_folders.TempPicture.isEmpty())
         QFile::remove(m_folders.TempPicture);
     event->accept();

@@ -23,6 +23,7 @@ class TActivityPanel;
 class TFileCommands;
 class TGLView;
 class TIndexPanel;
+class TKVRecovery;
 class TKivoBoard;
 class TKivoHelp;
 class TKivoScene;
@@ -50,6 +51,11 @@ struct TKivoStartOptions
     TKivoQuestions *Questions = nullptr;
     // Whether the system has a sound output now; asked of the system when not given.
     std::function<bool()> SoundOutputAvailable;
+    // Where recovery copies of unsaved work are kept; empty: in the data
+    // folder of Base.
+    QString RecoveryFolder;
+    // Milliseconds from a change to its recovery copy; the copy's own default when negative.
+    int RecoveryDelay = -1;
 };
 
 // The simulator's main window: the 3D view of the board with the robot in the
@@ -76,6 +82,7 @@ public:
     TActivityPanel *activityPanel() const { return m_activity; }
     TIndexPanel *indexPanel() const { return m_index; }
     TFileCommands *fileCommands() const { return m_files; }
+    TKVRecovery *recovery() const { return m_recovery; }
     TGLView *view() const;
     QLabel *scoreLabel() const { return m_scoreLabel; }
     QLabel *rewardLabel() const;
@@ -114,6 +121,9 @@ private:
     // settings file, the left panels' width.
     void applyDockSizes();
     void showWhatsNew();
+    // Offers back the work of an earlier run that ended before it was saved.
+    void offerRecoveredWork();
+    void keepRecoveryCopies();
     // Closing.
     bool confirmExit();
     void writeSettings();
@@ -156,6 +166,7 @@ private:
     TViewCommands *m_views = nullptr;
     TOptionsCommands *m_optionsCommands = nullptr;
     TKivoHelp *m_help = nullptr;
+    TKVRecovery *m_recovery = nullptr;
     TMatCommands *m_mats = nullptr;
     TObjectCommands *m_objects = nullptr;
     struct TWindowActions

@@ -1,11 +1,14 @@
 #include "simulatorapp.h"
 
 #include "commandline.h"
+#include "glcheck.h"
 #include "kivofrm.h"
 #include "processclock.h"
 #include "splashfrm.h"
 
 #include <QApplication>
+#include <QDebug>
+#include <QMessageBox>
 #include <QSharedMemory>
 #include <QTimer>
 #include <cstdio>
@@ -32,6 +35,19 @@ int RunSimulator(QApplication &app, const TSimulatorArgs &args)
     app.setOrganizationName(QStringLiteral("Lumo"));
     app.setApplicationVersion(SimulatorVersion());
     const QString programFolder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    // Without OpenGL there is no board to show: say so and leave, rather
+    // than fail inside the 3D view.
+    QString glProblem;
+    if (!OpenGLAvailable(&glProblem)) {
+        qDebug().noquote() << "OpenGL:" << glProblem;
+        if (args.QuitAfterFirstFrame) {
+            // Nobody is there to read a box in this mode.
+            std::fprintf(stderr, "%s\n", qPrintable(NoOpenGLMessage()));
+        } else {
+            QMessageBox::critical(nullptr, QStringLiteral("Kivo 1"), NoOpenGLMessage());
+        }
+        return 1;
+    }
     // The splash shows (with the busy cursor) until the main window is on screen.
     TSplashFrm *splash = TSplashFrm::ShowSplash(programFolder);
 

@@ -55,9 +55,18 @@ int runKivoTool(const QStringList &args, QTextStream &out, QTextStream &err)
 int runOnFile(const QString &file, QTextStream &err, const std::function<void()> &work)
 {
     QString message;
+    QString named = file;
     try {
         work();
         return 0;
+    } catch (const EWriteError &e) {
+        // A failed write names the file being written, not the one read.
+        if (!e.fileName().isEmpty()) {
+            named = e.fileName();
+            message = QCoreApplication::translate("kivo-tool", "cannot be written: %1").arg(e.reason());
+        } else {
+            message = e.message();
+        }
     } catch (const EKivoError &e) {
         message = e.message();
     } catch (const std::bad_alloc &) {
@@ -66,7 +75,7 @@ int runOnFile(const QString &file, QTextStream &err, const std::function<void()>
         // Our messages, and the library's, are UTF-8 whatever the locale says.
         message = QString::fromUtf8(e.what());
     }
-    err << "kivo-tool: " << QDir::toNativeSeparators(file) << ": " << message << "\n";
+    err << "kivo-tool: " << QDir::toNativeSeparators(named) << ": " << message << "\n";
     err.flush();
     return 1;
 }

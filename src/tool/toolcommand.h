@@ -24,6 +24,7 @@ std::span<const TToolCommand> toolCommands();
 int runKivoTool(const QStringList &args, QTextStream &out, QTextStream &err);
 
 // Runs `work` on one file: every failure becomes one line naming the file on
-// `err` ("kivo-tool: FILE: message") and exit code 1. The one place where the
+// `err` ("kivo-tool: FILE: message") and exit code 1; a failed write names the
+// file being written and the system's reason. The one place where the
 // tool catches; messages are decoded as UTF-8, as they are written.
 int runOnFile(const QString &file, QTextStream &err, const std::function<void()> &work);

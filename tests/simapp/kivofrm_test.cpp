@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDockWidget>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -52,7 +53,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#if defined(Q_OS_UNIX)
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -591,6 +598,48 @@ TEST_F(KivoFrmTest, ShippedExtraMatsCannotBeDeleted)
     QTest::keyClick(list, Qt::Key_Delete);
     EXPECT_EQ(questions.informations, QStringList{QStringLiteral("You can only delete your own mats")});
     EXPECT_EQ(session().mats().size(), mats);
+}
+
+TEST_F(KivoFrmTest, FailedSavesNameTheFileAndTheSystemsReason)
+{
+    keypad(Qt::Key_8);
+    // Save as into a folder that is not there.
+    const QString nowhere = dir.filePath(QStringLiteral("gone/work.kv1"));
+    questions.saveFile = nowhere;
+    chooseFromMenu({QStringLiteral("File"), QStringLiteral("Save as")});
+    ASSERT_EQ(questions.errors.size(), 1);
+    EXPECT_TRUE(questions.errors[0].contains(QDir::toNativeSeparators(nowhere))) << questions.errors[0].toStdString();
+    EXPECT_TRUE(questions.errors[0].contains(QString::fromLocal8Bit(std::strerror(ENOENT))))
+        << questions.errors[0].toStdString();
+    EXPECT_TRUE(session().document().HasUnsavedChanges());
+
+#if defined(Q_OS_UNIX)
+    // Save onto a full disk: the remembered file now leads to a full device.
+    struct stat full{};
+    if (::stat("/dev/full", &full) != 0)
+        GTEST_SKIP() << "no full device";
+    const QString saved = dir.filePath(QStringLiteral("work.kv1"));
+    questions.saveFile = saved;
+    chooseFromMenu({QStringLiteral("File"), QStringLiteral("Save as")});
+    ASSERT_EQ(questions.errors.size(), 1);
+    const QString device = dir.filePath(QStringLiteral("full"));
+    QString target = device;
+    if (::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, full.st_rdev) != 0) {
+        if (geteuid() == 0)
+            GTEST_SKIP() << "no device of our own";
+        target = QStringLiteral("/dev/full");
+    }
+    ASSERT_TRUE(QFile::remove(saved));
+    ASSERT_TRUE(QFile::link(target, saved));
+    keypad(Qt::Key_6);
+    ui::click(buttonFor("actSave"));
+    ASSERT_EQ(questions.errors.size(), 2);
+    EXPECT_TRUE(questions.errors[1].contains(QDir::toNativeSeparators(saved))) << questions.errors[1].toStdString();
+    EXPECT_TRUE(questions.errors[1].contains(QString::fromLocal8Bit(std::strerror(ENOSPC))))
+        << questions.errors[1].toStdString();
+    EXPECT_TRUE(session().document().HasUnsavedChanges());
+    EXPECT_TRUE(QFileInfo(saved).isSymLink());
+#endif
 }
 
 TEST_F(KivoFrmTest, SaveNewAndOpenWithTheUnsavedChangesPrompt)
