@@ -13,31 +13,13 @@
 #include <functional>
 
 #include "common/uievents.h"
+#include "common/whenshown.h"
 
 #include <gtest/gtest.h>
 
 namespace edtest {
 
-// Runs `fill` on the modal dialog of type T once it is shown: looked for
-// again every few milliseconds, without holding up the click that opens it.
-template<typename T>
-void whenShown(std::function<void(T *)> fill, int triesLeft = 500)
-{
-    QTimer::singleShot(10, [fill, triesLeft]() {
-        T *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible()) {
-            if (triesLeft > 0) {
-                whenShown<T>(fill, triesLeft - 1);
-                return;
-            }
-            ADD_FAILURE() << "no dialog of the expected kind";
-            if (QWidget *w = QApplication::activeModalWidget())
-                w->close();
-            return;
-        }
-        fill(dialog);
-    });
-}
+using ui::whenShown;
 
 // Opens the drop-down of `button` with a click and clicks `item` in it.
 inline void chooseFromMenu(QToolButton *button, QAction *item)

@@ -10,6 +10,7 @@
 #include "testeditorquestions.h"
 
 #include "common/uievents.h"
+#include "common/whenshown.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,26 +37,7 @@ inline QString contentFolder()
     return QStringLiteral(KIVO_SOURCE_DIR "/content/");
 }
 
-// Runs `fill` on the modal dialog of type T once it is shown: looked for
-// again every few milliseconds, without holding up the click that opens it.
-template<typename T>
-void whenShown(std::function<void(T *)> fill, int triesLeft = 500)
-{
-    QTimer::singleShot(10, [fill, triesLeft]() {
-        T *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible()) {
-            if (triesLeft > 0) {
-                whenShown<T>(fill, triesLeft - 1);
-                return;
-            }
-            ADD_FAILURE() << "no dialog";
-            if (QWidget *w = QApplication::activeModalWidget())
-                w->close();
-            return;
-        }
-        fill(dialog);
-    });
-}
+using ui::whenShown;
 
 // A picture of a window or dialog for a person to look at, when asked for
 // (KIVO_SCREENSHOT_DIR names the folder).

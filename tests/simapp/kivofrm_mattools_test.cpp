@@ -22,6 +22,7 @@
 #include <QTimer>
 #include "windowinput.h"
 #include "common/uievents.h"
+#include "common/whenshown.h"
 #include <QToolButton>
 #include "newmatinput.h"
 #include "testquestions.h"
@@ -30,26 +31,7 @@
 
 namespace {
 
-// Runs `fill` on the dialog of type T once it is shown modally: looked for
-// again every few milliseconds, without holding up the click that opens it.
-template<typename T>
-void whenShown(std::function<void(T *)> fill, int triesLeft = 500)
-{
-    QTimer::singleShot(10, [fill, triesLeft]() {
-        T *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!dialog && triesLeft > 0) {
-            whenShown<T>(fill, triesLeft - 1);
-            return;
-        }
-        if (!dialog) {
-            ADD_FAILURE() << "no dialog";
-            if (QWidget *w = QApplication::activeModalWidget())
-                w->close();
-            return;
-        }
-        fill(dialog);
-    });
-}
+using ui::whenShown;
 
 // Clicks the shown button of the window's action `name`, as the user does;
 // false when there is none.
