@@ -106,6 +106,11 @@ protected:
         auto *bar = frm->findChild<QMenuBar *>();
         for (QAction *a : bar->actions())
             if (a->text() == QStringLiteral("&Options")) {
+                // Another test program's window may lie over ours on the
+                // shared screen; the click must reach this one.
+                frm->raise();
+                frm->activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(frm.get()));
                 ui::click(bar, bar->actionGeometry(a).center());
                 EXPECT_TRUE(QTest::qWaitFor([&]() { return a->menu()->isVisible(); }, 5000));
                 return a->menu();
