@@ -4,34 +4,9 @@
 // why it cannot and leaves cleanly.
 #include "editorwindow.h"
 
-#include <QProcess>
+#include "common/programrun.h"
 
 namespace {
-
-struct TRun
-{
-    bool finished = false;
-    bool crashed = false;
-    int code = -1;
-    QByteArray err;
-};
-
-TRun runEditor(const QProcessEnvironment &env)
-{
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(KIVO_BIN_DIR "/KVEditor1"), {QStringLiteral("--quit-after-first-frame")});
-    TRun run;
-    run.finished = p.waitForFinished(90000);
-    if (!run.finished) {
-        p.kill();
-        p.waitForFinished();
-    }
-    run.crashed = p.exitStatus() != QProcess::NormalExit;
-    run.code = p.exitCode();
-    run.err = p.readAllStandardError();
-    return run;
-}
 
 struct THostile
 {
@@ -78,13 +53,10 @@ TEST(EditorHostileSurroundings, StartsOrSaysWhyNotAndLeavesCleanly)
         SCOPED_TRACE(c.what);
         QTemporaryDir dir;
         const QString home = dir.filePath(QStringLiteral("home"));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("HOME"), home);
-        for (const char *v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_DOCUMENTS_DIR"})
-            env.remove(QString::fromLatin1(v));
+        QProcessEnvironment env = ui::environmentWithHome(home);
         c.make(env, home);
-        const TRun run = runEditor(env);
+        const ui::TProgramRun run = ui::runProgram(QStringLiteral(KIVO_BIN_DIR "/KVEditor1"),
+                                                   {QStringLiteral("--quit-after-first-frame")}, env);
         ASSERT_TRUE(run.finished);
         EXPECT_FALSE(run.crashed) << run.err.toStdString();
         EXPECT_EQ(run.code, c.code) << run.err.toStdString();

@@ -20,6 +20,8 @@
 #include "objectlibrarypanel.h"
 #include "simapp/windowinput.h"
 
+#include "common/programrun.h"
+
 #include <QCheckBox>
 #include <QDropEvent>
 #include <QLabel>
@@ -29,7 +31,6 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -683,25 +684,10 @@ TEST_F(EditorWindowTest, WorkComesBackAfterTheEditorIsKilled)
     const QString shared = sharedFolder() + QStringLiteral("ExtraMats.kvm");
     writeSharedSet(shared, QStringLiteral("none.png"));
 
-    QProcess first;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(RecoveryChildBase), root);
-    first.setProcessEnvironment(env);
-    first.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    first.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_also_run_disabled_tests"),
-                 QStringLiteral("--gtest_filter=EditorWindowTest.DISABLED_TeacherChangesTheSetAndIsKilled")});
-    ASSERT_TRUE(first.waitForStarted(10000));
     QByteArray said;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&]() {
-            said += first.readAllStandardOutput();
-            return said.contains("READY") || first.state() == QProcess::NotRunning;
-        },
-        120000));
-    ASSERT_TRUE(said.contains("READY")) << said.toStdString();
-    first.kill();
-    ASSERT_TRUE(first.waitForFinished(10000));
+    ASSERT_TRUE(ui::runUntilReadyThenKill("EditorWindowTest.DISABLED_TeacherChangesTheSetAndIsKilled",
+                                          RecoveryChildBase, root, &said))
+        << said.toStdString();
     ASSERT_EQ(editorRecoveryCopies(root).size(), 1);
 
     // The next start asks in a message box; Yes brings the renamed set back,
