@@ -25,7 +25,7 @@
 #include "robotmodel.h"
 #include "viewcommands.h"
 #include "whatsnewfrm.h"
-#include "windowplacement.h"
+#include "mainwindowplacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -37,7 +37,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTabWidget>
@@ -498,24 +497,7 @@ void TKivoFrm::applyStoredSettings()
 
 void TKivoFrm::applyWindowPlacement()
 {
-    if (m_settings.Position) {
-        const TKVRect r = *m_settings.Position;
-        setGeometry(r.Left, r.Top, r.Width(), r.Height());
-        if (m_settings.Maximised)
-            setWindowState(windowState() | Qt::WindowMaximized);
-        return;
-    }
-    QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect work = screen->availableGeometry();
-    const TKVScreenSize size{screen->geometry().width(), screen->geometry().height()};
-    const std::optional<TKVRect> rect = DefaultWindowPlacement(
-        size, TKVRect{work.left(), work.top(), work.right() + 1, work.bottom() + 1});
-    if (!rect)
-        setWindowState(windowState() | Qt::WindowMaximized);
-    else
-        setGeometry(rect->Left, rect->Top, rect->Width(), rect->Height());
+    PlaceMainWindow(*this, m_settings.Position, m_settings.Maximised);
 }
 
 void TKivoFrm::applyDockSizes()
@@ -781,20 +763,7 @@ void TKivoFrm::writeSettings()
     m_settings.WellDone = m_optionsCommands->wellDoneAction->isChecked();
     m_settings.TryAgain = m_optionsCommands->tryAgainAction->isChecked();
     m_settings.KeypadGo = m_optionsCommands->keypadGoAction->isChecked();
-    if (isMaximized()) {
-        QScreen *screen = this->screen();
-        std::optional<TKVRect> work;
-        TKVScreenSize size;
-        if (screen) {
-            const QRect a = screen->availableGeometry();
-            work = TKVRect{a.left(), a.top(), a.right() + 1, a.bottom() + 1};
-            size = {screen->geometry().width(), screen->geometry().height()};
-        }
-        m_settings.Position = MaximisedWindowPosition(size, work);
-    } else {
-        const QRect g = geometry();
-        m_settings.Position = TKVRect{g.left(), g.top(), g.right() + 1, g.bottom() + 1};
-    }
+    m_settings.Position = MainWindowPositionToStore(*this);
     m_settings.Save(*store);
     store->sync();
 }
