@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -122,6 +123,14 @@ QString CommandPageHtml(const QString &templateHtml, const QString &body, const 
     if (t.hasMatch())
         page.replace(t.capturedStart(2), t.capturedLength(2), title.toHtmlEscaped());
     return page;
+}
+
+void AddPagePicture(QTextDocument &document, const QString &name, const QImage &picture)
+{
+    const QUrl url(name);
+    document.addResource(QTextDocument::ImageResource, url, picture);
+    if (url.isRelative() && document.baseUrl().isValid())
+        document.addResource(QTextDocument::ImageResource, document.baseUrl().resolved(url), picture);
 }
 
 int PrintCommandPages(QPainter &painter, QPagedPaintDevice &device, QTextDocument &document,

@@ -50,6 +50,10 @@ inline const QMarginsF CommandPageMarginsMm{25, 20, 22, 19};
 // `title` as its title. A template without a body gets one.
 QString CommandPageHtml(const QString &templateHtml, const QString &body, const QString &title);
 
+// Hands `picture` to `document` under `name`, as a page's <img src> names it
+// (relative names are looked up against the document's base address too).
+void AddPagePicture(QTextDocument &document, const QString &name, const QImage &picture);
+
 // Lays `document` out for `device` between the command page's margins and
 // prints it page by page, with "Page n of N" at the top of each page and
 // `date` at the bottom right. Starts on the device's current page and begins

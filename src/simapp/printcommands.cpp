@@ -175,7 +175,7 @@ void TPrintCommands::PrintCommandPage(bool withPicture)
     // The mat goes to the page in memory: nothing is written where it could
     // take the place of a file of the user's.
     if (!picture.isNull())
-        document->addResource(QTextDocument::ImageResource, QUrl(PagePictureName), picture);
+        AddPagePicture(*document, PagePictureName, picture);
     const QString body = MatPrintHTML(*mat, PagePictureName, picture.isNull());
     document->setHtml(CommandPageHtml(printTemplate(m_folders), body, m_userName));
     document->setMetaInformation(QTextDocument::DocumentTitle, m_userName);
