@@ -104,8 +104,13 @@ bool PrintPicturePage(QPainter &painter, const QPageLayout &layout, int resoluti
     return true;
 }
 
-QString CommandPageHtml(const QString &templateHtml, const QString &body, const QString &title)
+QString CommandPageHtml(const QString &templateHtml, const QString &bodyHtml, const QString &title)
 {
+    // Qt's rich text keeps what follows a heading on the heading's own line
+    // until another block begins, where a browser starts a new line; the
+    // mat's picture gets a paragraph of its own.
+    QString body = bodyHtml;
+    body.replace(QLatin1String("</h1><img"), QLatin1String("</h1><p><img"));
     QString page = templateHtml;
     static const QRegularExpression bodyRe(QStringLiteral("(<body[^>]*>)(.*)(</body\\s*>)"),
                                            QRegularExpression::CaseInsensitiveOption

@@ -193,4 +193,7 @@ TEST(PrintPages, CommandPageTemplateGetsBodyAndTitle)
     EXPECT_EQ(page, QStringLiteral("<html><head><title>Sam &amp; Lee</title></head>\n<BODY "
                                    "class=\"x\"><h1>Race</h1></body></html>"));
     EXPECT_TRUE(CommandPageHtml(QString(), QStringLiteral("<p>x</p>"), QString()).contains("<body><p>x</p></body>"));
+    // The mat's picture starts a line of its own under the heading.
+    EXPECT_TRUE(CommandPageHtml(QString(), QStringLiteral("<h1>Race</h1><img src=\"m.png\">"), QString())
+                    .contains("<h1>Race</h1><p><img src=\"m.png\">"));
 }
