@@ -1,5 +1,7 @@
 #include "printpages.h"
 
+#include "lanczos.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QFont>
@@ -128,6 +130,15 @@ QString CommandPageHtml(const QString &templateHtml, const QString &bodyHtml, co
     if (t.hasMatch())
         page.replace(t.capturedStart(2), t.capturedLength(2), title.toHtmlEscaped());
     return page;
+}
+
+QImage CommandPagePicture(const QImage &matPicture)
+{
+    constexpr int Longer = 600;
+    if (matPicture.isNull() || std::max(matPicture.width(), matPicture.height()) <= Longer)
+        return matPicture;
+    const QSize size = matPicture.size().scaled(Longer, Longer, Qt::KeepAspectRatio);
+    return LanczosResize(matPicture, std::max(1, size.width()), std::max(1, size.height()));
 }
 
 void AddPagePicture(QTextDocument &document, const QString &name, const QImage &picture)

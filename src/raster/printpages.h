@@ -50,6 +50,11 @@ inline const QMarginsF CommandPageMarginsMm{25, 20, 22, 19};
 // `title` as its title. A template without a body gets one.
 QString CommandPageHtml(const QString &templateHtml, const QString &body, const QString &title);
 
+// The printed mat made for the command page, which shows it 300 pixels along
+// its longer side: resampled to twice that, so that its one-pixel grid lines
+// come out even on paper and in the preview rather than dropped or doubled.
+QImage CommandPagePicture(const QImage &matPicture);
+
 // Hands `picture` to `document` under `name`, as a page's <img src> names it
 // (relative names are looked up against the document's base address too).
 void AddPagePicture(QTextDocument &document, const QString &name, const QImage &picture);

@@ -169,7 +169,7 @@ void TPrintCommands::PrintCommandPage(bool withPicture)
     QImage picture;
     if (withPicture) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        picture = MakePrintPicture(*mat, mat->PicturePath(m_folders), robotTop());
+        picture = CommandPagePicture(MakePrintPicture(*mat, mat->PicturePath(m_folders), robotTop()));
         QApplication::restoreOverrideCursor();
     }
     // The mat goes to the page in memory: nothing is written where it could

@@ -59,10 +59,15 @@ bool TPrintPreviewFrm::Landscape() const
 QRect TPrintPreviewFrm::PageRect() const
 {
     const int top = ToolBar->geometry().bottom() + 1;
-    const int a = height() - ToolBar->height() - 20;
+    const double shape = Landscape() ? 1.414 : 0.707;
+    int a = height() - ToolBar->height() - 20;
+    // A landscape page as high as the room would be wider than a window of
+    // ordinary shape: then it is made as wide as the window allows.
+    if (roundHalfEven(shape * a) > width() - 20)
+        a = int((width() - 20) / shape);
     if (a <= 0)
         return QRect();
-    const int w = roundHalfEven((Landscape() ? 1.414 : 0.707) * a);
+    const int w = roundHalfEven(shape * a);
     // Centred across the window and in the room under the toolbar.
     return QRect((width() - w) / 2, top + (height() - top - a) / 2, w, a);
 }

@@ -304,7 +304,7 @@ int runPrintCommand(const QStringList &args, QTextStream &out, QTextStream &err)
                 document->setBaseUrl(QUrl::fromLocalFile(folders.HtmlFolder));
                 QImage matPicture;
                 if (*a.page == TPageKind::CommandsMat) {
-                    matPicture = printPicture(*mat, folders, robot);
+                    matPicture = CommandPagePicture(printPicture(*mat, folders, robot));
                     AddPagePicture(*document, PagePictureName, matPicture);
                 }
                 document->setHtml(CommandPageHtml(

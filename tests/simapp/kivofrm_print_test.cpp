@@ -252,6 +252,16 @@ TEST(KivoFrmPrint, RaceTrackWithTheSecondActivityPrintsAsItsPreviewShowsIt)
             EXPECT_TRUE(preview->PageRect().adjusted(m, m, -m, -m).contains(pic));
             EXPECT_TRUE(pic.width() == preview->PageRect().width() - 2 * m
                         || pic.height() == a - 2 * m);
+            // A narrow window keeps the whole landscape page in sight.
+            const QSize size = preview->size();
+            preview->resize(500, size.height());
+            EXPECT_TRUE(QTest::qWaitFor([&]() { return preview->width() == 500; }, 5000));
+            const QRect narrow = preview->PageRect();
+            EXPECT_LE(narrow.width(), 480);
+            EXPECT_GE(narrow.left(), 10);
+            EXPECT_EQ(narrow.width(), roundHalfEven(1.414 * narrow.height()));
+            preview->resize(size);
+            EXPECT_TRUE(QTest::qWaitFor([&]() { return preview->size() == size; }, 5000));
             clickToolAction(preview->ToolBar, preview->PrintBtn);
         });
     });
