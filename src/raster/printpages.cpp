@@ -172,6 +172,8 @@ int PrintCommandPages(QPainter &painter, QPagedPaintDevice &device, QTextDocumen
     document.setPageSize(body.size());
     const int pages = std::max(1, document.pageCount());
 
+    // Pictures are drawn smoothly at whatever scale the page is shown.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     const QFont small = titleFont();
     const QString dateText = QLocale().toString(date, QLocale::ShortFormat);
     for (int i = 0; i < pages; ++i) {
