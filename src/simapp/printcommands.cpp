@@ -56,7 +56,6 @@ TPrintCommands::TPrintCommands(QWidget *window,
     , m_folders(folders)
     , m_namePrompt(namePromptMode)
     , m_options(std::move(options))
-    , m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
     // Mode 0 prints the log-on name and never asks.
     if (m_namePrompt == 0)
@@ -82,10 +81,19 @@ TPrintCommands::TPrintCommands(QWidget *window,
 
 TPrintCommands::~TPrintCommands() = default;
 
-TPrintSetup TPrintCommands::setup() const
+QPrinter &TPrintCommands::printer()
+{
+    // Made at the first print: asking the system for its printers can take
+    // a while, and start-up should not wait for it.
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
+
+TPrintSetup TPrintCommands::setup()
 {
     TPrintSetup s;
-    s.Printer = m_printer.get();
+    s.Printer = &printer();
     s.Questions = &m_guard.questions();
     s.ChoosePrinter = m_options.ChoosePrinter;
     s.BandPrinted = m_options.BandPrinted;
@@ -179,7 +187,7 @@ void TPrintCommands::PrintCommandPage(bool withPicture)
     const QString body = MatPrintHTML(*mat, PagePictureName, picture.isNull());
     document->setHtml(CommandPageHtml(printTemplate(m_folders), body, m_userName));
     document->setMetaInformation(QTextDocument::DocumentTitle, m_userName);
-    m_printer->setDocName(m_userName);
+    printer().setDocName(m_userName);
 
     TCommandPPFrm preview(m_window, std::move(document), setup());
     preview.setGeometry(m_window->geometry().adjusted(50, 50, -50, -50));
@@ -189,10 +197,10 @@ void TPrintCommands::PrintCommandPage(bool withPicture)
 void TPrintCommands::PrinterSetupClick()
 {
     if (m_options.SetUpPrinter) {
-        m_options.SetUpPrinter(*m_printer, m_window);
+        m_options.SetUpPrinter(printer(), m_window);
         return;
     }
-    QPageSetupDialog dialog(m_printer.get(), m_window);
+    QPageSetupDialog dialog(&printer(), m_window);
     dialog.exec();
 }
 

@@ -64,7 +64,8 @@ public:
     // The toolbar button follows whether the program has commands.
     void setCommandListEnabled(bool hasCommands);
 
-    QPrinter &printer() { return *m_printer; }
+    // The printer of the run, kept between prints.
+    QPrinter &printer();
 
     QAction *printMatAction = nullptr;
     QAction *printListActivityAction = nullptr;
@@ -74,7 +75,7 @@ public:
     QAction *printListAction = nullptr;
 
 private:
-    TPrintSetup setup() const;
+    TPrintSetup setup();
     // Opens a picture preview of `kind` over the window and prints on its OK.
     template<typename TPreview>
     void previewAndPrint(const QImage &picture);
