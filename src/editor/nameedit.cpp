@@ -23,17 +23,10 @@ TNameEdit::TNameEdit(QWidget *parent)
     fieldRow->addWidget(NameEdit);
     layout->addLayout(fieldRow);
     layout->addStretch(1);
-    QHBoxLayout *buttons = AddButtonStrip(layout);
-    OKBtn = MakeButton(tr("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    CancelBtn = MakeButton(tr("Cancel"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    buttons->addStretch(1);
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
+    const TOkCancel strip = AddOkCancelStrip(layout);
+    OKBtn = strip.Ok;
+    CancelBtn = strip.Cancel;
 
-    connect(OKBtn, &QPushButton::clicked, this, [this]() { done(mrOk); });
-    connect(CancelBtn, &QPushButton::clicked, this, [this]() { done(mrCancel); });
     connect(NameEdit, &QLineEdit::textChanged, this, &TNameEdit::NameEditChange);
     setFixedSize(326, 145);
     NameEditChange();

@@ -40,17 +40,10 @@ TNewLumoMatFrm::TNewLumoMatFrm(QWidget *parent)
     layout->addLayout(form);
     layout->addStretch(1);
 
-    QHBoxLayout *buttons = AddButtonStrip(layout);
-    OKBtn = MakeButton(tr("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    CancelBtn = MakeButton(tr("Cancel"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    buttons->addStretch(1);
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
+    const TOkCancel strip = AddOkCancelStrip(layout);
+    OKBtn = strip.Ok;
+    CancelBtn = strip.Cancel;
 
-    connect(OKBtn, &QPushButton::clicked, this, [this]() { done(mrOk); });
-    connect(CancelBtn, &QPushButton::clicked, this, [this]() { done(mrCancel); });
     connect(MatEdit, &QLineEdit::textChanged, this, &TNewLumoMatFrm::EditChange);
     connect(FileEdit, &QLineEdit::textChanged, this, &TNewLumoMatFrm::EditChange);
     resize(408, 257);

@@ -47,19 +47,12 @@ TNumberInputFrm::TNumberInputFrm(QWidget *parent)
     layout->addLayout(top);
     layout->addStretch(1);
 
-    QHBoxLayout *buttons = AddButtonStrip(layout);
-    OKBtn = MakeButton(tr("OK"), this);
-    CancelBtn = MakeButton(tr("Cancel"), this);
-    OKBtn->setFixedSize(90, 27);
-    CancelBtn->setFixedSize(90, 27);
-    buttons->addStretch(1);
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
+    const TOkCancel strip = AddOkCancelStrip(layout, QSize(90, 27));
+    OKBtn = strip.Ok;
+    CancelBtn = strip.Cancel;
     OKBtn->setEnabled(false);
 
     connect(NumEdit, &QLineEdit::textChanged, this, &TNumberInputFrm::UpdateOK);
-    connect(OKBtn, &QPushButton::clicked, this, [this] { done(mrOk); });
-    connect(CancelBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
     NumEdit->setFocus();
 }
 

@@ -90,14 +90,9 @@ TSquarePropsFrm::TSquarePropsFrm(QWidget *owner, const SquareMarkInfo &cell)
     right->addStretch(1);
     body->addLayout(right);
 
-    QHBoxLayout *buttons = AddButtonStrip(layout);
-    OKBtn = MakeButton(tr("OK"), this);
-    CancelBtn = MakeButton(tr("Cancel"), this);
-    OKBtn->setFixedSize(90, 27);
-    CancelBtn->setFixedSize(90, 27);
-    buttons->addStretch(1);
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
+    const TOkCancel strip = AddOkCancelStrip(layout, QSize(90, 27));
+    OKBtn = strip.Ok;
+    CancelBtn = strip.Cancel;
 
     connect(TaskButtons, &QButtonGroup::idClicked, this,
             [this](int id) { m_cell.Task = quint8(id); });

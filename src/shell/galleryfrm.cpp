@@ -74,20 +74,15 @@ TGalleryFrm::TGalleryFrm(const QString &shippedGalleryPath, const QString &userG
     bodyLayout->addWidget(Tabs);
     layout->addWidget(body, 1);
 
-    auto *buttons = AddButtonStrip(layout);
+    const TOkCancel strip = AddOkCancelStrip(layout);
+    OKBtn = strip.Ok;
+    CancelBtn = strip.Cancel;
     DeleteBtn = MakeButton(tr("Delete"), this);
-    OKBtn = MakeButton(tr("OK"), this);
-    CancelBtn = MakeButton(tr("Cancel"), this);
     DeleteBtn->setToolTip(tr("Delete selected shell"));
     OKBtn->setToolTip(tr("Apply colours to Kivo"));
     CancelBtn->setToolTip(tr("Close  without making any changes"));
-    buttons->addWidget(DeleteBtn);
-    buttons->addStretch(1);
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
+    strip.Row->insertWidget(0, DeleteBtn);
 
-    connect(OKBtn, &QPushButton::clicked, this, [this] { done(mrOk); });
-    connect(CancelBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
     connect(DeleteBtn, &QPushButton::clicked, this, [this] { DeleteBtnClick(); });
     connect(UserGrid, &TThumbGrid::deletePressed, this, [this] { DeleteBtnClick(); });
     connect(Tabs, &QTabWidget::currentChanged, this, [this] { updateButtons(); });

@@ -275,14 +275,9 @@ TKVColorFrm::TKVColorFrm(QWidget *parent)
     connect(ColorPalette, &TKVColorPalette::colorPicked, this,
             [this](const QColor &c) { PaletteChange(c); });
 
-    auto *buttons = AddButtonStrip(layout);
-    OKBtn = MakeButton(tr("OK"), this);
-    CancelBtn = MakeButton(tr("Cancel"), this);
-    buttons->addStretch(1);
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
-    connect(OKBtn, &QPushButton::clicked, this, [this] { done(mrOk); });
-    connect(CancelBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    const TOkCancel strip = AddOkCancelStrip(layout);
+    OKBtn = strip.Ok;
+    CancelBtn = strip.Cancel;
 
     SetColors(kvToQColor(ShellYellow), kvToQColor(ShellBlack), kvToQColor(ShellYellow));
     setFixedSize(sizeHint());

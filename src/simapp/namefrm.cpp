@@ -35,20 +35,13 @@ TNameFrm::TNameFrm(QWidget *parent)
     layout->addLayout(top);
     layout->addStretch(1);
 
-    QHBoxLayout *buttons = AddButtonStrip(layout);
-    OKBtn = MakeButton(tr("OK"), this);
-    CancelBtn = MakeButton(tr("Cancel"), this);
-    OKBtn->setFixedSize(100, 31);
-    CancelBtn->setFixedSize(100, 31);
+    const TOkCancel strip = AddOkCancelStrip(layout, QSize(100, 31));
+    OKBtn = strip.Ok;
+    CancelBtn = strip.Cancel;
     OKBtn->setEnabled(false);
-    buttons->addStretch(1);
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
 
     connect(NameEdit, &QLineEdit::textChanged, this,
             [this](const QString &text) { OKBtn->setEnabled(!text.isEmpty()); });
-    connect(OKBtn, &QPushButton::clicked, this, [this] { done(mrOk); });
-    connect(CancelBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
 }
 
 QString TNameFrm::UserName() const

@@ -37,6 +37,26 @@ QHBoxLayout *TKVDialog::AddButtonStrip(QVBoxLayout *layout)
     return buttons;
 }
 
+TKVDialog::TOkCancel TKVDialog::AddOkCancelStrip(QVBoxLayout *layout, QSize buttonSize)
+{
+    TOkCancel strip;
+    strip.Row = AddButtonStrip(layout);
+    strip.Ok = MakeButton(tr("OK"), this);
+    strip.Ok->setObjectName(QStringLiteral("OKBtn"));
+    strip.Cancel = MakeButton(tr("Cancel"), this);
+    strip.Cancel->setObjectName(QStringLiteral("CancelBtn"));
+    if (buttonSize.isValid()) {
+        strip.Ok->setFixedSize(buttonSize);
+        strip.Cancel->setFixedSize(buttonSize);
+    }
+    strip.Row->addStretch(1);
+    strip.Row->addWidget(strip.Ok);
+    strip.Row->addWidget(strip.Cancel);
+    connect(strip.Ok, &QPushButton::clicked, this, [this]() { done(mrOk); });
+    connect(strip.Cancel, &QPushButton::clicked, this, [this]() { done(mrCancel); });
+    return strip;
+}
+
 QPushButton *TKVDialog::MakeButton(const QString &text, QWidget *parent)
 {
     auto *button = new QPushButton(text, parent);

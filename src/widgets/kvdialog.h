@@ -42,6 +42,17 @@ protected:
     // `layout`; the buttons go into the returned row.
     QHBoxLayout *AddButtonStrip(QVBoxLayout *layout);
 
+    // The strip with "OK" and "Cancel" at its right, ending the dialog with
+    // OK and Cancel; `buttonSize` fixes their size when given. More buttons
+    // can go into the row (at its left: insert at 0).
+    struct TOkCancel
+    {
+        QPushButton *Ok = nullptr;
+        QPushButton *Cancel = nullptr;
+        QHBoxLayout *Row = nullptr;
+    };
+    TOkCancel AddOkCancelStrip(QVBoxLayout *layout, QSize buttonSize = QSize());
+
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
