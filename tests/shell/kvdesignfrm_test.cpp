@@ -4,8 +4,13 @@
 #include "kvdesignfrm.h"
 
 #include "common/uievents.h"
+#include "common/whenshown.h"
 #include "drawingview.h"
+#include "kvcolorfrm.h"
 #include "kvcolorpalette.h"
+#include "loadpicfrm.h"
+#include "texturepanel.h"
+#include "thumbgrid.h"
 #include "kvgallery.h"
 #include "shellpalette.h"
 #include "shellpreview.h"
@@ -17,8 +22,11 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QPushButton>
 #include <QPainter>
 #include <QSlider>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -358,4 +366,90 @@ TEST_F(DesignFrm, ThePreviewTurnsAndZoomsWithTheMouse)
     ui::release(preview, QPoint(170, 150), Qt::RightButton);
     EXPECT_EQ(camera->position(), cameraBefore);
     EXPECT_GT(frm->PreviewScene().sceneBase()->position().length(), 0.1f);
+}
+
+TEST_F(DesignFrm, ABodyColourAfterThePictureLeavesThePictureOnTheStripesOnly)
+{
+    stroke(QPointF(30, 30), QPointF(200, 200));
+    clickTool(frm->ApplyTextureBtn);
+    const int index = 17;
+    const QColor chosen = TKVColorPalette::StandardColors().at(index);
+    ui::whenShown<TKVColorFrm>([index](TKVColorFrm *dialog) {
+        ui::click(dialog->BodyBtn);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->ColorMenu->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog->ColorMenu));
+        ui::click(dialog->ColorPalette, dialog->ColorPalette->SwatchRect(index).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->ColorMenu->isVisible(); }));
+        ui::click(dialog->OKBtn);
+    });
+    clickTool(frm->KVColorBtn);
+    EXPECT_EQ(kvToQColor(frm->BodyColor), chosen);
+    EXPECT_TRUE(frm->ColoursChanged());
+    std::unique_ptr<TKVColorScheme> shell = frm->MakeColorScheme();
+    EXPECT_FALSE(shell->BodyTextured);
+    EXPECT_TRUE(shell->StripesTextured);
+    EXPECT_FALSE(shell->Texture.isNull());
+    EXPECT_EQ(kvToQColor(shell->BodyColor), chosen);
+    EXPECT_TRUE(frm->SaveBtn->isEnabled());
+
+    // Reset: the robot's own colours, nothing laid on, nothing to keep.
+    clickTool(frm->ResetKivoBtn);
+    EXPECT_FALSE(frm->TextureApplied());
+    EXPECT_FALSE(frm->ColoursChanged());
+    EXPECT_FALSE(frm->ShellUnsaved());
+    EXPECT_FALSE(frm->SaveBtn->isEnabled());
+    EXPECT_FALSE(frm->ResetKivoBtn->isEnabled());
+    EXPECT_FALSE(frm->ApplyBtn->isEnabled());
+    shell = frm->MakeColorScheme();
+    EXPECT_EQ(shell->BodyColor, ShellYellow);
+    EXPECT_FALSE(shell->StripesTextured);
+    EXPECT_TRUE(frm->ApplyTextureBtn->isEnabled()) << "the drawing is still there";
+}
+
+TEST_F(DesignFrm, UndoAfterTheChildsOwnPictureSkipsThePictureItCovered)
+{
+    QImage own(300, 200, QImage::Format_ARGB32);
+    own.fill(QColor(0, 0, 255));
+    const QString file = m_user.filePath(QStringLiteral("own.png"));
+    ASSERT_TRUE(own.save(file));
+    frm->ChoosePictureFile = [file]() { return file; };
+
+    stroke(QPointF(30, 30), QPointF(200, 200)); // saved for undo: the white start
+    ui::whenShown<TLoadPicFrm>([](TLoadPicFrm *dialog) {
+        ui::click(dialog->CropBtn);
+        ui::click(dialog->OKBtn);
+    });
+    clickTool(frm->AddPicBtn);
+    EXPECT_EQ(frm->Drawing().Picture().pixel(128, 128), qRgb(0, 0, 255));
+    EXPECT_TRUE(frm->DrawingUnsaved());
+    EXPECT_TRUE(frm->TileBtn->isEnabled());
+    EXPECT_TRUE(frm->ApplyTextureBtn->isEnabled());
+    ui::key(view(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(frm->Drawing().HasContent()) << "back to white, not to the stroke under the picture";
+}
+
+TEST_F(DesignFrm, TheDrawingGoesIntoMyTexturesFromThePanel)
+{
+    stroke(QPointF(30, 30), QPointF(200, 200));
+    ASSERT_TRUE(frm->DrawingUnsaved());
+    QTabBar *tabs = frm->TexturePanel->Tabs->tabBar();
+    ui::click(tabs, tabs->tabRect(1).center());
+    ASSERT_TRUE(frm->TexturePanel->MyTexturesActive());
+    ASSERT_TRUE(frm->TexturePanel->tnAddFromPic->isEnabled());
+    ui::click(frm->TexturePanel->ThumbToolbar->widgetForAction(frm->TexturePanel->tnAddFromPic));
+    EXPECT_FALSE(frm->DrawingUnsaved());
+    const QString png = m_user.filePath(QStringLiteral("texture/mykivo0.png"));
+    ASSERT_TRUE(QFile::exists(png));
+    EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_ARGB32), frm->Drawing().Picture());
+
+    // A gallery picture taken as the drawing: saved for undo, nothing unsaved.
+    stroke(QPointF(30, 200), QPointF(200, 30));
+    ASSERT_TRUE(frm->DrawingUnsaved());
+    const int undoBefore = frm->Drawing().UndoCount();
+    ui::click(tabs, tabs->tabRect(0).center());
+    TThumbGrid *grid = frm->TexturePanel->grid;
+    QTest::mouseDClick(ui::windowOf(grid), Qt::LeftButton, Qt::NoModifier,
+                       ui::inWindow(grid->viewport(), grid->CellRect(0).center()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frm->Drawing().UndoCount() == undoBefore + 1; }));
+    EXPECT_FALSE(frm->DrawingUnsaved());
 }
