@@ -289,3 +289,19 @@ TEST_F(TexturePanelTest, OlderPicturesAreImportedOnceAndTheLibraryRewrittenInThe
     EXPECT_EQ(bytes.mid(12, 4), QByteArray::fromHex("0c000000"));
     EXPECT_EQ(bytes.size(), 8 + (8 + 24) + (8 + 22)) << "the 12-character name as 24 bytes";
 }
+
+TEST_F(TexturePanelTest, EveryShippedPictureIsShown)
+{
+    TTexturePanelOptions o = options();
+    o.ShippedFolder = QStringLiteral(KIVO_SOURCE_DIR "/content/kvtexture");
+    TTexturePanel panel(o);
+    panel.resize(310, 420);
+    ASSERT_TRUE(ui::showAndWait(&panel));
+    QStringList names;
+    for (const QFileInfo &f : QDir(o.ShippedFolder).entryInfoList({"*.png"}, QDir::Files))
+        names << f.fileName();
+    ASSERT_FALSE(names.isEmpty());
+    for (int i = 0; i < names.size(); ++i)
+        EXPECT_FALSE(panel.grid->PathAt(i).isEmpty()) << qPrintable(names[i]);
+    grab(&panel, "texturepanel-content");
+}
