@@ -12,6 +12,7 @@
 #include "kivoscene.h"
 #include "kivosounds.h"
 #include "kvrecovery.h"
+#include "kvhelpwindow.h"
 #include "kvskins.h"
 #include "legacyimport.h"
 #include "matcommands.h"
@@ -23,6 +24,7 @@
 #include "programpanel.h"
 #include "rewardview.h"
 #include "robotmodel.h"
+#include "shellcommands.h"
 #include "viewcommands.h"
 #include "whatsnewfrm.h"
 #include "windowplacement.h"
@@ -303,10 +305,13 @@ void TKivoFrm::createActions()
                                          tr("Change Kivo's colours"), QStringLiteral("shell"));
     m_act.shellGallery = MakeKivoAction(this, m_icons, "actShellGallery", tr("Shell gallery"),
                                         tr("Choose a shell for Kivo"), QStringLiteral("gallery"));
-    for (QAction *a :
-         {m_act.printMat, m_act.printListActivity, m_act.printListMat, m_act.printKivo,
-          m_act.printerSetup, m_act.printList, m_act.shellDesigner, m_act.shellGallery})
+    for (QAction *a : {m_act.printMat, m_act.printListActivity, m_act.printListMat, m_act.printKivo,
+                       m_act.printerSetup, m_act.printList})
         a->setEnabled(false);
+    m_shells = new TShellCommands(this, m_session, *m_questions, *m_guard, m_folders, m_act.shellDesigner,
+                                  m_act.shellGallery);
+    m_shells->ShowHelp = [this](const QString &topic) { m_help->helpWindow()->ShowTopic(topic); };
+    m_shells->connectExitPrompts(m_boxes->exitPrompts());
 
     m_act.resetColours
         = MakeKivoAction(this, m_icons, "actResetColours", tr("Reset Kivo's colours to default"), QString(),
@@ -736,9 +741,8 @@ QMenu *TKivoFrm::createPopupMenu()
 
 bool TKivoFrm::confirmExit()
 {
-    // The shell designer comes later; until then it never holds unsaved work.
     const bool agreed = m_session.changeDocument([this](TKVDocument &document) {
-        return ConfirmExit(TKVDesignerState{}, document, m_files->saveHooks(), *m_questions);
+        return ConfirmExit(m_shells->designerState(), document, m_files->saveHooks(), *m_questions);
     });
     if (!agreed)
         return false;

@@ -33,6 +33,7 @@ class TObjectCommands;
 class TOptionsCommands;
 class TProgramPanel;
 class TRewardView;
+class TShellCommands;
 class TViewCommands;
 
 // What the simulator starts with besides its settings.
@@ -82,6 +83,7 @@ public:
     TActivityPanel *activityPanel() const { return m_activity; }
     TIndexPanel *indexPanel() const { return m_index; }
     TFileCommands *fileCommands() const { return m_files; }
+    TShellCommands *shellCommands() const { return m_shells; }
     TKVRecovery *recovery() const { return m_recovery; }
     TGLView *view() const;
     QLabel *scoreLabel() const { return m_scoreLabel; }
@@ -169,6 +171,7 @@ private:
     TKVRecovery *m_recovery = nullptr;
     TMatCommands *m_mats = nullptr;
     TObjectCommands *m_objects = nullptr;
+    TShellCommands *m_shells = nullptr;
     struct TWindowActions
     {
         QAction *exit = nullptr;
