@@ -34,7 +34,7 @@
 
 namespace {
 
-constexpr int PreviewSide = 310;
+constexpr int PreviewSide = TShellPreviewScene::PreviewSide;
 
 QToolButton *makeBigButton(QWidget *parent, const QString &name, const QString &text, const QString &hint)
 {
@@ -312,7 +312,7 @@ void TKVDesignFrm::showEvent(QShowEvent *event)
     TKVDialog::showEvent(event);
     DrawLineSample();
     DrawSymSample();
-    PreviewScene().glCamera()->setPosition(TShellPreviewScene::StartCamera);
+    PreviewScene().glCamera()->setPosition(PreviewScene().StartCameraPosition());
     pic->viewport()->unsetCursor();
     m_shownOnce = true;
 }

@@ -60,6 +60,21 @@ bool TShellPreviewScene::Load(const QString &programFolder)
     m_loaded = LoadRobotModel(*m_kivoFF, m_kivoLib, programFolder);
     for (int i = 0; i < m_kivoLib.count(); ++i)
         m_kivoLib.material(i)->setTextureMode(TTextureMode::Modulate);
+    // The camera looks from the usual side, far enough back that the whole
+    // robot shows in the preview's square with a margin: with the long lens
+    // of a small view a closer camera would cut it off.
+    m_startCamera = StartCamera;
+    const TBoundingBox box = m_kivoFF->boundingBox();
+    if (m_loaded && box.valid) {
+        const float radius = box.size().length() / 2.0f;
+        const float side = float(PreviewSide);
+        // Half the view's width over the near plane's distance (see TCameraNode).
+        const float tanHalf = (0.5f * 25.4f * side) / (m_glCamera->focalLength() * 2.0f * 96.0f);
+        const float distance = radius * 0.9f / tanHalf;
+        if (distance > StartCamera.length())
+            m_startCamera = StartCamera.normalized() * distance;
+    }
+    m_glCamera->setPosition(m_startCamera);
     return m_loaded;
 }
 
@@ -120,7 +135,7 @@ void TShellPreviewScene::SetShowButtons(bool show)
 
 void TShellPreviewScene::ResetCamera()
 {
-    m_glCamera->setPosition(StartCamera);
+    m_glCamera->setPosition(m_startCamera);
     m_sceneBase->setPosition(0.0f, 0.0f, 0.0f);
 }
 

@@ -20,8 +20,12 @@ class TSceneNode;
 class TShellPreviewScene
 {
 public:
-    // Where the camera stands whenever the designer is shown or reset.
+    // The side from which the camera looks at the robot whenever the
+    // designer is shown or reset; it stands farther back along that line
+    // when the robot would not fit the preview (StartCameraPosition).
     static const QVector3D StartCamera;
+    // The preview's side in pixels.
+    static constexpr int PreviewSide = 310;
     static const QColor Background;
 
     TShellPreviewScene();
@@ -57,6 +61,7 @@ public:
 
     // The camera back at its start, the base back at the middle.
     void ResetCamera();
+    QVector3D StartCameraPosition() const { return m_startCamera; }
     // Mouse moves, in pixels from the previous point: orbiting (left button)
     // turns the camera around the robot, panning (right button) slides the
     // robot across the view.
@@ -76,6 +81,7 @@ private:
     TCameraNode *m_glCamera = nullptr;
     TLightNode *m_cameraLight = nullptr;
     bool m_loaded = false;
+    QVector3D m_startCamera = StartCamera;
     bool m_bodyTextured = false;
     bool m_stripesTextured = false;
     bool m_buttonsShown = true;

@@ -453,3 +453,21 @@ TEST_F(DesignFrm, TheDrawingGoesIntoMyTexturesFromThePanel)
     ASSERT_TRUE(QTest::qWaitFor([&] { return frm->Drawing().UndoCount() == undoBefore + 1; }));
     EXPECT_FALSE(frm->DrawingUnsaved());
 }
+
+TEST_F(DesignFrm, ThePreviewShowsTheWholeRobotAndItsThumbnailIsSmall)
+{
+    const QImage shot = frm->GLViewer->Snapshot().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(shot.isNull());
+    const QRgb background = TShellPreviewScene::Background.rgb();
+    int robotPixels = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const bool edge = x < 3 || y < 3 || x >= shot.width() - 3 || y >= shot.height() - 3;
+            if (shot.pixel(x, y) != background) {
+                ++robotPixels;
+                ASSERT_FALSE(edge) << "the robot is cut off at " << x << "," << y;
+            }
+        }
+    EXPECT_GT(robotPixels, shot.width() * shot.height() / 8) << "the robot is not lost in the distance";
+    EXPECT_EQ(frm->MakeThumbnail().size(), QSize(64, 64));
+}
