@@ -219,6 +219,9 @@ void TKVRobotSidePic::draw(QPainter &p) const
         p.setPen(QPen(QColor(63, 63, 63), 1.5));
         p.drawLine(from + QPointF(0, 6), bend);
         p.drawLine(bend, to);
+        // Ringed in white first, so it shows on a black stripe as well.
+        p.setPen(QPen(Qt::white, 4));
+        p.drawEllipse(from, 6, 6);
         p.setPen(QPen(QColor(63, 63, 63), 2));
         p.drawEllipse(from, 6, 6);
     }
