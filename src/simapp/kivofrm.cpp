@@ -12,7 +12,6 @@
 #include "kivoscene.h"
 #include "kivosounds.h"
 #include "kvrecovery.h"
-#include "kvhelpwindow.h"
 #include "kvskins.h"
 #include "legacyimport.h"
 #include "matcommands.h"
@@ -310,7 +309,6 @@ void TKivoFrm::createActions()
         a->setEnabled(false);
     m_shells = new TShellCommands(this, m_session, *m_questions, *m_guard, m_folders, m_act.shellDesigner,
                                   m_act.shellGallery);
-    m_shells->ShowHelp = [this](const QString &topic) { m_help->helpWindow()->ShowTopic(topic); };
     m_shells->connectExitPrompts(m_boxes->exitPrompts());
 
     m_act.resetColours

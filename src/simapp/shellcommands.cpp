@@ -3,6 +3,7 @@
 #include "galleryfrm.h"
 #include "kivoquestions.h"
 #include "kvdesignfrm.h"
+#include "kvhelpwindow.h"
 #include "kvutils.h"
 
 #include <QAction>
@@ -33,9 +34,13 @@ TKVDesignFrm *TShellCommands::designer()
     if (!m_designer) {
         m_designer = new TKVDesignFrm(m_folders, m_window);
         m_designer->ChoosePictureFile = [this]() { return m_questions.choosePictureFile(); };
+        // The designer holds the program in its own loop, so its help is a
+        // window of its own that the child can scroll and close meanwhile.
         m_designer->ShowHelp = [this](const QString &topic) {
-            if (ShowHelp)
-                ShowHelp(topic);
+            if (!m_designerHelp)
+                m_designerHelp = new TKVHelpWindow(
+                    TKVHelpWindow::HelpFolder(m_folders.ExeFolder, QStringLiteral("Kivo2")), m_designer);
+            m_designerHelp->ShowTopic(topic);
         };
     }
     return m_designer;

@@ -6,12 +6,12 @@
 #include "startupfolders.h"
 
 #include <QObject>
-#include <functional>
 
 class QAction;
 class QWidget;
 class TKivoQuestions;
 class TKVDesignFrm;
+class TKVHelpWindow;
 
 // The simulator's shell commands: "Shell designer" (the designer shown
 // modally; after "Apply" the robot wears its shell and the program file
@@ -46,9 +46,6 @@ public:
     // two saves go to the designer.
     void connectExitPrompts(TKVExitPrompts &prompts);
 
-    // Opens a help topic (the designer's Help button).
-    std::function<void(const QString &topic)> ShowHelp;
-
     // The shipped and the user's gallery files.
     QString ShippedGalleryFile() const;
     QString UserGalleryFile() const;
@@ -61,4 +58,6 @@ private:
     TKVStartupFolders m_folders;
     // A child of the window: it lives as long as the window does.
     TKVDesignFrm *m_designer = nullptr;
+    // The designer's help, over the designer.
+    TKVHelpWindow *m_designerHelp = nullptr;
 };

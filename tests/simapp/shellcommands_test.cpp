@@ -9,6 +9,7 @@
 #include "kivoguard.h"
 #include "kivofrm.h"
 #include "kivoscene.h"
+#include "kvhelpwindow.h"
 #include "kvdesignfrm.h"
 #include "kvgallery.h"
 #include "material.h"
@@ -270,4 +271,21 @@ TEST_F(ShellCommandsTest, EmptyGalleriesSayThereIsNothingToChoose)
     });
     commands.ShellGalleryClick();
     EXPECT_TRUE(frm->session().defaultColours());
+}
+
+TEST_F(ShellCommandsTest, TheDesignersHelpOpensOverTheDesigner)
+{
+    TKVHelpWindow *help = nullptr;
+    ui::whenShown<TKVDesignFrm>([&](TKVDesignFrm *designer) {
+        ui::click(designer->ButtonOf(designer->HelpBtn));
+        help = designer->findChild<TKVHelpWindow *>();
+        // A window of the designer's own: the designer's loop lets the child use it.
+        if (help) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(help));
+        }
+        ui::click(designer->CancelBtn);
+    });
+    ui::click(buttonFor("actShellDesigner"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->windowTitle(), QStringLiteral("The shell designer")) << "the designer's own page";
 }
