@@ -21,8 +21,8 @@ endfunction()
 # kivo_add_test(name DIR dir LIBS ... [GUI] [WIDGETS])
 # One test program per test folder. A GUI program needs an X server (GL needs
 # one): it is listed only when the tests run, never at build time, each of its
-# processes starts its own server, and Qt's test events go through the window
-# system as a user's do. The others run on the offscreen platform.
+# processes starts its own X and sound servers, and Qt's test events go
+# through the window system as a user's do. The others run on the offscreen platform.
 function(kivo_add_test name)
     cmake_parse_arguments(ARG "GUI;WIDGETS" "DIR" "LIBS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp ${ARG_DIR}/*.h)
@@ -47,10 +47,11 @@ function(kivo_add_test name)
         target_compile_definitions(${name} PRIVATE QTEST_QPA_MOUSE_HANDLING)
         target_link_libraries(${name} PRIVATE Qt6::Test)
         set(platform xcb)
-        # Each test process gets an X server of its own (the script says why):
+        # Each test process gets an X server and a sound server of its own
+        # (the script says why):
         # discovery and every test run through it.
         set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
-            "bash;${CMAKE_SOURCE_DIR}/tests/own-display.sh")
+            "bash;${CMAKE_SOURCE_DIR}/tests/own-session.sh")
     else()
         set(platform offscreen)
     endif()

@@ -23,7 +23,7 @@
 #include "newtaskfrm.h"
 #include "objectlibrarypanel.h"
 #include "rightclicktoolbutton.h"
-#include "windowplacement.h"
+#include "mainwindowplacement.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -627,24 +627,7 @@ void TKVEditFrm::readStartFile()
 
 void TKVEditFrm::applyWindowPlacement()
 {
-    if (m_settings.Position) {
-        const TKVRect r = *m_settings.Position;
-        setGeometry(r.Left, r.Top, r.Width(), r.Height());
-        if (m_settings.Maximised)
-            setWindowState(windowState() | Qt::WindowMaximized);
-        return;
-    }
-    QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect work = screen->availableGeometry();
-    const TKVScreenSize size{screen->geometry().width(), screen->geometry().height()};
-    const std::optional<TKVRect> rect
-        = DefaultWindowPlacement(size, TKVRect{work.left(), work.top(), work.right() + 1, work.bottom() + 1});
-    if (!rect)
-        setWindowState(windowState() | Qt::WindowMaximized);
-    else
-        setGeometry(rect->Left, rect->Top, rect->Width(), rect->Height());
+    PlaceMainWindow(*this, m_settings.Position, m_settings.Maximised);
 }
 
 void TKVEditFrm::showEvent(QShowEvent *event)
@@ -1407,20 +1390,7 @@ void TKVEditFrm::writeSettings()
         return;
     m_settings.Skin = TKVSkins::CurrentSkin();
     m_settings.Maximised = isMaximized();
-    if (isMaximized()) {
-        QScreen *s = screen();
-        std::optional<TKVRect> work;
-        TKVScreenSize size;
-        if (s) {
-            const QRect a = s->availableGeometry();
-            work = TKVRect{a.left(), a.top(), a.right() + 1, a.bottom() + 1};
-            size = {s->geometry().width(), s->geometry().height()};
-        }
-        m_settings.Position = MaximisedWindowPosition(size, work);
-    } else {
-        const QRect g = geometry();
-        m_settings.Position = TKVRect{g.left(), g.top(), g.right() + 1, g.bottom() + 1};
-    }
+    m_settings.Position = MainWindowPositionToStore(*this);
     m_settings.Save(*store);
     store->sync();
 }

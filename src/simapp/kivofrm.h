@@ -5,6 +5,7 @@
 #include "kivoini.h"
 #include "kivoquestions.h"
 #include "kivosession.h"
+#include "printcommands.h"
 #include "programrunner.h"
 #include "startupfolders.h"
 #include "usersettings.h"
@@ -31,6 +32,7 @@ class TKivoSounds;
 class TMatCommands;
 class TObjectCommands;
 class TOptionsCommands;
+class TPrintCommands;
 class TProgramPanel;
 class TRewardView;
 class TShellCommands;
@@ -57,6 +59,8 @@ struct TKivoStartOptions
     QString RecoveryFolder;
     // Milliseconds from a change to its recovery copy; the copy's own default when negative.
     int RecoveryDelay = -1;
+    // How printing reaches the printer (the system's dialogs when not given).
+    TPrintOptions Printing;
 };
 
 // The simulator's main window: the 3D view of the board with the robot in the
@@ -84,6 +88,7 @@ public:
     TIndexPanel *indexPanel() const { return m_index; }
     TFileCommands *fileCommands() const { return m_files; }
     TShellCommands *shellCommands() const { return m_shells; }
+    TPrintCommands *printCommands() const { return m_prints; }
     TKVRecovery *recovery() const { return m_recovery; }
     TGLView *view() const;
     QLabel *scoreLabel() const { return m_scoreLabel; }
@@ -172,15 +177,10 @@ private:
     TMatCommands *m_mats = nullptr;
     TObjectCommands *m_objects = nullptr;
     TShellCommands *m_shells = nullptr;
+    TPrintCommands *m_prints = nullptr;
     struct TWindowActions
     {
         QAction *exit = nullptr;
-        QAction *printMat = nullptr;
-        QAction *printListActivity = nullptr;
-        QAction *printListMat = nullptr;
-        QAction *printKivo = nullptr;
-        QAction *printerSetup = nullptr;
-        QAction *printList = nullptr;
         QAction *resetColours = nullptr;
         QAction *shellDesigner = nullptr;
         QAction *shellGallery = nullptr;
