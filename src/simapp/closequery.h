@@ -54,8 +54,8 @@ public:
     // What the shell designer gives the exit dialog; unset while there is no designer.
     std::function<QImage()> ShellThumbnail;
     std::function<QImage()> Drawing;
-    std::function<void(const QString &galleryFile)> SaveShellToGallery;
-    std::function<void()> AddDrawingToMyPictures;
+    std::function<bool(const QString &galleryFile, QString *error)> SaveShellToGallery;
+    std::function<bool(QString *error)> AddDrawingToMyPictures;
     // The main window's PlayProgramSound, for the dialog's speaker buttons.
     std::function<void(const QString &fileName)> PlayProgramSound;
 

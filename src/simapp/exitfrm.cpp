@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
@@ -218,11 +219,24 @@ TExitChoice TExitFrm::Choice() const
 
 void TExitFrm::saveAndClose()
 {
-    if (ChkShell->isChecked() && SaveShellToGallery)
-        SaveShellToGallery(UserGalleryFile());
-    if (ChkDrawing->isChecked() && AddDrawingToMyPictures)
-        AddDrawingToMyPictures();
+    QString error;
+    if (ChkShell->isChecked() && SaveShellToGallery && !SaveShellToGallery(UserGalleryFile(), &error)) {
+        showSaveError(tr("The shell could not be added to the gallery."), error);
+        return;
+    }
+    // Saved: a second press must not add it again.
+    ChkShell->setChecked(false);
+    if (ChkDrawing->isChecked() && AddDrawingToMyPictures && !AddDrawingToMyPictures(&error)) {
+        showSaveError(tr("The drawing could not be added to your pictures."), error);
+        return;
+    }
     done(mrYes);
+}
+
+void TExitFrm::showSaveError(const QString &what, const QString &why)
+{
+    QMessageBox::critical(this, windowTitle(), why.isEmpty() ? what : what + QLatin1Char('\n') + why,
+                          QMessageBox::Ok);
 }
 
 void TExitFrm::layOutButtons()

@@ -41,9 +41,11 @@ public:
 
     // Called by "Save and close" when the boxes are ticked: the shell goes
     // into the user's gallery file (UserGalleryFile()), the drawing into the
-    // user's own pictures.
-    std::function<void(const QString &galleryFile)> SaveShellToGallery;
-    std::function<void()> AddDrawingToMyPictures;
+    // user's own pictures. Each returns false, with the reason, when it
+    // failed: the reason is shown and the dialog stays open, so the program
+    // does not end with the child's work unsaved.
+    std::function<bool(const QString &galleryFile, QString *error)> SaveShellToGallery;
+    std::function<bool(QString *error)> AddDrawingToMyPictures;
 
     // What the user chose, once the dialog is closed.
     TExitChoice Choice() const;
@@ -84,6 +86,7 @@ protected:
 private:
     void updateSaveButton();
     void saveAndClose();
+    void showSaveError(const QString &what, const QString &why);
     void layOutButtons();
 
     QString m_imagesFolder;

@@ -24,6 +24,7 @@
 #include "programpanel.h"
 #include "rewardview.h"
 #include "robotmodel.h"
+#include "shellcommands.h"
 #include "viewcommands.h"
 #include "whatsnewfrm.h"
 #include "mainwindowplacement.h"
@@ -291,14 +292,13 @@ void TKivoFrm::createActions()
 {
     m_act.exit = MakeKivoAction(this, m_icons, "actExit", tr("Exit"));
     connect(m_act.exit, &QAction::triggered, this, &QWidget::close);
-    // The shell designer and its gallery come with their own windows; the
-    // commands are there already.
     m_act.shellDesigner = MakeKivoAction(this, m_icons, "actShellDesigner", tr("Shell designer"),
                                          tr("Change Kivo's colours"), QStringLiteral("shell"));
     m_act.shellGallery = MakeKivoAction(this, m_icons, "actShellGallery", tr("Shell gallery"),
                                         tr("Choose a shell for Kivo"), QStringLiteral("gallery"));
-    for (QAction *a : {m_act.shellDesigner, m_act.shellGallery})
-        a->setEnabled(false);
+    m_shells = new TShellCommands(this, m_session, *m_questions, *m_guard, m_folders, m_act.shellDesigner,
+                                  m_act.shellGallery);
+    m_shells->connectExitPrompts(m_boxes->exitPrompts());
 
     m_act.resetColours
         = MakeKivoAction(this, m_icons, "actResetColours", tr("Reset Kivo's colours to default"), QString(),
@@ -713,9 +713,8 @@ QMenu *TKivoFrm::createPopupMenu()
 
 bool TKivoFrm::confirmExit()
 {
-    // The shell designer comes later; until then it never holds unsaved work.
     const bool agreed = m_session.changeDocument([this](TKVDocument &document) {
-        return ConfirmExit(TKVDesignerState{}, document, m_files->saveHooks(), *m_questions);
+        return ConfirmExit(m_shells->designerState(), document, m_files->saveHooks(), *m_questions);
     });
     if (!agreed)
         return false;

@@ -35,6 +35,7 @@ class TOptionsCommands;
 class TPrintCommands;
 class TProgramPanel;
 class TRewardView;
+class TShellCommands;
 class TViewCommands;
 
 // What the simulator starts with besides its settings.
@@ -86,6 +87,7 @@ public:
     TActivityPanel *activityPanel() const { return m_activity; }
     TIndexPanel *indexPanel() const { return m_index; }
     TFileCommands *fileCommands() const { return m_files; }
+    TShellCommands *shellCommands() const { return m_shells; }
     TPrintCommands *printCommands() const { return m_prints; }
     TKVRecovery *recovery() const { return m_recovery; }
     TGLView *view() const;
@@ -174,6 +176,7 @@ private:
     TKVRecovery *m_recovery = nullptr;
     TMatCommands *m_mats = nullptr;
     TObjectCommands *m_objects = nullptr;
+    TShellCommands *m_shells = nullptr;
     TPrintCommands *m_prints = nullptr;
     struct TWindowActions
     {

@@ -6,7 +6,12 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QMessageBox>
+#include <QTest>
 #include <QToolButton>
+
+#include "common/uievents.h"
+#include "common/whenshown.h"
 
 #include <gtest/gtest.h>
 
@@ -81,8 +86,14 @@ TEST(ExitFrm, ButtonsResultsAndSaving)
     EXPECT_EQ(dialog.UserGalleryFile(), QStringLiteral("/tmp/kivo-user/gallery/usergallery.ksg"));
     QString savedGallery;
     int drawingsAdded = 0;
-    dialog.SaveShellToGallery = [&](const QString &file) { savedGallery = file; };
-    dialog.AddDrawingToMyPictures = [&] { ++drawingsAdded; };
+    dialog.SaveShellToGallery = [&](const QString &file, QString *) {
+        savedGallery = file;
+        return true;
+    };
+    dialog.AddDrawingToMyPictures = [&](QString *) {
+        ++drawingsAdded;
+        return true;
+    };
     dialog.SetUp(false, picture(64, 64), picture(100, 80));
     dialog.ChkDrawing->setChecked(true);
     dialog.show();
@@ -136,4 +147,34 @@ TEST(ExitFrm, DrawingThumbnailIsFramed)
     const QColor inside = small.pixelColor(32, 32);
     EXPECT_NEAR(inside.green(), 160, 2);
     EXPECT_TRUE(TExitFrm::DrawingThumbnail(QImage()).isNull());
+}
+
+TEST(ExitFrm, AFailedSaveIsShownAndTheDialogStaysOpen)
+{
+    TExitFrm dialog(nullptr, folders);
+    int drawingsAdded = 0;
+    dialog.SaveShellToGallery = [](const QString &, QString *error) {
+        *error = QStringLiteral("disk full");
+        return false;
+    };
+    dialog.AddDrawingToMyPictures = [&](QString *) {
+        ++drawingsAdded;
+        return true;
+    };
+    dialog.SetUp(false, picture(64, 64), picture(64, 64));
+    dialog.ChkShell->setChecked(true);
+    dialog.ChkDrawing->setChecked(true);
+    dialog.open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QString shown;
+    ui::whenShown<QMessageBox>([&](QMessageBox *box) {
+        shown = box->text();
+        box->accept();
+    });
+    ui::click(dialog.SaveCloseBtn);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }));
+    EXPECT_TRUE(shown.contains(QStringLiteral("disk full")));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(drawingsAdded, 0) << "nothing more is tried once a save failed";
+    EXPECT_EQ(dialog.Choice(), TExitChoice::Cancel);
 }

@@ -57,6 +57,7 @@ public:
     QString choosePictureFile() override { return pictureFile; }
     TExitChoice ShowExitDialog(bool, const TKVDesignerState &, bool &saveFile) override
     {
+        asked << QStringLiteral("exit dialog");
         saveFile = false;
         return TExitChoice::Cancel;
     }

@@ -1,0 +1,689 @@
+#include "kvdesignfrm.h"
+
+#include "camera.h"
+#include "designicons.h"
+#include "drawingview.h"
+#include "kvcolorpalette.h"
+#include "kvfile.h"
+#include "kvgallery.h"
+#include "lanczos.h"
+#include "robotmodel.h"
+#include "shellpalette.h"
+#include "shellpreview.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QSlider>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWidgetAction>
+
+#include <cmath>
+#include <exception>
+
+namespace {
+
+constexpr int PreviewSide = TShellPreviewScene::PreviewSide;
+
+QToolButton *makeBigButton(QWidget *parent, const QString &name, const QString &text, const QString &hint)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setText(text);
+    b->setToolTip(hint);
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    b->setMinimumSize(120, 36);
+    return b;
+}
+
+} // namespace
+
+TKVDesignFrm::TKVDesignFrm(const TKVStartupFolders &folders, QWidget *parent)
+    : TKVDialog(parent, Qt::Dialog | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
+    , m_folders(folders)
+{
+    setObjectName(QStringLiteral("KVDesignFrm"));
+    setWindowTitle(tr("Kivo Shell Designer"));
+    setSizeGripEnabled(true);
+    resize(914, 644);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    createToolBar();
+    layout->addWidget(TopToolBar);
+    auto *centre = new QWidget(this);
+    layout->addWidget(centre, 1);
+    createPanels(centre);
+    auto *bottom = new QWidget(this);
+    layout->addWidget(bottom);
+    createBottomBar(bottom);
+
+    loadPreviewModel();
+    pic->setPicture(&m_drawing.Picture());
+
+    // What the window starts with: nothing laid on the robot, nothing to undo.
+    for (QAction *a : {WarpBtn, RemoveTexBtn, ApplyTextureBtn, ResetKivoBtn, SaveBtn})
+        a->setEnabled(false);
+    ApplyBtn->setEnabled(false);
+    // Patterns, warping and the printed jacket come later; their buttons show
+    // what is coming but do nothing yet.
+    for (QAction *a : {bzPatternBtn, WarpBtn, PrintBtn})
+        a->setEnabled(false);
+    UpdateToolStates();
+    DrawToolSwatches();
+}
+
+TKVDesignFrm::~TKVDesignFrm() = default;
+
+TShellPreviewScene &TKVDesignFrm::PreviewScene()
+{
+    return GLViewer->previewScene();
+}
+
+QToolButton *TKVDesignFrm::ButtonOf(QAction *action) const
+{
+    return qobject_cast<QToolButton *>(TopToolBar->widgetForAction(action));
+}
+
+void TKVDesignFrm::createToolBar()
+{
+    TopToolBar = new QToolBar(this);
+    TopToolBar->setObjectName(QStringLiteral("TopToolBar"));
+    TopToolBar->setIconSize(QSize(48, 48));
+    TopToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+
+    auto add = [this](const char *name, const QString &icon, const QString &hint) {
+        QAction *a = TopToolBar->addAction(DesignIcon(icon), hint);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setToolTip(hint);
+        return a;
+    };
+    SaveBtn = add("SaveBtn", QStringLiteral("gallery-add"), tr("Add Kivo's colour scheme to the shell gallery"));
+    ResetKivoBtn = add("ResetKivoBtn", QStringLiteral("reset"), tr("Reset Kivo's colours to default"));
+    ApplyTextureBtn = add("ApplyTextureBtn", QStringLiteral("apply-texture"), tr("Apply texture"));
+    RemoveTexBtn = add("RemoveTexBtn", QStringLiteral("remove-texture"), tr("Remove texture"));
+    KVColorBtn = add("KVColorBtn", QStringLiteral("colours"), tr("Choose Kivos's colours"));
+    bzPatternBtn = add("bzPatternBtn", QStringLiteral("pattern"), tr("Pattern generator"));
+    WarpBtn = add("WarpBtn", QStringLiteral("warp"), tr("Warp the picture"));
+    AddPicBtn = add("AddPicBtn", QStringLiteral("add-picture"), tr("Add your own picture"));
+
+    // "Start a new blank picture": white at once from the menu, or any colour of the palette.
+    Clear1 = add("Clear1", QStringLiteral("clear"), tr("Start a new blank picture"));
+    auto *clearMenu = new QMenu(this);
+    clearMenu->setObjectName(QStringLiteral("ClearMenu"));
+    ClearBtn = clearMenu->addAction(tr("White"));
+    ClearBtn->setObjectName(QStringLiteral("ClearBtn"));
+    ClearPalette = new TKVColorPalette(clearMenu);
+    ClearPalette->setObjectName(QStringLiteral("ClearPalette"));
+    auto *paletteAction = new QWidgetAction(clearMenu);
+    paletteAction->setDefaultWidget(ClearPalette);
+    clearMenu->addAction(paletteAction);
+    Clear1->setMenu(clearMenu);
+    connect(ClearBtn, &QAction::triggered, this, [this]() { Clear(Qt::white); });
+    connect(ClearPalette, &TKVColorPalette::colorPicked, this, [this, clearMenu](const QColor &c) {
+        clearMenu->close();
+        Clear(c);
+    });
+
+    UndoBtn = add("UndoBtn", QStringLiteral("undo"), tr("Undo last change"));
+    UndoBtn->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    UndoBtn->setShortcutContext(Qt::WindowShortcut);
+    connect(UndoBtn, &QAction::triggered, this, &TKVDesignFrm::UndoBtnClick);
+
+    TileBtn = add("TileBtn", QStringLiteral("tile"), tr("Tile the picture"));
+    auto *tileMenu = new QMenu(this);
+    tileMenu->setObjectName(QStringLiteral("TileMenu"));
+    for (int n : {2, 4, 8}) {
+        QAction *a = tileMenu->addAction(tr("%1 x %1").arg(n));
+        a->setObjectName(QStringLiteral("Tile%1").arg(n));
+        connect(a, &QAction::triggered, this, [this, n]() { Tile(n); });
+    }
+    TileBtn->setMenu(tileMenu);
+
+    OptionsBtn = add("OptionsBtn", QStringLiteral("options"), tr("Options"));
+    auto *optionsMenu = new QMenu(this);
+    optionsMenu->setObjectName(QStringLiteral("OptionsMenu"));
+    ShowButtons = optionsMenu->addAction(tr("Show Kivo's buttons"));
+    ShowButtons->setObjectName(QStringLiteral("ShowButtons"));
+    ShowButtons->setCheckable(true);
+    ShowButtons->setChecked(true);
+    connect(ShowButtons, &QAction::toggled, this, &TKVDesignFrm::ShowButtonsClick);
+    OptionsBtn->setMenu(optionsMenu);
+
+    PrintBtn = add("PrintBtn", QStringLiteral("print"), tr("Print a shell for Kivo"));
+    HelpBtn = add("HelpBtn", QStringLiteral("help"), tr("Help"));
+
+    for (QAction *a : {Clear1, TileBtn, OptionsBtn}) {
+        if (QToolButton *b = ButtonOf(a))
+            b->setPopupMode(QToolButton::InstantPopup);
+    }
+
+    connect(SaveBtn, &QAction::triggered, this, &TKVDesignFrm::SaveBtnClick);
+    connect(ResetKivoBtn, &QAction::triggered, this, &TKVDesignFrm::ResetKivoBtnClick);
+    connect(ApplyTextureBtn, &QAction::triggered, this, &TKVDesignFrm::ApplyTextureBtnClick);
+    connect(RemoveTexBtn, &QAction::triggered, this, &TKVDesignFrm::RemoveTexBtnClick);
+    connect(KVColorBtn, &QAction::triggered, this, &TKVDesignFrm::KVColorBtnClick);
+    connect(AddPicBtn, &QAction::triggered, this, &TKVDesignFrm::AddPicBtnClick);
+    connect(HelpBtn, &QAction::triggered, this, [this]() {
+        if (ShowHelp)
+            ShowHelp(QStringLiteral("Shell_designer"));
+    });
+}
+
+void TKVDesignFrm::createPanels(QWidget *centre)
+{
+    auto *row = new QHBoxLayout(centre);
+    row->setContentsMargins(4, 4, 4, 4);
+
+    // Left: the robot, and under it the pictures to take from.
+    auto *left = new QWidget(centre);
+    left->setObjectName(QStringLiteral("LeftPanel"));
+    left->setFixedWidth(PreviewSide);
+    auto *leftColumn = new QVBoxLayout(left);
+    leftColumn->setContentsMargins(0, 0, 0, 0);
+    GLViewer = new TShellPreview(left);
+    GLViewer->setFixedHeight(PreviewSide);
+    leftColumn->addWidget(GLViewer);
+    if (QWidget *panel = createTexturePanel(left))
+        leftColumn->addWidget(panel, 1);
+    else
+        leftColumn->addStretch(1);
+    row->addWidget(left);
+
+    // Centre: the drawing.
+    pic = new TShellDrawingView(centre);
+    row->addWidget(pic, 1);
+    connect(pic, &TShellDrawingView::pressed, this, &TKVDesignFrm::picMouseDown);
+    connect(pic, &TShellDrawingView::moved, this, &TKVDesignFrm::picMouseMove);
+    connect(pic, &TShellDrawingView::spacePressed, this, [this]() {
+        ApplyTextureBtnClick();
+        done(mrOk);
+    });
+
+    // Right: colours and tools.
+    auto *right = new QWidget(centre);
+    right->setObjectName(QStringLiteral("RightPanel"));
+    auto *rightColumn = new QVBoxLayout(right);
+    rightColumn->setContentsMargins(0, 0, 0, 0);
+    mbColorPalette = new TShellPalette(right);
+    rightColumn->addWidget(mbColorPalette);
+    connect(mbColorPalette, &TShellPalette::colorPicked, this, &TKVDesignFrm::PaletteClick);
+
+    auto *tools = new QHBoxLayout;
+    sdPenBtn = new QToolButton(right);
+    sdPenBtn->setObjectName(QStringLiteral("sdPenBtn"));
+    sdPenBtn->setToolTip(tr("Draw lines"));
+    sdFillBtn = new QToolButton(right);
+    sdFillBtn->setObjectName(QStringLiteral("sdFillBtn"));
+    sdFillBtn->setToolTip(tr("Fill with colour"));
+    for (QToolButton *b : {sdPenBtn, sdFillBtn}) {
+        b->setCheckable(true);
+        b->setAutoExclusive(true);
+        b->setIconSize(QSize(48, 56));
+        tools->addWidget(b);
+    }
+    sdPenBtn->setChecked(true);
+    connect(sdPenBtn, &QToolButton::clicked, this, [this]() { ToolClick(true); });
+    connect(sdFillBtn, &QToolButton::clicked, this, [this]() { ToolClick(false); });
+    tools->addStretch(1);
+    rightColumn->addLayout(tools);
+
+    auto *lineGroup = new QGroupBox(tr("Line width"), right);
+    auto *lineColumn = new QVBoxLayout(lineGroup);
+    sdLinePic = new QLabel(lineGroup);
+    sdLinePic->setObjectName(QStringLiteral("sdLinePic"));
+    sdLinePic->setFixedSize(160, 28);
+    lineColumn->addWidget(sdLinePic);
+    SDPenSizeTB = new QSlider(Qt::Horizontal, lineGroup);
+    SDPenSizeTB->setObjectName(QStringLiteral("SDPenSizeTB"));
+    SDPenSizeTB->setRange(1, 20);
+    SDPenSizeTB->setValue(2);
+    SDPenSizeTB->setToolTip(tr("Set line width"));
+    lineColumn->addWidget(SDPenSizeTB);
+    connect(SDPenSizeTB, &QSlider::valueChanged, this, &TKVDesignFrm::DrawLineSample);
+    rightColumn->addWidget(lineGroup);
+
+    sdCheck = new QCheckBox(tr("Use symmetrical drawing"), right);
+    sdCheck->setObjectName(QStringLiteral("sdCheck"));
+    sdCheck->setChecked(true);
+    rightColumn->addWidget(sdCheck);
+    sdSymGroup = new QGroupBox(tr("Symmetry"), right);
+    auto *symColumn = new QVBoxLayout(sdSymGroup);
+    sdSymPic = new QLabel(sdSymGroup);
+    sdSymPic->setObjectName(QStringLiteral("sdSymPic"));
+    sdSymPic->setFixedSize(80, 80);
+    symColumn->addWidget(sdSymPic, 0, Qt::AlignHCenter);
+    SDStepTB = new QSlider(Qt::Horizontal, sdSymGroup);
+    SDStepTB->setObjectName(QStringLiteral("SDStepTB"));
+    SDStepTB->setRange(3, 8);
+    SDStepTB->setValue(6);
+    SDStepTB->setToolTip(tr("Set symmetry"));
+    SDStepTB->setTickPosition(QSlider::TicksBelow);
+    symColumn->addWidget(SDStepTB);
+    connect(SDStepTB, &QSlider::valueChanged, this, &TKVDesignFrm::DrawSymSample);
+    connect(sdCheck, &QCheckBox::toggled, sdSymGroup, &QWidget::setVisible);
+    rightColumn->addWidget(sdSymGroup);
+    rightColumn->addStretch(1);
+    right->setFixedWidth(190);
+    row->addWidget(right);
+}
+
+void TKVDesignFrm::createBottomBar(QWidget *bottom)
+{
+    bottom->setObjectName(QStringLiteral("BottomBar"));
+    auto *row = new QHBoxLayout(bottom);
+    row->setContentsMargins(6, 6, 6, 6);
+    // Centred however wide the window is made.
+    row->addStretch(1);
+    ApplyBtn = makeBigButton(bottom, QStringLiteral("ApplyBtn"), tr("Apply"), tr("Apply colours to Kivo"));
+    ApplyBtn->setIcon(DesignIcon(QStringLiteral("apply")));
+    CancelBtn = makeBigButton(bottom, QStringLiteral("CancelBtn"), tr("Close"),
+                              tr("Close the designer without making any changes"));
+    CancelBtn->setIcon(DesignIcon(QStringLiteral("close")));
+    row->addWidget(ApplyBtn);
+    row->addWidget(CancelBtn);
+    row->addStretch(1);
+    connect(ApplyBtn, &QToolButton::clicked, this, [this]() {
+        ApplyBtn->setEnabled(false);
+        done(mrOk);
+    });
+    connect(CancelBtn, &QToolButton::clicked, this, [this]() { done(mrCancel); });
+}
+
+void TKVDesignFrm::loadPreviewModel()
+{
+    PreviewScene().Load(m_folders.ExeFolder);
+}
+
+void TKVDesignFrm::showEvent(QShowEvent *event)
+{
+    TKVDialog::showEvent(event);
+    DrawLineSample();
+    DrawSymSample();
+    PreviewScene().glCamera()->setPosition(PreviewScene().StartCameraPosition());
+    pic->viewport()->unsetCursor();
+    m_shownOnce = true;
+}
+
+// ---- drawing
+
+int TKVDesignFrm::symmetry() const
+{
+    return SDStepTB->value();
+}
+
+void TKVDesignFrm::PushUndo()
+{
+    m_drawing.PushUndo();
+    UpdateToolStates();
+}
+
+void TKVDesignFrm::UndoBtnClick()
+{
+    if (!m_drawing.Undo())
+        return;
+    pic->setPicture(&m_drawing.Picture());
+    UpdateToolStates();
+}
+
+void TKVDesignFrm::UpdateToolStates()
+{
+    UndoBtn->setEnabled(m_drawing.CanUndo());
+    TileBtn->setEnabled(UndoBtn->isEnabled());
+    const bool content = m_drawing.HasContent();
+    ApplyTextureBtn->setEnabled(content);
+    setPanelDrawingHasContent(content);
+}
+
+void TKVDesignFrm::drawingChanged()
+{
+    m_drawingUnsaved = true;
+    pic->setPicture(&m_drawing.Picture());
+}
+
+void TKVDesignFrm::picMouseDown(const QPointF &point, Qt::MouseButton button)
+{
+    if (button != Qt::LeftButton)
+        return;
+    m_drawing.BeginStroke(point);
+    if (!TShellDrawing::InArea(point))
+        return;
+    PushUndo();
+    if (sdFillBtn->isChecked())
+        m_drawing.FillAt(point, FillColor.rgba(), symmetry());
+    ApplyTextureBtn->setEnabled(true);
+    setPanelDrawingHasContent(true);
+    drawingChanged();
+}
+
+void TKVDesignFrm::picMouseMove(const QPointF &point, Qt::MouseButtons buttons)
+{
+    if (!m_shownOnce || !(buttons & Qt::LeftButton) || !sdPenBtn->isChecked() || !TShellDrawing::InArea(point))
+        return;
+    if (m_drawing.StrokeTo(point, PenColor, SDPenSizeTB->value(), sdCheck->isChecked() ? symmetry() : 0))
+        pic->refresh();
+}
+
+void TKVDesignFrm::Clear(const QColor &color)
+{
+    PushUndo();
+    m_drawing.Clear(color);
+    pic->setPicture(&m_drawing.Picture());
+    m_drawingUnsaved = false;
+    ApplyTextureBtn->setEnabled(false);
+    setPanelDrawingHasContent(false);
+    TileBtn->setEnabled(false);
+}
+
+void TKVDesignFrm::Tile(int n)
+{
+    m_drawing.Tile(n);
+    drawingChanged();
+    UpdateToolStates();
+}
+
+void TKVDesignFrm::AddPicBtnClick()
+{
+    QString file;
+    if (ChoosePictureFile) {
+        file = ChoosePictureFile();
+    } else {
+        file = QFileDialog::getOpenFileName(this, tr("Add your own picture"), QString(),
+                                            tr("Pictures (*.png *.jpg *.jpeg *.bmp)"));
+    }
+    if (file.isEmpty())
+        return;
+    const QImage square = chooseSquare(file);
+    if (square.isNull())
+        return;
+    // Laid over what is there; the child's own picture is not kept for undo.
+    m_drawing.DrawStretched(square);
+    drawingChanged();
+    ApplyTextureBtn->setEnabled(true);
+    setPanelDrawingHasContent(true);
+    TileBtn->setEnabled(true);
+}
+
+void TKVDesignFrm::PaletteClick(const QColor &color)
+{
+    if (sdPenBtn->isChecked()) {
+        PenColor = color;
+        DrawLineSample();
+    } else {
+        FillColor = color;
+    }
+    DrawToolSwatches();
+}
+
+void TKVDesignFrm::ToolClick(bool pen)
+{
+    pic->setTool(pen ? TShellDrawingView::TTool::Pen : TShellDrawingView::TTool::Fill);
+}
+
+void TKVDesignFrm::DrawToolSwatches()
+{
+    // Each tool shows its colour in a small bar under its picture.
+    auto iconWith = [](const QString &name, const QColor &color) {
+        QPixmap pm(48, 56);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.drawPixmap(0, 0, DesignIcon(name).pixmap(48, 48));
+        const QRect swatch(12, 47, 24, 8);
+        p.fillRect(swatch, color);
+        p.setPen(QColor(63, 63, 63));
+        p.drawRect(swatch.adjusted(0, 0, -1, -1));
+        p.end();
+        return QIcon(pm);
+    };
+    sdPenBtn->setIcon(iconWith(QStringLiteral("pen"), PenColor));
+    sdFillBtn->setIcon(iconWith(QStringLiteral("fill"), FillColor));
+}
+
+void TKVDesignFrm::DrawLineSample()
+{
+    QPixmap pm(sdLinePic->size());
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    const int w = SDPenSizeTB->value();
+    const int middle = pm.height() / 2;
+    if (w <= 1) {
+        p.setPen(PenColor);
+        p.drawLine(0, middle, pm.width() - 1, middle);
+    } else {
+        p.fillRect(QRect(QPoint(0, middle - w / 2), QPoint(pm.width() - 1, middle + w / 2)), PenColor);
+    }
+    p.setPen(QColor(63, 63, 63));
+    p.drawRect(0, 0, pm.width() - 1, pm.height() - 1);
+    p.end();
+    sdLinePic->setPixmap(pm);
+}
+
+void TKVDesignFrm::DrawSymSample()
+{
+    QPixmap pm(sdSymPic->size());
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1.5));
+    const QPointF c(pm.width() / 2, pm.height() / 2);
+    const double length = pm.width() / 2 - 4;
+    const int n = SDStepTB->value();
+    for (int i = 0; i < n; ++i) {
+        const double a = 2 * M_PI * i / n;
+        p.drawLine(c, c + QPointF(std::cos(a) * length, std::sin(a) * length));
+    }
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QColor(63, 63, 63));
+    p.drawRect(0, 0, pm.width() - 1, pm.height() - 1);
+    p.end();
+    sdSymPic->setPixmap(pm);
+}
+
+// ---- the robot
+
+void TKVDesignFrm::UpdateSaveBtn()
+{
+    SaveBtn->setEnabled(m_textureApplied || m_coloursChanged || m_shellUnsaved);
+}
+
+void TKVDesignFrm::LayPicture(const QImage &picture)
+{
+    if (picture.isNull())
+        return;
+    PreviewScene().LayPicture(picture);
+    RemoveTexBtn->setEnabled(true);
+    ResetKivoBtn->setEnabled(true);
+    m_appliedTexture = picture.copy();
+    m_textureApplied = true;
+    m_shellUnsaved = true;
+    UpdateSaveBtn();
+    ApplyBtn->setEnabled(true);
+}
+
+void TKVDesignFrm::ApplyTextureBtnClick()
+{
+    LayPicture(m_drawing.Picture());
+}
+
+void TKVDesignFrm::RemoveTexBtnClick()
+{
+    PreviewScene().TakeOffPicture(BodyColor, StripeColor);
+    RemoveTexBtn->setEnabled(false);
+    m_textureApplied = false;
+    // A shell that was only the picture has nothing left to keep.
+    if (m_shellUnsaved && !m_coloursChanged)
+        m_shellUnsaved = false;
+    UpdateSaveBtn();
+    m_appliedTexture = QImage();
+    ApplyTextureBtn->setEnabled(true);
+    ApplyBtn->setEnabled(false);
+}
+
+void TKVDesignFrm::KVColorBtnClick()
+{
+    TKVColor body = BodyColor;
+    TKVColor stripe = StripeColor;
+    TKVColor head = HeadColor;
+    if (chooseColours(body, stripe, head))
+        SetRobotColors(body, stripe, head);
+}
+
+void TKVDesignFrm::SetRobotColors(TKVColor body, TKVColor stripe, TKVColor head)
+{
+    TShellPreviewScene &scene = PreviewScene();
+    if (body != BodyColor) {
+        BodyColor = body;
+        scene.SetPartColor(RobotBodyMaterial, body);
+    }
+    if (stripe != StripeColor) {
+        StripeColor = stripe;
+        scene.SetPartColor(RobotStripeMaterial, stripe);
+    }
+    if (head != HeadColor) {
+        HeadColor = head;
+        scene.SetPartColor(RobotHeadMaterial, head);
+    }
+    ApplyBtn->setEnabled(true);
+    ResetKivoBtn->setEnabled(true);
+    m_coloursChanged = BodyColor != ShellYellow || StripeColor != ShellBlack || HeadColor != ShellYellow;
+    UpdateSaveBtn();
+}
+
+void TKVDesignFrm::ShowButtonsClick(bool shown)
+{
+    PreviewScene().SetShowButtons(shown);
+    ApplyBtn->setEnabled(true);
+}
+
+void TKVDesignFrm::ResetKivoBtnClick()
+{
+    UndoBtn->setEnabled(m_drawing.CanUndo());
+    TileBtn->setEnabled(m_drawing.HasContent());
+    RemoveTexBtnClick();
+    BodyColor = ShellYellow;
+    StripeColor = ShellBlack;
+    HeadColor = ShellYellow;
+    TShellPreviewScene &scene = PreviewScene();
+    scene.SetPartColor(RobotBodyMaterial, BodyColor);
+    scene.SetPartColor(RobotStripeMaterial, StripeColor);
+    scene.SetPartColor(RobotHeadMaterial, HeadColor);
+    ApplyTextureBtn->setEnabled(m_drawing.HasContent());
+    RemoveTexBtn->setEnabled(false);
+    scene.ResetCamera();
+    m_drawingUnsaved = false;
+    ApplyBtn->setEnabled(false);
+    ResetKivoBtn->setEnabled(false);
+    m_textureApplied = false;
+    m_coloursChanged = false;
+    m_shellUnsaved = false;
+    SaveBtn->setEnabled(false);
+}
+
+void TKVDesignFrm::SaveBtnClick()
+{
+    QString error;
+    if (!SaveShellToGallery(UserGalleryFile(), &error))
+        showError(error);
+}
+
+std::unique_ptr<TKVColorScheme> TKVDesignFrm::MakeColorScheme() const
+{
+    auto shell = std::make_unique<TKVColorScheme>();
+    shell->BodyColor = BodyColor;
+    shell->StripeColor = StripeColor;
+    shell->HeadColor = HeadColor;
+    TShellPreviewScene &scene = GLViewer->previewScene();
+    shell->BodyTextured = scene.BodyTextured();
+    shell->StripesTextured = scene.StripesTextured();
+    if ((shell->BodyTextured || shell->StripesTextured) && !m_appliedTexture.isNull())
+        shell->SetTexture(m_appliedTexture);
+    shell->ShowButtons = scene.ButtonsShown();
+    return shell;
+}
+
+QImage TKVDesignFrm::MakeThumbnail()
+{
+    const QImage shot = GLViewer->Snapshot();
+    if (shot.isNull())
+        return QImage();
+    return LanczosResize(shot, 64, 64);
+}
+
+QString TKVDesignFrm::UserGalleryFile() const
+{
+    return m_folders.UserFolder + QStringLiteral("gallery/usergallery.ksg");
+}
+
+bool TKVDesignFrm::SaveShellToGallery(const QString &path, QString *error)
+{
+    try {
+        TKVGallery gallery;
+        // A gallery that cannot be read stops here: writing over it would
+        // lose every shell in it.
+        if (QFileInfo::exists(path))
+            gallery.LoadFromFile(path);
+        std::unique_ptr<TKVColorScheme> shell = MakeColorScheme();
+        const QImage thumbnail = MakeThumbnail();
+        if (!thumbnail.isNull())
+            shell->SetThumbnail(thumbnail);
+        gallery.Add(std::move(shell));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        gallery.SaveToFile(path);
+    } catch (const std::exception &e) {
+        if (error)
+            *error = QString::fromUtf8(e.what());
+        return false;
+    }
+    m_shellUnsaved = false;
+    SaveBtn->setEnabled(false);
+    return true;
+}
+
+// ---- pictures of the gallery panel
+
+void TKVDesignFrm::AddToDrawing(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return;
+    QImageReader reader(path);
+    const QImage picture = reader.read();
+    if (picture.isNull()) {
+        showError(tr("The picture %1 cannot be read: %2").arg(QFileInfo(path).fileName(), reader.errorString()));
+        return;
+    }
+    PushUndo();
+    m_drawing.SetPicture(picture);
+    pic->setPicture(&m_drawing.Picture());
+    m_drawingUnsaved = false;
+    UpdateToolStates();
+}
+
+void TKVDesignFrm::AddToKivo(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return;
+    QImageReader reader(path);
+    const QImage picture = reader.read();
+    if (picture.isNull()) {
+        showError(tr("The picture %1 cannot be read: %2").arg(QFileInfo(path).fileName(), reader.errorString()));
+        return;
+    }
+    LayPicture(picture.convertToFormat(QImage::Format_ARGB32));
+}
+
+void TKVDesignFrm::showError(const QString &message)
+{
+    QMessageBox::critical(this, windowTitle(), message, QMessageBox::Ok);
+}
