@@ -318,17 +318,42 @@
     <message>
         <location line="+31"/>
         <source>FILE, OUT.png and SIZE are required</source>
-        <translation>DATEI, AUSGABE.png und GRÖSSE fehlen</translation>
+        <translation>FILE, OUT.png und SIZE fehlen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>SIZE must be a number from 1 to %1</source>
-        <translation>GRÖSSE muss eine Zahl von 1 bis %1 sein</translation>
+        <translation>SIZE muss eine Zahl von 1 bis %1 sein</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>the file holds no mat</source>
         <translation>die Datei enthält keine Matte</translation>
+    </message>
+    <message>
+        <location filename="../src/tool/toolcheck.h" line="+13"/>
+        <source>check [--json] FILE...</source>
+        <translation>check [--json] FILE...</translation>
+    </message>
+    <message>
+        <location filename="../src/tool/toolinfo.h" line="+12"/>
+        <source>info FILE        print a mat set, program file, gallery, shell or picture library as JSON</source>
+        <translation>info FILE        gibt eine Mattendatei, Programmdatei, Galerie, Hülle oder Bildersammlung als JSON aus</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>resave IN OUT    write a Kivo file again in the newest layout (an older single shell becomes a one-shell gallery)</source>
+        <translation>resave IN OUT    schreibt eine Kivo-Datei im neuesten Format neu (eine ältere einzelne Hülle wird zu einer Galerie mit einer Hülle)</translation>
+    </message>
+    <message>
+        <location filename="../src/tool/toolrender.h" line="+10"/>
+        <source>render FILE --mat ID [--activity N] [--view 3d|top|eye] [--size WxH] [--content DIR] -o OUT.png</source>
+        <translation>render FILE --mat ID [--activity N] [--view 3d|top|eye] [--size WxH] [--content DIR] -o OUT.png</translation>
+    </message>
+    <message>
+        <location filename="../src/tool/toolthumbnail.h" line="+14"/>
+        <source>thumbnail FILE OUT.png SIZE</source>
+        <translation>thumbnail FILE OUT.png SIZE</translation>
     </message>
 </context>
 <context>
@@ -1695,7 +1720,7 @@ E-Mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+4"/>
         <source>Use current view for perspective view </source>
-        <translation>Diese Ansicht als 3D-Ansicht nehmen</translation>
+        <translation>Diese Ansicht als 3D-Ansicht nehmen </translation>
     </message>
     <message>
         <location line="+1"/>

@@ -161,7 +161,7 @@ int runCheckCommand(const QStringList &args, QTextStream &out, QTextStream &err)
             json = true;
         } else if (options && arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
             err << "kivo-tool check: " << Text::tr("unknown option") << " '" << arg << "'\n"
-                << Text::tr("usage:") << " kivo-tool " << CheckUsage << "\n";
+                << Text::tr("usage:") << " kivo-tool " << Text::tr(CheckUsage) << "\n";
             err.flush();
             return 2;
         } else {
@@ -169,7 +169,7 @@ int runCheckCommand(const QStringList &args, QTextStream &out, QTextStream &err)
         }
     }
     if (files.isEmpty()) {
-        err << Text::tr("usage:") << " kivo-tool " << CheckUsage << "\n";
+        err << Text::tr("usage:") << " kivo-tool " << Text::tr(CheckUsage) << "\n";
         err.flush();
         return 2;
     }

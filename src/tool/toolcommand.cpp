@@ -32,7 +32,7 @@ void printUsage(QTextStream &err)
 {
     err << Text::tr("usage:") << "\n";
     for (const TToolCommand &c : commands)
-        err << "  kivo-tool " << c.usage << "\n";
+        err << "  kivo-tool " << Text::tr(c.usage) << "\n";
     err.flush();
 }
 

@@ -281,7 +281,7 @@ void resave(const QString &in, const QString &out)
 
 int usage(QTextStream &err, const char *line)
 {
-    err << Text::tr("usage:") << " kivo-tool " << line << "\n";
+    err << Text::tr("usage:") << " kivo-tool " << Text::tr(line) << "\n";
     err.flush();
     return 2;
 }

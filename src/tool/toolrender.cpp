@@ -28,7 +28,7 @@ int usage(QTextStream &err, const QString &why)
 {
     if (!why.isEmpty())
         err << "kivo-tool render: " << why << "\n";
-    err << Text::tr("usage:") << " kivo-tool " << RenderUsage << "\n";
+    err << Text::tr("usage:") << " kivo-tool " << Text::tr(RenderUsage) << "\n";
     err.flush();
     return 2;
 }

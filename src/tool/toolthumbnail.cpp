@@ -33,7 +33,7 @@ struct Text
 
 int usage(QTextStream &err, const QString &why)
 {
-    err << "kivo-tool thumbnail: " << why << "\n" << Text::tr("usage:") << " kivo-tool " << ThumbnailUsage << "\n";
+    err << "kivo-tool thumbnail: " << why << "\n" << Text::tr("usage:") << " kivo-tool " << Text::tr(ThumbnailUsage) << "\n";
     err.flush();
     return 2;
 }

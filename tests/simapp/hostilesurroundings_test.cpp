@@ -50,6 +50,8 @@ QProcessEnvironment homeIn(const QString &home)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("HOME"), home);
+    // The messages read below are the English ones, whatever the machine speaks.
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
     for (const char *v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_DOCUMENTS_DIR"})
         env.remove(QString::fromLatin1(v));
     return env;
@@ -99,6 +101,22 @@ TEST(HostileSurroundings, NoOpenGLIsSaidAndTheProgramLeavesCleanly)
         EXPECT_EQ(run.code, 1) << run.err.toStdString();
         EXPECT_TRUE(run.err.contains("no OpenGL")) << run.err.toStdString();
     }
+}
+
+// The program's own start, with the system's language German: the message it
+// prints comes from the German translation beside it.
+TEST(HostileSurroundings, TheNoOpenGLMessageSpeaksTheSystemsLanguage)
+{
+    QTemporaryDir dir;
+    QProcessEnvironment env = homeIn(dir.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    const TRun run = runKivo1(env);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.code, 1) << run.err.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(run.err).contains(QStringLiteral("Der Grafiktreiber bietet kein OpenGL")))
+        << run.err.toStdString();
 }
 
 TEST(HostileSurroundings, NoContentAndAbsurdSettingsGiveAnEmptyButWorkingWindow)
