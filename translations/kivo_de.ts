@@ -1230,7 +1230,7 @@ E-Mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+12"/>
         <source>OpenGL vendor :</source>
-        <translation>OpenGL-Hersteller:</translation>
+        <translation>Hersteller:</translation>
     </message>
     <message>
         <location line="+0"/>
