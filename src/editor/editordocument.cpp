@@ -176,7 +176,8 @@ TKVMat *TKVEditorDocument::AddNewMat(std::unique_ptr<TKVMat> mat, const QImage &
     QDir().mkpath(QFileInfo(path).path());
     QSaveFile file(path);
     if (picture.isNull() || !file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit())
-        throw EWriteError(Text::tr("The mat picture could not be saved: ") + QDir::toNativeSeparators(path));
+        throw EWriteError(Text::tr("The mat picture could not be saved: ")
+                          + QDir::toNativeSeparators(path));
     m_mats.push_back(std::move(mat));
     m_modified = true;
     return m_mats.back().get();
@@ -323,11 +324,13 @@ QString TKVEditorDocument::TakeSoundFile(const QString &chosenPath) const
     const QString part = target + QStringLiteral(".part");
     QFile::remove(part);
     if (!QFile::copy(chosenPath, part))
-        throw EWriteError(Text::tr("The sound file could not be copied: ") + QDir::toNativeSeparators(chosenPath));
+        throw EWriteError(Text::tr("The sound file could not be copied: ")
+                          + QDir::toNativeSeparators(chosenPath));
     QFile::remove(target);
     if (!QFile::rename(part, target)) {
         QFile::remove(part);
-        throw EWriteError(Text::tr("The sound file could not be copied: ") + QDir::toNativeSeparators(target));
+        throw EWriteError(Text::tr("The sound file could not be copied: ")
+                          + QDir::toNativeSeparators(target));
     }
     return name;
 }

@@ -15,8 +15,9 @@ struct Text
 
 QString title()
 {
-    return QApplication::applicationDisplayName().isEmpty() ? Text::tr("Kivo mat editor")
-                                                            : QApplication::applicationDisplayName();
+    return QApplication::applicationDisplayName().isEmpty()
+               ? Text::tr("Kivo mat editor")
+               : QApplication::applicationDisplayName();
 }
 } // namespace
 
@@ -85,8 +86,8 @@ QString TKVEditorMessageBoxes::chooseMatSetToSave()
 
 QString TKVEditorMessageBoxes::chooseSoundFile()
 {
-    return QFileDialog::getOpenFileName(m_parent, Text::tr("Add a pre-recorded sound file"), QString(),
-                                        SoundFilter());
+    return QFileDialog::getOpenFileName(m_parent, Text::tr("Add a pre-recorded sound file"),
+                                        QString(), SoundFilter());
 }
 
 std::optional<QString> TKVEditorMessageBoxes::askText(const QString &title, const QString &prompt)

@@ -126,7 +126,8 @@ struct TWmaWriter::TState
             packet->stream_index = stream->index;
             const int written = av_interleaved_write_frame(format, packet);
             if (written < 0)
-                return fail(file->errorString().isEmpty() ? Text::tr("writing failed") : file->errorString(),
+                return fail(file->errorString().isEmpty() ? Text::tr("writing failed")
+                                                          : file->errorString(),
                             file->errorString().isEmpty() ? written : 0);
         }
     }
@@ -284,7 +285,8 @@ bool TWmaWriter::finish()
     if (ok) {
         avio_flush(s.io);
         if (s.io->error < 0)
-            ok = s.fail(s.file->errorString().isEmpty() ? Text::tr("writing failed") : s.file->errorString());
+            ok = s.fail(s.file->errorString().isEmpty() ? Text::tr("writing failed")
+                                                        : s.file->errorString());
     }
     s.release();
     if (ok && !s.file->commit())

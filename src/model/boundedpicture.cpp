@@ -123,8 +123,9 @@ void TPictureBudget::take(qint64 bytes)
 void TPictureBudget::check(qint64 bytes) const
 {
     if (bytes > m_left)
-        throw EBadFile(Text::tr("The pictures stored in this file would need more memory than a file "
-                          "of its size can reasonably hold"));
+        throw EBadFile(
+            Text::tr("The pictures stored in this file would need more memory than a file "
+                     "of its size can reasonably hold"));
 }
 
 void CheckPictureSize(qint64 width, qint64 height, TPictureKind kind)

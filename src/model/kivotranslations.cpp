@@ -72,13 +72,15 @@ QStringList AvailableTranslations(const QString &folder)
 {
     QStringList languages;
     const QString prefix = QLatin1String(ProgramCatalogue);
-    const QStringList files = QDir(folder).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
+    const QStringList files
+        = QDir(folder).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
     for (const QString &file : files)
         languages << file.mid(prefix.size(), file.size() - prefix.size() - 3);
     return languages;
 }
 
-QString InstallTranslations(QCoreApplication &app, const QStringList &uiLanguages, const QString &folder)
+QString
+InstallTranslations(QCoreApplication &app, const QStringList &uiLanguages, const QString &folder)
 {
     const QString language = ChooseTranslation(uiLanguages, AvailableTranslations(folder));
     if (language.isEmpty())
@@ -95,7 +97,8 @@ QString InstallTranslations(QCoreApplication &app, const QStringList &uiLanguage
 
 void RemoveTranslations(QCoreApplication &app)
 {
-    const auto translators = app.findChildren<QTranslator *>(QLatin1String(InstalledMark), Qt::FindDirectChildrenOnly);
+    const auto translators
+        = app.findChildren<QTranslator *>(QLatin1String(InstalledMark), Qt::FindDirectChildrenOnly);
     for (QTranslator *translator : translators) {
         QCoreApplication::removeTranslator(translator);
         delete translator;

@@ -106,12 +106,14 @@ QString FileErrorDetail(const std::exception &error)
 
 QString FileOpenErrorText(const QString &path, const QString &detail)
 {
-    const QString first = Text::tr("The file \"%1\" could not be opened.").arg(QDir::toNativeSeparators(path));
+    const QString first
+        = Text::tr("The file \"%1\" could not be opened.").arg(QDir::toNativeSeparators(path));
     return detail.isEmpty() ? first : first + QLatin1Char('\n') + detail;
 }
 
 QString FileSaveErrorText(const QString &path, const QString &detail)
 {
-    const QString first = Text::tr("The file \"%1\" could not be saved.").arg(QDir::toNativeSeparators(path));
+    const QString first
+        = Text::tr("The file \"%1\" could not be saved.").arg(QDir::toNativeSeparators(path));
     return detail.isEmpty() ? first : first + QLatin1Char('\n') + detail;
 }

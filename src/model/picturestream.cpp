@@ -80,7 +80,7 @@ QImage readPictureStream(const QByteArray &bytes, TPictureKind kind, TPictureBud
     const qint64 available = bytes.size() - pixelStart;
     if (width > 0 && height > available / (width * 4))
         throw EBadFile(Text::tr("A stored picture of %1 x %2 pixels needs more bytes than the %3 "
-                          "that are stored")
+                                "that are stored")
                            .arg(width)
                            .arg(height)
                            .arg(available));

@@ -318,7 +318,8 @@ void BuildLibrary(TKVLibrary &library, TMaterialLibrary &materials, const TLibra
     for (int i = 0; i < 13; ++i) {
         const QString name = QString::fromLatin1(street[i].name);
         if (auto model = make.texturedModel(name))
-            make.add(3200 + i, CategoryBusyStreet, std::move(model), name, Text::tr(street[i].caption));
+            make.add(3200 + i, CategoryBusyStreet, std::move(model), name,
+                     Text::tr(street[i].caption));
     }
 
     // Buildings, each at its own scale.
@@ -340,7 +341,8 @@ void BuildLibrary(TKVLibrary &library, TMaterialLibrary &materials, const TLibra
         const QString name = QString::fromLatin1(buildings[i].name);
         if (auto model = make.texturedModel(name)) {
             model->setScale(buildings[i].scale);
-            make.add(3300 + i, CategoryBuildings, std::move(model), name, Text::tr(buildings[i].caption));
+            make.add(3300 + i, CategoryBuildings, std::move(model), name,
+                     Text::tr(buildings[i].caption));
         }
     }
 }

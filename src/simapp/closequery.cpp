@@ -91,7 +91,8 @@ TExitChoice TKVExitPrompts::ShowExitDialog(bool fileRowWanted, const TKVDesigner
 TKVAnswer TKVExitPrompts::AskSaveWork()
 {
     const auto button = QMessageBox::information(
-        m_parent, QGuiApplication::applicationDisplayName(), Text::tr("Do you want to save your work?"),
+        m_parent, QGuiApplication::applicationDisplayName(),
+        Text::tr("Do you want to save your work?"),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::NoButton);
     if (button == QMessageBox::Yes)
         return TKVAnswer::Yes;

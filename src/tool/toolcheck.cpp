@@ -19,7 +19,6 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(KivoTool)
 };
 
-
 QString kindName(int kind)
 {
     switch (kind) {
@@ -84,8 +83,9 @@ void writeJson(QTextStream &out, const std::vector<TCheckResult> &results)
 
 void writeTable(QTextStream &out, const std::vector<TCheckResult> &results)
 {
-    const QStringList header{Text::tr("File"),     Text::tr("Mat (ID)"), Text::tr("Activity"),   Text::tr("Kind"),
-                             Text::tr("Commands"), Text::tr("Result"),   Text::tr("Stored Done")};
+    const QStringList header{Text::tr("File"),       Text::tr("Mat (ID)"), Text::tr("Activity"),
+                             Text::tr("Kind"),       Text::tr("Commands"), Text::tr("Result"),
+                             Text::tr("Stored Done")};
     std::vector<QStringList> rows;
     rows.push_back(header);
     int passed = 0;

@@ -151,7 +151,9 @@ int runRenderCommand(const QStringList &args, QTextStream &out, QTextStream &err
     }
     if (a.activity) {
         if (*a.activity >= mat->ActivityCount()) {
-            err << a.file << ": " << Text::tr("mat %1 has %n activities", nullptr, mat->ActivityCount()).arg(a.matID) << "\n";
+            err << a.file << ": "
+                << Text::tr("mat %1 has %n activities", nullptr, mat->ActivityCount()).arg(a.matID)
+                << "\n";
             err.flush();
             return 1;
         }

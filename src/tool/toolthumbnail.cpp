@@ -33,7 +33,8 @@ struct Text
 
 int usage(QTextStream &err, const QString &why)
 {
-    err << "kivo-tool thumbnail: " << why << "\n" << Text::tr("usage:") << " kivo-tool " << Text::tr(ThumbnailUsage) << "\n";
+    err << "kivo-tool thumbnail: " << why << "\n"
+        << Text::tr("usage:") << " kivo-tool " << Text::tr(ThumbnailUsage) << "\n";
     err.flush();
     return 2;
 }
@@ -143,7 +144,8 @@ int runThumbnailCommand(const QStringList &args, QTextStream &out, QTextStream &
 
     QSaveFile saved(output);
     if (!saved.open(QIODevice::WriteOnly) || !thumbnail.save(&saved, "PNG") || !saved.commit()) {
-        err << "kivo-tool: " << output << ": " << Text::tr("cannot be written") << ": " << saved.errorString() << "\n";
+        err << "kivo-tool: " << output << ": " << Text::tr("cannot be written") << ": "
+            << saved.errorString() << "\n";
         err.flush();
         return 1;
     }

@@ -4,17 +4,17 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QIconEngine>
-#include <QStyle>
-#include <QStyleOption>
 #include <QFont>
 #include <QFontMetrics>
 #include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QPixmap>
 #include <QPolygonF>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <array>
 #include <cmath>
@@ -789,7 +789,8 @@ QIcon TKivoIcons::CommandIcon(int code, int size) const
 namespace {
 
 // A banner with `words` in the middle, drawn as large as fits.
-QImage drawnBanner(const QString &words, const QColor &fill, const QColor &border, const QColor &ink)
+QImage
+drawnBanner(const QString &words, const QColor &fill, const QColor &border, const QColor &ink)
 {
     QImage image(346, 96, QImage::Format_ARGB32);
     image.fill(Qt::transparent);

@@ -115,7 +115,8 @@ TEST(HostileSurroundings, TheNoOpenGLMessageSpeaksTheSystemsLanguage)
     const TRun run = runKivo1(env);
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.code, 1) << run.err.toStdString();
-    EXPECT_TRUE(QString::fromUtf8(run.err).contains(QStringLiteral("Der Grafiktreiber bietet kein OpenGL")))
+    EXPECT_TRUE(
+        QString::fromUtf8(run.err).contains(QStringLiteral("Der Grafiktreiber bietet kein OpenGL")))
         << run.err.toStdString();
 }
 

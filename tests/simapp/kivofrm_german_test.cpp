@@ -47,7 +47,8 @@ protected:
         options.Base.CommonDataFolder = dir.filePath(QStringLiteral("common"));
         options.AllowWhatsNew = false;
         const QString ini = dir.filePath(QStringLiteral("settings.ini"));
-        options.OpenSettings = [ini]() { return std::make_unique<QSettings>(ini, QSettings::IniFormat); };
+        options.OpenSettings
+            = [ini]() { return std::make_unique<QSettings>(ini, QSettings::IniFormat); };
         options.Questions = &questions;
         frm = std::make_unique<TKivoFrm>(options);
         frm->resize(1152, 811);
@@ -77,8 +78,8 @@ TEST_F(GermanKivoFrmTest, MenusAreGermanAndOpenAsTheUserClicksThem)
 {
     auto *bar = frm->findChild<QMenuBar *>();
     ASSERT_TRUE(bar);
-    EXPECT_EQ(plainTexts(bar->actions()),
-              (QStringList{"&Datei", "&Bearbeiten", "&Optionen", "&Werkzeugleisten", "&Matte", "&Hilfe"}));
+    EXPECT_EQ(plainTexts(bar->actions()), (QStringList{"&Datei", "&Bearbeiten", "&Optionen",
+                                                       "&Werkzeugleisten", "&Matte", "&Hilfe"}));
 
     // The file menu, opened by a click on its German title.
     QMenu *file = bar->actions().first()->menu();
@@ -86,15 +87,17 @@ TEST_F(GermanKivoFrmTest, MenusAreGermanAndOpenAsTheUserClicksThem)
     ui::click(bar, bar->actionGeometry(bar->actions().first()).center());
     ASSERT_TRUE(QTest::qWaitFor([&]() { return file->isVisible(); }, 5000));
     const QStringList entries = plainTexts(file->actions());
-    for (const char *entry : {"Neu", "Zuletzt geöffnet", "Öffnen", "Speichern unter", "Speichern", "Drucken...",
-                              "Beenden"})
-        EXPECT_TRUE(entries.contains(QString::fromUtf8(entry))) << entry << " in " << entries.join(", ").toStdString();
+    for (const char *entry : {"Neu", "Zuletzt geöffnet", "Öffnen", "Speichern unter", "Speichern",
+                              "Drucken...", "Beenden"})
+        EXPECT_TRUE(entries.contains(QString::fromUtf8(entry)))
+            << entry << " in " << entries.join(", ").toStdString();
     // Every entry of the menu is shown whole: the menu is as wide as its longest text.
     for (QAction *a : file->actions()) {
         if (a->isSeparator())
             continue;
         const QRect place = file->actionGeometry(a);
-        EXPECT_GE(place.width(), file->fontMetrics().horizontalAdvance(QString(a->text()).remove('&')))
+        EXPECT_GE(place.width(),
+                  file->fontMetrics().horizontalAdvance(QString(a->text()).remove('&')))
             << a->text().toStdString();
     }
     QTest::keyClick(file, Qt::Key_Escape);
@@ -106,7 +109,8 @@ TEST_F(GermanKivoFrmTest, GermanWordsFitTheScoreAndTheIndexTabs)
     // The score label keeps room for the longest German score.
     auto *score = frm->findChild<QLabel *>(QStringLiteral("ScoreLabel"));
     ASSERT_TRUE(score);
-    EXPECT_GE(score->minimumWidth(), score->fontMetrics().horizontalAdvance(QStringLiteral("Punkte: 88/88")));
+    EXPECT_GE(score->minimumWidth(),
+              score->fontMetrics().horizontalAdvance(QStringLiteral("Punkte: 88/88")));
 
     // The index panel's tabs each show their whole German name.
     QApplication::processEvents();

@@ -202,10 +202,12 @@ TEST(ToolProcess, SpeaksTheUsersLanguageAndWritesTheSameJson)
     EXPECT_TRUE(german.err.startsWith("kivo-tool: unbekannter Befehl 'frobnicate'\nAufruf:\n"))
         << german.err.toStdString();
     const TRun english = runTool({QStringLiteral("frobnicate")});
-    EXPECT_TRUE(english.err.startsWith("kivo-tool: unknown command 'frobnicate'\nusage:\n")) << english.err.toStdString();
+    EXPECT_TRUE(english.err.startsWith("kivo-tool: unknown command 'frobnicate'\nusage:\n"))
+        << english.err.toStdString();
 
     // What the tool writes for other programs to read is the same in every language.
-    const QStringList info{QStringLiteral("info"), QStringLiteral(KIVO_SOURCE_DIR "/content/mats/default.kvm")};
+    const QStringList info{QStringLiteral("info"),
+                           QStringLiteral(KIVO_SOURCE_DIR "/content/mats/default.kvm")};
     const TRun germanInfo = runTool(info, QStringLiteral("de"));
     const TRun englishInfo = runTool(info);
     ASSERT_EQ(englishInfo.code, 0) << englishInfo.err.toStdString();

@@ -29,13 +29,15 @@ TEST(KivoTranslations, TheFirstWantedLanguageWithATranslationWinsUnlessEnglishCo
         {{"de-DE"}, {}, ""},
     };
     for (const TCase &c : cases)
-        EXPECT_EQ(ChooseTranslation(c.wanted, c.available), c.chosen) << c.wanted.join(',').toStdString();
+        EXPECT_EQ(ChooseTranslation(c.wanted, c.available), c.chosen)
+            << c.wanted.join(',').toStdString();
 }
 
 TEST(KivoTranslations, GermanReachesTheProgramsTextsAndQtsOwn)
 {
     const QString folder = QStringLiteral(KIVO_BIN_DIR "/translations");
-    ASSERT_TRUE(AvailableTranslations(folder).contains(QStringLiteral("de"))) << "the build compiles kivo_de.qm";
+    ASSERT_TRUE(AvailableTranslations(folder).contains(QStringLiteral("de")))
+        << "the build compiles kivo_de.qm";
     QCoreApplication &app = *QCoreApplication::instance();
 
     EXPECT_EQ(InstallTranslations(app, {"de-DE", "de"}, folder), QStringLiteral("de"));

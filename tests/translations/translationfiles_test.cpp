@@ -137,8 +137,9 @@ QByteArray readAll(const QString &path)
 
 QByteArray tsWith(const QString &message)
 {
-    return QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><!DOCTYPE TS><TS version=\"2.1\" "
-                             "language=\"de_DE\"><context><name>C</name>")
+    return QByteArrayLiteral(
+               "<?xml version=\"1.0\" encoding=\"utf-8\"?><!DOCTYPE TS><TS version=\"2.1\" "
+               "language=\"de_DE\"><context><name>C</name>")
            + message.toUtf8() + QByteArrayLiteral("</context></TS>");
 }
 
@@ -160,8 +161,8 @@ TEST(TranslationFiles, EveryTextOfTheSourcesHasAFinishedTranslation)
         QProcess lupdate;
         lupdate.setWorkingDirectory(QStringLiteral(KIVO_SOURCE_DIR));
         lupdate.start(QStringLiteral(KIVO_LUPDATE),
-                      {QStringLiteral("-silent"), QStringLiteral("-no-obsolete"), QStringLiteral("src"),
-                       QStringLiteral("apps"), QStringLiteral("-ts"), copy});
+                      {QStringLiteral("-silent"), QStringLiteral("-no-obsolete"),
+                       QStringLiteral("src"), QStringLiteral("apps"), QStringLiteral("-ts"), copy});
         ASSERT_TRUE(lupdate.waitForFinished(120000));
         ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
 
@@ -170,9 +171,10 @@ TEST(TranslationFiles, EveryTextOfTheSourcesHasAFinishedTranslation)
         ASSERT_TRUE(error.isEmpty()) << error.toStdString();
         ASSERT_GT(messages.size(), 400u) << "lupdate found the programs' texts";
         const QStringList found = faults(messages);
-        EXPECT_TRUE(found.isEmpty()) << found.size() << " text(s) to translate (run the kivo_lupdate target, then "
-                                     << "translate them in Qt Linguist):\n"
-                                     << found.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(found.isEmpty())
+            << found.size() << " text(s) to translate (run the kivo_lupdate target, then "
+            << "translate them in Qt Linguist):\n"
+            << found.join(QLatin1Char('\n')).toStdString();
     }
 }
 
@@ -186,27 +188,41 @@ TEST(TranslationFiles, TheCheckFindsWhatATranslationLoses)
     };
     const TCase cases[] = {
         {"<message><source>Open</source><translation>Öffnen</translation></message>", false},
-        {"<message><source>Open</source><translation type=\"unfinished\"></translation></message>", true},
-        {"<message><source>Open</source><translation type=\"unfinished\">Öffnen</translation></message>", true},
+        {"<message><source>Open</source><translation type=\"unfinished\"></translation></message>",
+         true},
+        {"<message><source>Open</source><translation "
+         "type=\"unfinished\">Öffnen</translation></message>",
+         true},
         {"<message><source>Activity %1</source><translation>Aufgabe</translation></message>", true},
         {"<message><source>%1 of %2</source><translation>%2 von %1</translation></message>", false},
-        {"<message><source>Command %d of %d</source><translation>Befehl %d</translation></message>", true},
+        {"<message><source>Command %d of %d</source><translation>Befehl %d</translation></message>",
+         true},
         {"<message><source>&amp;File</source><translation>Datei</translation></message>", true},
-        {"<message><source>&amp;File</source><translation>&amp;Datei</translation></message>", false},
-        {"<message><source>Tom &amp;&amp; Jerry</source><translation>Tom &amp;&amp; Jerry</translation></message>", false},
-        {"<message><source>&lt;b&gt;Hi&lt;/b&gt;</source><translation>Hallo</translation></message>", true},
+        {"<message><source>&amp;File</source><translation>&amp;Datei</translation></message>",
+         false},
+        {"<message><source>Tom &amp;&amp; Jerry</source><translation>Tom &amp;&amp; "
+         "Jerry</translation></message>",
+         false},
+        {"<message><source>&lt;b&gt;Hi&lt;/b&gt;</source><translation>Hallo</translation></"
+         "message>",
+         true},
         {"<message><source>Delete </source><translation>Löschen</translation></message>", true},
-        {"<message><source>Two\nlines</source><translation>Eine Zeile</translation></message>", true},
-        {"<message numerus=\"yes\"><source>%n mats</source><translation><numerusform>%n Matte</numerusform>"
+        {"<message><source>Two\nlines</source><translation>Eine Zeile</translation></message>",
+         true},
+        {"<message numerus=\"yes\"><source>%n mats</source><translation><numerusform>%n "
+         "Matte</numerusform>"
          "<numerusform>%n Matten</numerusform></translation></message>",
          false},
-        {"<message numerus=\"yes\"><source>%n mats</source><translation><numerusform>%n Matte</numerusform>"
+        {"<message numerus=\"yes\"><source>%n mats</source><translation><numerusform>%n "
+         "Matte</numerusform>"
          "</translation></message>",
          true},
-        {"<message numerus=\"yes\"><source>%n mats</source><translation><numerusform>eine Matte</numerusform>"
+        {"<message numerus=\"yes\"><source>%n mats</source><translation><numerusform>eine "
+         "Matte</numerusform>"
          "<numerusform>%n Matten</numerusform></translation></message>",
          true},
-        {"<message><source>Gone</source><translation type=\"vanished\"></translation></message>", false},
+        {"<message><source>Gone</source><translation type=\"vanished\"></translation></message>",
+         false},
     };
     for (const TCase &c : cases) {
         QString error;

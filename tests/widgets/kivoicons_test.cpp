@@ -153,7 +153,8 @@ TEST(KivoIcons, RewardBannersSpeakTheLoadedLanguageAndKeepTheirWordsWhole)
 {
     const QString images = ShippedImagesFolder(QStringLiteral(KIVO_SOURCE_DIR "/content/"));
     const TKivoIcons shipped(images);
-    const QImage englishTryAgain = QImage(images + QStringLiteral("tryagain.png")).convertToFormat(QImage::Format_ARGB32);
+    const QImage englishTryAgain
+        = QImage(images + QStringLiteral("tryagain.png")).convertToFormat(QImage::Format_ARGB32);
     ASSERT_FALSE(englishTryAgain.isNull());
     EXPECT_EQ(shipped.TryAgainPicture().convertToFormat(QImage::Format_ARGB32), englishTryAgain);
 
@@ -164,7 +165,8 @@ TEST(KivoIcons, RewardBannersSpeakTheLoadedLanguageAndKeepTheirWordsWhole)
     {
         QImage banner;
         QRgb ink;
-    } cases[] = {{shipped.TryAgainPicture(), qRgb(30, 90, 170)}, {shipped.RewardPicture(), qRgb(200, 40, 40)}};
+    } cases[] = {{shipped.TryAgainPicture(), qRgb(30, 90, 170)},
+                 {shipped.RewardPicture(), qRgb(200, 40, 40)}};
     RemoveTranslations(*QCoreApplication::instance());
     for (const auto &c : cases) {
         const QImage banner = c.banner.convertToFormat(QImage::Format_ARGB32);
@@ -175,7 +177,8 @@ TEST(KivoIcons, RewardBannersSpeakTheLoadedLanguageAndKeepTheirWordsWhole)
             for (int x = 0; x < banner.width(); ++x) {
                 const QRgb p = banner.pixel(x, y);
                 const bool letter = qAlpha(p) > 200 && qAbs(qRed(p) - qRed(c.ink)) < 6
-                                    && qAbs(qGreen(p) - qGreen(c.ink)) < 6 && qAbs(qBlue(p) - qBlue(c.ink)) < 6;
+                                    && qAbs(qGreen(p) - qGreen(c.ink)) < 6
+                                    && qAbs(qBlue(p) - qBlue(c.ink)) < 6;
                 if (letter)
                     ++((x < 14 || x >= banner.width() - 14) ? edges : middle);
             }

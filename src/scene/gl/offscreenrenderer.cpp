@@ -62,7 +62,8 @@ TOffscreenRenderer::TOffscreenRenderer()
         return;
     }
     if (!d->context.makeCurrent(&d->surface)) {
-        d->error = QCoreApplication::translate("MatRender", "Cannot make the OpenGL context current");
+        d->error
+            = QCoreApplication::translate("MatRender", "Cannot make the OpenGL context current");
         return;
     }
     d->valid = d->renderer.initialize();
