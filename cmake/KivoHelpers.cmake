@@ -19,10 +19,10 @@ function(kivo_add_library name)
 endfunction()
 
 # kivo_add_test(name DIR dir LIBS ... [GUI] [WIDGETS])
-# One test program per test folder. A GUI program needs the X server the test
-# command starts (GL needs one): it is listed only when the tests run, never at
-# build time, and Qt's test events go through the window system as a user's
-# do. The others run on the offscreen platform.
+# One test program per test folder. A GUI program needs an X server (GL needs
+# one): it is listed only when the tests run, never at build time, each of its
+# processes starts its own X and sound servers, and Qt's test events go
+# through the window system as a user's do. The others run on the offscreen platform.
 function(kivo_add_test name)
     cmake_parse_arguments(ARG "GUI;WIDGETS" "DIR" "LIBS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp ${ARG_DIR}/*.h)
@@ -47,26 +47,17 @@ function(kivo_add_test name)
         target_compile_definitions(${name} PRIVATE QTEST_QPA_MOUSE_HANDLING)
         target_link_libraries(${name} PRIVATE Qt6::Test)
         set(platform xcb)
+        # Each test process gets an X server and a sound server of its own
+        # (the script says why):
+        # discovery and every test run through it.
+        set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+            "bash;${CMAKE_SOURCE_DIR}/tests/own-session.sh")
     else()
         set(platform offscreen)
     endif()
-    # A real drag and drop goes through the X server: the pointer is grabbed
-    # and the drop lands on whatever window lies under it on the one shared
-    # screen, so another test program's window there takes the drop. Tests
-    # that need that carry "AloneOnScreen" in their names and run with no
-    # other test beside them.
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-        TEST_FILTER "-*AloneOnScreen*"
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${platform}"
         DISCOVERY_TIMEOUT 60)
-    if(ARG_GUI)
-        gtest_discover_tests(${name}
-            DISCOVERY_MODE PRE_TEST
-            WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-            TEST_FILTER "*AloneOnScreen*"
-            PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${platform}" RUN_SERIAL TRUE
-            DISCOVERY_TIMEOUT 60)
-    endif()
 endfunction()

@@ -15,6 +15,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly gstreamer1.0-libav
   pulseaudio pulseaudio-utils
   fonts-dejavu-core fonts-comic-neue imagemagick
+  fonts-liberation2 poppler-utils
   qt6-svg-dev
   desktop-file-utils appstream lintian libxml2-utils dpkg-dev file shared-mime-info
 )

@@ -33,7 +33,9 @@ cd "$build"
 # a client that is just then setting up its connection: with ctest starting
 # test programs two at a time, one starting as the other ends was refused
 # ("could not connect to display"). -noreset keeps one server state for the
-# whole run. A failed test is not run again: a rerun would hide real
+# whole run. The window tests start an X server and a sound server of their
+# own per process (tests/own-session.sh); these serve the programs the smoke
+# and desktop checks start. A failed test is not run again: a rerun would hide real
 # intermittent faults.
 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
   ctest --output-on-failure --timeout 600 -j "${KIVO_TEST_JOBS:-2}"

@@ -29,7 +29,7 @@
         <translation>Ein gespeichertes Bild kann nicht gelesen werden</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>The pictures stored in this file would need more memory than a file of its size can reasonably hold</source>
         <translation>Die Bilder in dieser Datei bräuchten mehr Speicher, als eine Datei dieser Größe sinnvoll enthalten kann</translation>
     </message>
@@ -52,20 +52,28 @@
         <translation>%1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+58"/>
         <source>The file &quot;%1&quot; could not be opened.</source>
         <translation>Die Datei „%1“ konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The file &quot;%1&quot; could not be saved.</source>
         <translation>Die Datei „%1“ konnte nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
+    <name>KivoPrint</name>
+    <message>
+        <location filename="../src/raster/printpages.cpp" line="+198"/>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
     <name>KivoTool</name>
     <message>
-        <location filename="../src/tool/toolcheck.cpp" line="+27"/>
+        <location filename="../src/tool/toolcheck.cpp" line="+26"/>
         <source>sequence</source>
         <translation>Reihenfolge</translation>
     </message>
@@ -94,8 +102,9 @@
         <location line="+15"/>
         <location filename="../src/tool/toolinfo.cpp" line="+161"/>
         <location line="+86"/>
+        <location filename="../src/tool/toolprint.cpp" line="+154"/>
         <location filename="../src/tool/toolrender.cpp" line="+128"/>
-        <location filename="../src/tool/toolthumbnail.cpp" line="+120"/>
+        <location filename="../src/tool/toolthumbnail.cpp" line="+121"/>
         <source>Not a valid Kivo mat file</source>
         <translation>Keine gültige Kivo-Mattendatei</translation>
     </message>
@@ -120,12 +129,12 @@
         <translation>Aufgabe</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Kind</source>
         <translation>Art</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Commands</source>
         <translation>Befehle</translation>
     </message>
@@ -135,7 +144,7 @@
         <translation>Ergebnis</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Stored Done</source>
         <translation>Gespeichert erledigt</translation>
     </message>
@@ -185,8 +194,9 @@
     <message>
         <location line="+1"/>
         <location line="+8"/>
-        <location filename="../src/tool/toolcommand.cpp" line="+33"/>
+        <location filename="../src/tool/toolcommand.cpp" line="+35"/>
         <location filename="../src/tool/toolinfo.cpp" line="+37"/>
+        <location filename="../src/tool/toolprint.cpp" line="-88"/>
         <location filename="../src/tool/toolrender.cpp" line="-97"/>
         <location filename="../src/tool/toolthumbnail.cpp" line="-84"/>
         <source>usage:</source>
@@ -199,6 +209,8 @@
     </message>
     <message>
         <location line="+16"/>
+        <location filename="../src/tool/toolprint.cpp" line="+164"/>
+        <location line="+111"/>
         <source>cannot be written: %1</source>
         <translation>kann nicht geschrieben werden: %1</translation>
     </message>
@@ -214,17 +226,19 @@
         <translation>Keine Kivo-Datei</translation>
     </message>
     <message>
+        <location filename="../src/tool/toolprint.cpp" line="-251"/>
         <location filename="../src/tool/toolrender.cpp" line="+32"/>
         <source>--mat needs a mat ID</source>
         <translation>--mat braucht eine Matten-ID</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location filename="../src/tool/toolrender.cpp" line="+6"/>
         <source>--activity needs an activity number (-1 for none)</source>
         <translation>--activity braucht eine Aufgabennummer (-1 für keine)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/tool/toolrender.cpp" line="+4"/>
         <location line="+8"/>
         <source>--view needs 3d, top or eye</source>
         <translation>--view braucht 3d, top oder eye</translation>
@@ -235,53 +249,103 @@
         <translation>--size braucht BREITExHÖHE, jeweils 16 bis 4096</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/tool/toolprint.cpp" line="+20"/>
+        <location filename="../src/tool/toolrender.cpp" line="+4"/>
         <source>--content needs a folder</source>
         <translation>--content braucht einen Ordner</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../src/tool/toolrender.cpp" line="+3"/>
         <source>-o needs an output file</source>
         <translation>-o braucht eine Ausgabedatei</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../src/tool/toolrender.cpp" line="+2"/>
         <source>unknown option %1</source>
         <translation>unbekannte Option %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/tool/toolrender.cpp" line="+4"/>
         <source>only one file can be drawn</source>
         <translation>es kann nur eine Datei gezeichnet werden</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/tool/toolprint.cpp" line="-21"/>
+        <location line="+10"/>
+        <source>--page needs mat, commands, commands-mat or view</source>
+        <translation>--page braucht mat, commands, commands-mat oder view</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--name needs a text</source>
+        <translation>--name braucht einen Text</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location filename="../src/tool/toolrender.cpp" line="+4"/>
         <source>no file given</source>
         <translation>keine Datei angegeben</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../src/tool/toolrender.cpp" line="+2"/>
         <source>--mat is required</source>
         <translation>--mat fehlt</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>--page is required</source>
+        <translation>--page fehlt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../src/tool/toolrender.cpp" line="+2"/>
         <source>-o is required</source>
         <translation>-o fehlt</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+3"/>
+        <source>only --page mat can be written as a PNG picture</source>
+        <translation>nur --page mat kann als PNG-Bild geschrieben werden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a PNG picture holds the mat of one file only</source>
+        <translation>ein PNG-Bild enthält nur die Matte einer Datei</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>-o needs a file ending in .pdf or .png</source>
+        <translation>-o braucht eine Datei mit der Endung .pdf oder .png</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <location filename="../src/tool/toolrender.cpp" line="+30"/>
         <location filename="../src/tool/toolthumbnail.cpp" line="+93"/>
         <source>not a mat-set or program file</source>
         <translation>keine Mattendatei und keine Programmdatei</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+37"/>
+        <source>the mat&apos;s picture %1 is missing</source>
+        <translation>das Bild der Matte %1 fehlt</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>printing needs a GUI application</source>
+        <translation>zum Drucken braucht es eine grafische Anwendung</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <location filename="../src/tool/toolrender.cpp" line="+8"/>
         <source>no mat with ID %1</source>
         <translation>keine Matte mit der ID %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
+        <location line="+7"/>
+        <location filename="../src/tool/toolrender.cpp" line="+7"/>
         <source>mat %1 has %n activities</source>
         <translation>
             <numerusform>Matte %1 hat %n Aufgabe</numerusform>
@@ -289,7 +353,22 @@
         </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+34"/>
+        <source>cannot draw: %1</source>
+        <translation>kann nicht zeichnen: %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>the PDF could not be begun</source>
+        <translation>das PDF konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>nothing was printed</source>
+        <translation>es wurde nichts gedruckt</translation>
+    </message>
+    <message>
+        <location filename="../src/tool/toolrender.cpp" line="+9"/>
         <source>drawing needs a GUI application</source>
         <translation>zum Zeichnen braucht es eine grafische Anwendung</translation>
     </message>
@@ -336,12 +415,12 @@
         <translation>check [--json] FILE...</translation>
     </message>
     <message>
-        <location filename="../src/tool/toolinfo.h" line="+12"/>
+        <location filename="../src/tool/toolinfo.h" line="+11"/>
         <source>info FILE        print a mat set, program file, gallery, shell or picture library as JSON</source>
         <translation>info FILE        gibt eine Mattendatei, Programmdatei, Galerie, Hülle oder Bildersammlung als JSON aus</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>resave IN OUT    write a Kivo file again in the newest layout (an older single shell becomes a one-shell gallery)</source>
         <translation>resave IN OUT    schreibt eine Kivo-Datei im neuesten Format neu (eine ältere einzelne Hülle wird zu einer Galerie mit einer Hülle)</translation>
     </message>
@@ -351,9 +430,14 @@
         <translation>render FILE --mat ID [--activity N] [--view 3d|top|eye] [--size WxH] [--content DIR] -o OUT.png</translation>
     </message>
     <message>
-        <location filename="../src/tool/toolthumbnail.h" line="+14"/>
+        <location filename="../src/tool/toolthumbnail.h" line="+15"/>
         <source>thumbnail FILE OUT.png SIZE</source>
         <translation>thumbnail FILE OUT.png SIZE</translation>
+    </message>
+    <message>
+        <location filename="../src/tool/toolprint.h" line="+13"/>
+        <source>print FILE... --mat ID [--activity N] --page mat|commands|commands-mat|view [--name TEXT] [--content DIR] -o OUT.pdf|OUT.png</source>
+        <translation>print FILE... --mat ID [--activity N] --page mat|commands|commands-mat|view [--name TEXT] [--content DIR] -o OUT.pdf|OUT.png</translation>
     </message>
 </context>
 <context>
@@ -364,7 +448,7 @@
         <translation>Es kann kein OpenGL-Kontext angelegt werden</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Cannot make the OpenGL context current</source>
         <translation>Der OpenGL-Kontext kann nicht aktiviert werden</translation>
     </message>
@@ -628,12 +712,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Bank</source>
         <translation>Bank</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-30"/>
         <source>Florist</source>
         <translation>Blumenladen</translation>
     </message>
@@ -644,12 +728,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>House</source>
         <translation>Haus</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-26"/>
         <source>Post office</source>
         <translation>Post</translation>
     </message>
@@ -675,12 +759,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>School</source>
         <translation>Schule</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-19"/>
         <source>Park</source>
         <translation>Park</translation>
     </message>
@@ -690,7 +774,7 @@
         <translation>Teestube</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Cafe</source>
         <translation>Café</translation>
     </message>
@@ -744,6 +828,26 @@ Installiere oder aktualisiere den Grafiktreiber und starte Kivo dann neu.</trans
     </message>
 </context>
 <context>
+    <name>PrintBitmap</name>
+    <message>
+        <location filename="../src/simapp/printbitmap.cpp" line="+30"/>
+        <source>Printer busy... Please try again later.</source>
+        <translation>Der Drucker ist beschäftigt... Bitte versuch es später noch mal.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+23"/>
+        <location line="+21"/>
+        <source>Printer corrupt or not installed.</source>
+        <translation>Der Drucker ist defekt oder nicht installiert.</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Printing Aborted!</source>
+        <translation>Drucken abgebrochen!</translation>
+    </message>
+</context>
+<context>
     <name>TAboutFrm</name>
     <message>
         <location filename="../src/widgets/aboutfrm.cpp" line="+38"/>
@@ -782,7 +886,7 @@ E-Mail: kivo@lumo-learning.example</translation>
     <name>TActivityCheck</name>
     <message>
         <location filename="../src/sim/activitycheck.cpp" line="+250"/>
-        <location filename="../src/simapp/kivofrm.cpp" line="+405"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="+399"/>
         <source>Score: %d/%d</source>
         <translation>Punkte: %d/%d</translation>
     </message>
@@ -1022,6 +1126,14 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
 </context>
 <context>
+    <name>TBitmapPPFrm</name>
+    <message>
+        <location filename="../src/simapp/bitmapppfrm.cpp" line="+13"/>
+        <source>Printer busy... Please try again later.</source>
+        <translation>Der Drucker ist beschäftigt... Bitte versuch es später noch mal.</translation>
+    </message>
+</context>
+<context>
     <name>TBoardViewController</name>
     <message>
         <location filename="../src/widgets/boardviewcontroller.cpp" line="+210"/>
@@ -1040,6 +1152,49 @@ E-Mail: kivo@lumo-learning.example</translation>
         <location line="+17"/>
         <source>Delete all commands in the list?</source>
         <translation>Alle Befehle der Liste löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>TCommandPPFrm</name>
+    <message>
+        <location filename="../src/simapp/commandppfrm.cpp" line="+22"/>
+        <source>Print preview</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Close the print preview</source>
+        <translation>Druckvorschau schließen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Print..</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Portrait</source>
+        <translation>Hochformat</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Landscape</source>
+        <translation>Querformat</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Printer busy. Try again later.</source>
+        <translation>Der Drucker ist beschäftigt. Versuch es später noch mal.</translation>
     </message>
 </context>
 <context>
@@ -1264,6 +1419,64 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
 </context>
 <context>
+    <name>TGalleryFrm</name>
+    <message>
+        <location filename="../src/shell/galleryfrm.cpp" line="+60"/>
+        <source>Choose a shell for Kivo</source>
+        <translation>Wähle eine Hülle für Kivo</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Kivo Shells</source>
+        <translation>Kivo-Hüllen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>My Kivo shells</source>
+        <translation>Meine Kivo-Hüllen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete selected shell</source>
+        <translation>Ausgewählte Hülle löschen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Apply colours to Kivo</source>
+        <translation>Farben auf Kivo übertragen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close  without making any changes</source>
+        <translation>Schließen, ohne etwas zu ändern</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>Delete this shell? This cannot be undone.</source>
+        <translation>Diese Hülle löschen? Das kann man nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>No colour schemes available</source>
+        <translation>Keine Farben vorhanden</translation>
+    </message>
+</context>
+<context>
     <name>TImportFrm</name>
     <message>
         <location filename="../src/editor/importfrm.cpp" line="+12"/>
@@ -1378,6 +1591,49 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
 </context>
 <context>
+    <name>TKVColorFrm</name>
+    <message>
+        <location filename="../src/shell/kvcolorfrm.cpp" line="+233"/>
+        <source>Change Kivo&apos;s colours</source>
+        <translation>Kivos Farben ändern</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Pick a colour for Kivo&apos;s body</source>
+        <translation>Wähle eine Farbe für Kivos Körper</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pick a colout for the black stripes</source>
+        <translation>Wähle eine Farbe für die schwarzen Streifen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pick a colour for Kivo&apos;s head</source>
+        <translation>Wähle eine Farbe für Kivos Kopf</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Default colours</source>
+        <translation>Normale Farben</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>More colours</source>
+        <translation>Weitere Farben</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>TKVCommand</name>
     <message>
         <location filename="../src/model/kvcommand.cpp" line="+29"/>
@@ -1422,7 +1678,7 @@ E-Mail: kivo@lumo-learning.example</translation>
     <name>TKVEditFrm</name>
     <message>
         <location filename="../src/editor/editordocument.cpp" line="+34"/>
-        <location filename="../src/editor/editorquestions.cpp" line="+18"/>
+        <location filename="../src/editor/editorquestions.cpp" line="+19"/>
         <source>Kivo mat editor</source>
         <translation>Kivo-Matteneditor</translation>
     </message>
@@ -1447,7 +1703,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Das Mattenbild konnte nicht gespeichert werden: </translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+79"/>
         <source>none</source>
         <translation>keine</translation>
     </message>
@@ -1473,7 +1729,7 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+50"/>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The sound file could not be copied: </source>
         <translation>Die Tondatei konnte nicht kopiert werden: </translation>
     </message>
@@ -1489,7 +1745,7 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+43"/>
-        <location filename="../src/editor/kveditfrm.cpp" line="+304"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="+307"/>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
@@ -1575,12 +1831,12 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+655"/>
+        <location line="+710"/>
         <source>Delete selected mat</source>
         <translation>Ausgewählte Matte löschen</translation>
     </message>
     <message>
-        <location line="-655"/>
+        <location line="-710"/>
         <source>Delete the current mat</source>
         <translation>Diese Matte löschen</translation>
     </message>
@@ -1806,12 +2062,17 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Standardansichten</translation>
     </message>
     <message>
-        <location line="+192"/>
+        <location line="+101"/>
+        <source>Kivo closed before your work was saved. Do you want it back?</source>
+        <translation>Kivo wurde beendet, bevor deine Arbeit gespeichert war. Möchtest du sie zurückhaben?</translation>
+    </message>
+    <message>
+        <location line="+131"/>
         <source>Mat with no activities</source>
         <translation>Matte ohne Aufgaben</translation>
     </message>
     <message>
-        <location line="+206"/>
+        <location line="+221"/>
         <source>Can&apos;t delete defaults mats</source>
         <translation>Die mitgelieferten Matten können nicht gelöscht werden</translation>
     </message>
@@ -1853,7 +2114,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVExitPrompts</name>
     <message>
-        <location filename="../src/simapp/closequery.cpp" line="+94"/>
+        <location filename="../src/simapp/closequery.cpp" line="+95"/>
         <source>Do you want to save your work?</source>
         <translation>Möchtest du deine Arbeit speichern?</translation>
     </message>
@@ -1975,47 +2236,17 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKivoFrm</name>
     <message>
-        <location filename="../src/simapp/kivofrm.cpp" line="-179"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="-173"/>
         <source>No sound output was found, so sounds cannot be played.</source>
         <translation>Es wurde keine Tonausgabe gefunden, deshalb können keine Töne abgespielt werden.</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+67"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Mat</source>
-        <translation>Matte</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Command list + activity</source>
-        <translation>Befehlsliste + Aufgabe</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Command list + mat</source>
-        <translation>Befehlsliste + Matte</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Kivo</source>
-        <translation>Kivo</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Printer setup</source>
-        <translation>Drucker einrichten</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Print command list and activity</source>
-        <translation>Befehlsliste und Aufgabe drucken</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Shell designer</source>
         <translation>Hülle gestalten</translation>
     </message>
@@ -2035,7 +2266,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Wähle eine Hülle für Kivo</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Reset Kivo&apos;s colours to default</source>
         <translation>Kivos Farben zurücksetzen</translation>
     </message>
@@ -2050,7 +2281,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Drucken...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
@@ -2090,7 +2321,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Main</source>
         <translation>Hauptleiste</translation>
     </message>
@@ -2125,7 +2356,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Linke Maustaste: drehen.  Rechte Maustaste: verschieben.  Mausrad: zoomen.</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+96"/>
         <source>Kivo closed before your work was saved. Do you want it back?</source>
         <translation>Kivo wurde beendet, bevor deine Arbeit gespeichert war. Möchtest du sie zurückhaben?</translation>
     </message>
@@ -2140,12 +2371,12 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Kivo-Dateien (*.kv1)</translation>
     </message>
     <message>
-        <location filename="../src/widgets/kivoicons.cpp" line="+806"/>
+        <location filename="../src/widgets/kivoicons.cpp" line="+822"/>
         <source>Well done!</source>
         <translation>Super gemacht!</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+11"/>
         <source>Try again</source>
         <translation>Versuch es noch mal</translation>
     </message>
@@ -2189,6 +2420,34 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
 </context>
 <context>
+    <name>TLoadPicFrm</name>
+    <message>
+        <location filename="../src/shell/loadpicfrm.cpp" line="+231"/>
+        <source>Choose the part of the picture to use</source>
+        <translation>Wähle den Teil des Bildes, den du nehmen möchtest</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Crop</source>
+        <translation>Zuschneiden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reset to start</source>
+        <translation>Zurück zum Anfang</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>TMatCommands</name>
     <message>
         <location filename="../src/simapp/matcommands.cpp" line="+35"/>
@@ -2200,6 +2459,14 @@ E-Mail: kivo@lumo-learning.example</translation>
         <location line="-11"/>
         <source>Set home square</source>
         <translation>Startfeld festlegen</translation>
+    </message>
+</context>
+<context>
+    <name>TMatPPFrm</name>
+    <message>
+        <location filename="../src/simapp/matppfrm.cpp" line="+14"/>
+        <source>Printer busy. Try again later.</source>
+        <translation>Der Drucker ist beschäftigt. Versuch es später noch mal.</translation>
     </message>
 </context>
 <context>
@@ -2464,6 +2731,85 @@ E-Mail: kivo@lumo-learning.example</translation>
         <location line="+1"/>
         <source>Toolbars at bottom</source>
         <translation>Werkzeugleisten unten</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintAbortFrm</name>
+    <message>
+        <location filename="../src/simapp/printabortfrm.cpp" line="+12"/>
+        <source>Printing</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Printing Page %1:%2 - %3%</source>
+        <translation>Drucke Seite %1:%2 - %3%</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintCommands</name>
+    <message>
+        <location filename="../src/simapp/printcommands.cpp" line="+64"/>
+        <source>Mat</source>
+        <translation>Matte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Command list + activity</source>
+        <translation>Befehlsliste + Aufgabe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Command list + mat</source>
+        <translation>Befehlsliste + Matte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kivo</source>
+        <translation>Kivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Printer setup</source>
+        <translation>Drucker einrichten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print command list and activity</source>
+        <translation>Befehlsliste und Aufgabe drucken</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintPreviewFrm</name>
+    <message>
+        <location filename="../src/simapp/printpreviewfrm.cpp" line="+19"/>
+        <source>Print preview</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Close the print preview</source>
+        <translation>Druckvorschau schließen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Print..</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Portrait</source>
+        <translation>Hochformat</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Landscape</source>
+        <translation>Querformat</translation>
     </message>
 </context>
 <context>
@@ -2789,6 +3135,76 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
 </context>
 <context>
+    <name>TTexturePanel</name>
+    <message>
+        <location filename="../src/shell/texturepanel.cpp" line="+127"/>
+        <source>Add the selected picture to the drawing area</source>
+        <translation>Ausgewähltes Bild auf die Malfläche legen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add selected picture to Kivo</source>
+        <translation>Ausgewähltes Bild auf Kivo legen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add the current picture to the gallery</source>
+        <translation>Dieses Bild in die Galerie legen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete the selected thumbnail</source>
+        <translation>Ausgewähltes kleines Bild löschen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Double click to add the picture to the drawing area</source>
+        <translation>Doppelklick legt das Bild auf die Malfläche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Texures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>My Textures</source>
+        <translation>Meine Bilder</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Add to drawing area</source>
+        <translation>Auf die Malfläche legen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add to Kivo</source>
+        <translation>Auf Kivo legen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete selected thumbnail</source>
+        <translation>Ausgewähltes kleines Bild löschen</translation>
+    </message>
+    <message>
+        <location line="+207"/>
+        <source>There is no picture to add.</source>
+        <translation>Es gibt kein Bild zum Hinzufügen.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The picture could not be saved as &quot;%1&quot;.</source>
+        <translation>Das Bild konnte nicht als „%1“ gespeichert werden.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Delete this thumbnail?<byte value="xd"/>
+This cannot be undone.</source>
+        <translation>Dieses kleine Bild löschen?<byte value="xd"/>
+Das kann man nicht rückgängig machen.</translation>
+    </message>
+</context>
+<context>
     <name>TUserTextureLib</name>
     <message>
         <location filename="../src/model/usertexturelib.cpp" line="+17"/>
@@ -2914,14 +3330,14 @@ E-Mail: kivo@lumo-learning.example</translation>
     <name>TWmaWriter</name>
     <message>
         <location filename="../src/editor/wmawriter.cpp" line="+124"/>
-        <location line="+25"/>
+        <location line="+26"/>
         <location line="+128"/>
         <source>encoding failed</source>
         <translation>Umwandeln fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="-148"/>
-        <location line="+158"/>
+        <location line="-149"/>
+        <location line="+159"/>
         <source>writing failed</source>
         <translation>Schreiben fehlgeschlagen</translation>
     </message>

@@ -10,9 +10,14 @@ int main(int argc, char *argv[])
     // Standard error carries the tool's own lines only: one for a refused
     // file, nothing for an accepted one.
     InstallMessageRoute(TMessageRoute::Tool);
-    // Rendering needs a GUI application (and an X display); the file commands
-    // need none, so the offscreen platform serves them when no display is set.
-    const bool wantsGui = argc > 1 && qstrcmp(argv[1], "render") == 0;
+    // Rendering needs a GUI application (and an X display), as does printing
+    // the 3D view; the file commands and the other pages need none, so the
+    // offscreen platform serves them when no display is set.
+    bool wantsGui = argc > 1 && qstrcmp(argv[1], "render") == 0;
+    if (argc > 1 && qstrcmp(argv[1], "print") == 0) {
+        for (int i = 2; i + 1 < argc; ++i)
+            wantsGui = wantsGui || (qstrcmp(argv[i], "--page") == 0 && qstrcmp(argv[i + 1], "view") == 0);
+    }
     if (!wantsGui && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

@@ -1,9 +1,13 @@
 #include "editorapp.h"
 
+#include "editordocument.h"
+#include "glcheck.h"
 #include "kveditfrm.h"
 #include "processclock.h"
 
 #include <QApplication>
+#include <QDebug>
+#include <QMessageBox>
 #include <QSharedMemory>
 #include <QTimer>
 #include <cstdio>
@@ -26,6 +30,17 @@ int RunEditor(QApplication &app, const TEditorArgs &args)
     app.setApplicationName(QStringLiteral("Kivo1"));
     app.setOrganizationName(QStringLiteral("Lumo"));
     app.setApplicationVersion(QStringLiteral(KIVO_VERSION));
+    // Without OpenGL there is no mat to show: say so and leave, rather than
+    // fail inside the 3D view.
+    QString glProblem;
+    if (!OpenGLAvailable(&glProblem)) {
+        qDebug().noquote() << "OpenGL:" << glProblem;
+        if (args.QuitAfterFirstFrame)
+            std::fprintf(stderr, "%s\n", qPrintable(NoOpenGLMessage()));
+        else
+            QMessageBox::critical(nullptr, TKVEditorDocument::ProductTitle(), NoOpenGLMessage());
+        return 1;
+    }
     // Busy until the window is on screen.
     QApplication::setOverrideCursor(Qt::BusyCursor);
 

@@ -12,6 +12,8 @@
 #include "kivoaction.h"
 #include "kivoscene.h"
 #include "kvhelpwindow.h"
+#include "kvrecovery.h"
+#include "matset.h"
 #include "kvskins.h"
 #include "kvsoundplayer.h"
 #include "kvstream.h"
@@ -21,7 +23,7 @@
 #include "newtaskfrm.h"
 #include "objectlibrarypanel.h"
 #include "rightclicktoolbutton.h"
-#include "windowplacement.h"
+#include "mainwindowplacement.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -144,6 +146,7 @@ TKVEditFrm::TKVEditFrm(TKVEditorStartOptions options, QWidget *parent)
 
     readStartFile();
     refreshStates();
+    keepRecoveryCopies();
 
     std::unique_ptr<QSettings> store = m_options.OpenSettings ? m_options.OpenSettings() : OpenEditorSettings();
     if (store)
@@ -624,24 +627,7 @@ void TKVEditFrm::readStartFile()
 
 void TKVEditFrm::applyWindowPlacement()
 {
-    if (m_settings.Position) {
-        const TKVRect r = *m_settings.Position;
-        setGeometry(r.Left, r.Top, r.Width(), r.Height());
-        if (m_settings.Maximised)
-            setWindowState(windowState() | Qt::WindowMaximized);
-        return;
-    }
-    QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect work = screen->availableGeometry();
-    const TKVScreenSize size{screen->geometry().width(), screen->geometry().height()};
-    const std::optional<TKVRect> rect
-        = DefaultWindowPlacement(size, TKVRect{work.left(), work.top(), work.right() + 1, work.bottom() + 1});
-    if (!rect)
-        setWindowState(windowState() | Qt::WindowMaximized);
-    else
-        setGeometry(rect->Left, rect->Top, rect->Width(), rect->Height());
+    PlaceMainWindow(*this, m_settings.Position, m_settings.Maximised);
 }
 
 void TKVEditFrm::showEvent(QShowEvent *event)
@@ -653,10 +639,67 @@ void TKVEditFrm::showEvent(QShowEvent *event)
     // The mats a third of the height, the objects half of it.
     resizeDocks({m_matsDock, m_objectsDock}, {height() / 3, height() / 2}, Qt::Vertical);
     refreshTitle();
-    if (!m_settings.ShowInfo && m_options.AllowIntro)
-        QTimer::singleShot(100, this, &TKVEditFrm::showIntro);
     if (m_document->matCount() > 0)
         guarded([&]() { selectMat(0); });
+    // After the first frame: the question about lost work comes over a
+    // window that is there, and the opening prompt follows it.
+    QTimer::singleShot(0, this, [this]() {
+        offerRecoveredWork();
+        if (!m_settings.ShowInfo && m_options.AllowIntro)
+            QTimer::singleShot(100, this, &TKVEditFrm::showIntro);
+    });
+}
+
+void TKVEditFrm::keepRecoveryCopies()
+{
+    const QString folder = m_options.RecoveryFolder.isEmpty()
+                               ? TKVRecovery::FolderIn(m_options.Base.CommonDataFolder)
+                               : m_options.RecoveryFolder;
+    m_recovery = new TKVRecovery(folder, QStringLiteral("kveditor1"), QStringLiteral("kvm"), this);
+    if (m_options.RecoveryDelay >= 0)
+        m_recovery->setDelay(m_options.RecoveryDelay);
+    // The copy is the set in its own file format; pictures and sounds are
+    // named, not embedded, and stay where the set found them.
+    m_recovery->setWriter([this](const QString &path) { SaveMatSet(path, m_document->mats()); },
+                          [this]() { return m_document->currentFile(); });
+}
+
+void TKVEditFrm::offerRecoveredWork()
+{
+    if (!isVisible())
+        return;
+    const std::vector<TKVRecoveryCopy> copies = m_recovery->claimOrphans();
+    auto copy = copies.begin();
+    for (; copy != copies.end(); ++copy) {
+        if (!m_questions->confirmYesNo(tr("Kivo closed before your work was saved. Do you want it back?"))) {
+            m_recovery->removeCopy(*copy);
+            continue;
+        }
+        const bool read = guarded([&]() {
+            m_board->controller().setNotReady();
+            m_document->Open(copy->DataFile);
+            // The work belongs to the file it came from, not to its copy, and
+            // it is not on disk there: Save writes it back to that file.
+            m_document->setCurrentFile(copy->OriginalFile);
+            m_document->markModified();
+            showWholeSet();
+        });
+        if (read && m_recovery->writeNow()) {
+            // This run's own copy is written before the old one goes, so
+            // there is never a moment without one.
+            m_recovery->removeCopy(*copy);
+        } else if (read) {
+            m_recovery->releaseCopy(*copy);
+        } else {
+            // A copy that cannot be read is offered no more.
+            m_recovery->removeCopy(*copy);
+        }
+        // One set at a time: other copies wait for the next start.
+        ++copy;
+        break;
+    }
+    for (; copy != copies.end(); ++copy)
+        m_recovery->releaseCopy(*copy);
 }
 
 void TKVEditFrm::showIntro()
@@ -801,6 +844,10 @@ void TKVEditFrm::refreshStates()
 void TKVEditFrm::refreshTitle()
 {
     setWindowTitle(m_document->Caption());
+    // Every change of the set ends by showing its mark here, so this is where
+    // unsaved work is handed on to its recovery copy.
+    if (m_recovery && m_document->modified())
+        m_recovery->workChanged();
 }
 
 void TKVEditFrm::markModified()
@@ -849,6 +896,13 @@ void TKVEditFrm::readMatSet(const QString &path)
     m_board->controller().setNotReady();
     // Read first: a refused or damaged file leaves the open set on show.
     m_document->Open(path);
+    // Another file replaced the work: there is nothing left to recover.
+    m_recovery->discard();
+    showWholeSet();
+}
+
+void TKVEditFrm::showWholeSet()
+{
     m_filling = true;
     MatsList->clear();
     MatsList->addItems(m_document->matNames());
@@ -872,6 +926,9 @@ void TKVEditFrm::saveFile()
         refreshTitle();
         throw;
     }
+    // A set without a file of its own is not written by Save.
+    if (!m_document->modified())
+        m_recovery->discard();
     refreshStates();
     refreshTitle();
 }
@@ -882,6 +939,7 @@ void TKVEditFrm::saveFileAs()
     if (path.isEmpty())
         return;
     m_document->SaveAs(path);
+    m_recovery->discard();
     refreshStates();
     refreshTitle();
 }
@@ -1320,6 +1378,8 @@ void TKVEditFrm::closeEvent(QCloseEvent *event)
     }
     m_player->Close();
     guarded([this]() { writeSettings(); });
+    // The program ends normally: whatever was not saved was given up.
+    m_recovery->discard();
     event->accept();
 }
 
@@ -1330,20 +1390,7 @@ void TKVEditFrm::writeSettings()
         return;
     m_settings.Skin = TKVSkins::CurrentSkin();
     m_settings.Maximised = isMaximized();
-    if (isMaximized()) {
-        QScreen *s = screen();
-        std::optional<TKVRect> work;
-        TKVScreenSize size;
-        if (s) {
-            const QRect a = s->availableGeometry();
-            work = TKVRect{a.left(), a.top(), a.right() + 1, a.bottom() + 1};
-            size = {s->geometry().width(), s->geometry().height()};
-        }
-        m_settings.Position = MaximisedWindowPosition(size, work);
-    } else {
-        const QRect g = geometry();
-        m_settings.Position = TKVRect{g.left(), g.top(), g.right() + 1, g.bottom() + 1};
-    }
+    m_settings.Position = MainWindowPositionToStore(*this);
     m_settings.Save(*store);
     store->sync();
 }

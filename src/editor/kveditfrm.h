@@ -27,6 +27,7 @@ class TKVEditorBoard;
 class TKVEditorMessageBoxes;
 class TKVEditorQuestions;
 class TKVHelpWindow;
+class TKVRecovery;
 class TKVSoundPlayer;
 class TObjectLibraryPanel;
 
@@ -44,6 +45,10 @@ struct TKVEditorStartOptions
     std::function<QString()> ChoosePicture;
     // What the recorder window asks of the world (its file name, its inputs).
     TSoundFrmOptions Recorder;
+    // Where copies of unsaved work are kept; the shared data folder's when empty.
+    QString RecoveryFolder;
+    // The time from a change to its recovery copy; the default when negative.
+    int RecoveryDelay = -1;
 };
 
 // The mat editor's main window: the mats and their activities in two lists
@@ -70,6 +75,8 @@ public:
     // on the command line (a double click in a file manager). A refused file
     // is reported and the set on show stays.
     void OpenMatSetFile(const QString &path);
+    // Keeps a copy of unsaved work for the next start after a crash.
+    TKVRecovery *recovery() const { return m_recovery; }
 
     QListWidget *MatsList = nullptr;
     QListWidget *ActivitiesList = nullptr;
@@ -123,6 +130,10 @@ private:
     // Commands.
     void openFile();
     void readMatSet(const QString &path);
+    // Shows the set the document holds now, from its first mat.
+    void showWholeSet();
+    void keepRecoveryCopies();
+    void offerRecoveredWork();
     void saveFile();
     void saveFileAs();
     void importMat();
@@ -168,6 +179,7 @@ private:
     QPointer<TKVHelpWindow> m_help;
     int m_shownMat = -1;
     bool m_firstShow = true;
+    TKVRecovery *m_recovery = nullptr;
     bool m_filling = false;
 
     QDockWidget *m_matsDock = nullptr;

@@ -23,3 +23,25 @@ struct TKVLegacyImportResult
 // start tries again. Never throws.
 TKVLegacyImportResult
 ImportLegacyShells(QSettings &common, const QString &legacyFolder, const QString &userFolder);
+
+// The result of the one-time import of the older user pictures.
+struct TKVTextureImportResult
+{
+    bool Ran = false;        // false: the mark said it was done before
+    bool LibraryFound = false; // the older folder held a "mytextures.utx"
+    bool Merged = false;     // the user already had a library; the older pictures were added to it
+    int PicturesCopied = 0;
+    QString Error;           // what could not be copied or read; after a failed copy the mark stays unset
+};
+
+// Runs once per user: unless `common` marks it done ("TextureImported"), when
+// `legacyFolder` holds a "mytextures.utx" it is copied into `textureFolder`
+// (created when missing) with every "*.png" of the older folder, replacing
+// files of the same name. When `textureFolder` already has a library of its
+// own, nothing of it is replaced: each older picture that exists is copied
+// under the next free number and added to that library, which is saved. The
+// mark is set whether or not anything was found (a damaged library cannot
+// be imported at a later start either), and left unset when a copy failed so
+// that the next start tries again. Never throws.
+TKVTextureImportResult
+ImportLegacyTextures(QSettings &common, const QString &legacyFolder, const QString &textureFolder);

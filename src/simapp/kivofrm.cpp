@@ -20,13 +20,14 @@
 #include "objectcommands.h"
 #include "objectlibrarypanel.h"
 #include "optionscommands.h"
+#include "printcommands.h"
 #include "programfile.h"
 #include "programpanel.h"
 #include "rewardview.h"
 #include "robotmodel.h"
 #include "viewcommands.h"
 #include "whatsnewfrm.h"
-#include "windowplacement.h"
+#include "mainwindowplacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -38,7 +39,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTabWidget>
@@ -284,29 +284,21 @@ void TKivoFrm::createPanels()
     m_help = new TKivoHelp(this, m_folders.ExeFolder, m_board->view(), *m_guard, m_icons);
     m_mats = new TMatCommands(this, m_session, *m_index, *m_program, *m_sounds, *m_guard, m_folders);
     m_objects = new TObjectCommands(this, m_board->controller(), m_icons);
+    m_prints = new TPrintCommands(this, m_session, m_board->view(), *m_guard, m_folders,
+                                  m_ini.NamePrompt, m_icons, m_options.Printing);
 }
 
 void TKivoFrm::createActions()
 {
     m_act.exit = MakeKivoAction(this, m_icons, "actExit", tr("Exit"));
     connect(m_act.exit, &QAction::triggered, this, &QWidget::close);
-    // Printing comes with its own windows; the commands are there already.
-    m_act.printMat = MakeKivoAction(this, m_icons, "actPrintMat", tr("Mat"));
-    m_act.printListActivity
-        = MakeKivoAction(this, m_icons, "actPrintListActivity", tr("Command list + activity"));
-    m_act.printListMat = MakeKivoAction(this, m_icons, "actPrintListMat", tr("Command list + mat"));
-    m_act.printKivo = MakeKivoAction(this, m_icons, "actPrintKivo", tr("Kivo"));
-    m_act.printerSetup = MakeKivoAction(this, m_icons, "actPrinterSetup", tr("Printer setup"));
-    m_act.printList = MakeKivoAction(this, m_icons, "actPrintList", tr("Print command list and activity"),
-                                     QString(), QStringLiteral("print"));
-    // So do the shell designer and its gallery.
+    // The shell designer and its gallery come with their own windows; the
+    // commands are there already.
     m_act.shellDesigner = MakeKivoAction(this, m_icons, "actShellDesigner", tr("Shell designer"),
                                          tr("Change Kivo's colours"), QStringLiteral("shell"));
     m_act.shellGallery = MakeKivoAction(this, m_icons, "actShellGallery", tr("Shell gallery"),
                                         tr("Choose a shell for Kivo"), QStringLiteral("gallery"));
-    for (QAction *a :
-         {m_act.printMat, m_act.printListActivity, m_act.printListMat, m_act.printKivo,
-          m_act.printerSetup, m_act.printList, m_act.shellDesigner, m_act.shellGallery})
+    for (QAction *a : {m_act.shellDesigner, m_act.shellGallery})
         a->setEnabled(false);
 
     m_act.resetColours
@@ -337,9 +329,10 @@ void TKivoFrm::createMenus()
     file->addMenu(m_files->reopenMenu());
     file->addActions({m_files->openAction, m_files->saveAsAction, m_files->saveAction});
     QMenu *print = file->addMenu(tr("Print.."));
-    print->addActions(
-        {m_act.printMat, m_act.printListActivity, m_act.printListMat, m_act.printKivo});
-    file->addAction(m_act.printerSetup);
+    print->addActions({m_prints->printMatAction, m_prints->printListActivityAction,
+                       m_prints->printListMatAction, m_prints->printKivoAction});
+    connect(print, &QMenu::aboutToShow, m_prints, &TPrintCommands::refreshMenu);
+    file->addAction(m_prints->printerSetupAction);
     file->addSeparator();
     file->addAction(m_act.exit);
     connect(file, &QMenu::aboutToShow, this, &TKivoFrm::refreshSaveButtons);
@@ -417,7 +410,7 @@ void TKivoFrm::createToolBars()
     m_mainToolBar->setMovable(false);
     m_mainToolBar->setFloatable(false);
     m_mainToolBar->addActions(
-        {m_mats->addMatAction, m_files->openAction, m_files->saveAction, m_act.printList});
+        {m_mats->addMatAction, m_files->openAction, m_files->saveAction, m_prints->printListAction});
     m_mainToolBar->addSeparator();
     m_mainToolBar->addActions({m_program->returnToStartAction, m_program->runAction,
                                m_program->stopAction, m_act.resetColours});
@@ -501,24 +494,7 @@ void TKivoFrm::applyStoredSettings()
 
 void TKivoFrm::applyWindowPlacement()
 {
-    if (m_settings.Position) {
-        const TKVRect r = *m_settings.Position;
-        setGeometry(r.Left, r.Top, r.Width(), r.Height());
-        if (m_settings.Maximised)
-            setWindowState(windowState() | Qt::WindowMaximized);
-        return;
-    }
-    QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect work = screen->availableGeometry();
-    const TKVScreenSize size{screen->geometry().width(), screen->geometry().height()};
-    const std::optional<TKVRect> rect = DefaultWindowPlacement(
-        size, TKVRect{work.left(), work.top(), work.right() + 1, work.bottom() + 1});
-    if (!rect)
-        setWindowState(windowState() | Qt::WindowMaximized);
-    else
-        setGeometry(rect->Left, rect->Top, rect->Width(), rect->Height());
+    PlaceMainWindow(*this, m_settings.Position, m_settings.Maximised);
 }
 
 void TKivoFrm::applyDockSizes()
@@ -645,6 +621,7 @@ void TKivoFrm::runnerApplied()
         a->setEnabled(idle);
     refreshSaveButtons();
     m_activity->refreshToolbar();
+    m_prints->setCommandListEnabled(m_runner.controls().PrintCommandList);
 }
 
 void TKivoFrm::refreshCaption()
@@ -764,8 +741,6 @@ void TKivoFrm::closeEvent(QCloseEvent *event)
     m_guard->run([this]() { writeSettings(); });
     // The program ends normally: whatever was not saved was given up.
     m_recovery->discard();
-    if (!m_folders.TempPicture.isEmpty())
-        QFile::remove(m_folders.TempPicture);
     event->accept();
 }
 
@@ -784,20 +759,7 @@ void TKivoFrm::writeSettings()
     m_settings.WellDone = m_optionsCommands->wellDoneAction->isChecked();
     m_settings.TryAgain = m_optionsCommands->tryAgainAction->isChecked();
     m_settings.KeypadGo = m_optionsCommands->keypadGoAction->isChecked();
-    if (isMaximized()) {
-        QScreen *screen = this->screen();
-        std::optional<TKVRect> work;
-        TKVScreenSize size;
-        if (screen) {
-            const QRect a = screen->availableGeometry();
-            work = TKVRect{a.left(), a.top(), a.right() + 1, a.bottom() + 1};
-            size = {screen->geometry().width(), screen->geometry().height()};
-        }
-        m_settings.Position = MaximisedWindowPosition(size, work);
-    } else {
-        const QRect g = geometry();
-        m_settings.Position = TKVRect{g.left(), g.top(), g.right() + 1, g.bottom() + 1};
-    }
+    m_settings.Position = MainWindowPositionToStore(*this);
     m_settings.Save(*store);
     store->sync();
 }

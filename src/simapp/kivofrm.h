@@ -5,6 +5,7 @@
 #include "kivoini.h"
 #include "kivoquestions.h"
 #include "kivosession.h"
+#include "printcommands.h"
 #include "programrunner.h"
 #include "startupfolders.h"
 #include "usersettings.h"
@@ -31,6 +32,7 @@ class TKivoSounds;
 class TMatCommands;
 class TObjectCommands;
 class TOptionsCommands;
+class TPrintCommands;
 class TProgramPanel;
 class TRewardView;
 class TViewCommands;
@@ -56,6 +58,8 @@ struct TKivoStartOptions
     QString RecoveryFolder;
     // Milliseconds from a change to its recovery copy; the copy's own default when negative.
     int RecoveryDelay = -1;
+    // How printing reaches the printer (the system's dialogs when not given).
+    TPrintOptions Printing;
 };
 
 // The simulator's main window: the 3D view of the board with the robot in the
@@ -82,6 +86,7 @@ public:
     TActivityPanel *activityPanel() const { return m_activity; }
     TIndexPanel *indexPanel() const { return m_index; }
     TFileCommands *fileCommands() const { return m_files; }
+    TPrintCommands *printCommands() const { return m_prints; }
     TKVRecovery *recovery() const { return m_recovery; }
     TGLView *view() const;
     QLabel *scoreLabel() const { return m_scoreLabel; }
@@ -169,15 +174,10 @@ private:
     TKVRecovery *m_recovery = nullptr;
     TMatCommands *m_mats = nullptr;
     TObjectCommands *m_objects = nullptr;
+    TPrintCommands *m_prints = nullptr;
     struct TWindowActions
     {
         QAction *exit = nullptr;
-        QAction *printMat = nullptr;
-        QAction *printListActivity = nullptr;
-        QAction *printListMat = nullptr;
-        QAction *printKivo = nullptr;
-        QAction *printerSetup = nullptr;
-        QAction *printList = nullptr;
         QAction *resetColours = nullptr;
         QAction *shellDesigner = nullptr;
         QAction *shellGallery = nullptr;

@@ -3,6 +3,7 @@
 #include "kvstream.h"
 #include "toolcheck.h"
 #include "toolinfo.h"
+#include "toolprint.h"
 #include "toolrender.h"
 #include "toolthumbnail.h"
 
@@ -20,12 +21,13 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(KivoTool)
 };
 
-const std::array<TToolCommand, 5> commands{{
+const std::array<TToolCommand, 6> commands{{
     {"info", InfoUsage, runInfoCommand},
     {"resave", ResaveUsage, runResaveCommand},
     {"check", CheckUsage, runCheckCommand},
     {"render", RenderUsage, runRenderCommand},
     {"thumbnail", ThumbnailUsage, runThumbnailCommand},
+    {"print", PrintUsage, runPrintCommand},
 }};
 
 void printUsage(QTextStream &err)

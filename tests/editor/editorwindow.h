@@ -80,6 +80,7 @@ protected:
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             GTEST_SKIP() << "needs an X server for OpenGL";
         ASSERT_TRUE(dir.isValid());
+        root = dir.path();
         photo = dir.filePath(QStringLiteral("photo.png"));
         QImage image(900, 700, QImage::Format_ARGB32);
         image.fill(qRgb(90, 160, 70));
@@ -94,21 +95,22 @@ protected:
             frm.reset();
         }
     }
-    QString sharedFolder() const { return dir.filePath(QStringLiteral("common/Lumo/kivo1/")); }
+    QString sharedFolder() const { return root + QStringLiteral("/common/Lumo/kivo1/"); }
 
     void openWindow(const QString &exeFolder = contentFolder(), bool intro = false)
     {
         TKVEditorStartOptions options;
         options.Base.ExeFolder = exeFolder;
-        options.Base.DocumentsFolder = dir.filePath(QStringLiteral("docs"));
-        options.Base.CommonDataFolder = dir.filePath(QStringLiteral("common"));
-        const QString ini = dir.filePath(QStringLiteral("settings.ini"));
+        options.Base.DocumentsFolder = root + QStringLiteral("/docs");
+        options.Base.CommonDataFolder = root + QStringLiteral("/common");
+        options.RecoveryDelay = 200;
+        const QString ini = root + QStringLiteral("/settings.ini");
         options.OpenSettings = [ini]() {
             auto s = std::make_unique<QSettings>(ini, QSettings::IniFormat);
             s->beginGroup(QStringLiteral("Editor"));
             return s;
         };
-        options.Questions = &questions;
+        options.Questions = realQuestions ? nullptr : &questions;
         options.AllowIntro = intro;
         options.ChoosePicture = [this]() { return photo; };
         // Recordings are named as a teacher would in the save dialog.
@@ -181,6 +183,11 @@ protected:
     }
 
     QTemporaryDir dir;
+    // The folder the window's documents, shared data and settings live in
+    // (the test's own unless a test gives another).
+    QString root;
+    // Message boxes in place of the scripted answers.
+    bool realQuestions = false;
     QString photo;
     TTestEditorQuestions questions;
     std::unique_ptr<TKVEditFrm> frm;

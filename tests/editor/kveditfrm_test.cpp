@@ -11,6 +11,7 @@
 #include "importfrm.h"
 #include "introfrm.h"
 #include "kvhelpwindow.h"
+#include "kvrecovery.h"
 #include "kvmat.h"
 #include "kvskins.h"
 #include "matset.h"
@@ -19,12 +20,15 @@
 #include "objectlibrarypanel.h"
 #include "simapp/windowinput.h"
 
+#include "common/programrun.h"
+
 #include <QCheckBox>
 #include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -629,4 +633,127 @@ TEST_F(EditorWindowTest, AFileNamedOnTheCommandLineIsOpenedAsOpenDoes)
     EXPECT_EQ(questions.errors.size(), 1);
     EXPECT_EQ(frm->MatsList->count(), 2);
     EXPECT_EQ(frm->document().currentFile(), other);
+}
+
+// ---------------------------------------------------------------- recovery after a crash
+
+namespace {
+
+constexpr const char *RecoveryChildBase = "KIVO_EDITOR_RECOVERY_CHILD_BASE";
+
+QStringList editorRecoveryCopies(const QString &root)
+{
+    return QDir(TKVRecovery::FolderIn(root + QStringLiteral("/common")))
+        .entryList({QStringLiteral("kveditor1-*.kvm")}, QDir::Files);
+}
+
+void renameFirstMat(const QString &name)
+{
+    whenShown<TNameEdit>([name](TNameEdit *d) {
+        ui::click(d->NameEdit);
+        d->NameEdit->selectAll();
+        ui::type(d->NameEdit, name);
+        ui::click(d->OKBtn);
+    });
+}
+
+} // namespace
+
+// The first run: started by the test below as a process of its own, it
+// renames a mat as a teacher does, waits for the recovery copy and is then
+// killed. Run alone it has nothing to do.
+TEST_F(EditorWindowTest, DISABLED_TeacherChangesTheSetAndIsKilled)
+{
+    root = qEnvironmentVariable(RecoveryChildBase);
+    if (root.isEmpty())
+        GTEST_SKIP() << "started only by WorkComesBackAfterTheEditorIsKilled";
+    openWindow();
+    ASSERT_EQ(frm->MatsList->count(), 2);
+    renameFirstMat(QStringLiteral("Pond"));
+    clickButtonOf(frm->act.renameMat);
+    ASSERT_EQ(frm->document().mat(0)->Name, QStringLiteral("Pond"));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return frm->recovery()->hasCopy(); }, 20000));
+    std::printf("READY\n");
+    std::fflush(stdout);
+    // Killed here; the wait only ends if the test that started it has gone.
+    QTest::qWait(60000);
+}
+
+TEST_F(EditorWindowTest, WorkComesBackAfterTheEditorIsKilled)
+{
+    const QString shared = sharedFolder() + QStringLiteral("ExtraMats.kvm");
+    writeSharedSet(shared, QStringLiteral("none.png"));
+
+    QByteArray said;
+    ASSERT_TRUE(ui::runUntilReadyThenKill("EditorWindowTest.DISABLED_TeacherChangesTheSetAndIsKilled",
+                                          RecoveryChildBase, root, &said))
+        << said.toStdString();
+    ASSERT_EQ(editorRecoveryCopies(root).size(), 1);
+
+    // The next start asks in a message box; Yes brings the renamed set back,
+    // unsaved, belonging to the shared file, which still has the old name.
+    realQuestions = true;
+    QString question;
+    whenShown<QMessageBox>([&](QMessageBox *box) {
+        question = box->text();
+        ui::click(box->button(QMessageBox::Yes));
+    });
+    openWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !question.isEmpty() && !QApplication::activeModalWidget(); },
+                                20000));
+    EXPECT_EQ(question, QStringLiteral("Kivo closed before your work was saved. Do you want it back?"));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return frm->MatsList->count() == 2; }, 5000));
+    EXPECT_EQ(frm->MatsList->item(0)->text(), QStringLiteral("Pond"));
+    EXPECT_EQ(frm->document().currentFile(), shared);
+    EXPECT_TRUE(frm->document().modified());
+    EXPECT_TRUE(frm->windowTitle().contains(QStringLiteral(" - *"))) << frm->windowTitle().toStdString();
+    EXPECT_EQ(ReadMatSet(shared, QString()).Mats.front()->Name, QStringLiteral("Garden"));
+    // This run's own copy stands in for the killed run's.
+    const QStringList copies = editorRecoveryCopies(root);
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(QDir(TKVRecovery::FolderIn(root + QStringLiteral("/common"))).filePath(copies.first()),
+              frm->recovery()->dataFile());
+
+    // Saved, the work is in its own file and the copy goes.
+    clickButtonOf(frm->act.saveButton);
+    EXPECT_EQ(ReadMatSet(shared, QString()).Mats.front()->Name, QStringLiteral("Pond"));
+    EXPECT_TRUE(editorRecoveryCopies(root).isEmpty());
+    EXPECT_FALSE(frm->windowTitle().contains(QStringLiteral(" - *")));
+    whenShown<QMessageBox>([](QMessageBox *box) { ui::click(box->button(QMessageBox::Yes)); });
+    EXPECT_TRUE(frm->close());
+    frm.reset();
+}
+
+TEST_F(EditorWindowTest, NoThrowsTheEditorsCopyAwayAndAClosedEditorLeavesNone)
+{
+    writeSharedSet(sharedFolder() + QStringLiteral("ExtraMats.kvm"), QStringLiteral("none.png"));
+    // A run that changed the set and ended without closing, as a crash ends it.
+    openWindow();
+    renameFirstMat(QStringLiteral("Pond"));
+    clickButtonOf(frm->act.renameMat);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return frm->recovery()->hasCopy(); }, 20000));
+    frm.reset();
+    ASSERT_EQ(editorRecoveryCopies(root).size(), 1);
+
+    realQuestions = true;
+    QString question;
+    whenShown<QMessageBox>([&](QMessageBox *box) {
+        question = box->text();
+        ui::click(box->button(QMessageBox::No));
+    });
+    openWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !question.isEmpty(); }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return editorRecoveryCopies(root).isEmpty(); }, 5000));
+    EXPECT_EQ(frm->MatsList->item(0)->text(), QStringLiteral("Garden"));
+    EXPECT_FALSE(frm->document().modified());
+
+    // Changed again and closed without saving: the program ended normally,
+    // so nothing is offered next time.
+    renameFirstMat(QStringLiteral("Lake"));
+    clickButtonOf(frm->act.renameMat);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return frm->recovery()->hasCopy(); }, 20000));
+    whenShown<QMessageBox>([](QMessageBox *box) { ui::click(box->button(QMessageBox::No)); });
+    EXPECT_TRUE(frm->close());
+    frm.reset();
+    EXPECT_TRUE(editorRecoveryCopies(root).isEmpty());
 }

@@ -54,7 +54,19 @@ TEST(SoundRecorder, RecordsWhatTheMicrophoneHearsWithLevelsPauseAndResume)
     // While paused nothing more is taken.
     recorder.pause();
     EXPECT_EQ(recorder.state(), TSoundRecorder::TState::Paused);
-    QTest::qWait(150); // what was already on its way may still arrive
+    // What was already on its way may still arrive (later on a busy
+    // machine): the count has to come to rest first.
+    qint64 last = -1;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const qint64 now = recorder.framesRecorded();
+            const bool still = now == last;
+            last = now;
+            if (!still)
+                QTest::qWait(150);
+            return still;
+        },
+        5000));
     const qint64 atPause = recorder.framesRecorded();
     QTest::qWait(400);
     EXPECT_LE(recorder.framesRecorded() - atPause, 4410);

@@ -2,6 +2,7 @@
 #include "kvgallery.h"
 #include "kvstream.h"
 #include "legacyimport.h"
+#include "usertexturelib.h"
 #include "usersettings.h"
 
 #include <QDir>
@@ -130,4 +131,99 @@ TEST(LegacyImport, AGalleryThatCannotBeWrittenIsTriedAgainNextTime)
     EXPECT_FALSE(r.Error.isEmpty());
     EXPECT_TRUE(r.GalleryFile.isEmpty());
     EXPECT_FALSE(LegacyShellsImported(*common));
+}
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(LegacyTextureImport, OlderLibraryAndPicturesAreCopiedOnceReplacingSameNames)
+{
+    Folders f;
+    const QString oldFolder = f.legacy() + "/texture";
+    const QString folder = f.user() + "/texture";
+    QDir().mkpath(oldFolder);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KIVO_TEST_DATA "/shell/mytextures-ansi.utx"),
+                            oldFolder + "/mytextures.utx"));
+    writeFile(oldFolder + "/mykivo3.png", "older three");
+    writeFile(oldFolder + "/other.PNG", "older other");
+    writeFile(oldFolder + "/notes.txt", "not a picture");
+    QDir().mkpath(folder);
+    writeFile(folder + "/mykivo3.png", "stray three");
+
+    auto common = f.common();
+    const TKVTextureImportResult r = ImportLegacyTextures(*common, oldFolder, folder);
+    EXPECT_TRUE(r.Ran);
+    EXPECT_TRUE(r.LibraryFound);
+    EXPECT_FALSE(r.Merged);
+    EXPECT_EQ(r.PicturesCopied, 2);
+    EXPECT_TRUE(r.Error.isEmpty());
+    EXPECT_EQ(readFile(folder + "/mytextures.utx"), readFile(oldFolder + "/mytextures.utx"));
+    EXPECT_EQ(readFile(folder + "/mykivo3.png"), QByteArray("older three"));
+    EXPECT_EQ(readFile(folder + "/other.PNG"), QByteArray("older other"));
+    EXPECT_FALSE(QFile::exists(folder + "/notes.txt"));
+    EXPECT_TRUE(common->value("TextureImported").toBool());
+
+    // Once only: a second run copies nothing.
+    writeFile(folder + "/mykivo3.png", "newer three");
+    EXPECT_FALSE(ImportLegacyTextures(*common, oldFolder, folder).Ran);
+    EXPECT_EQ(readFile(folder + "/mykivo3.png"), QByteArray("newer three"));
+}
+
+TEST(LegacyTextureImport, UsersOwnLibraryKeepsItsPicturesAndGainsTheOlderOnes)
+{
+    Folders f;
+    const QString oldFolder = f.legacy() + "/texture";
+    const QString folder = f.user() + "/texture";
+    QDir().mkpath(oldFolder);
+    QDir().mkpath(folder);
+    TUserTextureLib older;
+    older.AddPicture("mykivo0.png", 0);
+    older.AddPicture("gone.png", 1); // listed, but its file is missing
+    older.SaveToFile(oldFolder + "/mytextures.utx");
+    writeFile(oldFolder + "/mykivo0.png", "older zero");
+    TUserTextureLib own;
+    own.AddPicture("mykivo0.png", 0);
+    own.SaveToFile(folder + "/mytextures.utx");
+    writeFile(folder + "/mykivo0.png", "own zero");
+    writeFile(folder + "/mykivo1.png", "unlisted one");
+
+    auto common = f.common();
+    const TKVTextureImportResult r = ImportLegacyTextures(*common, oldFolder, folder);
+    EXPECT_TRUE(r.Merged);
+    EXPECT_EQ(r.PicturesCopied, 1);
+    EXPECT_EQ(readFile(folder + "/mykivo0.png"), QByteArray("own zero"));
+    EXPECT_EQ(readFile(folder + "/mykivo1.png"), QByteArray("unlisted one"));
+    EXPECT_EQ(readFile(folder + "/mykivo2.png"), QByteArray("older zero"));
+    TUserTextureLib merged;
+    merged.LoadFromFile(folder + "/mytextures.utx");
+    ASSERT_EQ(merged.Count(), 2);
+    EXPECT_EQ(merged.Items(1)->FileName, QStringLiteral("mykivo2.png"));
+    EXPECT_EQ(merged.Items(1)->Number, 2);
+    EXPECT_TRUE(common->value("TextureImported").toBool());
+}
+
+TEST(LegacyTextureImport, NoOlderLibraryStillSetsTheMark)
+{
+    Folders f;
+    auto common = f.common();
+    const TKVTextureImportResult r
+        = ImportLegacyTextures(*common, f.legacy() + "/texture", f.user() + "/texture");
+    EXPECT_TRUE(r.Ran);
+    EXPECT_FALSE(r.LibraryFound);
+    EXPECT_FALSE(QDir(f.user() + "/texture").exists());
+    EXPECT_TRUE(common->value("TextureImported").toBool());
 }

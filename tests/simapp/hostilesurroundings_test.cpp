@@ -12,49 +12,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/programrun.h"
 #include "testquestions.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct TRun
-{
-    bool finished = false;
-    bool crashed = false;
-    int code = -1;
-    QByteArray err;
-};
-
 // Kivo1 started to draw its first frame and leave, in `env`.
-TRun runKivo1(const QProcessEnvironment &env)
+ui::TProgramRun runKivo1(const QProcessEnvironment &env)
 {
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(KIVO_BIN_DIR "/Kivo1"), {QStringLiteral("--quit-after-first-frame")});
-    TRun run;
-    run.finished = p.waitForFinished(90000);
-    if (!run.finished) {
-        p.kill();
-        p.waitForFinished();
-    }
-    run.crashed = p.exitStatus() != QProcess::NormalExit;
-    run.code = p.exitCode();
-    run.err = p.readAllStandardError();
-    return run;
-}
-
-// A home of its own for each run, so nothing reaches the user's.
-QProcessEnvironment homeIn(const QString &home)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("HOME"), home);
-    // The messages read below are the English ones, whatever the machine speaks.
-    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
-    for (const char *v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_DOCUMENTS_DIR"})
-        env.remove(QString::fromLatin1(v));
-    return env;
+    return ui::runProgram(QStringLiteral(KIVO_BIN_DIR "/Kivo1"), {QStringLiteral("--quit-after-first-frame")}, env);
 }
 
 } // namespace
@@ -68,7 +36,7 @@ TEST(HostileSurroundings, AHomeThatCannotBeWrittenStillStarts)
     QFile f(home);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
-    const TRun run = runKivo1(homeIn(home));
+    const ui::TProgramRun run = runKivo1(ui::environmentWithHome(home));
     ASSERT_TRUE(run.finished);
     EXPECT_FALSE(run.crashed);
     EXPECT_EQ(run.code, 0) << run.err.toStdString();
@@ -78,9 +46,9 @@ TEST(HostileSurroundings, AHomeThatCannotBeWrittenStillStarts)
 TEST(HostileSurroundings, NoSoundServerStillStarts)
 {
     QTemporaryDir dir;
-    QProcessEnvironment env = homeIn(dir.path());
+    QProcessEnvironment env = ui::environmentWithHome(dir.path());
     env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + dir.filePath(QStringLiteral("none")));
-    const TRun run = runKivo1(env);
+    const ui::TProgramRun run = runKivo1(env);
     ASSERT_TRUE(run.finished);
     EXPECT_FALSE(run.crashed);
     EXPECT_EQ(run.code, 0) << run.err.toStdString();
@@ -90,12 +58,12 @@ TEST(HostileSurroundings, NoOpenGLIsSaidAndTheProgramLeavesCleanly)
 {
     QTemporaryDir dir;
     // An X server whose GL cannot be reached, and a platform with no GL at all.
-    QProcessEnvironment noGlx = homeIn(dir.path());
+    QProcessEnvironment noGlx = ui::environmentWithHome(dir.path());
     noGlx.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
-    QProcessEnvironment offscreen = homeIn(dir.path());
+    QProcessEnvironment offscreen = ui::environmentWithHome(dir.path());
     offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     for (const QProcessEnvironment &env : {noGlx, offscreen}) {
-        const TRun run = runKivo1(env);
+        const ui::TProgramRun run = runKivo1(env);
         ASSERT_TRUE(run.finished);
         EXPECT_FALSE(run.crashed) << run.err.toStdString();
         EXPECT_EQ(run.code, 1) << run.err.toStdString();
@@ -108,15 +76,14 @@ TEST(HostileSurroundings, NoOpenGLIsSaidAndTheProgramLeavesCleanly)
 TEST(HostileSurroundings, TheNoOpenGLMessageSpeaksTheSystemsLanguage)
 {
     QTemporaryDir dir;
-    QProcessEnvironment env = homeIn(dir.path());
+    QProcessEnvironment env = ui::environmentWithHome(dir.path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
     env.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
-    const TRun run = runKivo1(env);
+    const ui::TProgramRun run = runKivo1(env);
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.code, 1) << run.err.toStdString();
-    EXPECT_TRUE(
-        QString::fromUtf8(run.err).contains(QStringLiteral("Der Grafiktreiber bietet kein OpenGL")))
+    EXPECT_TRUE(QString::fromUtf8(run.err).contains(QStringLiteral("Der Grafiktreiber bietet kein OpenGL")))
         << run.err.toStdString();
 }
 

@@ -106,8 +106,8 @@ protected:
         auto *bar = frm->findChild<QMenuBar *>();
         for (QAction *a : bar->actions())
             if (a->text() == QStringLiteral("&Options")) {
-                // Another test program's window may lie over ours on the
-                // shared screen; the click must reach this one.
+                // A menu opened on an inactive window closes as soon as
+                // the window system moves the focus.
                 frm->raise();
                 frm->activateWindow();
                 EXPECT_TRUE(QTest::qWaitForWindowActive(frm.get()));

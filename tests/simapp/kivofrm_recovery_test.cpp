@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "common/programrun.h"
 #include "common/uievents.h"
 #include "testquestions.h"
 #include "windowinput.h"
@@ -112,25 +113,10 @@ TEST(KivoFrmRecovery, WorkComesBackAfterTheProgramIsKilled)
     ASSERT_TRUE(dir.isValid());
     const QString base = dir.path();
 
-    QProcess first;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(ChildBaseVariable), base);
-    first.setProcessEnvironment(env);
-    first.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    first.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_also_run_disabled_tests"),
-                 QStringLiteral("--gtest_filter=KivoFrmRecovery.DISABLED_ChildChangesWorkAndIsKilled")});
-    ASSERT_TRUE(first.waitForStarted(10000));
     QByteArray said;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&]() {
-            said += first.readAllStandardOutput();
-            return said.contains("READY") || first.state() == QProcess::NotRunning;
-        },
-        120000));
-    ASSERT_TRUE(said.contains("READY")) << said.toStdString();
-    first.kill();
-    ASSERT_TRUE(first.waitForFinished(10000));
+    ASSERT_TRUE(ui::runUntilReadyThenKill("KivoFrmRecovery.DISABLED_ChildChangesWorkAndIsKilled",
+                                          ChildBaseVariable, base, &said))
+        << said.toStdString();
     ASSERT_EQ(recoveryCopies(base).size(), 1);
 
     // The next start asks, and Yes brings the work back unsaved.

@@ -291,7 +291,7 @@ TEST_F(BoardViewTest, RotateAndFlipButtonsTurnOneWayForEachMouseButton)
     EXPECT_NEAR(wall->direction().z(), 1.0f, 1e-5);
 }
 
-TEST_F(BoardViewTest, AloneOnScreenADragFromTheLibraryListOntoTheViewPlacesTheEntry)
+TEST_F(BoardViewTest, ADragFromTheLibraryListOntoTheViewPlacesTheEntry)
 {
     // The list fills when it is first shown.
     ASSERT_TRUE(panel->filled());

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+class QPrinter;
+class QWidget;
+class TKivoQuestions;
+
+// What the simulator's printing shares: the one printer of the run (its
+// choice and page setup are kept between prints, as a user expects) and the
+// ways of asking the user about it.
+struct TPrintSetup
+{
+    QPrinter *Printer = nullptr;
+    TKivoQuestions *Questions = nullptr;
+    // The print dialog over `parent`: true when the user confirmed it. The
+    // system's dialog when not given; tests give the printer a file here.
+    std::function<bool(QPrinter &, QWidget *parent)> ChoosePrinter;
+    // Called after each band of a picture is printed (tests press "&Cancel" there).
+    std::function<void()> BandPrinted;
+
+    bool choosePrinter(QWidget *parent) const;
+};

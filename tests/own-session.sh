@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Runs a command on a virtual X server and a sound server of its own, then
+# ends both.
+#
+# Window tests make their window the active one, open menus and drag; on an
+# X server shared with other test programs running beside them, another
+# program taking the input focus closes an open menu and a drop can land on
+# another program's window. Sound tests record what is played: on a shared
+# sound server they hear the other tests' sounds too. A server of each kind
+# per test process leaves nothing to share. -displayfd lets the server pick a free display itself (no race for
+# a number between parallel tests), -noreset keeps it from resetting when a
+# client leaves, -nolisten tcp and a fresh cookie keep other users out.
+set -euo pipefail
+
+dir=$(mktemp -d "${TMPDIR:-/tmp}/kivo-session.XXXXXX")
+server=
+sound=0
+cleanup() {
+  if [ "$sound" = 1 ]; then
+    XDG_RUNTIME_DIR=$dir/run pulseaudio --kill >/dev/null 2>&1 || true
+  fi
+  if [ -n "$server" ]; then
+    kill "$server" 2>/dev/null || true
+    wait "$server" 2>/dev/null || true
+  fi
+  rm -rf "$dir"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+cookie=$(mcookie)
+# The server accepts every cookie in its file whatever display the entry
+# names; the client's entry must name the display the server chose.
+: >"$dir/server"; : >"$dir/client"
+xauth -q -f "$dir/server" add :0 . "$cookie"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp -auth "$dir/server" \
+  3>"$dir/display" >"$dir/log" 2>&1 &
+server=$!
+
+for _ in $(seq 1 400); do
+  [ -s "$dir/display" ] && break
+  if ! kill -0 "$server" 2>/dev/null; then
+    echo "own-session: the X server did not start:" >&2
+    cat "$dir/log" >&2
+    exit 1
+  fi
+  sleep 0.025
+done
+if [ ! -s "$dir/display" ]; then
+  echo "own-session: the X server gave no display within 10 s" >&2
+  exit 1
+fi
+display=:$(head -n 1 "$dir/display")
+xauth -q -f "$dir/client" add "$display" . "$cookie"
+
+# The sound server plays into a sink that goes nowhere, and its monitor is
+# the microphone the recording tests hear. Without PulseAudio the sound
+# tests find no output and no microphone and say so.
+mkdir -m 700 "$dir/run"
+if command -v pulseaudio >/dev/null 2>&1 \
+   && XDG_RUNTIME_DIR=$dir/run pulseaudio --daemonize=yes --exit-idle-time=-1 -n \
+        --load="module-null-sink sink_name=kivo_null" \
+        --load="module-virtual-source source_name=kivo_mic master=kivo_null.monitor" \
+        --load="module-native-protocol-unix" >/dev/null 2>&1; then
+  sound=1
+fi
+
+# Not exec: the trap has to end the servers after the command.
+status=0
+DISPLAY=$display XAUTHORITY=$dir/client XDG_RUNTIME_DIR=$dir/run "$@" || status=$?
+exit "$status"
