@@ -24,6 +24,8 @@ install(TARGETS ${kivo_programs}
     RUNTIME DESTINATION ${KIVO_INSTALL_APPDIR}
     BUNDLE DESTINATION .)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/ DESTINATION ${KIVO_INSTALL_APPDIR})
+# The compiled translations, where the programs look for them: beside themselves.
+install(FILES ${KIVO_QM_FILES} DESTINATION ${KIVO_INSTALL_APPDIR}/translations)
 
 if(NOT (UNIX AND NOT APPLE))
     return()

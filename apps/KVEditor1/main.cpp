@@ -1,7 +1,9 @@
 #include "editorapp.h"
+#include "kivotranslations.h"
 #include "kvfonts.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
@@ -9,6 +11,11 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
     QApplication app(argc, argv);
+    // Before the first text is made: menus and dialogs in the user's language.
+    InstallTranslations(app);
+    // Ties the windows to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.lumo.KVEditor1"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.lumo.KVEditor1")));
     // Before any window asks for a font that this machine may lack.
     InstallFontSubstitutes();
     return RunEditor(app, ParseEditorArgs(app.arguments()));

@@ -1,4 +1,5 @@
 #include "kivomessages.h"
+#include "kivotranslations.h"
 #include "kvfonts.h"
 #include "simulatorapp.h"
 
@@ -13,6 +14,8 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
     QApplication app(argc, argv);
+    // Before the first text is made: menus and dialogs in the user's language.
+    InstallTranslations(app);
     // Ties the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.lumo.Kivo1"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.lumo.Kivo1")));

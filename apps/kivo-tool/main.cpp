@@ -1,4 +1,5 @@
 #include "kivomessages.h"
+#include "kivotranslations.h"
 #include "toolcommand.h"
 
 #include <QGuiApplication>
@@ -20,6 +21,8 @@ int main(int argc, char *argv[])
     if (!wantsGui && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // Its messages in the user's language; the JSON it writes stays as it is.
+    InstallTranslations(app);
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList args = app.arguments();

@@ -11,10 +11,11 @@
 #include <QSaveFile>
 
 namespace {
-QString tr(const char *text)
+// The texts of this file, under the context translators find them in.
+struct Text
 {
-    return QCoreApplication::translate("TKVEditFrm", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TKVEditFrm)
+};
 
 bool validIndex(const TMatSet &mats, int index)
 {
@@ -30,22 +31,22 @@ TKVEditorDocument::TKVEditorDocument(const TKVEditorMode &mode, const TKVStartup
 
 QString TKVEditorDocument::ProductTitle()
 {
-    return tr("Kivo mat editor");
+    return Text::tr("Kivo mat editor");
 }
 
 QString TKVEditorDocument::NotValidFileMessage()
 {
-    return tr("Not a valid Kivo mat file");
+    return Text::tr("Not a valid Kivo mat file");
 }
 
 QString TKVEditorDocument::SaveChangesQuestion()
 {
-    return tr("The current file has changes. Do you want to save the changes?");
+    return Text::tr("The current file has changes. Do you want to save the changes?");
 }
 
 QString TKVEditorDocument::CloseProgramQuestion()
 {
-    return tr("Close program");
+    return Text::tr("Close program");
 }
 
 TKVMat *TKVEditorDocument::mat(int index) const
@@ -175,7 +176,8 @@ TKVMat *TKVEditorDocument::AddNewMat(std::unique_ptr<TKVMat> mat, const QImage &
     QDir().mkpath(QFileInfo(path).path());
     QSaveFile file(path);
     if (picture.isNull() || !file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit())
-        throw EWriteError(tr("The mat picture could not be saved: ") + QDir::toNativeSeparators(path));
+        throw EWriteError(Text::tr("The mat picture could not be saved: ")
+                          + QDir::toNativeSeparators(path));
     m_mats.push_back(std::move(mat));
     m_modified = true;
     return m_mats.back().get();
@@ -253,9 +255,9 @@ bool TKVEditorDocument::HasPicture(const TKVMat &mat) const
 
 QStringList TKVEditorDocument::ActivityEntries(const TKVMat &mat)
 {
-    QStringList entries{tr("none")};
+    QStringList entries{Text::tr("none")};
     for (int i = 1; i <= mat.ActivityCount(); ++i)
-        entries << tr("Activity %1").arg(i);
+        entries << Text::tr("Activity %1").arg(i);
     return entries;
 }
 
@@ -266,13 +268,13 @@ QStringList TKVEditorDocument::TargetLines(const TActivity &activity)
         QString start;
         switch (sq->Task) {
         case TaskVisit:
-            start = tr("Visit square ");
+            start = Text::tr("Visit square ");
             break;
         case TaskAvoid:
-            start = tr("Avoid square ");
+            start = Text::tr("Avoid square ");
             break;
         case TaskPause:
-            start = tr("Pause on square ");
+            start = Text::tr("Pause on square ");
             break;
         default:
             lines << QString();
@@ -322,11 +324,13 @@ QString TKVEditorDocument::TakeSoundFile(const QString &chosenPath) const
     const QString part = target + QStringLiteral(".part");
     QFile::remove(part);
     if (!QFile::copy(chosenPath, part))
-        throw EWriteError(tr("The sound file could not be copied: ") + QDir::toNativeSeparators(chosenPath));
+        throw EWriteError(Text::tr("The sound file could not be copied: ")
+                          + QDir::toNativeSeparators(chosenPath));
     QFile::remove(target);
     if (!QFile::rename(part, target)) {
         QFile::remove(part);
-        throw EWriteError(tr("The sound file could not be copied: ") + QDir::toNativeSeparators(target));
+        throw EWriteError(Text::tr("The sound file could not be copied: ")
+                          + QDir::toNativeSeparators(target));
     }
     return name;
 }

@@ -7,26 +7,28 @@
 #include <QMessageBox>
 
 namespace {
-QString tr(const char *text)
+// The texts of this file, under the context translators find them in.
+struct Text
 {
-    return QCoreApplication::translate("TKVEditFrm", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TKVEditFrm)
+};
 
 QString title()
 {
-    return QApplication::applicationDisplayName().isEmpty() ? tr("Kivo mat editor")
-                                                            : QApplication::applicationDisplayName();
+    return QApplication::applicationDisplayName().isEmpty()
+               ? Text::tr("Kivo mat editor")
+               : QApplication::applicationDisplayName();
 }
 } // namespace
 
 QString TKVEditorMessageBoxes::MatSetFilter()
 {
-    return tr("Kivo mat files(*.kvm)") + QStringLiteral(" (*.kvm)");
+    return Text::tr("Kivo mat files(*.kvm)") + QStringLiteral(" (*.kvm)");
 }
 
 QString TKVEditorMessageBoxes::SoundFilter()
 {
-    return tr("Sound file(*.mp3, *.wma)") + QStringLiteral(" (*.mp3 *.wma)");
+    return Text::tr("Sound file(*.mp3, *.wma)") + QStringLiteral(" (*.mp3 *.wma)");
 }
 
 bool TKVEditorMessageBoxes::confirmYesNo(const QString &question)
@@ -69,12 +71,12 @@ void TKVEditorMessageBoxes::error(const QString &text)
 
 QString TKVEditorMessageBoxes::chooseMatSetToOpen()
 {
-    return QFileDialog::getOpenFileName(m_parent, tr("Open"), QString(), MatSetFilter());
+    return QFileDialog::getOpenFileName(m_parent, Text::tr("Open"), QString(), MatSetFilter());
 }
 
 QString TKVEditorMessageBoxes::chooseMatSetToSave()
 {
-    QFileDialog dialog(m_parent, tr("Save As"), QString(), MatSetFilter());
+    QFileDialog dialog(m_parent, Text::tr("Save As"), QString(), MatSetFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("kvm"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -84,8 +86,8 @@ QString TKVEditorMessageBoxes::chooseMatSetToSave()
 
 QString TKVEditorMessageBoxes::chooseSoundFile()
 {
-    return QFileDialog::getOpenFileName(m_parent, tr("Add a pre-recorded sound file"), QString(),
-                                        SoundFilter());
+    return QFileDialog::getOpenFileName(m_parent, Text::tr("Add a pre-recorded sound file"),
+                                        QString(), SoundFilter());
 }
 
 std::optional<QString> TKVEditorMessageBoxes::askText(const QString &title, const QString &prompt)

@@ -16,6 +16,12 @@ extern "C" {
 
 namespace {
 
+// The texts of this file, under the context translators find them in.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(TWmaWriter)
+};
+
 // Below this the wmav2 encoder refuses to open.
 constexpr std::int64_t BitRate = 128000;
 // Buffer through which the muxer hands its bytes to the file.
@@ -115,12 +121,13 @@ struct TWmaWriter::TState
             if (got == AVERROR(EAGAIN) || got == AVERROR_EOF)
                 return true;
             if (got < 0)
-                return fail(QStringLiteral("encoding failed"), got);
+                return fail(Text::tr("encoding failed"), got);
             av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
             packet->stream_index = stream->index;
             const int written = av_interleaved_write_frame(format, packet);
             if (written < 0)
-                return fail(file->errorString().isEmpty() ? QStringLiteral("writing failed") : file->errorString(),
+                return fail(file->errorString().isEmpty() ? Text::tr("writing failed")
+                                                          : file->errorString(),
                             file->errorString().isEmpty() ? written : 0);
         }
     }
@@ -129,7 +136,7 @@ struct TWmaWriter::TState
     bool encodePending(int count)
     {
         if (av_frame_make_writable(frame) < 0)
-            return fail(QStringLiteral("out of memory"));
+            return fail(Text::tr("out of memory"));
         frame->nb_samples = count;
         for (int c = 0; c < channels; ++c) {
             auto *out = reinterpret_cast<float *>(frame->extended_data[c]);
@@ -140,7 +147,7 @@ struct TWmaWriter::TState
         nextPts += count;
         const int sent = avcodec_send_frame(codec, frame);
         if (sent < 0)
-            return fail(QStringLiteral("encoding failed"), sent);
+            return fail(Text::tr("encoding failed"), sent);
         return drain();
     }
 
@@ -167,19 +174,19 @@ bool TWmaWriter::open(const QString &path, int sampleRate, int channels)
     d = std::make_unique<TState>();
     TState &s = *d;
     if (channels < 1 || channels > 2 || sampleRate <= 0)
-        return s.fail(QStringLiteral("unsupported sound format"));
+        return s.fail(Text::tr("unsupported sound format"));
     s.channels = channels;
 
     const AVCodec *encoder = avcodec_find_encoder(AV_CODEC_ID_WMAV2);
     if (!encoder)
-        return s.fail(QStringLiteral("this system has no WMA encoder"));
+        return s.fail(Text::tr("this system has no WMA encoder"));
     const int made = avformat_alloc_output_context2(&s.format, nullptr, "asf", nullptr);
     if (made < 0 || !s.format)
-        return s.fail(QStringLiteral("this system cannot write ASF files"), made);
+        return s.fail(Text::tr("this system cannot write ASF files"), made);
 
     s.codec = avcodec_alloc_context3(encoder);
     if (!s.codec)
-        return s.fail(QStringLiteral("out of memory"));
+        return s.fail(Text::tr("out of memory"));
     // The encoder takes planar float samples only.
     s.codec->sample_fmt = AV_SAMPLE_FMT_FLTP;
     s.codec->sample_rate = sampleRate;
@@ -190,43 +197,43 @@ bool TWmaWriter::open(const QString &path, int sampleRate, int channels)
         s.codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     const int opened = avcodec_open2(s.codec, encoder, nullptr);
     if (opened < 0)
-        return s.fail(QStringLiteral("the WMA encoder could not be opened"), opened);
+        return s.fail(Text::tr("the WMA encoder could not be opened"), opened);
     // Known only now that the encoder is open.
     s.frameSize = s.codec->frame_size > 0 ? s.codec->frame_size : 2048;
 
     s.stream = avformat_new_stream(s.format, nullptr);
     if (!s.stream)
-        return s.fail(QStringLiteral("out of memory"));
+        return s.fail(Text::tr("out of memory"));
     s.stream->time_base = AVRational{1, sampleRate};
     const int copied = avcodec_parameters_from_context(s.stream->codecpar, s.codec);
     if (copied < 0)
-        return s.fail(QStringLiteral("the WMA encoder could not be set up"), copied);
+        return s.fail(Text::tr("the WMA encoder could not be set up"), copied);
 
     s.file = std::make_unique<QSaveFile>(path);
     if (!s.file->open(QIODevice::WriteOnly))
         return s.fail(s.file->errorString());
     auto *buffer = static_cast<unsigned char *>(av_malloc(IoBufferSize));
     if (!buffer)
-        return s.fail(QStringLiteral("out of memory"));
+        return s.fail(Text::tr("out of memory"));
     s.io = avio_alloc_context(buffer, IoBufferSize, 1, s.file.get(), nullptr, writeToFile, seekInFile);
     if (!s.io) {
         av_free(buffer);
-        return s.fail(QStringLiteral("out of memory"));
+        return s.fail(Text::tr("out of memory"));
     }
     s.format->pb = s.io;
     const int header = avformat_write_header(s.format, nullptr);
     if (header < 0)
-        return s.fail(QStringLiteral("the file's header could not be written"), header);
+        return s.fail(Text::tr("the file's header could not be written"), header);
 
     s.frame = av_frame_alloc();
     s.packet = av_packet_alloc();
     if (!s.frame || !s.packet)
-        return s.fail(QStringLiteral("out of memory"));
+        return s.fail(Text::tr("out of memory"));
     s.frame->format = s.codec->sample_fmt;
     s.frame->sample_rate = sampleRate;
     s.frame->nb_samples = s.frameSize;
     if (av_channel_layout_copy(&s.frame->ch_layout, &s.codec->ch_layout) < 0 || av_frame_get_buffer(s.frame, 0) < 0)
-        return s.fail(QStringLiteral("out of memory"));
+        return s.fail(Text::tr("out of memory"));
 
     // Decoders drop the first frame of a WMA stream: one frame of silence
     // keeps the first word of the recording.
@@ -268,17 +275,18 @@ bool TWmaWriter::finish()
         ok = s.encodePending(int(s.pending[0].size()));
     if (ok) {
         const int flushed = avcodec_send_frame(s.codec, nullptr);
-        ok = flushed >= 0 ? s.drain() : s.fail(QStringLiteral("encoding failed"), flushed);
+        ok = flushed >= 0 ? s.drain() : s.fail(Text::tr("encoding failed"), flushed);
     }
     if (ok) {
         const int trailer = av_write_trailer(s.format);
         if (trailer < 0)
-            ok = s.fail(QStringLiteral("the file's index could not be written"), trailer);
+            ok = s.fail(Text::tr("the file's index could not be written"), trailer);
     }
     if (ok) {
         avio_flush(s.io);
         if (s.io->error < 0)
-            ok = s.fail(s.file->errorString().isEmpty() ? QStringLiteral("writing failed") : s.file->errorString());
+            ok = s.fail(s.file->errorString().isEmpty() ? Text::tr("writing failed")
+                                                        : s.file->errorString());
     }
     s.release();
     if (ok && !s.file->commit())

@@ -15,24 +15,25 @@
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, under the context translators find them in.
+struct Text
 {
-    return QCoreApplication::translate("BoundedPicture", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(BoundedPicture)
+};
 
 QString kindName(TPictureKind kind)
 {
     switch (kind) {
     case TPictureKind::ShellThumbnail:
-        return tr("a shell's thumbnail");
+        return Text::tr("a shell's thumbnail");
     case TPictureKind::ShellTexture:
-        return tr("a shell's picture");
+        return Text::tr("a shell's picture");
     case TPictureKind::UserPicture:
-        return tr("a picture of the picture library");
+        return Text::tr("a picture of the picture library");
     case TPictureKind::MatPicture:
         break;
     }
-    return tr("a mat picture");
+    return Text::tr("a mat picture");
 }
 
 constexpr qint64 megabyte = 1024 * 1024;
@@ -80,7 +81,7 @@ QImage decode(QIODevice *device, TPictureKind kind, TPictureBudget *budget, bool
     reader.setAllocationLimit(allocationLimitMB(allowed * 2));
     QImage image = reader.read();
     if (image.isNull())
-        throw EBadFile(tr("A stored picture cannot be read"));
+        throw EBadFile(Text::tr("A stored picture cannot be read"));
     // The header may have claimed less than was decoded.
     CheckPictureSize(image.width(), image.height(), kind);
     if (budget)
@@ -122,8 +123,9 @@ void TPictureBudget::take(qint64 bytes)
 void TPictureBudget::check(qint64 bytes) const
 {
     if (bytes > m_left)
-        throw EBadFile(tr("The pictures stored in this file would need more memory than a file "
-                          "of its size can reasonably hold"));
+        throw EBadFile(
+            Text::tr("The pictures stored in this file would need more memory than a file "
+                     "of its size can reasonably hold"));
 }
 
 void CheckPictureSize(qint64 width, qint64 height, TPictureKind kind)
@@ -131,7 +133,7 @@ void CheckPictureSize(qint64 width, qint64 height, TPictureKind kind)
     const TPictureBound bound = PictureBound(kind);
     if (width > bound.MaxSide || height > bound.MaxSide
         || (width > 0 && height > bound.MaxPixels / width))
-        throw EBadFile(tr("A stored picture of %1 x %2 pixels is too large for %3")
+        throw EBadFile(Text::tr("A stored picture of %1 x %2 pixels is too large for %3")
                            .arg(width)
                            .arg(height)
                            .arg(kindName(kind)));
@@ -158,7 +160,7 @@ QImage ReadBoundedPictureFile(const QString &path, TPictureKind kind, QString *e
         } catch (const EKivoError &e) {
             reason = e.message();
         } catch (const std::bad_alloc &) {
-            reason = tr("not enough memory");
+            reason = Text::tr("not enough memory");
         }
     }
     if (error)

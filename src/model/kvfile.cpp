@@ -41,14 +41,15 @@ void writeAll(QFileDevice &file,
 } // namespace
 
 namespace {
-QString tr(const char *text)
+// The texts of this file, under the context translators find them in.
+struct Text
 {
-    return QCoreApplication::translate("kvfile", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(KVFile)
+};
 } // namespace
 
 EFileOpenError::EFileOpenError(const QString &path, const QString &reason)
-    : EReadError(tr("Cannot open %1: %2").arg(QDir::toNativeSeparators(path), reason))
+    : EReadError(Text::tr("Cannot open %1: %2").arg(QDir::toNativeSeparators(path), reason))
     , m_reason(reason)
 {}
 
@@ -105,12 +106,14 @@ QString FileErrorDetail(const std::exception &error)
 
 QString FileOpenErrorText(const QString &path, const QString &detail)
 {
-    const QString first = tr("The file \"%1\" could not be opened.").arg(QDir::toNativeSeparators(path));
+    const QString first
+        = Text::tr("The file \"%1\" could not be opened.").arg(QDir::toNativeSeparators(path));
     return detail.isEmpty() ? first : first + QLatin1Char('\n') + detail;
 }
 
 QString FileSaveErrorText(const QString &path, const QString &detail)
 {
-    const QString first = tr("The file \"%1\" could not be saved.").arg(QDir::toNativeSeparators(path));
+    const QString first
+        = Text::tr("The file \"%1\" could not be saved.").arg(QDir::toNativeSeparators(path));
     return detail.isEmpty() ? first : first + QLatin1Char('\n') + detail;
 }

@@ -17,10 +17,11 @@ T fieldAt(const QByteArray &bytes, int offset)
     return qFromLittleEndian<T>(bytes.constData() + offset);
 }
 
-QString tr(const char *text)
+// The texts of this file, under the context translators find them in.
+struct Text
 {
-    return QCoreApplication::translate("PictureStream", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(PictureStream)
+};
 
 } // namespace
 
@@ -33,7 +34,7 @@ QByteArray writePictureStream(const QImage &picture)
     const qint64 height = image.height();
     const qint64 pixelBytes = width * height * 4;
     if (pixelBytes + HeaderSize > std::numeric_limits<qint32>::max())
-        throw EWriteError(tr("The picture is too large to be stored"));
+        throw EWriteError(Text::tr("The picture is too large to be stored"));
 
     QByteArray out(HeaderSize + pixelBytes, '\0');
     uchar *p = reinterpret_cast<uchar *>(out.data());
@@ -72,14 +73,14 @@ QImage readPictureStream(const QByteArray &bytes, TPictureKind kind, TPictureBud
     const qint64 height = storedHeight < 0 ? -storedHeight : storedHeight;
     if (infoSize < InfoHeaderSize || pixelStart < 14 + infoSize || pixelStart > bytes.size()
         || width < 0)
-        throw EBadFile(tr("A stored picture has a damaged header"));
+        throw EBadFile(Text::tr("A stored picture has a damaged header"));
     // Checked before the picture is made, so a damaged size cannot ask for
     // more memory than the file itself holds. Divided rather than multiplied,
     // so that two huge sizes cannot overflow into a small product.
     const qint64 available = bytes.size() - pixelStart;
     if (width > 0 && height > available / (width * 4))
-        throw EBadFile(tr("A stored picture of %1 x %2 pixels needs more bytes than the %3 "
-                          "that are stored")
+        throw EBadFile(Text::tr("A stored picture of %1 x %2 pixels needs more bytes than the %3 "
+                                "that are stored")
                            .arg(width)
                            .arg(height)
                            .arg(available));
@@ -92,7 +93,7 @@ QImage readPictureStream(const QByteArray &bytes, TPictureKind kind, TPictureBud
     QImage image(int(width), int(height), QImage::Format_ARGB32);
     if (image.isNull())
         throw EBadFile(
-            tr("A stored picture of %1 x %2 pixels is too large").arg(width).arg(height));
+            Text::tr("A stored picture of %1 x %2 pixels is too large").arg(width).arg(height));
     const bool bottomFirst = storedHeight > 0;
     const uchar *src = reinterpret_cast<const uchar *>(bytes.constData()) + pixelStart;
     for (int i = 0; i < image.height(); ++i) {

@@ -6,14 +6,25 @@
 #include "kvmat.h"
 #include "robotshell.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+
+namespace {
+
+// The texts of this file, under the context translators find them in.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(MatRender)
+};
+
+} // namespace
 
 QImage RenderMat(TKVMat &mat, const TMatRenderRequest &request, QString *error, QString *warning)
 {
     QStringList warnings;
     TKivoScene scene(TBoardStyle::Simulator);
     if (!scene.LoadContent(request.ContentFolder))
-        warnings << QStringLiteral("no robot model in %1").arg(request.ContentFolder);
+        warnings << Text::tr("no robot model in %1").arg(request.ContentFolder);
     if (request.Shell)
         ApplyColorScheme(*scene.kivoFF(), scene.kivoLib(), *request.Shell);
 
@@ -24,7 +35,7 @@ QImage RenderMat(TKVMat &mat, const TMatRenderRequest &request, QString *error, 
         if (QFileInfo::exists(path))
             picture = ReadBoundedPictureFile(path, TPictureKind::MatPicture);
         if (picture.isNull())
-            warnings << QStringLiteral("the mat picture %1 could not be read").arg(path);
+            warnings << Text::tr("the mat picture %1 could not be read").arg(path);
     }
 
     const TViewRect viewer{0, 0, request.Size.width(), request.Size.height()};
@@ -36,14 +47,14 @@ QImage RenderMat(TKVMat &mat, const TMatRenderRequest &request, QString *error, 
     TOffscreenRenderer renderer;
     if (!renderer.isValid()) {
         if (error)
-            *error = renderer.error().isEmpty() ? QStringLiteral("no OpenGL context") : renderer.error();
+            *error = renderer.error().isEmpty() ? Text::tr("no OpenGL context") : renderer.error();
         return QImage();
     }
     const QImage image = renderer.render(scene.root(), *camera, request.Size,
                                          TKivoScene::ViewBackground(request.View, request.Background),
                                          request.Samples);
     if (image.isNull() && error)
-        *error = renderer.error().isEmpty() ? QStringLiteral("drawing failed") : renderer.error();
+        *error = renderer.error().isEmpty() ? Text::tr("drawing failed") : renderer.error();
     if (warning)
         *warning = warnings.join(QStringLiteral("; "));
     return image;

@@ -16,10 +16,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, under the context translators find them in.
+struct Text
 {
-    return QCoreApplication::translate("ObjectLibrary", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ObjectLibrary)
+};
 
 class TLibraryMaker
 {
@@ -125,7 +126,7 @@ QString CategoryCaption(qint32 category)
 {
     for (const TLibCategoryInfo &c : LibraryCategories()) {
         if (c.Category == category)
-            return tr(c.Caption);
+            return Text::tr(c.Caption);
     }
     return QString();
 }
@@ -183,7 +184,7 @@ QString LibraryEntryName(const TKVLibObject &entry)
     };
     for (const auto &n : names)
         if (n.LibID == entry.LibID)
-            return tr(n.Name);
+            return Text::tr(n.Name);
     return QString();
 }
 
@@ -317,7 +318,8 @@ void BuildLibrary(TKVLibrary &library, TMaterialLibrary &materials, const TLibra
     for (int i = 0; i < 13; ++i) {
         const QString name = QString::fromLatin1(street[i].name);
         if (auto model = make.texturedModel(name))
-            make.add(3200 + i, CategoryBusyStreet, std::move(model), name, tr(street[i].caption));
+            make.add(3200 + i, CategoryBusyStreet, std::move(model), name,
+                     Text::tr(street[i].caption));
     }
 
     // Buildings, each at its own scale.
@@ -339,7 +341,8 @@ void BuildLibrary(TKVLibrary &library, TMaterialLibrary &materials, const TLibra
         const QString name = QString::fromLatin1(buildings[i].name);
         if (auto model = make.texturedModel(name)) {
             model->setScale(buildings[i].scale);
-            make.add(3300 + i, CategoryBuildings, std::move(model), name, tr(buildings[i].caption));
+            make.add(3300 + i, CategoryBuildings, std::move(model), name,
+                     Text::tr(buildings[i].caption));
         }
     }
 }

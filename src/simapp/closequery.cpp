@@ -10,10 +10,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, under the context translators find them in.
+struct Text
 {
-    return QCoreApplication::translate("TKVExitPrompts", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TKVExitPrompts)
+};
 
 // Saves the program file; false (after showing why) when it could not be written.
 bool saveProgram(TKVDocument &document, const TKVSaveHooks &hooks, TKVExitPrompter &prompter)
@@ -90,7 +91,8 @@ TExitChoice TKVExitPrompts::ShowExitDialog(bool fileRowWanted, const TKVDesigner
 TKVAnswer TKVExitPrompts::AskSaveWork()
 {
     const auto button = QMessageBox::information(
-        m_parent, QGuiApplication::applicationDisplayName(), tr("Do you want to save your work?"),
+        m_parent, QGuiApplication::applicationDisplayName(),
+        Text::tr("Do you want to save your work?"),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::NoButton);
     if (button == QMessageBox::Yes)
         return TKVAnswer::Yes;
@@ -102,7 +104,7 @@ TKVAnswer TKVExitPrompts::AskSaveWork()
 bool TKVExitPrompts::AskExitProgram()
 {
     return QMessageBox::question(m_parent, QGuiApplication::applicationDisplayName(),
-                                 tr("Exit program"), QMessageBox::Yes | QMessageBox::No,
+                                 Text::tr("Exit program"), QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::NoButton)
            == QMessageBox::Yes;
 }

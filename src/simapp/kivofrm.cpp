@@ -1,5 +1,6 @@
 #include "kivofrm.h"
 
+#include "activitycheck.h"
 #include "activitypanel.h"
 #include "closequery.h"
 #include "filecommands.h"
@@ -393,8 +394,10 @@ void TKivoFrm::createMenus()
     m_scoreLabel->setContentsMargins(8, 0, 12, 0);
     m_scoreLabel->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     // Wide enough for any score, so the row never has to make room later.
-    m_scoreLabel->setMinimumWidth(QFontMetrics(f).horizontalAdvance(QStringLiteral("Score: 88/88"))
-                                  + 24);
+    m_scoreLabel->setMinimumWidth(
+        QFontMetrics(f).horizontalAdvance(
+            FillNumbers(QCoreApplication::translate("TActivityCheck", "Score: %d/%d"), {88, 88}))
+        + 24);
     row->addWidget(m_scoreLabel);
     setMenuWidget(strip);
 }

@@ -12,10 +12,11 @@
 #include <QMessageBox>
 
 namespace {
-QString tr(const char *text)
+// The texts of this file, under the context translators find them in.
+struct Text
 {
-    return QCoreApplication::translate("TKivoFrm", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TKivoFrm)
+};
 
 // Message boxes show "\r" as the line break it stands for.
 QString boxText(QString text)
@@ -28,7 +29,7 @@ QString boxText(QString text)
 
 QString ProgramFileFilter()
 {
-    return tr("Kivo files (*.kv1)");
+    return Text::tr("Kivo files (*.kv1)");
 }
 
 TMessageBoxQuestions::TMessageBoxQuestions(QWidget *parent, const TKVStartupFolders &folders)

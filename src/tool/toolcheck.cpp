@@ -13,27 +13,27 @@
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, under the context translators find them in.
+struct Text
 {
-    return QCoreApplication::translate("kivo-tool", text);
-}
-
+    Q_DECLARE_TR_FUNCTIONS(KivoTool)
+};
 
 QString kindName(int kind)
 {
     switch (kind) {
     case KindSequence:
-        return tr("sequence");
+        return Text::tr("sequence");
     case KindAnyOrder:
-        return tr("any order");
+        return Text::tr("any order");
     case KindSet:
-        return tr("finish on a target");
+        return Text::tr("finish on a target");
     case KindSum:
-        return tr("number sum");
+        return Text::tr("number sum");
     case KindSpelling:
-        return tr("spelling");
+        return Text::tr("spelling");
     default:
-        return tr("any order");
+        return Text::tr("any order");
     }
 }
 
@@ -46,8 +46,8 @@ TMatSet readMats(const QString &path)
     if (MatVersionOfProgramVersion(version) != 0)
         return std::move(ReadProgramFile(path).Mats);
     if (IsMatVersion(version))
-        return std::move(ReadMatSet(path, tr("Not a valid Kivo mat file")).Mats);
-    throw EBadFile(tr("Not a Kivo program or mat-set file"));
+        return std::move(ReadMatSet(path, Text::tr("Not a valid Kivo mat file")).Mats);
+    throw EBadFile(Text::tr("Not a Kivo program or mat-set file"));
 }
 
 void writeJson(QTextStream &out, const std::vector<TCheckResult> &results)
@@ -83,8 +83,9 @@ void writeJson(QTextStream &out, const std::vector<TCheckResult> &results)
 
 void writeTable(QTextStream &out, const std::vector<TCheckResult> &results)
 {
-    const QStringList header{tr("File"),     tr("Mat (ID)"), tr("Activity"),   tr("Kind"),
-                             tr("Commands"), tr("Result"),   tr("Stored Done")};
+    const QStringList header{Text::tr("File"),       Text::tr("Mat (ID)"), Text::tr("Activity"),
+                             Text::tr("Kind"),       Text::tr("Commands"), Text::tr("Result"),
+                             Text::tr("Stored Done")};
     std::vector<QStringList> rows;
     rows.push_back(header);
     int passed = 0;
@@ -93,13 +94,13 @@ void writeTable(QTextStream &out, const std::vector<TCheckResult> &results)
         passed += r.Passed ? 1 : 0;
         const bool agrees = r.Passed == r.StoredDone;
         disagreeing += agrees ? 0 : 1;
-        const QString done = r.StoredDone ? tr("done") : tr("not done");
+        const QString done = r.StoredDone ? Text::tr("done") : Text::tr("not done");
         rows.push_back({QDir::toNativeSeparators(r.File),
                         QStringLiteral("%1 (%2)").arg(r.MatName).arg(r.MatID),
                         QString::number(r.Activity),
                         QStringLiteral("%1 %2").arg(r.Kind).arg(kindName(r.Kind)),
-                        QString::number(r.Commands), r.Passed ? tr("pass") : tr("fail"),
-                        agrees ? done + tr(", agrees") : done + tr(", differs")});
+                        QString::number(r.Commands), r.Passed ? Text::tr("pass") : Text::tr("fail"),
+                        agrees ? done + Text::tr(", agrees") : done + Text::tr(", differs")});
     }
     std::vector<qsizetype> widths(header.size(), 0);
     for (const QStringList &row : rows) {
@@ -114,9 +115,9 @@ void writeTable(QTextStream &out, const std::vector<TCheckResult> &results)
         }
         out << line << "\n";
     }
-    out << tr("%1 activities checked: %2 passed, %3 failed; %4 with a stored Done flag that "
-              "differs")
-               .arg(results.size())
+    out << Text::tr("%n activities checked: %1 passed, %2 failed; %3 with a stored Done flag that "
+                    "differs",
+                    nullptr, int(results.size()))
                .arg(passed)
                .arg(int(results.size()) - passed)
                .arg(disagreeing)
@@ -159,8 +160,8 @@ int runCheckCommand(const QStringList &args, QTextStream &out, QTextStream &err)
         } else if (options && arg == QLatin1String("--json")) {
             json = true;
         } else if (options && arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
-            err << "kivo-tool check: " << tr("unknown option") << " '" << arg << "'\n"
-                << "usage: kivo-tool " << CheckUsage << "\n";
+            err << "kivo-tool check: " << Text::tr("unknown option") << " '" << arg << "'\n"
+                << Text::tr("usage:") << " kivo-tool " << Text::tr(CheckUsage) << "\n";
             err.flush();
             return 2;
         } else {
@@ -168,7 +169,7 @@ int runCheckCommand(const QStringList &args, QTextStream &out, QTextStream &err)
         }
     }
     if (files.isEmpty()) {
-        err << "usage: kivo-tool " << CheckUsage << "\n";
+        err << Text::tr("usage:") << " kivo-tool " << Text::tr(CheckUsage) << "\n";
         err.flush();
         return 2;
     }

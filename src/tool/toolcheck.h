@@ -10,7 +10,7 @@ class TKVMat;
 // kivo-tool check [--json] FILE...: replays the programs saved in program and
 // mat-set files against their activities, so a teacher can check a whole
 // class's files at once.
-inline constexpr const char *CheckUsage = "check [--json] FILE...";
+inline constexpr const char *CheckUsage = QT_TRANSLATE_NOOP("KivoTool", "check [--json] FILE...");
 int runCheckCommand(const QStringList &args, QTextStream &out, QTextStream &err);
 
 // One activity of one mat that has target squares and a program of its own.

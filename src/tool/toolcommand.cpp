@@ -15,6 +15,12 @@
 
 namespace {
 
+// The texts of this file, under the context translators find them in.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(KivoTool)
+};
+
 const std::array<TToolCommand, 6> commands{{
     {"info", InfoUsage, runInfoCommand},
     {"resave", ResaveUsage, runResaveCommand},
@@ -26,9 +32,9 @@ const std::array<TToolCommand, 6> commands{{
 
 void printUsage(QTextStream &err)
 {
-    err << "usage:\n";
+    err << Text::tr("usage:") << "\n";
     for (const TToolCommand &c : commands)
-        err << "  kivo-tool " << c.usage << "\n";
+        err << "  kivo-tool " << Text::tr(c.usage) << "\n";
     err.flush();
 }
 
@@ -49,7 +55,7 @@ int runKivoTool(const QStringList &args, QTextStream &out, QTextStream &err)
         if (args.first() == QLatin1String(c.name))
             return c.run(args.mid(1), out, err);
     }
-    err << "kivo-tool: unknown command '" << args.first() << "'\n";
+    err << "kivo-tool: " << Text::tr("unknown command '%1'").arg(args.first()) << "\n";
     printUsage(err);
     return 2;
 }
@@ -65,14 +71,14 @@ int runOnFile(const QString &file, QTextStream &err, const std::function<void()>
         // A failed write names the file being written, not the one read.
         if (!e.fileName().isEmpty()) {
             named = e.fileName();
-            message = QCoreApplication::translate("kivo-tool", "cannot be written: %1").arg(e.reason());
+            message = Text::tr("cannot be written: %1").arg(e.reason());
         } else {
             message = e.message();
         }
     } catch (const EKivoError &e) {
         message = e.message();
     } catch (const std::bad_alloc &) {
-        message = QCoreApplication::translate("kivo-tool", "not enough memory");
+        message = Text::tr("not enough memory");
     } catch (const std::exception &e) {
         // Our messages, and the library's, are UTF-8 whatever the locale says.
         message = QString::fromUtf8(e.what());

@@ -18,10 +18,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, under the context translators find them in.
+struct Text
 {
-    return QCoreApplication::translate("kivo-tool", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(KivoTool)
+};
 
 void writeVector(TJsonWriter &json, const TVector4f &v)
 {
@@ -157,7 +158,7 @@ QString infoJson(const QString &path)
     json.beginObject();
     switch (DetectKivoFile(path)) {
     case TKivoFileKind::MatSet: {
-        const TMatSetFile file = ReadMatSet(path, tr("Not a valid Kivo mat file"));
+        const TMatSetFile file = ReadMatSet(path, Text::tr("Not a valid Kivo mat file"));
         json.key("format");
         json.value("mat-set");
         json.key("version");
@@ -233,7 +234,7 @@ QString infoJson(const QString &path)
         break;
     }
     case TKivoFileKind::Unknown:
-        throw EBadFile(tr("Not a Kivo file"));
+        throw EBadFile(Text::tr("Not a Kivo file"));
     }
     json.endObject();
     return json.text();
@@ -243,7 +244,7 @@ void resave(const QString &in, const QString &out)
 {
     switch (DetectKivoFile(in)) {
     case TKivoFileKind::MatSet:
-        SaveMatSet(out, ReadMatSet(in, tr("Not a valid Kivo mat file")).Mats);
+        SaveMatSet(out, ReadMatSet(in, Text::tr("Not a valid Kivo mat file")).Mats);
         break;
     case TKivoFileKind::Program: {
         const TKVProgram program = ReadProgramFile(in);
@@ -274,13 +275,13 @@ void resave(const QString &in, const QString &out)
         break;
     }
     case TKivoFileKind::Unknown:
-        throw EBadFile(tr("Not a Kivo file"));
+        throw EBadFile(Text::tr("Not a Kivo file"));
     }
 }
 
 int usage(QTextStream &err, const char *line)
 {
-    err << "usage: kivo-tool " << line << "\n";
+    err << Text::tr("usage:") << " kivo-tool " << Text::tr(line) << "\n";
     err.flush();
     return 2;
 }

@@ -53,16 +53,17 @@ struct TPrintArgs
     QString output;
 };
 
-QString translate(const char *text)
+// The texts of this file, under the context translators find them in.
+struct Text
 {
-    return QCoreApplication::translate("kivo-tool", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(KivoTool)
+};
 
 int usage(QTextStream &err, const QString &why)
 {
     if (!why.isEmpty())
         err << "kivo-tool print: " << why << "\n";
-    err << "usage: kivo-tool " << PrintUsage << "\n";
+    err << Text::tr("usage:") << " kivo-tool " << Text::tr(PrintUsage) << "\n";
     err.flush();
     return 2;
 }
@@ -86,17 +87,17 @@ QString parse(const QStringList &args, TPrintArgs &a)
         } else if (arg == QLatin1String("--mat")) {
             bool ok = false;
             if (!value(v) || (a.matID = v.toInt(&ok), !ok))
-                return translate("--mat needs a mat ID");
+                return Text::tr("--mat needs a mat ID");
             a.haveMat = true;
         } else if (arg == QLatin1String("--activity")) {
             bool ok = false;
             int n = 0;
             if (!value(v) || (n = v.toInt(&ok), !ok) || n < -1)
-                return translate("--activity needs an activity number (-1 for none)");
+                return Text::tr("--activity needs an activity number (-1 for none)");
             a.activity = n;
         } else if (arg == QLatin1String("--page")) {
             if (!value(v))
-                return translate("--page needs mat, commands, commands-mat or view");
+                return Text::tr("--page needs mat, commands, commands-mat or view");
             if (v == QLatin1String("mat"))
                 a.page = TPageKind::Mat;
             else if (v == QLatin1String("commands"))
@@ -106,35 +107,35 @@ QString parse(const QStringList &args, TPrintArgs &a)
             else if (v == QLatin1String("view"))
                 a.page = TPageKind::View;
             else
-                return translate("--page needs mat, commands, commands-mat or view");
+                return Text::tr("--page needs mat, commands, commands-mat or view");
         } else if (arg == QLatin1String("--name")) {
             if (!value(a.name))
-                return translate("--name needs a text");
+                return Text::tr("--name needs a text");
         } else if (arg == QLatin1String("--content")) {
             if (!value(a.content))
-                return translate("--content needs a folder");
+                return Text::tr("--content needs a folder");
         } else if (arg == QLatin1String("-o")) {
             if (!value(a.output))
-                return translate("-o needs an output file");
+                return Text::tr("-o needs an output file");
         } else {
-            return translate("unknown option %1").arg(arg);
+            return Text::tr("unknown option %1").arg(arg);
         }
     }
     if (a.files.isEmpty())
-        return translate("no file given");
+        return Text::tr("no file given");
     if (!a.haveMat)
-        return translate("--mat is required");
+        return Text::tr("--mat is required");
     if (!a.page)
-        return translate("--page is required");
+        return Text::tr("--page is required");
     if (a.output.isEmpty())
-        return translate("-o is required");
+        return Text::tr("-o is required");
     const bool png = a.output.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
     if (png && *a.page != TPageKind::Mat)
-        return translate("only --page mat can be written as a PNG picture");
+        return Text::tr("only --page mat can be written as a PNG picture");
     if (png && a.files.size() > 1)
-        return translate("a PNG picture holds the mat of one file only");
+        return Text::tr("a PNG picture holds the mat of one file only");
     if (!png && !a.output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-        return translate("-o needs a file ending in .pdf or .png");
+        return Text::tr("-o needs a file ending in .pdf or .png");
     return QString();
 }
 
@@ -150,7 +151,7 @@ TReadFile readFile(const QString &path)
     TReadFile r;
     switch (DetectKivoFile(path)) {
     case TKivoFileKind::MatSet:
-        r.mats = std::move(ReadMatSet(path, translate("Not a valid Kivo mat file")).Mats);
+        r.mats = std::move(ReadMatSet(path, Text::tr("Not a valid Kivo mat file")).Mats);
         break;
     case TKivoFileKind::Program: {
         TKVProgram program = ReadProgramFile(path);
@@ -162,7 +163,7 @@ TReadFile readFile(const QString &path)
         break;
     }
     default:
-        throw EBadFile(translate("not a mat-set or program file"));
+        throw EBadFile(Text::tr("not a mat-set or program file"));
     }
     return r;
 }
@@ -199,7 +200,7 @@ QImage printPicture(const TKVMat &mat, const TKVStartupFolders &folders, const Q
     const QString path = mat.PicturePath(folders);
     const QImage picture = MakePrintPicture(mat, path, robot, &error);
     if (picture.isNull())
-        throw EBadFile(error.isEmpty() ? translate("the mat's picture %1 is missing").arg(path) : error);
+        throw EBadFile(error.isEmpty() ? Text::tr("the mat's picture %1 is missing").arg(path) : error);
     return picture;
 }
 
@@ -212,7 +213,7 @@ int runPrintCommand(const QStringList &args, QTextStream &out, QTextStream &err)
     if (!why.isEmpty())
         return usage(err, why);
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        err << "kivo-tool print: " << translate("printing needs a GUI application") << "\n";
+        err << "kivo-tool print: " << Text::tr("printing needs a GUI application") << "\n";
         err.flush();
         return 1;
     }
@@ -226,7 +227,7 @@ int runPrintCommand(const QStringList &args, QTextStream &out, QTextStream &err)
     // stays as it was when printing fails.
     QSaveFile file(a.output);
     if (!file.open(QIODevice::WriteOnly)) {
-        err << a.output << ": " << translate("cannot be written: %1").arg(file.errorString()) << "\n";
+        err << a.output << ": " << Text::tr("cannot be written: %1").arg(file.errorString()) << "\n";
         err.flush();
         return 1;
     }
@@ -254,14 +255,14 @@ int runPrintCommand(const QStringList &args, QTextStream &out, QTextStream &err)
         }
         TKVMat *mat = FindMatByID(read.mats, a.matID);
         if (!mat) {
-            err << "kivo-tool: " << path << ": " << translate("no mat with ID %1").arg(a.matID) << "\n";
+            err << "kivo-tool: " << path << ": " << Text::tr("no mat with ID %1").arg(a.matID) << "\n";
             code = 1;
             continue;
         }
         if (a.activity) {
             if (*a.activity >= mat->ActivityCount()) {
                 err << "kivo-tool: " << path << ": "
-                    << translate("mat %1 has %2 activities").arg(a.matID).arg(mat->ActivityCount()) << "\n";
+                    << Text::tr("mat %1 has %n activities", nullptr, mat->ActivityCount()).arg(a.matID) << "\n";
                 code = 1;
                 continue;
             }
@@ -295,7 +296,7 @@ int runPrintCommand(const QStringList &args, QTextStream &out, QTextStream &err)
                 if (!warning.isEmpty())
                     err << "kivo-tool print: " << path << ": " << warning << "\n";
                 if (picture.isNull())
-                    throw EBadFile(translate("cannot draw: %1").arg(error));
+                    throw EBadFile(Text::tr("cannot draw: %1").arg(error));
                 break;
             }
             case TPageKind::Commands:
@@ -315,7 +316,7 @@ int runPrintCommand(const QStringList &args, QTextStream &out, QTextStream &err)
             if (pagesPrinted > 0)
                 pdf->newPage();
             else if (!painter.begin(pdf.get()))
-                throw EWriteError(a.output, translate("the PDF could not be begun"));
+                throw EWriteError(a.output, Text::tr("the PDF could not be begun"));
             if (document)
                 pagesPrinted += PrintCommandPages(painter, *pdf, *document, QDate::currentDate());
             else {
@@ -332,12 +333,12 @@ int runPrintCommand(const QStringList &args, QTextStream &out, QTextStream &err)
     const bool wrote = png ? pictureWritten : pagesPrinted > 0;
     if (!wrote) {
         file.cancelWriting();
-        err << "kivo-tool print: " << translate("nothing was printed") << "\n";
+        err << "kivo-tool print: " << Text::tr("nothing was printed") << "\n";
         err.flush();
         return 1;
     }
     if (!file.commit()) {
-        err << a.output << ": " << translate("cannot be written: %1").arg(file.errorString()) << "\n";
+        err << a.output << ": " << Text::tr("cannot be written: %1").arg(file.errorString()) << "\n";
         err.flush();
         return 1;
     }

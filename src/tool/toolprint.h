@@ -10,6 +10,7 @@
 // at once. With --page mat and an output ending in ".png" it writes the
 // printed mat picture itself, at its own size (one file only).
 inline constexpr const char *PrintUsage
-    = "print FILE... --mat ID [--activity N] --page mat|commands|commands-mat|view [--name TEXT] "
-      "[--content DIR] -o OUT.pdf|OUT.png";
+    = QT_TRANSLATE_NOOP("KivoTool",
+                        "print FILE... --mat ID [--activity N] --page mat|commands|commands-mat|view "
+                        "[--name TEXT] [--content DIR] -o OUT.pdf|OUT.png");
 int runPrintCommand(const QStringList &args, QTextStream &out, QTextStream &err);

@@ -18,11 +18,17 @@
 
 namespace {
 
+// The texts of this file, under the context translators find them in.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(KivoTool)
+};
+
 int usage(QTextStream &err, const QString &why)
 {
     if (!why.isEmpty())
         err << "kivo-tool render: " << why << "\n";
-    err << "usage: kivo-tool " << RenderUsage << "\n";
+    err << Text::tr("usage:") << " kivo-tool " << Text::tr(RenderUsage) << "\n";
     err.flush();
     return 2;
 }
@@ -54,17 +60,17 @@ QString parse(const QStringList &args, TRenderArgs &a)
         if (arg == QLatin1String("--mat")) {
             bool ok = false;
             if (!value(v) || (a.matID = v.toInt(&ok), !ok))
-                return QStringLiteral("--mat needs a mat ID");
+                return Text::tr("--mat needs a mat ID");
             a.haveMat = true;
         } else if (arg == QLatin1String("--activity")) {
             bool ok = false;
             int n = 0;
             if (!value(v) || (n = v.toInt(&ok), !ok) || n < -1)
-                return QStringLiteral("--activity needs an activity number (-1 for none)");
+                return Text::tr("--activity needs an activity number (-1 for none)");
             a.activity = n;
         } else if (arg == QLatin1String("--view")) {
             if (!value(v))
-                return QStringLiteral("--view needs 3d, top or eye");
+                return Text::tr("--view needs 3d, top or eye");
             if (v == QLatin1String("3d"))
                 a.view = TViewKind::Perspective;
             else if (v == QLatin1String("top"))
@@ -72,7 +78,7 @@ QString parse(const QStringList &args, TRenderArgs &a)
             else if (v == QLatin1String("eye"))
                 a.view = TViewKind::RobotEye;
             else
-                return QStringLiteral("--view needs 3d, top or eye");
+                return Text::tr("--view needs 3d, top or eye");
         } else if (arg == QLatin1String("--size")) {
             static const QRegularExpression re(QStringLiteral("^(\\d{1,5})x(\\d{1,5})$"));
             const auto m = value(v) ? re.match(v) : QRegularExpressionMatch();
@@ -80,28 +86,28 @@ QString parse(const QStringList &args, TRenderArgs &a)
             const int h = m.hasMatch() ? m.captured(2).toInt() : 0;
             // Keep the picture within what a GL framebuffer surely takes.
             if (w < 16 || h < 16 || w > 4096 || h > 4096)
-                return QStringLiteral("--size needs WIDTHxHEIGHT, each 16 to 4096");
+                return Text::tr("--size needs WIDTHxHEIGHT, each 16 to 4096");
             a.size = QSize(w, h);
         } else if (arg == QLatin1String("--content")) {
             if (!value(a.content))
-                return QStringLiteral("--content needs a folder");
+                return Text::tr("--content needs a folder");
         } else if (arg == QLatin1String("-o")) {
             if (!value(a.output))
-                return QStringLiteral("-o needs an output file");
+                return Text::tr("-o needs an output file");
         } else if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
-            return QStringLiteral("unknown option %1").arg(arg);
+            return Text::tr("unknown option %1").arg(arg);
         } else if (a.file.isEmpty()) {
             a.file = arg;
         } else {
-            return QStringLiteral("only one file can be drawn");
+            return Text::tr("only one file can be drawn");
         }
     }
     if (a.file.isEmpty())
-        return QStringLiteral("no file given");
+        return Text::tr("no file given");
     if (!a.haveMat)
-        return QStringLiteral("--mat is required");
+        return Text::tr("--mat is required");
     if (a.output.isEmpty())
-        return QStringLiteral("-o is required");
+        return Text::tr("-o is required");
     return QString();
 }
 
@@ -119,7 +125,7 @@ int runRenderCommand(const QStringList &args, QTextStream &out, QTextStream &err
     const int readCode = runOnFile(a.file, err, [&] {
         switch (DetectKivoFile(a.file)) {
         case TKivoFileKind::MatSet:
-            mats = std::move(ReadMatSet(a.file, QCoreApplication::translate("kivo-tool", "Not a valid Kivo mat file")).Mats);
+            mats = std::move(ReadMatSet(a.file, Text::tr("Not a valid Kivo mat file")).Mats);
             break;
         case TKivoFileKind::Program: {
             TKVProgram program = ReadProgramFile(a.file);
@@ -131,7 +137,7 @@ int runRenderCommand(const QStringList &args, QTextStream &out, QTextStream &err
             break;
         }
         default:
-            throw EBadFile(QStringLiteral("not a mat-set or program file"));
+            throw EBadFile(Text::tr("not a mat-set or program file"));
         }
     });
     if (readCode != 0)
@@ -139,13 +145,15 @@ int runRenderCommand(const QStringList &args, QTextStream &out, QTextStream &err
 
     TKVMat *mat = FindMatByID(mats, a.matID);
     if (!mat) {
-        err << a.file << ": no mat with ID " << a.matID << "\n";
+        err << a.file << ": " << Text::tr("no mat with ID %1").arg(a.matID) << "\n";
         err.flush();
         return 1;
     }
     if (a.activity) {
         if (*a.activity >= mat->ActivityCount()) {
-            err << a.file << ": mat " << a.matID << " has " << mat->ActivityCount() << " activities\n";
+            err << a.file << ": "
+                << Text::tr("mat %1 has %n activities", nullptr, mat->ActivityCount()).arg(a.matID)
+                << "\n";
             err.flush();
             return 1;
         }
@@ -153,7 +161,7 @@ int runRenderCommand(const QStringList &args, QTextStream &out, QTextStream &err
     }
 
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        err << "kivo-tool render: drawing needs a GUI application\n";
+        err << "kivo-tool render: " << Text::tr("drawing needs a GUI application") << "\n";
         err.flush();
         return 1;
     }
@@ -181,12 +189,12 @@ int runRenderCommand(const QStringList &args, QTextStream &out, QTextStream &err
     if (!warning.isEmpty())
         err << "kivo-tool render: " << warning << "\n";
     if (image.isNull()) {
-        err << "kivo-tool render: cannot draw: " << error << "\n";
+        err << "kivo-tool render: " << Text::tr("cannot draw:") << " " << error << "\n";
         err.flush();
         return 1;
     }
     if (!image.save(a.output, "PNG")) {
-        err << a.output << ": cannot be written\n";
+        err << a.output << ": " << Text::tr("cannot be written") << "\n";
         err.flush();
         return 1;
     }

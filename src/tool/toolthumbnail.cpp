@@ -25,14 +25,16 @@ constexpr int MaxThumbnailSize = 1024;
 // thumbnailer that runs on every file in a folder from eating the memory.
 constexpr int MaxPictureSide = 16384;
 
-QString tr(const char *text)
+// The texts of this file, under the context translators find them in.
+struct Text
 {
-    return QCoreApplication::translate("kivo-tool", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(KivoTool)
+};
 
 int usage(QTextStream &err, const QString &why)
 {
-    err << "kivo-tool thumbnail: " << why << "\nusage: kivo-tool " << ThumbnailUsage << "\n";
+    err << "kivo-tool thumbnail: " << why << "\n"
+        << Text::tr("usage:") << " kivo-tool " << Text::tr(ThumbnailUsage) << "\n";
     err.flush();
     return 2;
 }
@@ -54,7 +56,7 @@ QImage MakeMatThumbnail(const TKVMat &mat, const TKVStartupFolders &folders, int
     const QString path = mat.PicturePath(folders);
     if (mat.PictureFile.isEmpty() || !QFileInfo(path).isFile()) {
         if (error)
-            *error = tr("the mat picture %1 was not found").arg(mat.PictureFile);
+            *error = Text::tr("the mat picture %1 was not found").arg(mat.PictureFile);
         return QImage();
     }
     QImageReader reader(path);
@@ -62,7 +64,7 @@ QImage MakeMatThumbnail(const TKVMat &mat, const TKVStartupFolders &folders, int
     const QSize stored = reader.size();
     if (!stored.isValid() || stored.width() > MaxPictureSide || stored.height() > MaxPictureSide) {
         if (error)
-            *error = tr("the mat picture %1 could not be read").arg(mat.PictureFile);
+            *error = Text::tr("the mat picture %1 could not be read").arg(mat.PictureFile);
         return QImage();
     }
     // Decoders that can (JPEG) then decode straight at the small size.
@@ -71,7 +73,7 @@ QImage MakeMatThumbnail(const TKVMat &mat, const TKVStartupFolders &folders, int
     QImage picture = reader.read();
     if (picture.isNull()) {
         if (error)
-            *error = tr("the mat picture %1 could not be read").arg(mat.PictureFile);
+            *error = Text::tr("the mat picture %1 could not be read").arg(mat.PictureFile);
         return QImage();
     }
     picture = picture.convertToFormat(QImage::Format_ARGB32);
@@ -102,11 +104,11 @@ QImage MakeMatThumbnail(const TKVMat &mat, const TKVStartupFolders &folders, int
 int runThumbnailCommand(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     if (args.size() != 3)
-        return usage(err, QStringLiteral("FILE, OUT.png and SIZE are required"));
+        return usage(err, Text::tr("FILE, OUT.png and SIZE are required"));
     bool ok = false;
     const int size = args.at(2).toInt(&ok);
     if (!ok || size < 1 || size > MaxThumbnailSize)
-        return usage(err, QStringLiteral("SIZE must be a number from 1 to %1").arg(MaxThumbnailSize));
+        return usage(err, Text::tr("SIZE must be a number from 1 to %1").arg(MaxThumbnailSize));
     const QString &file = args.at(0);
     const QString &output = args.at(1);
 
@@ -116,7 +118,7 @@ int runThumbnailCommand(const QStringList &args, QTextStream &out, QTextStream &
         qint32 shownID = -1;
         switch (DetectKivoFile(file)) {
         case TKivoFileKind::MatSet:
-            mats = std::move(ReadMatSet(file, tr("Not a valid Kivo mat file")).Mats);
+            mats = std::move(ReadMatSet(file, Text::tr("Not a valid Kivo mat file")).Mats);
             break;
         case TKivoFileKind::Program: {
             TKVProgram program = ReadProgramFile(file);
@@ -125,13 +127,13 @@ int runThumbnailCommand(const QStringList &args, QTextStream &out, QTextStream &
             break;
         }
         default:
-            throw EBadFile(tr("not a mat-set or program file"));
+            throw EBadFile(Text::tr("not a mat-set or program file"));
         }
         const TKVMat *mat = FindMatByID(mats, shownID);
         if (!mat && !mats.empty())
             mat = mats.front().get();
         if (!mat)
-            throw EBadFile(tr("the file holds no mat"));
+            throw EBadFile(Text::tr("the file holds no mat"));
         QString why;
         thumbnail = MakeMatThumbnail(*mat, runningFolders(), size, &why);
         if (thumbnail.isNull())
@@ -142,7 +144,8 @@ int runThumbnailCommand(const QStringList &args, QTextStream &out, QTextStream &
 
     QSaveFile saved(output);
     if (!saved.open(QIODevice::WriteOnly) || !thumbnail.save(&saved, "PNG") || !saved.commit()) {
-        err << "kivo-tool: " << output << ": " << tr("cannot be written") << ": " << saved.errorString() << "\n";
+        err << "kivo-tool: " << output << ": " << Text::tr("cannot be written") << ": "
+            << saved.errorString() << "\n";
         err.flush();
         return 1;
     }

@@ -11,7 +11,8 @@ class TKVStartupFolders;
 // The picture a file manager shows for a program file (its current mat) or a
 // mat set (its first mat): the mat's picture with its squares, made without a
 // display, so that it also runs inside a desktop's thumbnail sandbox.
-inline constexpr const char *ThumbnailUsage = "thumbnail FILE OUT.png SIZE";
+inline constexpr const char *ThumbnailUsage
+    = QT_TRANSLATE_NOOP("KivoTool", "thumbnail FILE OUT.png SIZE");
 int runThumbnailCommand(const QStringList &args, QTextStream &out, QTextStream &err);
 
 // The mat's picture fitted into size x size (its longer side is `size`), with

@@ -207,7 +207,7 @@ void TBoardViewController::guarded(Work &&work)
     } catch (const std::exception &e) {
         emit errorOccurred(QString::fromUtf8(e.what()));
     } catch (...) {
-        emit errorOccurred(tr("An unexpected error occurred."));
+        emit errorOccurred(TBoardViewController::tr("An unexpected error occurred."));
     }
 }
 

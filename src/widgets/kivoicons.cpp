@@ -4,16 +4,17 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QIconEngine>
-#include <QStyle>
-#include <QStyleOption>
 #include <QFont>
+#include <QFontMetrics>
 #include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QPixmap>
 #include <QPolygonF>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <array>
 #include <cmath>
@@ -785,45 +786,55 @@ QIcon TKivoIcons::CommandIcon(int code, int size) const
     return Icon(CommandPictureName(code), size);
 }
 
-QImage TKivoIcons::RewardPicture() const
+namespace {
+
+// A banner with `words` in the middle, drawn as large as fits.
+QImage
+drawnBanner(const QString &words, const QColor &fill, const QColor &border, const QColor &ink)
 {
-    const QPixmap pix = shippedPicture(QStringLiteral("welldone.png"));
-    if (!pix.isNull())
-        return pix.toImage();
     QImage image(346, 96, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(255, 230, 60));
-    p.setPen(QPen(QColor(200, 120, 0), 4));
+    p.setBrush(fill);
+    p.setPen(QPen(border, 4));
     p.drawRoundedRect(QRectF(4, 4, 338, 88), 30, 30);
     QFont f(QStringLiteral("Comic Sans MS"));
-    f.setPixelSize(48);
     f.setBold(true);
+    // Longer words (another language's) get a smaller letter, never a cut one.
+    for (int size = 48; size >= 16; size -= 2) {
+        f.setPixelSize(size);
+        if (QFontMetrics(f).horizontalAdvance(words) <= 310)
+            break;
+    }
     p.setFont(f);
-    p.setPen(QColor(200, 40, 40));
-    p.drawText(image.rect(), Qt::AlignCenter,
-               QCoreApplication::translate("TKivoFrm", "Well done!"));
+    p.setPen(ink);
+    p.drawText(image.rect(), Qt::AlignCenter, words);
     return image;
+}
+
+} // namespace
+
+QImage TKivoIcons::RewardPicture() const
+{
+    // The shipped picture carries the English words; for another language
+    // the banner is drawn with the translated ones.
+    const QString words = QCoreApplication::translate("TKivoFrm", "Well done!");
+    if (words == QLatin1String("Well done!")) {
+        const QPixmap pix = shippedPicture(QStringLiteral("welldone.png"));
+        if (!pix.isNull())
+            return pix.toImage();
+    }
+    return drawnBanner(words, QColor(255, 230, 60), QColor(200, 120, 0), QColor(200, 40, 40));
 }
 
 QImage TKivoIcons::TryAgainPicture() const
 {
-    const QPixmap pix = shippedPicture(QStringLiteral("tryagain.png"));
-    if (!pix.isNull())
-        return pix.toImage();
-    QImage image(346, 96, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(190, 225, 255));
-    p.setPen(QPen(QColor(40, 110, 190), 4));
-    p.drawRoundedRect(QRectF(4, 4, 338, 88), 30, 30);
-    QFont f(QStringLiteral("Comic Sans MS"));
-    f.setPixelSize(48);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(QColor(30, 90, 170));
-    p.drawText(image.rect(), Qt::AlignCenter, QCoreApplication::translate("TKivoFrm", "Try again"));
-    return image;
+    const QString words = QCoreApplication::translate("TKivoFrm", "Try again");
+    if (words == QLatin1String("Try again")) {
+        const QPixmap pix = shippedPicture(QStringLiteral("tryagain.png"));
+        if (!pix.isNull())
+            return pix.toImage();
+    }
+    return drawnBanner(words, QColor(190, 225, 255), QColor(40, 110, 190), QColor(30, 90, 170));
 }

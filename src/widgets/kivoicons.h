@@ -38,6 +38,8 @@ public:
     // or empty when it is not there.
     QString CommandPictureFile(int code, bool big = false) const;
     // The well-done picture shown over the view after a successful run.
+    // The shipped pictures carry English words: in another language (or
+    // without them) the picture is drawn with the translated words.
     QImage RewardPicture() const;
     // The gentle "Try again" picture shown the same way after a run that
     // missed the activity.

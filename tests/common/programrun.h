@@ -45,6 +45,8 @@ inline QProcessEnvironment environmentWithHome(const QString &home)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("HOME"), home);
+    // The messages tests read are the English ones, whatever the machine speaks.
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
     for (const char *v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_DOCUMENTS_DIR"})
         env.remove(QString::fromLatin1(v));
     return env;

@@ -39,6 +39,10 @@ install)
     [ -s thumb.png ] || fail "the thumbnail is empty"
     "$bin/kivo-tool" check "$scratch/root/usr/lib/kivo/mats/default.kvm" >/dev/null \
         || fail "the installed kivo-tool could not check the shipped mats"
+    # The installed tool finds its translation beside itself: a German
+    # user gets the German message.
+    german=$(LANGUAGE=de "$bin/kivo-tool" frobnicate 2>&1 || true)
+    grep -q "unbekannter Befehl" <<<"$german" || fail "the installed kivo-tool did not speak German: $german"
     share="$scratch/root/usr/share"
     for f in applications/org.lumo.Kivo1.desktop metainfo/org.lumo.Kivo1.metainfo.xml \
              mime/packages/org.lumo.kivo.xml thumbnailers/kivo.thumbnailer \
@@ -77,6 +81,8 @@ package)
     grep -q "gstreamer1.0-plugins-ugly" <<<"$depends" || fail "the sound plugins are not named"
     grep -q "./usr/lib/kivo/mats/default.kvm" <<<"$contents" || fail "the content is not in the package"
     grep -q "./usr/bin/Kivo1 -> ../lib/kivo/Kivo1" <<<"$contents" || fail "the program links are not in the package"
+    grep -q "./usr/lib/kivo/translations/kivo_de.qm" <<<"$contents" || fail "the translations are not in the package"
+    grep -q "qt6-translations-l10n" <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "Qt's own translations are not recommended"
     # Errors fail the check; warnings are printed for the reader.
     lintian --tag-display-limit 0 "$deb" > "$scratch/lintian.txt" 2>&1 || true
     cat "$scratch/lintian.txt"

@@ -71,6 +71,22 @@ TEST(HostileSurroundings, NoOpenGLIsSaidAndTheProgramLeavesCleanly)
     }
 }
 
+// The program's own start, with the system's language German: the message it
+// prints comes from the German translation beside it.
+TEST(HostileSurroundings, TheNoOpenGLMessageSpeaksTheSystemsLanguage)
+{
+    QTemporaryDir dir;
+    QProcessEnvironment env = ui::environmentWithHome(dir.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    const ui::TProgramRun run = runKivo1(env);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.code, 1) << run.err.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(run.err).contains(QStringLiteral("Der Grafiktreiber bietet kein OpenGL")))
+        << run.err.toStdString();
+}
+
 TEST(HostileSurroundings, NoContentAndAbsurdSettingsGiveAnEmptyButWorkingWindow)
 {
     QTemporaryDir dir;

@@ -28,9 +28,14 @@ struct TRun
     QByteArray err;
 };
 
-TRun runTool(const QStringList &args)
+// The tool as a user runs it; in English unless `language` names another
+// (the machine's own language must not change what the tests read).
+TRun runTool(const QStringList &args, const QString &language = QStringLiteral("en"))
 {
     QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LANGUAGE"), language);
+    p.setProcessEnvironment(env);
     p.start(QStringLiteral(KIVO_BIN_DIR "/kivo-tool"), args);
     TRun run;
     if (!p.waitForFinished(60000)) {
@@ -189,3 +194,24 @@ TEST(ToolProcess, AFailedWriteNamesTheFileWrittenAndTheReason)
     EXPECT_TRUE(run.err.startsWith("kivo-tool: " + QFile::encodeName(nowhere) + ": ")) << run.err.toStdString();
 }
 #endif // Q_OS_UNIX
+
+TEST(ToolProcess, SpeaksTheUsersLanguageAndWritesTheSameJson)
+{
+    const TRun german = runTool({QStringLiteral("frobnicate")}, QStringLiteral("de"));
+    EXPECT_EQ(german.code, 2);
+    EXPECT_TRUE(german.err.startsWith("kivo-tool: unbekannter Befehl 'frobnicate'\nAufruf:\n"))
+        << german.err.toStdString();
+    const TRun english = runTool({QStringLiteral("frobnicate")});
+    EXPECT_TRUE(english.err.startsWith("kivo-tool: unknown command 'frobnicate'\nusage:\n"))
+        << english.err.toStdString();
+
+    // What the tool writes for other programs to read is the same in every language.
+    const QStringList info{QStringLiteral("info"),
+                           QStringLiteral(KIVO_SOURCE_DIR "/content/mats/default.kvm")};
+    const TRun germanInfo = runTool(info, QStringLiteral("de"));
+    const TRun englishInfo = runTool(info);
+    ASSERT_EQ(englishInfo.code, 0) << englishInfo.err.toStdString();
+    EXPECT_EQ(germanInfo.code, 0);
+    EXPECT_FALSE(englishInfo.out.isEmpty());
+    EXPECT_EQ(germanInfo.out, englishInfo.out);
+}

@@ -2,8 +2,10 @@
 // pictures of the robot's commands.
 #include "kivoicons.h"
 
+#include "kivotranslations.h"
 #include "startupfolders.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
@@ -142,5 +144,45 @@ TEST(KivoIcons, CommandCodesNameTheirPictures)
         // Without the shipped pictures the command is still drawn.
         EXPECT_TRUE(TKivoIcons(QString()).CommandPictureFile(c.code).isEmpty());
         EXPECT_FALSE(TKivoIcons(QString()).CommandIcon(c.code).pixmap(QSize(24, 24)).isNull());
+    }
+}
+
+// The shipped reward pictures carry English words; in German the banners are
+// drawn with the German ones, whole even though they are longer.
+TEST(KivoIcons, RewardBannersSpeakTheLoadedLanguageAndKeepTheirWordsWhole)
+{
+    const QString images = ShippedImagesFolder(QStringLiteral(KIVO_SOURCE_DIR "/content/"));
+    const TKivoIcons shipped(images);
+    const QImage englishTryAgain
+        = QImage(images + QStringLiteral("tryagain.png")).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(englishTryAgain.isNull());
+    EXPECT_EQ(shipped.TryAgainPicture().convertToFormat(QImage::Format_ARGB32), englishTryAgain);
+
+    ASSERT_EQ(InstallTranslations(*QCoreApplication::instance(), {QStringLiteral("de-DE")},
+                                  QStringLiteral(KIVO_BIN_DIR "/translations")),
+              QStringLiteral("de"));
+    const struct
+    {
+        QImage banner;
+        QRgb ink;
+    } cases[] = {{shipped.TryAgainPicture(), qRgb(30, 90, 170)},
+                 {shipped.RewardPicture(), qRgb(200, 40, 40)}};
+    RemoveTranslations(*QCoreApplication::instance());
+    for (const auto &c : cases) {
+        const QImage banner = c.banner.convertToFormat(QImage::Format_ARGB32);
+        EXPECT_NE(banner, englishTryAgain);
+        // Letters in the middle, none cut off at the sides.
+        int middle = 0, edges = 0;
+        for (int y = 0; y < banner.height(); ++y)
+            for (int x = 0; x < banner.width(); ++x) {
+                const QRgb p = banner.pixel(x, y);
+                const bool letter = qAlpha(p) > 200 && qAbs(qRed(p) - qRed(c.ink)) < 6
+                                    && qAbs(qGreen(p) - qGreen(c.ink)) < 6
+                                    && qAbs(qBlue(p) - qBlue(c.ink)) < 6;
+                if (letter)
+                    ++((x < 14 || x >= banner.width() - 14) ? edges : middle);
+            }
+        EXPECT_GT(middle, 500);
+        EXPECT_EQ(edges, 0);
     }
 }

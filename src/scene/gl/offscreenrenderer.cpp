@@ -2,6 +2,7 @@
 
 #include "glrenderer.h"
 
+#include <QCoreApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
@@ -57,11 +58,12 @@ TOffscreenRenderer::TOffscreenRenderer()
     d->surface.create();
     d->context.setFormat(format);
     if (!d->context.create()) {
-        d->error = QStringLiteral("Cannot create an OpenGL context");
+        d->error = QCoreApplication::translate("MatRender", "Cannot create an OpenGL context");
         return;
     }
     if (!d->context.makeCurrent(&d->surface)) {
-        d->error = QStringLiteral("Cannot make the OpenGL context current");
+        d->error
+            = QCoreApplication::translate("MatRender", "Cannot make the OpenGL context current");
         return;
     }
     d->valid = d->renderer.initialize();

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+class QCoreApplication;
+
+// The programs' texts are written in English; the translations of every
+// program's texts for one language lie in one file, "kivo_<language>.qm", in
+// the folder "translations" beside the programs.
+
+// The folder "translations" beside the running program.
+QString ProgramTranslationsFolder();
+
+// The language of the translation to use for a user who reads `uiLanguages`
+// (most wanted first, as QLocale::uiLanguages() gives them: "de-DE", "de",
+// "en-US"), given the languages `available` ("de", "pt_BR"). The first wanted
+// language that has a translation wins, a regional one ("de_AT") falling back
+// to its language ("de"); none when English comes first, since the texts are
+// English already. Empty for none.
+QString ChooseTranslation(const QStringList &uiLanguages, const QStringList &available);
+
+// The languages of the translations in `folder` ("de" for "kivo_de.qm").
+QStringList AvailableTranslations(const QString &folder);
+
+// Installs into `app` the programs' translation for the user's languages
+// (QLocale::system(), so LANGUAGE, LC_ALL, LC_MESSAGES and LANG count) and
+// Qt's own for the same language (its dialogs' buttons and the like), found
+// in `folder` first and then in Qt's translations folder. Without either
+// nothing happens and the texts stay English. Gives the chosen language, or
+// an empty string. The translators belong to `app`.
+QString InstallTranslations(QCoreApplication &app,
+                            const QStringList &uiLanguages = QLocale::system().uiLanguages(),
+                            const QString &folder = ProgramTranslationsFolder());
+
+// Takes out again what InstallTranslations() put into `app`.
+void RemoveTranslations(QCoreApplication &app);
