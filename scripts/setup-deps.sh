@@ -17,6 +17,7 @@ packages=(
   fonts-dejavu-core fonts-comic-neue imagemagick
   qt6-svg-dev
   desktop-file-utils appstream lintian libxml2-utils dpkg-dev file shared-mime-info
+  poppler-utils
 )
 
 missing=()

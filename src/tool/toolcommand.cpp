@@ -3,6 +3,7 @@
 #include "kvstream.h"
 #include "toolcheck.h"
 #include "toolinfo.h"
+#include "tooljacket.h"
 #include "toolrender.h"
 #include "toolthumbnail.h"
 
@@ -14,12 +15,13 @@
 
 namespace {
 
-const std::array<TToolCommand, 5> commands{{
+const std::array<TToolCommand, 6> commands{{
     {"info", InfoUsage, runInfoCommand},
     {"resave", ResaveUsage, runResaveCommand},
     {"check", CheckUsage, runCheckCommand},
     {"render", RenderUsage, runRenderCommand},
     {"thumbnail", ThumbnailUsage, runThumbnailCommand},
+    {"jacket", JacketUsage, runJacketCommand},
 }};
 
 void printUsage(QTextStream &err)
