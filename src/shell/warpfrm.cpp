@@ -170,7 +170,11 @@ TWarpFrm::TWarpFrm(QWidget *parent, const QImage &drawing)
     m_warp->SetTool(TWarpTool::Warp, SizeBar->value());
     DstImg->Layer().SetRadius(SizeBar->value() / 2);
 
-    connect(m_tools, &QButtonGroup::idClicked, this, &TWarpFrm::ToolGroupClick);
+    // Toggled rather than clicked, so the arrow keys in the group choose too.
+    connect(m_tools, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            ToolGroupClick(id);
+    });
     connect(ResetBtn, &QPushButton::clicked, this, &TWarpFrm::ResetBtnClick);
     connect(SizeBar, &QSlider::valueChanged, this, &TWarpFrm::SizeBarChange);
     connect(DstImg, &TWarpView::pressed, this, &TWarpFrm::brushDown);
