@@ -3,6 +3,7 @@
 #include "kvstream.h"
 #include "toolcheck.h"
 #include "toolinfo.h"
+#include "tooljacket.h"
 #include "toolprint.h"
 #include "toolrender.h"
 #include "toolthumbnail.h"
@@ -21,13 +22,14 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(KivoTool)
 };
 
-const std::array<TToolCommand, 6> commands{{
+const std::array<TToolCommand, 7> commands{{
     {"info", InfoUsage, runInfoCommand},
     {"resave", ResaveUsage, runResaveCommand},
     {"check", CheckUsage, runCheckCommand},
     {"render", RenderUsage, runRenderCommand},
     {"thumbnail", ThumbnailUsage, runThumbnailCommand},
     {"print", PrintUsage, runPrintCommand},
+    {"jacket", JacketUsage, runJacketCommand},
 }};
 
 void printUsage(QTextStream &err)
