@@ -1291,7 +1291,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TExitFrm</name>
     <message>
-        <location filename="../src/simapp/exitfrm.cpp" line="+38"/>
+        <location filename="../src/simapp/exitfrm.cpp" line="+39"/>
         <source>Exit program</source>
         <translation>Programm beenden</translation>
     </message>
@@ -1335,6 +1335,16 @@ E-Mail: kivo@lumo-learning.example</translation>
         <location line="+1"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+115"/>
+        <source>The shell could not be added to the gallery.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The drawing could not be added to your pictures.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1436,19 +1446,9 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Meine Kivo-Hüllen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Delete</source>
         <translation>Löschen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1466,7 +1466,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Schließen, ohne etwas zu ändern</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+63"/>
         <source>Delete this shell? This cannot be undone.</source>
         <translation>Diese Hülle löschen? Das kann man nicht rückgängig machen.</translation>
     </message>
@@ -1622,16 +1622,6 @@ E-Mail: kivo@lumo-learning.example</translation>
         <source>More colours</source>
         <translation>Weitere Farben</translation>
     </message>
-    <message>
-        <location line="+7"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
 </context>
 <context>
     <name>TKVCommand</name>
@@ -1659,6 +1649,179 @@ E-Mail: kivo@lumo-learning.example</translation>
         <location line="+2"/>
         <source>Pause</source>
         <translation>Pause</translation>
+    </message>
+</context>
+<context>
+    <name>TKVDesignFrm</name>
+    <message>
+        <location filename="../src/shell/kvdesignfrm.cpp" line="+57"/>
+        <source>Kivo Shell Designer</source>
+        <translation type="unfinished">Kivo-Hüllen gestalten</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Add Kivo&apos;s colour scheme to the shell gallery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reset Kivo&apos;s colours to default</source>
+        <translation type="unfinished">Kivos Farben zurücksetzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Apply texture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove texture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose Kivos&apos;s colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pattern generator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Warp the picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+283"/>
+        <source>Add your own picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-280"/>
+        <source>Start a new blank picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Undo last change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Tile the picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 x %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show Kivo&apos;s buttons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Print a shell for Kivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Help</source>
+        <translation type="unfinished">Hilfe</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Draw lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Fill with colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Line width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Set line width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Use symmetrical drawing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Symmetry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Set symmetry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Apply</source>
+        <translation type="unfinished">Übernehmen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Apply colours to Kivo</source>
+        <translation type="unfinished">Farben auf Kivo übertragen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close the designer without making any changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+111"/>
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+259"/>
+        <location line="+17"/>
+        <source>The picture %1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TKVDialog</name>
+    <message>
+        <location filename="../src/widgets/kvdialog.cpp" line="+44"/>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1745,7 +1908,7 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+43"/>
-        <location filename="../src/editor/kveditfrm.cpp" line="+307"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="+302"/>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
@@ -1830,13 +1993,13 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Neue Aufgabe</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+710"/>
+        <location filename="../src/editor/editorcommands.cpp" line="+217"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="+1"/>
         <source>Delete selected mat</source>
         <translation>Ausgewählte Matte löschen</translation>
     </message>
     <message>
-        <location line="-710"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="+0"/>
         <source>Delete the current mat</source>
         <translation>Diese Matte löschen</translation>
     </message>
@@ -2072,7 +2235,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Matte ohne Aufgaben</translation>
     </message>
     <message>
-        <location line="+221"/>
+        <location filename="../src/editor/editorcommands.cpp" line="-3"/>
         <source>Can&apos;t delete defaults mats</source>
         <translation>Die mitgelieferten Matten können nicht gelöscht werden</translation>
     </message>
@@ -2236,7 +2399,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKivoFrm</name>
     <message>
-        <location filename="../src/simapp/kivofrm.cpp" line="-173"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="-172"/>
         <source>No sound output was found, so sounds cannot be played.</source>
         <translation>Es wurde keine Tonausgabe gefunden, deshalb können keine Töne abgespielt werden.</translation>
     </message>
@@ -2246,7 +2409,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Shell designer</source>
         <translation>Hülle gestalten</translation>
     </message>
@@ -2266,7 +2429,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Wähle eine Hülle für Kivo</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Reset Kivo&apos;s colours to default</source>
         <translation>Kivos Farben zurücksetzen</translation>
     </message>
@@ -2476,16 +2639,6 @@ E-Mail: kivo@lumo-learning.example</translation>
         <source>Re-name the selected mat</source>
         <translation>Ausgewählte Matte umbenennen</translation>
     </message>
-    <message>
-        <location line="+15"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
 </context>
 <context>
     <name>TNameFrm</name>
@@ -2493,16 +2646,6 @@ E-Mail: kivo@lumo-learning.example</translation>
         <location filename="../src/simapp/namefrm.cpp" line="+14"/>
         <source>Enter your name</source>
         <translation>Schreib deinen Namen</translation>
-    </message>
-    <message>
-        <location line="+25"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -2531,16 +2674,6 @@ E-Mail: kivo@lumo-learning.example</translation>
         <location line="+1"/>
         <source>Y Squares</source>
         <translation>Felder in Y-Richtung</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -2642,17 +2775,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TNumberInputFrm</name>
     <message>
-        <location filename="../src/editor/numberinputfrm.cpp" line="+51"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <location line="+44"/>
+        <location filename="../src/editor/numberinputfrm.cpp" line="+89"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>„%1“ ist keine gültige ganze Zahl</translation>
     </message>
@@ -2894,6 +3017,32 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
 </context>
 <context>
+    <name>TShellPalette</name>
+    <message>
+        <location filename="../src/shell/shellpalette.cpp" line="+15"/>
+        <source>Click to set the colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>RGB(%1, %2, %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hex: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TShellPreview</name>
+    <message>
+        <location filename="../src/shell/shellpreview.cpp" line="+14"/>
+        <source>Use the left mouse button to rotate and the right mouse button to pan</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TSoundFrm</name>
     <message>
         <location filename="../src/editor/soundfrm.cpp" line="+51"/>
@@ -3119,17 +3268,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Zahlenwert für das ausgewählte Feld festlegen</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <location line="+23"/>
+        <location line="+28"/>
         <source>Set a numerical value for the square</source>
         <translation>Zahlenwert für das Feld festlegen</translation>
     </message>

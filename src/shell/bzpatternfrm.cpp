@@ -1,5 +1,7 @@
 #include "bzpatternfrm.h"
 
+#include "shellpalette.h"
+
 #include "kvcolorpalette.h"
 
 #include <QGroupBox>
@@ -77,20 +79,8 @@ TBzColorPalette::TBzColorPalette(QWidget *parent)
 
 const QVector<QColor> &TBzColorPalette::Colors()
 {
-    static const QVector<QColor> colors = [] {
-        QVector<QColor> c;
-        for (int i = 0; i < 10; ++i)
-            c << QColor::fromRgb(i * 255 / 9, i * 255 / 9, i * 255 / 9);
-        // Nine rows from light to deep, ten hues in each.
-        for (int row = 0; row < 9; ++row)
-            for (int hue = 0; hue < 10; ++hue) {
-                const int s = row < 4 ? 60 + row * 50 : 255;
-                const int v = row < 4 ? 255 : 255 - (row - 4) * 38;
-                c << QColor::fromHsv(hue * 36, s, v);
-            }
-        return c;
-    }();
-    return colors;
+    // The designer's own colours, so a pattern can match what was painted.
+    return TShellPalette::Colors();
 }
 
 QRect TBzColorPalette::SwatchRect(int index) const

@@ -1,5 +1,7 @@
 #include "kvdesignfrm.h"
 
+#include "bzpatternfrm.h"
+
 #include "camera.h"
 #include "designicons.h"
 #include "drawingview.h"
@@ -77,10 +79,6 @@ TKVDesignFrm::TKVDesignFrm(const TKVStartupFolders &folders, QWidget *parent)
     for (QAction *a : {WarpBtn, RemoveTexBtn, ApplyTextureBtn, ResetKivoBtn, SaveBtn})
         a->setEnabled(false);
     ApplyBtn->setEnabled(false);
-    // Patterns, warping and the printed jacket come later; their buttons show
-    // what is coming but do nothing yet.
-    for (QAction *a : {bzPatternBtn, WarpBtn, PrintBtn})
-        a->setEnabled(false);
     UpdateToolStates();
     DrawToolSwatches();
 }
@@ -176,6 +174,9 @@ void TKVDesignFrm::createToolBar()
     connect(RemoveTexBtn, &QAction::triggered, this, &TKVDesignFrm::RemoveTexBtnClick);
     connect(KVColorBtn, &QAction::triggered, this, &TKVDesignFrm::KVColorBtnClick);
     connect(AddPicBtn, &QAction::triggered, this, &TKVDesignFrm::AddPicBtnClick);
+    connect(bzPatternBtn, &QAction::triggered, this, &TKVDesignFrm::PatternBtnClick);
+    connect(WarpBtn, &QAction::triggered, this, &TKVDesignFrm::WarpBtnClick);
+    connect(PrintBtn, &QAction::triggered, this, &TKVDesignFrm::PrintBtnClick);
     connect(HelpBtn, &QAction::triggered, this, [this]() {
         if (ShowHelp)
             ShowHelp(QStringLiteral("Shell_designer"));
@@ -580,6 +581,7 @@ void TKVDesignFrm::ResetKivoBtnClick()
     scene.SetPartColor(RobotStripeMaterial, StripeColor);
     scene.SetPartColor(RobotHeadMaterial, HeadColor);
     ApplyTextureBtn->setEnabled(m_drawing.HasContent());
+    setPanelDrawingHasContent(m_drawing.HasContent());
     RemoveTexBtn->setEnabled(false);
     scene.ResetCamera();
     m_drawingUnsaved = false;

@@ -11,6 +11,9 @@
 #include <functional>
 #include <memory>
 
+class QPrinter;
+class TbzPatternFrm;
+
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -72,6 +75,12 @@ public:
     // Kept for the jacket printing between uses.
     int JacketRepeat = 6;
     int JacketOffset = 0;
+
+    // Where the jacket is printed; the print dialog unless set (tests hand a
+    // PDF printer over).
+    std::function<bool(QPrinter &printer)> ChooseJacketPrinter;
+    // The pattern generator, made at its first use and kept with its pattern.
+    TbzPatternFrm *PatternFrm() const { return m_patternFrm.get(); }
 
     // Where "Add your own picture" gets its file; the open dialog unless set.
     std::function<QString()> ChoosePictureFile;
@@ -166,10 +175,18 @@ private:
     // The load-picture dialog for `file`: the square the user cropped, or a
     // null picture when it was cancelled.
     QImage chooseSquare(const QString &file);
+    // What a drawing with or without content can be used for: laid on the
+    // robot, warped, added to the user's pictures.
     void setPanelDrawingHasContent(bool hasContent);
+
+    // The pattern generator, the warp and the jacket (kvdesignfrm_tools.cpp).
+    void PatternBtnClick();
+    void WarpBtnClick();
+    void PrintBtnClick();
 
     TKVStartupFolders m_folders;
     TShellDrawing m_drawing;
+    std::unique_ptr<TbzPatternFrm> m_patternFrm;
     QImage m_appliedTexture;
     bool m_textureApplied = false;
     bool m_coloursChanged = false;

@@ -50,6 +50,7 @@ QImage TKVDesignFrm::chooseSquare(const QString &file)
 
 void TKVDesignFrm::setPanelDrawingHasContent(bool hasContent)
 {
+    WarpBtn->setEnabled(hasContent);
     if (TexturePanel)
         TexturePanel->SetDrawingHasContent(hasContent);
 }

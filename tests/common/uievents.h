@@ -26,6 +26,13 @@ inline QPoint inWindow(QWidget *w, QPoint pos = QPoint(-1, -1))
     return w->mapTo(w->window(), pos);
 }
 
+// A point on the indicator of a check box or radio button: only its box and
+// its label take a click, not the rest of the row a layout gives it.
+inline QPoint onLabel(QWidget *button)
+{
+    return QPoint(qMin(8, button->width() / 2), button->height() / 2);
+}
+
 inline void press(QWidget *w, QPoint pos, Qt::MouseButton button = Qt::LeftButton)
 {
     QTest::mousePress(windowOf(w), button, Qt::NoModifier, inWindow(w, pos));

@@ -5,7 +5,10 @@
 
 #include "common/uievents.h"
 #include "common/whenshown.h"
+#include "bzpatternfrm.h"
 #include "drawingview.h"
+#include "kvjacketfrm.h"
+#include "warpfrm.h"
 #include "kvcolorfrm.h"
 #include "kvcolorpalette.h"
 #include "loadpicfrm.h"
@@ -24,6 +27,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QPainter>
+#include <QPrinter>
+#include <QRadioButton>
 #include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
@@ -138,9 +143,10 @@ TEST_F(DesignFrm, StartsBlankWithThePenAndSymmetrySix)
     EXPECT_EQ(frm->GLViewer->width(), 310);
     EXPECT_EQ(frm->GLViewer->height(), 310);
     for (QAction *a : {frm->SaveBtn, frm->ResetKivoBtn, frm->ApplyTextureBtn, frm->RemoveTexBtn, frm->WarpBtn,
-                       frm->UndoBtn, frm->TileBtn, frm->bzPatternBtn, frm->PrintBtn})
+                       frm->UndoBtn, frm->TileBtn})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
-    EXPECT_TRUE(frm->KVColorBtn->isEnabled());
+    for (QAction *a : {frm->KVColorBtn, frm->bzPatternBtn, frm->PrintBtn})
+        EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
     EXPECT_FALSE(frm->ApplyBtn->isEnabled());
     EXPECT_TRUE(frm->ShowButtons->isChecked());
     const auto &colors = TShellPalette::Colors();
@@ -470,4 +476,70 @@ TEST_F(DesignFrm, ThePreviewShowsTheWholeRobotAndItsThumbnailIsSmall)
         }
     EXPECT_GT(robotPixels, shot.width() * shot.height() / 8) << "the robot is not lost in the distance";
     EXPECT_EQ(frm->MakeThumbnail().size(), QSize(64, 64));
+}
+
+TEST_F(DesignFrm, PatternWarpAndJacketWorkOnTheDrawingAndCanBeUndone)
+{
+    // The designer is modal itself: each tool's dialog goes over it and back.
+    // A pattern of one new shape, stamped without its background.
+    const QImage blank = frm->Drawing().Picture();
+    ui::whenShown<TbzPatternFrm>([](TbzPatternFrm *d) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+        ui::click(d->NewBtn);
+        ASSERT_GT(d->Pattern().Count(), 0);
+        ASSERT_TRUE(d->PatternOnlyBtn->isEnabled());
+        ui::click(d->PatternOnlyBtn);
+        if (d->isVisible())
+            d->reject();
+    });
+    clickTool(frm->bzPatternBtn);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return QApplication::activeModalWidget() == frm.get(); }, 5000));
+    EXPECT_NE(frm->Drawing().Picture(), blank);
+    EXPECT_TRUE(frm->DrawingUnsaved());
+    EXPECT_TRUE(frm->WarpBtn->isEnabled());
+    EXPECT_TRUE(frm->ApplyTextureBtn->isEnabled());
+    // The generator is kept with its shape for the next use.
+    ASSERT_TRUE(frm->PatternFrm());
+    const TbzPatternFrm *kept = frm->PatternFrm();
+
+    // A twirl dragged across the pattern's line bends it; undo gives the
+    // pattern back as it was.
+    const QImage patterned = frm->Drawing().Picture();
+    ui::whenShown<TWarpFrm>([](TWarpFrm *d) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+        ui::click(d->ToolButtons[2], ui::onLabel(d->ToolButtons[2])); // "Twirl right"
+        // Across the shape's outline near the drawing's left edge.
+        ui::press(d->DstImg, QPoint(2, 128));
+        for (int x = 6; x <= 40; x += 4)
+            ui::moveTo(d->DstImg, QPoint(x, 128));
+        ui::release(d->DstImg, QPoint(40, 128));
+        ui::click(d->OkBtn);
+    });
+    clickTool(frm->WarpBtn);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return QApplication::activeModalWidget() == frm.get(); }, 5000));
+    EXPECT_NE(frm->Drawing().Picture(), patterned);
+    clickTool(frm->UndoBtn);
+    EXPECT_EQ(frm->Drawing().Picture(), patterned);
+
+    // The jacket prints the drawing and keeps the repeat the child chose.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("jacket.pdf"));
+    frm->ChooseJacketPrinter = [&](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+    ui::whenShown<TKVJacketFrm>([](TKVJacketFrm *d) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+        EXPECT_EQ(d->Repeat(), 6);
+        ui::click(d->RepeatTB);
+        ui::key(d->RepeatTB, Qt::Key_Home);
+        ui::click(d->btnPrint);
+        ui::click(d->btnCancel);
+    });
+    clickTool(frm->PrintBtn);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return QApplication::activeModalWidget() == frm.get(); }, 10000));
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(frm->JacketRepeat, 1);
+    EXPECT_EQ(frm->PatternFrm(), kept);
 }

@@ -55,7 +55,7 @@ TEST(WarpFrm, ATwirlDraggedOnThePictureBendsItUnderTheBrushAndResetUndoesIt)
     EXPECT_EQ(frm.SizeBar->value(), 50);
     const QImage source = frm.Result();
 
-    ui::click(frm.ToolButtons[1]); // "Zoom"
+    ui::click(frm.ToolButtons[1], ui::onLabel(frm.ToolButtons[1])); // "Zoom"
     EXPECT_EQ(frm.Warp().Tool(), TWarpTool::Zoom);
     ui::key(frm.ToolButtons[1], Qt::Key_Down); // on to "Twirl right"
     ASSERT_TRUE(frm.ToolButtons[2]->isChecked());
