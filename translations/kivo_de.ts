@@ -194,8 +194,9 @@
     <message>
         <location line="+1"/>
         <location line="+8"/>
-        <location filename="../src/tool/toolcommand.cpp" line="+35"/>
+        <location filename="../src/tool/toolcommand.cpp" line="+37"/>
         <location filename="../src/tool/toolinfo.cpp" line="+37"/>
+        <location filename="../src/tool/tooljacket.cpp" line="+33"/>
         <location filename="../src/tool/toolprint.cpp" line="-88"/>
         <location filename="../src/tool/toolrender.cpp" line="-97"/>
         <location filename="../src/tool/toolthumbnail.cpp" line="-84"/>
@@ -261,10 +262,57 @@
         <translation>-o braucht eine Ausgabedatei</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/tool/tooljacket.cpp" line="+11"/>
+        <location line="+3"/>
+        <source>not a picture that can be read</source>
+        <translation>kein Bild, das gelesen werden kann</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Kivo jacket</source>
+        <translation>Kivo-Hülle aus Papier</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the PDF page could not be started</source>
+        <translation>die PDF-Seite konnte nicht begonnen werden</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1 needs a number</source>
+        <translation>%1 braucht eine Zahl</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--repeat must be a number from %1 to %2</source>
+        <translation>--repeat muss eine Zahl von %1 bis %2 sein</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>--offset must be a number from %1 to %2</source>
+        <translation>--offset muss eine Zahl von %1 bis %2 sein</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>-o needs one output file</source>
+        <translation>-o braucht eine Ausgabedatei</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../src/tool/toolprint.cpp" line="+2"/>
         <location filename="../src/tool/toolrender.cpp" line="+2"/>
         <source>unknown option %1</source>
         <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>only one PICTURE is taken</source>
+        <translation>nur ein PICTURE wird genommen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>PICTURE and -o OUT.pdf are required</source>
+        <translation>PICTURE und -o OUT.pdf werden gebraucht</translation>
     </message>
     <message>
         <location filename="../src/tool/toolrender.cpp" line="+4"/>
@@ -438,6 +486,11 @@
         <location filename="../src/tool/toolprint.h" line="+13"/>
         <source>print FILE... --mat ID [--activity N] --page mat|commands|commands-mat|view [--name TEXT] [--content DIR] -o OUT.pdf|OUT.png</source>
         <translation>print FILE... --mat ID [--activity N] --page mat|commands|commands-mat|view [--name TEXT] [--content DIR] -o OUT.pdf|OUT.png</translation>
+    </message>
+    <message>
+        <location filename="../src/tool/tooljacket.h" line="+11"/>
+        <source>jacket PICTURE [--repeat N] [--offset MM] -o OUT.pdf</source>
+        <translation>jacket PICTURE [--repeat N] [--offset MM] -o OUT.pdf</translation>
     </message>
 </context>
 <context>
@@ -1339,12 +1392,12 @@ E-Mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+115"/>
         <source>The shell could not be added to the gallery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hülle konnte nicht in die Galerie gelegt werden.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The drawing could not be added to your pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht zu deinen Bildern gelegt werden.</translation>
     </message>
 </context>
 <context>
@@ -1654,161 +1707,161 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVDesignFrm</name>
     <message>
-        <location filename="../src/shell/kvdesignfrm.cpp" line="+57"/>
+        <location filename="../src/shell/kvdesignfrm.cpp" line="+59"/>
         <source>Kivo Shell Designer</source>
-        <translation type="unfinished">Kivo-Hüllen gestalten</translation>
+        <translation>Kivo-Hüllen gestalten</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+52"/>
         <source>Add Kivo&apos;s colour scheme to the shell gallery</source>
-        <translation type="unfinished"></translation>
+        <translation>Kivos Farben in die Hüllen-Galerie legen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset Kivo&apos;s colours to default</source>
-        <translation type="unfinished">Kivos Farben zurücksetzen</translation>
+        <translation>Kivos Farben zurücksetzen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Apply texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild auf Kivo legen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild von Kivo nehmen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose Kivos&apos;s colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Kivos Farben wählen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pattern generator</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster malen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Warp the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild verbiegen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+283"/>
+        <location line="+286"/>
         <source>Add your own picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenes Bild dazunehmen</translation>
     </message>
     <message>
-        <location line="-280"/>
+        <location line="-283"/>
         <source>Start a new blank picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues leeres Bild anfangen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Undo last change</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Änderung zurücknehmen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Tile the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild kacheln</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 x %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Show Kivo&apos;s buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Kivos Knöpfe zeigen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Print a shell for Kivo</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Hülle für Kivo drucken</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+64"/>
         <source>Draw lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Linien malen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Fill with colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Farbe füllen</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Line width</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienbreite</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Set line width</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienbreite einstellen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Use symmetrical drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Symmetrisch malen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Symmetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Symmetrie</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Set symmetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Symmetrie einstellen</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Apply</source>
-        <translation type="unfinished">Übernehmen</translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Apply colours to Kivo</source>
-        <translation type="unfinished">Farben auf Kivo übertragen</translation>
+        <translation>Farben auf Kivo übertragen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close the designer without making any changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen, ohne etwas zu ändern</translation>
     </message>
     <message>
         <location line="+111"/>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
     <message>
-        <location line="+259"/>
+        <location line="+260"/>
         <location line="+17"/>
         <source>The picture %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild %1 kann nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>
@@ -1816,12 +1869,12 @@ E-Mail: kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/widgets/kvdialog.cpp" line="+44"/>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -2310,6 +2363,39 @@ E-Mail: kivo@lumo-learning.example</translation>
         <location line="+4"/>
         <source>Index</source>
         <translation>Stichwörter</translation>
+    </message>
+</context>
+<context>
+    <name>TKVJacketFrm</name>
+    <message>
+        <location filename="../src/shell/kvjacketfrm.cpp" line="+55"/>
+        <source>Print a shell for Kivo</source>
+        <translation>Eine Hülle für Kivo drucken</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Move the pattern up or down</source>
+        <translation>Das Muster nach oben oder unten schieben</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Pattern repeat</source>
+        <translation>Wie oft das Muster kommt</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Print..</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>The jacket could not be printed on %1.</source>
+        <translation>Die Hülle konnte nicht auf %1 gedruckt werden.</translation>
     </message>
 </context>
 <context>
@@ -3021,17 +3107,17 @@ E-Mail: kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/shell/shellpalette.cpp" line="+15"/>
         <source>Click to set the colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Klick, um die Farbe zu wählen</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>RGB(%1, %2, %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB(%1, %2, %3)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hex: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex: %1</translation>
     </message>
 </context>
 <context>
@@ -3039,7 +3125,7 @@ E-Mail: kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/shell/shellpreview.cpp" line="+14"/>
         <source>Use the left mouse button to rotate and the right mouse button to pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit der linken Maustaste drehen, mit der rechten Maustaste verschieben</translation>
     </message>
 </context>
 <context>
@@ -3453,6 +3539,59 @@ Das kann man nicht rückgängig machen.</translation>
     </message>
 </context>
 <context>
+    <name>TWarpFrm</name>
+    <message>
+        <location filename="../src/shell/warpfrm.cpp" line="+127"/>
+        <source>Warp the picture</source>
+        <translation>Bild verbiegen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Tool</source>
+        <translation>Werkzeug</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Warp</source>
+        <translation>Schieben</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zoom</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Twirl right</source>
+        <translation>Nach rechts drehen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Twirl left</source>
+        <translation>Nach links drehen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Set brush size</source>
+        <translation>Pinselgröße einstellen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>TWhatsNewFrm</name>
     <message>
         <location filename="../src/simapp/whatsnewfrm.cpp" line="+36"/>
@@ -3525,6 +3664,89 @@ Das kann man nicht rückgängig machen.</translation>
         <location line="+57"/>
         <source>the file&apos;s index could not be written</source>
         <translation>der Dateiindex konnte nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>TbzPatternFrm</name>
+    <message>
+        <location filename="../src/shell/bzpatternfrm.cpp" line="+230"/>
+        <source>Pattern generator</source>
+        <translation>Muster malen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Drag the small blue boxes to create the pattern</source>
+        <translation>Zieh an den kleinen blauen Kästchen, um das Muster zu formen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Move up in the list</source>
+        <translation>In der Liste nach oben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move down in the list</source>
+        <translation>In der Liste nach unten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete selected shape</source>
+        <translation>Ausgewählte Form löschen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Click to edit or delete a shape</source>
+        <translation>Klick, um eine Form zu ändern oder zu löschen</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Add a new shape</source>
+        <translation>Neue Form dazunehmen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Change the background colour</source>
+        <translation>Hintergrundfarbe ändern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete all shapes</source>
+        <translation>Alle Formen löschen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Line width</source>
+        <translation>Linienbreite</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Set the line width</source>
+        <translation>Linienbreite einstellen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Symmetry</source>
+        <translation>Symmetrie</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Set the symmetry</source>
+        <translation>Symmetrie einstellen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pattern only</source>
+        <translation>Nur das Muster</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pattern + background</source>
+        <translation>Muster + Hintergrund</translation>
     </message>
 </context>
 <context>
