@@ -663,38 +663,21 @@ void TKVEditFrm::offerRecoveredWork()
 {
     if (!isVisible())
         return;
-    const std::vector<TKVRecoveryCopy> copies = m_recovery->claimOrphans();
-    auto copy = copies.begin();
-    for (; copy != copies.end(); ++copy) {
-        if (!m_questions->confirmYesNo(tr("Kivo closed before your work was saved. Do you want it back?"))) {
-            m_recovery->removeCopy(*copy);
-            continue;
-        }
-        const bool read = guarded([&]() {
-            m_board->controller().setNotReady();
-            m_document->Open(copy->DataFile);
-            // The work belongs to the file it came from, not to its copy, and
-            // it is not on disk there: Save writes it back to that file.
-            m_document->setCurrentFile(copy->OriginalFile);
-            m_document->markModified();
-            showWholeSet();
+    m_recovery->offerOrphans(
+        [this]() {
+            return m_questions->confirmYesNo(tr("Kivo closed before your work was saved. Do you want it back?"));
+        },
+        [this](const TKVRecoveryCopy &copy) {
+            return guarded([&]() {
+                m_board->controller().setNotReady();
+                m_document->Open(copy.DataFile);
+                // The work belongs to the file it came from, not to its copy,
+                // and it is not on disk there: Save writes it back to that file.
+                m_document->setCurrentFile(copy.OriginalFile);
+                m_document->markModified();
+                showWholeSet();
+            });
         });
-        if (read && m_recovery->writeNow()) {
-            // This run's own copy is written before the old one goes, so
-            // there is never a moment without one.
-            m_recovery->removeCopy(*copy);
-        } else if (read) {
-            m_recovery->releaseCopy(*copy);
-        } else {
-            // A copy that cannot be read is offered no more.
-            m_recovery->removeCopy(*copy);
-        }
-        // One set at a time: other copies wait for the next start.
-        ++copy;
-        break;
-    }
-    for (; copy != copies.end(); ++copy)
-        m_recovery->releaseCopy(*copy);
 }
 
 void TKVEditFrm::showIntro()

@@ -180,3 +180,29 @@ void TKVRecovery::releaseCopy(const TKVRecoveryCopy &copy)
 {
     std::erase_if(m_claimed, [&copy](const auto &c) { return c.first == copy.Id; });
 }
+
+void TKVRecovery::offerOrphans(const std::function<bool()> &ask,
+                               const std::function<bool(const TKVRecoveryCopy &)> &open)
+{
+    const std::vector<TKVRecoveryCopy> copies = claimOrphans();
+    auto copy = copies.begin();
+    for (; copy != copies.end(); ++copy) {
+        if (!ask()) {
+            removeCopy(*copy);
+            continue;
+        }
+        if (!open(*copy)) {
+            removeCopy(*copy);
+        } else if (writeNow()) {
+            // This run's own copy is written before the old one goes, so
+            // there is never a moment without one.
+            removeCopy(*copy);
+        } else {
+            releaseCopy(*copy);
+        }
+        ++copy;
+        break;
+    }
+    for (; copy != copies.end(); ++copy)
+        releaseCopy(*copy);
+}

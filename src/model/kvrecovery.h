@@ -83,6 +83,15 @@ public:
     // Lets go of a claimed copy without deleting it (offered again next time).
     void releaseCopy(const TKVRecoveryCopy &copy);
 
+    // Offers the copies left by runs that ended without cleaning up, newest
+    // first: `ask` asks the user whether they want it back; No deletes that
+    // copy. Yes hands it to `open`, which opens it as unsaved work and says
+    // whether it could be read; the work then gets this run's copy and the
+    // old one goes (a copy that cannot be read is offered no more). One piece
+    // of work at a time: the other copies wait for the next start.
+    void offerOrphans(const std::function<bool()> &ask,
+                      const std::function<bool(const TKVRecoveryCopy &)> &open);
+
 signals:
     void written(const QString &dataFile);
     // Never shown to a child by the programs: a missing copy must not stop the work.

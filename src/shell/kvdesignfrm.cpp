@@ -655,16 +655,23 @@ bool TKVDesignFrm::SaveShellToGallery(const QString &path, QString *error)
 
 // ---- pictures of the gallery panel
 
-void TKVDesignFrm::AddToDrawing(const QString &path)
+QImage TKVDesignFrm::readPanelPicture(const QString &path)
 {
+    // A picture the panel shows may have gone since: nothing happens then.
     if (!QFileInfo::exists(path))
-        return;
+        return QImage();
     QImageReader reader(path);
     const QImage picture = reader.read();
-    if (picture.isNull()) {
+    if (picture.isNull())
         showError(tr("The picture %1 cannot be read: %2").arg(QFileInfo(path).fileName(), reader.errorString()));
+    return picture;
+}
+
+void TKVDesignFrm::AddToDrawing(const QString &path)
+{
+    const QImage picture = readPanelPicture(path);
+    if (picture.isNull())
         return;
-    }
     PushUndo();
     m_drawing.SetPicture(picture);
     pic->setPicture(&m_drawing.Picture());
@@ -674,14 +681,9 @@ void TKVDesignFrm::AddToDrawing(const QString &path)
 
 void TKVDesignFrm::AddToKivo(const QString &path)
 {
-    if (!QFileInfo::exists(path))
+    const QImage picture = readPanelPicture(path);
+    if (picture.isNull())
         return;
-    QImageReader reader(path);
-    const QImage picture = reader.read();
-    if (picture.isNull()) {
-        showError(tr("The picture %1 cannot be read: %2").arg(QFileInfo(path).fileName(), reader.errorString()));
-        return;
-    }
     LayPicture(picture.convertToFormat(QImage::Format_ARGB32));
 }
 

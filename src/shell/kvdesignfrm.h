@@ -162,6 +162,9 @@ private:
     void UpdateSaveBtn();
 
     // Pictures of the gallery panel.
+    // The picture file of a panel cell; null (the error shown) when it
+    // cannot be read.
+    QImage readPanelPicture(const QString &path);
     void AddToDrawing(const QString &path);
     void AddToKivo(const QString &path);
     void AddFromDrawing();

@@ -559,30 +559,9 @@ void TKivoFrm::offerRecoveredWork()
 {
     if (!isVisible())
         return;
-    const std::vector<TKVRecoveryCopy> copies = m_recovery->claimOrphans();
-    auto copy = copies.begin();
-    for (; copy != copies.end(); ++copy) {
-        if (!m_questions->confirm(tr("Kivo closed before your work was saved. Do you want it back?"))) {
-            m_recovery->removeCopy(*copy);
-            continue;
-        }
-        if (m_files->OpenRecoveredWork(copy->DataFile, copy->OriginalFile)) {
-            // The work is this run's now: its own copy is written before the
-            // old one goes, so that there is never a moment without one.
-            if (m_recovery->writeNow())
-                m_recovery->removeCopy(*copy);
-            else
-                m_recovery->releaseCopy(*copy);
-        } else {
-            // A copy that cannot be read is offered no more.
-            m_recovery->removeCopy(*copy);
-        }
-        // One piece of work at a time: any other copies wait for the next start.
-        ++copy;
-        break;
-    }
-    for (; copy != copies.end(); ++copy)
-        m_recovery->releaseCopy(*copy);
+    m_recovery->offerOrphans(
+        [this]() { return m_questions->confirm(tr("Kivo closed before your work was saved. Do you want it back?")); },
+        [this](const TKVRecoveryCopy &copy) { return m_files->OpenRecoveredWork(copy.DataFile, copy.OriginalFile); });
 }
 
 void TKivoFrm::showWhatsNew()
