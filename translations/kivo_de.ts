@@ -99,17 +99,16 @@
         <translation>Buchstabieren</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location filename="../src/tool/matfileoptions.cpp" line="+79"/>
+        <location filename="../src/tool/toolcheck.cpp" line="+15"/>
         <location filename="../src/tool/toolinfo.cpp" line="+161"/>
         <location line="+86"/>
-        <location filename="../src/tool/toolprint.cpp" line="+154"/>
-        <location filename="../src/tool/toolrender.cpp" line="+128"/>
         <location filename="../src/tool/toolthumbnail.cpp" line="+121"/>
         <source>Not a valid Kivo mat file</source>
         <translation>Keine gültige Kivo-Mattendatei</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/tool/toolcheck.cpp" line="+1"/>
         <source>Not a Kivo program or mat-set file</source>
         <translation>Keine Kivo-Programmdatei und keine Mattendatei</translation>
     </message>
@@ -192,13 +191,12 @@
         <translation>unbekannte Option</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/tool/matfileoptions.cpp" line="-10"/>
+        <location filename="../src/tool/toolcheck.cpp" line="+1"/>
         <location line="+8"/>
         <location filename="../src/tool/toolcommand.cpp" line="+37"/>
         <location filename="../src/tool/toolinfo.cpp" line="+37"/>
         <location filename="../src/tool/tooljacket.cpp" line="+33"/>
-        <location filename="../src/tool/toolprint.cpp" line="-88"/>
-        <location filename="../src/tool/toolrender.cpp" line="-97"/>
         <location filename="../src/tool/toolthumbnail.cpp" line="-84"/>
         <source>usage:</source>
         <translation>Aufruf:</translation>
@@ -210,8 +208,8 @@
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../src/tool/toolprint.cpp" line="+164"/>
-        <location line="+111"/>
+        <location filename="../src/tool/toolprint.cpp" line="+155"/>
+        <location line="+100"/>
         <source>cannot be written: %1</source>
         <translation>kann nicht geschrieben werden: %1</translation>
     </message>
@@ -227,19 +225,17 @@
         <translation>Keine Kivo-Datei</translation>
     </message>
     <message>
-        <location filename="../src/tool/toolprint.cpp" line="-251"/>
-        <location filename="../src/tool/toolrender.cpp" line="+32"/>
+        <location filename="../src/tool/matfileoptions.cpp" line="-33"/>
         <source>--mat needs a mat ID</source>
         <translation>--mat braucht eine Matten-ID</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/tool/toolrender.cpp" line="+6"/>
         <source>--activity needs an activity number (-1 for none)</source>
         <translation>--activity braucht eine Aufgabennummer (-1 für keine)</translation>
     </message>
     <message>
-        <location filename="../src/tool/toolrender.cpp" line="+4"/>
+        <location filename="../src/tool/toolrender.cpp" line="+46"/>
         <location line="+8"/>
         <source>--view needs 3d, top or eye</source>
         <translation>--view braucht 3d, top oder eye</translation>
@@ -250,14 +246,12 @@
         <translation>--size braucht BREITExHÖHE, jeweils 16 bis 4096</translation>
     </message>
     <message>
-        <location filename="../src/tool/toolprint.cpp" line="+20"/>
-        <location filename="../src/tool/toolrender.cpp" line="+4"/>
+        <location filename="../src/tool/matfileoptions.cpp" line="+4"/>
         <source>--content needs a folder</source>
         <translation>--content braucht einen Ordner</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../src/tool/toolrender.cpp" line="+3"/>
         <source>-o needs an output file</source>
         <translation>-o braucht eine Ausgabedatei</translation>
     </message>
@@ -299,8 +293,8 @@
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../src/tool/toolprint.cpp" line="+2"/>
-        <location filename="../src/tool/toolrender.cpp" line="+2"/>
+        <location filename="../src/tool/toolprint.cpp" line="-167"/>
+        <location filename="../src/tool/toolrender.cpp" line="+3"/>
         <source>unknown option %1</source>
         <translation>unbekannte Option %1</translation>
     </message>
@@ -320,7 +314,7 @@
         <translation>es kann nur eine Datei gezeichnet werden</translation>
     </message>
     <message>
-        <location filename="../src/tool/toolprint.cpp" line="-21"/>
+        <location filename="../src/tool/toolprint.cpp" line="-15"/>
         <location line="+10"/>
         <source>--page needs mat, commands, commands-mat or view</source>
         <translation>--page braucht mat, commands, commands-mat oder view</translation>
@@ -331,30 +325,28 @@
         <translation>--name braucht einen Text</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+6"/>
         <location filename="../src/tool/toolrender.cpp" line="+4"/>
         <source>no file given</source>
         <translation>keine Datei angegeben</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../src/tool/toolrender.cpp" line="+2"/>
+        <location filename="../src/tool/matfileoptions.cpp" line="+10"/>
         <source>--mat is required</source>
         <translation>--mat fehlt</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/tool/toolprint.cpp" line="+2"/>
         <source>--page is required</source>
         <translation>--page fehlt</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../src/tool/toolrender.cpp" line="+2"/>
+        <location filename="../src/tool/matfileoptions.cpp" line="+2"/>
         <source>-o is required</source>
         <translation>-o fehlt</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/tool/toolprint.cpp" line="+5"/>
         <source>only --page mat can be written as a PNG picture</source>
         <translation>nur --page mat kann als PNG-Bild geschrieben werden</translation>
     </message>
@@ -369,14 +361,13 @@
         <translation>-o braucht eine Datei mit der Endung .pdf oder .png</translation>
     </message>
     <message>
-        <location line="+28"/>
-        <location filename="../src/tool/toolrender.cpp" line="+30"/>
+        <location filename="../src/tool/matfileoptions.cpp" line="+30"/>
         <location filename="../src/tool/toolthumbnail.cpp" line="+93"/>
         <source>not a mat-set or program file</source>
         <translation>keine Mattendatei und keine Programmdatei</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location filename="../src/tool/toolprint.cpp" line="+26"/>
         <source>the mat&apos;s picture %1 is missing</source>
         <translation>das Bild der Matte %1 fehlt</translation>
     </message>
@@ -386,14 +377,12 @@
         <translation>zum Drucken braucht es eine grafische Anwendung</translation>
     </message>
     <message>
-        <location line="+42"/>
-        <location filename="../src/tool/toolrender.cpp" line="+8"/>
+        <location filename="../src/tool/matfileoptions.cpp" line="+9"/>
         <source>no mat with ID %1</source>
         <translation>keine Matte mit der ID %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+7"/>
-        <location filename="../src/tool/toolrender.cpp" line="+7"/>
+        <location line="+3"/>
         <source>mat %1 has %n activities</source>
         <translation>
             <numerusform>Matte %1 hat %n Aufgabe</numerusform>
@@ -401,7 +390,7 @@
         </translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location filename="../src/tool/toolprint.cpp" line="+71"/>
         <source>cannot draw: %1</source>
         <translation>kann nicht zeichnen: %1</translation>
     </message>
@@ -416,12 +405,12 @@
         <translation>es wurde nichts gedruckt</translation>
     </message>
     <message>
-        <location filename="../src/tool/toolrender.cpp" line="+9"/>
+        <location filename="../src/tool/toolrender.cpp" line="+23"/>
         <source>drawing needs a GUI application</source>
         <translation>zum Zeichnen braucht es eine grafische Anwendung</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+17"/>
         <source>cannot draw:</source>
         <translation>kann nicht zeichnen:</translation>
     </message>
@@ -883,7 +872,7 @@ Installiere oder aktualisiere den Grafiktreiber und starte Kivo dann neu.</trans
 <context>
     <name>PrintBitmap</name>
     <message>
-        <location filename="../src/simapp/printbitmap.cpp" line="+30"/>
+        <location filename="../src/simapp/printbitmap.cpp" line="+26"/>
         <source>Printer busy... Please try again later.</source>
         <translation>Der Drucker ist beschäftigt... Bitte versuch es später noch mal.</translation>
     </message>
@@ -1210,32 +1199,12 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TCommandPPFrm</name>
     <message>
-        <location filename="../src/simapp/commandppfrm.cpp" line="+22"/>
+        <location filename="../src/simapp/commandppfrm.cpp" line="+21"/>
         <source>Print preview</source>
         <translation>Druckvorschau</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Close the print preview</source>
-        <translation>Druckvorschau schließen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Print..</source>
-        <translation>Drucken...</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Portrait</source>
-        <translation>Hochformat</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Landscape</source>
-        <translation>Querformat</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Zoom in</source>
         <translation>Vergrößern</translation>
     </message>
@@ -1245,7 +1214,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Verkleinern</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+28"/>
         <source>Printer busy. Try again later.</source>
         <translation>Der Drucker ist beschäftigt. Versuch es später noch mal.</translation>
     </message>
@@ -1858,8 +1827,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Bilder (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
     <message>
-        <location line="+260"/>
-        <location line="+17"/>
+        <location line="+261"/>
         <source>The picture %1 cannot be read: %2</source>
         <translation>Das Bild %1 kann nicht gelesen werden: %2</translation>
     </message>
@@ -1961,7 +1929,7 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+43"/>
-        <location filename="../src/editor/kveditfrm.cpp" line="+302"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="+289"/>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
@@ -2278,12 +2246,12 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Standardansichten</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+100"/>
         <source>Kivo closed before your work was saved. Do you want it back?</source>
         <translation>Kivo wurde beendet, bevor deine Arbeit gespeichert war. Möchtest du sie zurückhaben?</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+115"/>
         <source>Mat with no activities</source>
         <translation>Matte ohne Aufgaben</translation>
     </message>
@@ -2605,7 +2573,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Linke Maustaste: drehen.  Rechte Maustaste: verschieben.  Mausrad: zoomen.</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+94"/>
         <source>Kivo closed before your work was saved. Do you want it back?</source>
         <translation>Kivo wurde beendet, bevor deine Arbeit gespeichert war. Möchtest du sie zurückhaben?</translation>
     </message>
@@ -2620,7 +2588,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Kivo-Dateien (*.kv1)</translation>
     </message>
     <message>
-        <location filename="../src/widgets/kivoicons.cpp" line="+822"/>
+        <location filename="../src/widgets/kivoicons.cpp" line="+839"/>
         <source>Well done!</source>
         <translation>Super gemacht!</translation>
     </message>
@@ -2996,12 +2964,12 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TPrintPreviewFrm</name>
     <message>
-        <location filename="../src/simapp/printpreviewfrm.cpp" line="+19"/>
+        <location filename="../src/simapp/printpreviewfrm.cpp" line="+39"/>
         <source>Print preview</source>
         <translation>Druckvorschau</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-22"/>
         <source>Close the print preview</source>
         <translation>Druckvorschau schließen</translation>
     </message>

@@ -1,5 +1,7 @@
 #include "activityicons.h"
 
+#include "kivoicons.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
@@ -40,13 +42,8 @@ QPainterPath turnArrow(qreal s, bool clockwise)
     return shape;
 }
 
-QPixmap draw(const QString &name, int size)
+void draw(QPainter &p, const QString &name, const qreal s)
 {
-    QPixmap pix(size, size);
-    pix.fill(Qt::transparent);
-    QPainter p(&pix);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal s = size;
     const QColor dark(60, 60, 60);
     p.setPen(QPen(dark, qMax(1.0, s / 20.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     if (name == QLatin1String("apply")) {
@@ -125,15 +122,11 @@ QPixmap draw(const QString &name, int size)
         p.setBrush(QColor(40, 150, 60));
         p.drawPath(a);
     }
-    return pix;
 }
 
 } // namespace
 
 QIcon ActivityIcon(const QString &name)
 {
-    QIcon icon;
-    for (int size : {16, 24, 32})
-        icon.addPixmap(draw(name, size));
-    return icon;
+    return MakePaintedIcon([&name](QPainter &p, qreal side) { draw(p, name, side); }, {16, 24, 32});
 }

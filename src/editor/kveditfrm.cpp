@@ -10,6 +10,7 @@
 #include "importfrm.h"
 #include "introfrm.h"
 #include "kivoaction.h"
+#include "kivoicons.h"
 #include "kivoscene.h"
 #include "kvhelpwindow.h"
 #include "kvrecovery.h"
@@ -74,12 +75,7 @@ QIcon turned(const QIcon &icon, int degrees)
 // The grid button: a board seen from above with its grid lines.
 QIcon gridIcon()
 {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48}) {
-        QPixmap p(size, size);
-        p.fill(Qt::transparent);
-        QPainter painter(&p);
-        painter.setRenderHint(QPainter::Antialiasing);
+    return MakePaintedIcon([](QPainter &painter, qreal size) {
         const qreal m = size / 8.0, w = size - 2 * m;
         painter.setPen(QPen(QColor(40, 40, 40), qMax(1.0, size / 16.0)));
         painter.setBrush(QColor(120, 190, 90));
@@ -88,20 +84,13 @@ QIcon gridIcon()
             painter.drawLine(QPointF(m + w * i / 3, m), QPointF(m + w * i / 3, m + w));
             painter.drawLine(QPointF(m, m + w * i / 3), QPointF(m + w, m + w * i / 3));
         }
-        icon.addPixmap(p);
-    }
-    return icon;
+    });
 }
 
 // The view defaults button: a camera.
 QIcon cameraIcon()
 {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48}) {
-        QPixmap p(size, size);
-        p.fill(Qt::transparent);
-        QPainter painter(&p);
-        painter.setRenderHint(QPainter::Antialiasing);
+    return MakePaintedIcon([](QPainter &painter, qreal size) {
         const qreal u = size / 16.0;
         painter.setPen(QPen(QColor(30, 30, 30), qMax(1.0, u)));
         painter.setBrush(QColor(70, 110, 180));
@@ -109,9 +98,7 @@ QIcon cameraIcon()
         painter.drawRect(QRectF(5 * u, 2.5 * u, 5 * u, 2 * u));
         painter.setBrush(QColor(230, 230, 240));
         painter.drawEllipse(QPointF(8 * u, 9 * u), 3 * u, 3 * u);
-        icon.addPixmap(p);
-    }
-    return icon;
+    });
 }
 } // namespace
 

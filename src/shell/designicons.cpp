@@ -1,5 +1,7 @@
 #include "designicons.h"
 
+#include "kivoicons.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -82,7 +84,6 @@ void cross(QPainter &p, QPointF c, double r)
 
 void draw(QPainter &p, const QString &name)
 {
-    p.setRenderHint(QPainter::Antialiasing);
     if (name == QLatin1String("gallery-add")) {
         for (int i = 0; i < 4; ++i)
             robot(p, QRectF(4 + (i % 2) * 20, 4 + (i / 2) * 20, 18, 18), i == 3 ? Sky : Yellow, false);
@@ -267,15 +268,11 @@ void draw(QPainter &p, const QString &name)
 
 QIcon DesignIcon(const QString &name)
 {
-    QIcon icon;
-    for (int side : {24, 48}) {
-        QPixmap pm(side, side);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        p.scale(side / 48.0, side / 48.0);
-        draw(p, name);
-        p.end();
-        icon.addPixmap(pm);
-    }
-    return icon;
+    // Drawn on a 48 pixel grid, scaled to each size.
+    return MakePaintedIcon(
+        [&name](QPainter &p, qreal side) {
+            p.scale(side / 48.0, side / 48.0);
+            draw(p, name);
+        },
+        {24, 48});
 }

@@ -1,10 +1,8 @@
 #include "commandppfrm.h"
 
-#include "kivoquestions.h"
 #include "printpages.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -15,6 +13,7 @@
 TCommandPPFrm::TCommandPPFrm(QWidget *parent, std::unique_ptr<QTextDocument> document,
                              const TPrintSetup &setup, const QDate &date)
     : TKVDialog(parent)
+    , TPreviewToolBar(this)
     , m_document(std::move(document))
     , m_setup(setup)
     , m_date(date)
@@ -23,24 +22,8 @@ TCommandPPFrm::TCommandPPFrm(QWidget *parent, std::unique_ptr<QTextDocument> doc
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    ToolBar = new QToolBar(this);
-    ToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     layout->addWidget(ToolBar);
 
-    CloseBtn = ToolBar->addAction(tr("Close the print preview"));
-    CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
-    PrintBtn = ToolBar->addAction(tr("Print.."));
-    PrintBtn->setObjectName(QStringLiteral("PrintBtn"));
-    ToolBar->addSeparator();
-    PortraitBtn = ToolBar->addAction(tr("Portrait"));
-    PortraitBtn->setObjectName(QStringLiteral("PortraitBtn"));
-    LandscapeBtn = ToolBar->addAction(tr("Landscape"));
-    LandscapeBtn->setObjectName(QStringLiteral("LandscapeBtn"));
-    auto *orientation = new QActionGroup(this);
-    for (QAction *a : {PortraitBtn, LandscapeBtn}) {
-        a->setCheckable(true);
-        orientation->addAction(a);
-    }
     // The command page starts upright whatever was printed before.
     PortraitBtn->setChecked(true);
     if (m_setup.Printer)
@@ -76,14 +59,7 @@ int TCommandPPFrm::PageCount() const
 
 void TCommandPPFrm::PrintBtnClick()
 {
-    if (!m_setup.Printer)
-        return;
-    if (m_setup.Printer->printerState() == QPrinter::Active) {
-        if (m_setup.Questions)
-            m_setup.Questions->information(tr("Printer busy. Try again later."));
-        return;
-    }
-    if (!m_setup.choosePrinter(this))
+    if (!m_setup.printerFree(tr("Printer busy. Try again later.")) || !m_setup.choosePrinter(this))
         return;
     Preview->print();
     done(mrOk);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kvdialog.h"
+#include "printpreviewfrm.h"
 #include "printsetup.h"
 
 #include <QDate>
@@ -9,14 +10,13 @@
 class QAction;
 class QPrintPreviewWidget;
 class QTextDocument;
-class QToolBar;
 
 // The print preview of the command page: the pages as they will come out of
 // the printer, with "Page n of N" at the top and the date at the bottom, and
 // a toolbar to close it, print, turn the page and zoom. "Print.." asks for
 // the printer and prints the pages on it, then ends the window with OK (1);
 // "Close the print preview" ends it with Cancel (2).
-class TCommandPPFrm : public TKVDialog
+class TCommandPPFrm : public TKVDialog, public TPreviewToolBar
 {
     Q_OBJECT
 public:
@@ -25,11 +25,6 @@ public:
                   const QDate &date = QDate::currentDate());
     ~TCommandPPFrm() override;
 
-    QToolBar *ToolBar = nullptr;
-    QAction *CloseBtn = nullptr;
-    QAction *PrintBtn = nullptr;
-    QAction *PortraitBtn = nullptr;
-    QAction *LandscapeBtn = nullptr;
     QAction *ZoomInBtn = nullptr;
     QAction *ZoomOutBtn = nullptr;
     QPrintPreviewWidget *Preview = nullptr;

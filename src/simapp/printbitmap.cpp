@@ -23,13 +23,9 @@ void tell(const TPrintSetup &setup, const QString &text)
 
 bool PrintBitmap(QWidget *window, const QImage &picture, const QString &title, const TPrintSetup &setup)
 {
+    if (!setup.printerFree(QCoreApplication::translate("PrintBitmap", "Printer busy... Please try again later.")))
+        return false;
     QPrinter *printer = setup.Printer;
-    if (!printer)
-        return false;
-    if (printer->printerState() == QPrinter::Active) {
-        tell(setup, QCoreApplication::translate("PrintBitmap", "Printer busy... Please try again later."));
-        return false;
-    }
     const QImage page = picture.convertToFormat(QImage::Format_RGB32);
     if (page.isNull())
         return false;

@@ -1,6 +1,5 @@
 #include "printpreviewfrm.h"
 
-#include "kivoquestions.h"
 #include "kvdialog.h"
 #include "kvglobal.h"
 
@@ -11,33 +10,38 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+TPreviewToolBar::TPreviewToolBar(QWidget *owner)
+{
+    ToolBar = new QToolBar(owner);
+    ToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    CloseBtn = ToolBar->addAction(TPrintPreviewFrm::tr("Close the print preview"));
+    CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
+    PrintBtn = ToolBar->addAction(TPrintPreviewFrm::tr("Print.."));
+    PrintBtn->setObjectName(QStringLiteral("PrintBtn"));
+    ToolBar->addSeparator();
+    PortraitBtn = ToolBar->addAction(TPrintPreviewFrm::tr("Portrait"));
+    PortraitBtn->setObjectName(QStringLiteral("PortraitBtn"));
+    LandscapeBtn = ToolBar->addAction(TPrintPreviewFrm::tr("Landscape"));
+    LandscapeBtn->setObjectName(QStringLiteral("LandscapeBtn"));
+    Orientation = new QActionGroup(owner);
+    for (QAction *a : {PortraitBtn, LandscapeBtn}) {
+        a->setCheckable(true);
+        Orientation->addAction(a);
+    }
+}
+
 TPrintPreviewFrm::TPrintPreviewFrm(QWidget *parent, const QImage &picture, const TPrintSetup &setup)
     : TKVDialog(parent)
+    , TPreviewToolBar(this)
     , m_picture(picture)
     , m_setup(setup)
 {
     setWindowTitle(tr("Print preview"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    ToolBar = new QToolBar(this);
-    ToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     layout->addWidget(ToolBar);
     layout->addStretch(1);
 
-    CloseBtn = ToolBar->addAction(tr("Close the print preview"));
-    CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
-    PrintBtn = ToolBar->addAction(tr("Print.."));
-    PrintBtn->setObjectName(QStringLiteral("PrintBtn"));
-    ToolBar->addSeparator();
-    PortraitBtn = ToolBar->addAction(tr("Portrait"));
-    PortraitBtn->setObjectName(QStringLiteral("PortraitBtn"));
-    LandscapeBtn = ToolBar->addAction(tr("Landscape"));
-    LandscapeBtn->setObjectName(QStringLiteral("LandscapeBtn"));
-    auto *orientation = new QActionGroup(this);
-    for (QAction *a : {PortraitBtn, LandscapeBtn}) {
-        a->setCheckable(true);
-        orientation->addAction(a);
-    }
     // The page the printer had last time, portrait unless it was turned.
     const bool landscape = m_setup.Printer
                            && m_setup.Printer->pageLayout().orientation() == QPageLayout::Landscape;
@@ -45,7 +49,7 @@ TPrintPreviewFrm::TPrintPreviewFrm(QWidget *parent, const QImage &picture, const
 
     connect(CloseBtn, &QAction::triggered, this, [this]() { done(mrCancel); });
     connect(PrintBtn, &QAction::triggered, this, &TPrintPreviewFrm::PrintBtnClick);
-    connect(orientation, &QActionGroup::triggered, this, [this]() {
+    connect(Orientation, &QActionGroup::triggered, this, [this]() {
         m_fitted = QImage();
         update();
     });
@@ -115,13 +119,8 @@ void TPrintPreviewFrm::resizeEvent(QResizeEvent *event)
 
 void TPrintPreviewFrm::PrintBtnClick()
 {
-    if (!m_setup.Printer)
+    if (!m_setup.printerFree(BusyText()))
         return;
-    if (m_setup.Printer->printerState() == QPrinter::Active) {
-        if (m_setup.Questions)
-            m_setup.Questions->information(BusyText());
-        return;
-    }
     m_setup.Printer->setPageOrientation(Landscape() ? QPageLayout::Landscape : QPageLayout::Portrait);
     if (m_setup.choosePrinter(this))
         done(mrOk);

@@ -3,6 +3,7 @@
 #include <functional>
 
 class QPrinter;
+class QString;
 class QWidget;
 class TKivoQuestions;
 
@@ -20,4 +21,7 @@ struct TPrintSetup
     std::function<void()> BandPrinted;
 
     bool choosePrinter(QWidget *parent) const;
+    // True when there is a printer and it is not printing; a busy printer is
+    // reported with `busyText`, as each print command words it.
+    bool printerFree(const QString &busyText) const;
 };

@@ -1,22 +1,17 @@
 #include "toolprint.h"
 
 #include "activitypages.h"
-#include "kivofiles.h"
-#include "kvcolorscheme.h"
 #include "kvmat.h"
 #include "kvstream.h"
 #include "kvutils.h"
+#include "matfileoptions.h"
 #include "matrender.h"
-#include "matset.h"
 #include "printpages.h"
 #include "printpicture.h"
-#include "programfile.h"
-#include "startupfolders.h"
 #include "toolcommand.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
@@ -41,16 +36,11 @@ const QString PagePictureName = QStringLiteral("kivotemp.png");
 
 enum class TPageKind { Mat, Commands, CommandsMat, View };
 
-struct TPrintArgs
+struct TPrintArgs : TMatFileOptions
 {
     QStringList files;
-    qint32 matID = 0;
-    bool haveMat = false;
-    std::optional<int> activity;
     std::optional<TPageKind> page;
     QString name;
-    QString content;
-    QString output;
 };
 
 // The texts of this file, under the context translators find them in.
@@ -58,15 +48,6 @@ struct Text
 {
     Q_DECLARE_TR_FUNCTIONS(KivoTool)
 };
-
-int usage(QTextStream &err, const QString &why)
-{
-    if (!why.isEmpty())
-        err << "kivo-tool print: " << why << "\n";
-    err << Text::tr("usage:") << " kivo-tool " << Text::tr(PrintUsage) << "\n";
-    err.flush();
-    return 2;
-}
 
 QString parse(const QStringList &args, TPrintArgs &a)
 {
@@ -84,17 +65,9 @@ QString parse(const QStringList &args, TPrintArgs &a)
             a.files << arg;
         } else if (arg == QLatin1String("--")) {
             options = false;
-        } else if (arg == QLatin1String("--mat")) {
-            bool ok = false;
-            if (!value(v) || (a.matID = v.toInt(&ok), !ok))
-                return Text::tr("--mat needs a mat ID");
-            a.haveMat = true;
-        } else if (arg == QLatin1String("--activity")) {
-            bool ok = false;
-            int n = 0;
-            if (!value(v) || (n = v.toInt(&ok), !ok) || n < -1)
-                return Text::tr("--activity needs an activity number (-1 for none)");
-            a.activity = n;
+        } else if (const auto taken = takeMatFileOption(args, i, a)) {
+            if (!taken->isEmpty())
+                return *taken;
         } else if (arg == QLatin1String("--page")) {
             if (!value(v))
                 return Text::tr("--page needs mat, commands, commands-mat or view");
@@ -111,24 +84,16 @@ QString parse(const QStringList &args, TPrintArgs &a)
         } else if (arg == QLatin1String("--name")) {
             if (!value(a.name))
                 return Text::tr("--name needs a text");
-        } else if (arg == QLatin1String("--content")) {
-            if (!value(a.content))
-                return Text::tr("--content needs a folder");
-        } else if (arg == QLatin1String("-o")) {
-            if (!value(a.output))
-                return Text::tr("-o needs an output file");
         } else {
             return Text::tr("unknown option %1").arg(arg);
         }
     }
     if (a.files.isEmpty())
         return Text::tr("no file given");
-    if (!a.haveMat)
-        return Text::tr("--mat is required");
     if (!a.page)
         return Text::tr("--page is required");
-    if (a.output.isEmpty())
-        return Text::tr("-o is required");
+    if (const QString missing = missingMatFileOption(a); !missing.isEmpty())
+        return missing;
     const bool png = a.output.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
     if (png && *a.page != TPageKind::Mat)
         return Text::tr("only --page mat can be written as a PNG picture");
@@ -139,35 +104,6 @@ QString parse(const QStringList &args, TPrintArgs &a)
     return QString();
 }
 
-// The mats of one file and the shell its robot wears.
-struct TReadFile
-{
-    TMatSet mats;
-    std::unique_ptr<TKVColorScheme> shell;
-};
-
-TReadFile readFile(const QString &path)
-{
-    TReadFile r;
-    switch (DetectKivoFile(path)) {
-    case TKivoFileKind::MatSet:
-        r.mats = std::move(ReadMatSet(path, Text::tr("Not a valid Kivo mat file")).Mats);
-        break;
-    case TKivoFileKind::Program: {
-        TKVProgram program = ReadProgramFile(path);
-        r.mats = std::move(program.Mats);
-        if (!program.DefaultColours) {
-            r.shell = std::make_unique<TKVColorScheme>();
-            r.shell->Assign(program.Shell);
-        }
-        break;
-    }
-    default:
-        throw EBadFile(Text::tr("not a mat-set or program file"));
-    }
-    return r;
-}
-
 QString readTemplate(const TKVStartupFolders &folders)
 {
     const QString path = ResolveFileNoCase(folders.HtmlFolder, QStringLiteral("print.html"));
@@ -175,16 +111,6 @@ QString readTemplate(const TKVStartupFolders &folders)
     if (path.isEmpty() || !f.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromUtf8(f.read(1024 * 1024));
-}
-
-// Where the tool finds what the simulator would find when run from `content`.
-TKVStartupFolders foldersFor(const QString &content)
-{
-    TKivoIni ini;
-    ini.LoadFromFolder(content);
-    TKVBaseFolders base = TKVBaseFolders::FromSystem();
-    base.ExeFolder = content;
-    return TKVStartupFolders::Resolve(base, ini);
 }
 
 QImage robotTop(const TKVStartupFolders &folders)
@@ -211,14 +137,13 @@ int runPrintCommand(const QStringList &args, QTextStream &out, QTextStream &err)
     TPrintArgs a;
     const QString why = parse(args, a);
     if (!why.isEmpty())
-        return usage(err, why);
+        return matFileUsage(err, "print", PrintUsage, why);
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         err << "kivo-tool print: " << Text::tr("printing needs a GUI application") << "\n";
         err.flush();
         return 1;
     }
-    QString content = a.content.isEmpty() ? QCoreApplication::applicationDirPath() : a.content;
-    content = WithTrailingSlash(QFileInfo(content).absoluteFilePath());
+    const QString content = contentFolder(a);
     const TKVStartupFolders folders = foldersFor(content);
     const QImage robot = robotTop(folders);
     const bool png = a.output.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
@@ -248,25 +173,14 @@ int runPrintCommand(const QStringList &args, QTextStream &out, QTextStream &err)
     int code = 0;
     int pagesPrinted = 0;
     for (const QString &path : a.files) {
-        TReadFile read;
-        if (runOnFile(path, err, [&] { read = readFile(path); }) != 0) {
+        TMatFile read;
+        TKVMat *mat = nullptr;
+        if (runOnFile(path, err, [&] {
+                read = readMatFile(path);
+                mat = &selectMat(read, a);
+            }) != 0) {
             code = 1;
             continue;
-        }
-        TKVMat *mat = FindMatByID(read.mats, a.matID);
-        if (!mat) {
-            err << "kivo-tool: " << path << ": " << Text::tr("no mat with ID %1").arg(a.matID) << "\n";
-            code = 1;
-            continue;
-        }
-        if (a.activity) {
-            if (*a.activity >= mat->ActivityCount()) {
-                err << "kivo-tool: " << path << ": "
-                    << Text::tr("mat %1 has %n activities", nullptr, mat->ActivityCount()).arg(a.matID) << "\n";
-                code = 1;
-                continue;
-            }
-            mat->ActivityIndex = *a.activity;
         }
 
         const int fileCode = runOnFile(path, err, [&] {

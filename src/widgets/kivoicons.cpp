@@ -564,13 +564,8 @@ QPainterPath thickLine(const QPainterPath &path, qreal width, Qt::PenCapStyle ca
     return stroker.createStroke(path).simplified();
 }
 
-QPixmap drawn(const QString &name, int size)
+void paintDrawn(QPainter &p, const QString &name, const qreal s)
 {
-    QPixmap pix(size, size);
-    pix.fill(Qt::transparent);
-    QPainter p(&pix);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal s = size;
     const QColor blue(40, 90, 180), green(40, 150, 60), red(200, 40, 40), dark(60, 60, 60);
     QPen pen(dark, qMax(1.0, std::round(s / 16.0)), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     p.setPen(pen);
@@ -682,7 +677,11 @@ QPixmap drawn(const QString &name, int size)
         p.setPen(dark);
         p.drawText(QRectF(0, 0, s, s), Qt::AlignCenter, name.left(1).toUpper());
     }
-    return pix;
+}
+
+QPixmap drawn(const QString &name, int size)
+{
+    return MakePaintedPixmap(size, [&name](QPainter &p, qreal side) { paintDrawn(p, name, side); });
 }
 // Draws a picture at the size it is first asked for, and keeps it. Making
 // every size of every button up front cost a noticeable part of start-up,
@@ -779,6 +778,24 @@ QIcon TKivoIcons::Icon(const QString &name, int size) const
     // Each size is drawn on its own when first shown, so menus and small
     // buttons get sharp lines instead of a shrunk big picture.
     return QIcon(new TDrawnIconEngine(name));
+}
+
+QPixmap MakePaintedPixmap(int side, const TIconPainter &paint)
+{
+    QPixmap pix(side, side);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    paint(p, side);
+    return pix;
+}
+
+QIcon MakePaintedIcon(const TIconPainter &paint, std::initializer_list<int> sizes)
+{
+    QIcon icon;
+    for (const int side : sizes)
+        icon.addPixmap(MakePaintedPixmap(side, paint));
+    return icon;
 }
 
 QIcon TKivoIcons::CommandIcon(int code, int size) const

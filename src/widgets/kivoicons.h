@@ -2,7 +2,23 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QPixmap>
 #include <QString>
+
+#include <functional>
+#include <initializer_list>
+
+class QPainter;
+
+// How a drawn picture is painted: into a transparent square of `side`
+// pixels, antialiasing on.
+using TIconPainter = std::function<void(QPainter &p, qreal side)>;
+
+// One square of `side` pixels painted by `paint`.
+QPixmap MakePaintedPixmap(int side, const TIconPainter &paint);
+// An icon painted afresh at each of `sizes`, so its lines stay sharp in menus
+// and toolbars alike instead of being scaled from one picture.
+QIcon MakePaintedIcon(const TIconPainter &paint, std::initializer_list<int> sizes = {16, 24, 32, 48});
 
 // The picture of each robot command, by command code (forward 0, back 1,
 // turn right 2, turn left 3, pause 4; any other code shows the pause): the

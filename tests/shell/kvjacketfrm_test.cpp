@@ -1,7 +1,6 @@
 #include "kvjacketfrm.h"
 
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
@@ -9,6 +8,7 @@
 #include <QStyleOptionSlider>
 #include <QTemporaryDir>
 
+#include "common/pdfpages.h"
 #include "common/uievents.h"
 
 #include <gtest/gtest.h>
@@ -34,24 +34,6 @@ QImage halves()
 bool isRed(QColor c) { return c.red() > 200 && c.blue() < 70 && c.green() < 70; }
 bool isBlue(QColor c) { return c.blue() > 200 && c.red() < 70 && c.green() < 70; }
 bool isWhite(QColor c) { return c.red() > 245 && c.green() > 245 && c.blue() > 245; }
-
-// Every page of a PDF at 127 dpi (5 pixels a millimetre).
-QList<QImage> rasterise(const QString &pdf, const QString &folder)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("127"), QStringLiteral("-png"), pdf,
-                                         folder + QStringLiteral("/page")});
-    QList<QImage> pages;
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return pages;
-    for (int i = 1; i < 10; ++i) {
-        const QImage page(folder + QStringLiteral("/page-%1.png").arg(i));
-        if (page.isNull())
-            break;
-        pages << page;
-    }
-    return pages;
-}
 
 // Drags the scroll bar's handle to its far end.
 void dragToBottom(QScrollBar *bar)
@@ -143,7 +125,7 @@ TEST(KVJacketFrm, PrintsOneJacketACopyAt200mmAndNothingWhenCancelled)
     confirm = true;
     ui::click(frm.btnPrint);
     ASSERT_TRUE(QFile::exists(pdf));
-    const QList<QImage> pages = rasterise(pdf, dir.path());
+    const QList<QImage> pages = pdf::pages(pdf, 127);
     ASSERT_EQ(pages.size(), 2);
     for (const QImage &page : pages) {
         // 6 mm margins: the jacket's left edge at 6 mm, 200 mm wide, centred

@@ -21,73 +21,19 @@
 #include <QToolButton>
 
 #include "common/uievents.h"
-#include "testquestions.h"
+#include "kivofrmfixture.h"
 #include "windowinput.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class KivoFeedbackTest : public ::testing::Test
+class KivoFeedbackTest : public KivoFrmFixture
 {
 protected:
-    void SetUp() override
+    void adjustOptions(TKivoStartOptions &options) override
     {
-        ASSERT_TRUE(dir.isValid());
-        openWindow();
-    }
-    void TearDown() override
-    {
-        if (frm) {
-            questions.yesNoCancel = TKVAnswer::No;
-            frm->close();
-            frm.reset();
-        }
-    }
-    void openWindow()
-    {
-        TKivoStartOptions options;
-        options.Base.ExeFolder = QStringLiteral(KIVO_SOURCE_DIR "/content/");
-        options.Base.DocumentsFolder = dir.filePath(QStringLiteral("docs"));
-        options.Base.CommonDataFolder = dir.filePath(QStringLiteral("common"));
-        options.AllowWhatsNew = false;
-        const QString ini = dir.filePath(QStringLiteral("settings.ini"));
-        options.OpenSettings = [ini]() { return std::make_unique<QSettings>(ini, QSettings::IniFormat); };
-        options.Questions = &questions;
         options.SoundOutputAvailable = [this]() { return soundOutput; };
-        frm = std::make_unique<TKivoFrm>(options);
-        frm->resize(1152, 811);
-        frm->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
-        ASSERT_TRUE(makeActive(frm.get()));
-    }
-    void reopenWindow()
-    {
-        questions.yesNoCancel = TKVAnswer::No;
-        ASSERT_TRUE(frm->close());
-        frm.reset();
-        openWindow();
-    }
-    QAction *act(const char *name) { return frm->findChild<QAction *>(QString::fromLatin1(name)); }
-    QWidget *buttonFor(const char *name)
-    {
-        for (QToolButton *b : frm->findChildren<QToolButton *>())
-            if (b->defaultAction() == act(name) && b->isVisible())
-                return b;
-        ADD_FAILURE() << "no button for " << name;
-        return frm.get();
-    }
-    QListWidget *commandList() { return frm->programPanel()->commandList(); }
-    // A key of the keypad, pressed on the window as the keyboard sends it.
-    void keypad(Qt::Key key)
-    {
-        ASSERT_TRUE(makeActive(frm.get()));
-        ui::key(commandList(), key, Qt::KeypadModifier);
-    }
-    void runToEnd()
-    {
-        for (int i = 0; i < 2000 && frm->runner().tickerOn(); ++i)
-            frm->programPanel()->RunnerFrame(0.1);
     }
     // Clicks the entry `text` of a menu that is open on screen.
     void clickInMenu(QMenu *menu, const QString &text)
@@ -131,20 +77,7 @@ protected:
         TKivoScene &scene = frm->scene();
         return {scene.glCamera()->position(), scene.sceneBase()->position()};
     }
-    void screenshot(const char *name)
-    {
-        const QByteArray folder = qgetenv("KIVO_SCREENSHOT_DIR");
-        if (folder.isEmpty())
-            return;
-        QApplication::processEvents();
-        frm->grab().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QString::fromLatin1(name)
-                         + QStringLiteral(".png"));
-    }
-
-    QTemporaryDir dir;
-    TTestQuestions questions;
     bool soundOutput = true;
-    std::unique_ptr<TKivoFrm> frm;
 };
 
 bool near(const QVector3D &a, const QVector3D &b)

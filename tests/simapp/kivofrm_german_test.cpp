@@ -16,8 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "testquestions.h"
-#include "windowinput.h"
+#include "kivofrmfixture.h"
 
 #include <gtest/gtest.h>
 
@@ -41,18 +40,7 @@ protected:
         ASSERT_EQ(InstallTranslations(*qApp, {QStringLiteral("de-DE"), QStringLiteral("de")},
                                       QStringLiteral(KIVO_BIN_DIR "/translations")),
                   QStringLiteral("de"));
-        TKivoStartOptions options;
-        options.Base.ExeFolder = QStringLiteral(KIVO_SOURCE_DIR "/content/");
-        options.Base.DocumentsFolder = dir.filePath(QStringLiteral("docs"));
-        options.Base.CommonDataFolder = dir.filePath(QStringLiteral("common"));
-        options.AllowWhatsNew = false;
-        const QString ini = dir.filePath(QStringLiteral("settings.ini"));
-        options.OpenSettings
-            = [ini]() { return std::make_unique<QSettings>(ini, QSettings::IniFormat); };
-        options.Questions = &questions;
-        frm = std::make_unique<TKivoFrm>(options);
-        frm->resize(1152, 811);
-        frm->show();
+        frm = showKivoFrm(testStartOptions(dir, questions));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
     }
     void TearDown() override

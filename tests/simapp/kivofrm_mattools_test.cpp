@@ -20,12 +20,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include "windowinput.h"
+#include "kivofrmfixture.h"
 #include "common/uievents.h"
 #include "common/whenshown.h"
 #include <QToolButton>
 #include "newmatinput.h"
-#include "testquestions.h"
 
 #include <gtest/gtest.h>
 
@@ -50,18 +49,7 @@ bool clickButtonOf(QWidget *window, const char *name)
 // settings in `dir`, and the test answering its questions; shown.
 std::unique_ptr<TKivoFrm> openWindow(const QTemporaryDir &dir, const QString &exeFolder, TTestQuestions &questions)
 {
-    TKivoStartOptions options;
-    options.Base.ExeFolder = exeFolder;
-    options.Base.DocumentsFolder = dir.filePath(QStringLiteral("docs"));
-    options.Base.CommonDataFolder = dir.filePath(QStringLiteral("common"));
-    options.AllowWhatsNew = false;
-    const QString ini = dir.filePath(QStringLiteral("settings.ini"));
-    options.OpenSettings = [ini]() { return std::make_unique<QSettings>(ini, QSettings::IniFormat); };
-    options.Questions = &questions;
-    auto frm = std::make_unique<TKivoFrm>(options);
-    frm->resize(1152, 811);
-    frm->show();
-    return frm;
+    return showKivoFrm(testStartOptions(dir, questions, exeFolder));
 }
 
 } // namespace

@@ -14,10 +14,10 @@
 #include "printpages.h"
 #include "printpicture.h"
 
+#include "common/pdfpages.h"
 #include "common/uievents.h"
 #include "common/whenshown.h"
-#include "testquestions.h"
-#include "windowinput.h"
+#include "kivofrmfixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,7 +26,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -72,14 +71,7 @@ struct TPrintLog
 std::unique_ptr<TKivoFrm> openWindow(const QTemporaryDir &dir, const QString &exe, TTestQuestions &questions,
                                      TPrintLog &log)
 {
-    TKivoStartOptions options;
-    options.Base.ExeFolder = exe;
-    options.Base.DocumentsFolder = dir.filePath(QStringLiteral("docs"));
-    options.Base.CommonDataFolder = dir.filePath(QStringLiteral("common"));
-    options.AllowWhatsNew = false;
-    const QString ini = dir.filePath(QStringLiteral("settings.ini"));
-    options.OpenSettings = [ini]() { return std::make_unique<QSettings>(ini, QSettings::IniFormat); };
-    options.Questions = &questions;
+    TKivoStartOptions options = testStartOptions(dir, questions, exe);
     options.Printing.ChoosePrinter = [&log](QPrinter &printer, QWidget *) {
         ++log.chosen;
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -98,10 +90,7 @@ std::unique_ptr<TKivoFrm> openWindow(const QTemporaryDir &dir, const QString &ex
                     ui::click(abort->CancelBtn);
         }
     };
-    auto frm = std::make_unique<TKivoFrm>(options);
-    frm->resize(1152, 811);
-    frm->show();
-    return frm;
+    return showKivoFrm(options);
 }
 
 // Clicks the shown button of the window's action `name`; false when there is none.
@@ -162,29 +151,6 @@ void noPreviewExpected()
 void printMenu(TKivoFrm *frm, const QString &item, std::function<void()> answer = {})
 {
     chooseFromMenu(frm, {QStringLiteral("File"), QStringLiteral("Print.."), item}, std::move(answer));
-}
-
-// Page `page` of a PDF file as a picture of `dpi` dots per inch.
-QImage rasterise(const QString &pdf, int dpi, int page = 1)
-{
-    if (!qEnvironmentVariableIsEmpty("KIVO_GRAB_DIR"))
-        QFile::copy(pdf, qEnvironmentVariable("KIVO_GRAB_DIR") + QLatin1Char('/') + QFileInfo(pdf).fileName());
-    const QString prefix = pdf + QStringLiteral("-page");
-    QProcess p;
-    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
-                                         QString::number(page), QStringLiteral("-l"), QString::number(page),
-                                         QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, prefix});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return QImage();
-    return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
-}
-
-QString pdfText(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 int channelGap(QRgb a, QRgb b)
@@ -275,7 +241,7 @@ TEST(KivoFrmPrint, RaceTrackWithTheSecondActivityPrintsAsItsPreviewShowsIt)
     // The page: the mat with the activity's marks and the robot at the
     // activity's home, fitted to the printable area; the name at its top left.
     const int dpi = 60;
-    const QImage page = rasterise(log.pdf, dpi);
+    const QImage page = pdf::page(log.pdf, dpi);
     ASSERT_FALSE(page.isNull());
     EXPECT_GT(page.width(), page.height());
     QImage robot(frm->folders().HtmlImagesFolder + QStringLiteral("kivotop.png"));
@@ -423,7 +389,7 @@ TEST(KivoFrmPrint, ChildsProgramWithItsMatFromTheToolbar)
 
     // "Page 1 of 1" at the top, the mat's name, the four numbered commands,
     // the date at the bottom.
-    const QString text = pdfText(log.pdf);
+    const QString text = pdf::text(log.pdf, true);
     const TKVMat *mat = frm->session().currentMat();
     EXPECT_TRUE(text.contains(QStringLiteral("Page 1 of 1"))) << text.toStdString();
     EXPECT_TRUE(text.contains(mat->Name)) << text.toStdString();
@@ -435,7 +401,7 @@ TEST(KivoFrmPrint, ChildsProgramWithItsMatFromTheToolbar)
     // The mat is on the page, in colour: its 300 pixels on paper are about
     // 80 millimetres, far more than the command pictures take.
     const int dpi = 100;
-    const QImage page = rasterise(log.pdf, dpi);
+    const QImage page = pdf::page(log.pdf, dpi);
     ASSERT_FALSE(page.isNull());
     int coloured = 0;
     for (int y = 0; y < page.height(); ++y)

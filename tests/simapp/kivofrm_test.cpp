@@ -47,9 +47,8 @@
 #include "kvfile.h"
 #include "kvskins.h"
 #include "simulatorapp.h"
-#include "windowinput.h"
+#include "kivofrmfixture.h"
 #include "common/uievents.h"
-#include "testquestions.h"
 
 #include <gtest/gtest.h>
 
@@ -80,57 +79,9 @@ int firstPictureWidth(QTextBrowser *page)
     return -1;
 }
 
-QString contentFolder()
-{
-    return QStringLiteral(KIVO_SOURCE_DIR "/content/");
-}
-
-class KivoFrmTest : public ::testing::Test
+class KivoFrmTest : public KivoFrmFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        openWindow();
-    }
-    // A window on the fixture's folders and settings store, as a new start of
-    // the program would make it.
-    void openWindow()
-    {
-        TKivoStartOptions options;
-        options.Base.ExeFolder = contentFolder();
-        options.Base.DocumentsFolder = dir.filePath(QStringLiteral("docs"));
-        options.Base.CommonDataFolder = dir.filePath(QStringLiteral("common"));
-        options.AllowWhatsNew = false;
-        const QString ini = dir.filePath(QStringLiteral("settings.ini"));
-        options.OpenSettings = [ini]() { return std::make_unique<QSettings>(ini, QSettings::IniFormat); };
-        options.Questions = &questions;
-        frm = std::make_unique<TKivoFrm>(options);
-        frm->resize(1152, 811);
-        frm->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
-        ASSERT_TRUE(makeActive(frm.get()));
-    }
-    void TearDown() override
-    {
-        if (frm) {
-            questions.confirmAnswer = true;
-            questions.yesNoCancel = TKVAnswer::No;
-            frm->close();
-            frm.reset();
-        }
-    }
-
-    // Closes the window as the user leaves, then starts a new one on the same
-    // settings.
-    void reopenWindow()
-    {
-        questions.yesNoCancel = TKVAnswer::No;
-        questions.confirmAnswer = true;
-        ASSERT_TRUE(frm->close());
-        frm.reset();
-        openWindow();
-    }
     // Opens the menus along `path` by clicking their titles through the window
     // and clicks the last entry, as the user picks it; `answer` runs once the
     // entry's dialog holds the program in its own loop.
@@ -138,43 +89,10 @@ protected:
     {
         ::chooseFromMenu(frm.get(), path, std::move(answer));
     }
-    // The shown button that presses the action `name`.
-    QWidget *buttonFor(const char *name)
-    {
-        for (QToolButton *b : frm->findChildren<QToolButton *>())
-            if (b->defaultAction() == act(name) && b->isVisible())
-                return b;
-        ADD_FAILURE() << "no button for " << name;
-        return frm.get();
-    }
-    QAction *act(const char *name) { return frm->findChild<QAction *>(QString::fromLatin1(name)); }
     TKivoSession &session() { return frm->session(); }
-    QListWidget *commandList() { return frm->programPanel()->commandList(); }
     QToolButton *navButton(const char *name)
     {
         return frm->findChild<QToolButton *>(QStringLiteral("btn") + QString::fromLatin1(name));
-    }
-    // Frames of the runner until it rests (time passed by the test, not a clock).
-    void runToEnd(double step = 0.1, int maxFrames = 2000)
-    {
-        for (int i = 0; i < maxFrames && frm->runner().tickerOn(); ++i)
-            frm->programPanel()->RunnerFrame(step);
-    }
-    void keypad(Qt::Key key)
-    {
-        ASSERT_TRUE(makeActive(frm.get()));
-        commandList()->setFocus();
-        QTest::keyClick(commandList(), key, Qt::KeypadModifier);
-    }
-    // Pictures of the window for a person to look at, when asked for.
-    void screenshot(const char *name)
-    {
-        const QByteArray folder = qgetenv("KIVO_SCREENSHOT_DIR");
-        if (folder.isEmpty())
-            return;
-        QTest::qWait(50);
-        QApplication::processEvents();
-        frm->grab().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".png"));
     }
     // A link of the index page, as the user clicks it.
     void indexLink(const char *href)
@@ -233,10 +151,6 @@ protected:
             texts << commandList()->item(i)->text();
         return texts;
     }
-
-    QTemporaryDir dir;
-    TTestQuestions questions;
-    std::unique_ptr<TKivoFrm> frm;
 };
 
 TEST_F(KivoFrmTest, StartsOnTheRaceTrackAndDrawsIt)

@@ -21,8 +21,7 @@
 
 #include "common/uievents.h"
 #include "common/whenshown.h"
-#include "testquestions.h"
-#include "windowinput.h"
+#include "kivofrmfixture.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -87,53 +86,10 @@ private:
     TKVDesignFrm *m_frm;
 };
 
-class ShellCommandsTest : public ::testing::Test
+class ShellCommandsTest : public KivoFrmFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        openWindow();
-    }
-    void TearDown() override
-    {
-        if (frm) {
-            questions.confirmAnswer = true;
-            questions.yesNoCancel = TKVAnswer::No;
-            frm->close();
-            frm.reset();
-        }
-    }
-    void openWindow()
-    {
-        TKivoStartOptions options;
-        options.Base.ExeFolder = QStringLiteral(KIVO_SOURCE_DIR "/content/");
-        options.Base.DocumentsFolder = dir.filePath(QStringLiteral("docs"));
-        options.Base.CommonDataFolder = dir.filePath(QStringLiteral("common"));
-        options.AllowWhatsNew = false;
-        const QString ini = dir.filePath(QStringLiteral("settings.ini"));
-        options.OpenSettings = [ini]() { return std::make_unique<QSettings>(ini, QSettings::IniFormat); };
-        options.Questions = &questions;
-        frm = std::make_unique<TKivoFrm>(options);
-        frm->resize(1152, 811);
-        frm->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
-        ASSERT_TRUE(makeActive(frm.get()));
-    }
-    QWidget *buttonFor(const char *name)
-    {
-        QAction *action = frm->findChild<QAction *>(QString::fromLatin1(name));
-        for (QToolButton *b : frm->findChildren<QToolButton *>())
-            if (b->defaultAction() == action && b->isVisible())
-                return b;
-        ADD_FAILURE() << "no button for " << name;
-        return frm.get();
-    }
     TMaterial *robotMaterial(const QString &name) { return frm->scene().kivoLib().materialByName(name); }
-
-    QTemporaryDir dir;
-    TTestQuestions questions;
-    std::unique_ptr<TKivoFrm> frm;
 };
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "matset.h"
 #include "programfile.h"
 #include "programrunner.h"
-#include "toolcommand.h"
+#include "tool/toolrun.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -77,14 +77,10 @@ TMatSet classSet()
 
 int runCheck(const QStringList &args, QString &out, QString &err)
 {
-    out.clear();
-    err.clear();
-    QTextStream o(&out);
-    QTextStream e(&err);
-    const int code = runKivoTool(QStringList{QStringLiteral("check")} + args, o, e);
-    o.flush();
-    e.flush();
-    return code;
+    const TToolRun run = runTool(QStringList{QStringLiteral("check")} + args);
+    out = run.out;
+    err = run.err;
+    return run.code;
 }
 
 class ToolCheckTest : public ::testing::Test

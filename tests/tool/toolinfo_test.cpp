@@ -1,6 +1,6 @@
 #include "model/matfixture.h"
 #include "picturestream.h"
-#include "toolcommand.h"
+#include "tool/toolrun.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,31 +13,6 @@
 using namespace matfixture;
 
 namespace {
-
-struct TToolRun
-{
-    int code = -1;
-    QString out;
-    QString err;
-    QJsonObject json() const
-    {
-        QJsonParseError error;
-        const QJsonDocument doc = QJsonDocument::fromJson(out.toUtf8(), &error);
-        EXPECT_EQ(error.error, QJsonParseError::NoError) << out.toStdString();
-        return doc.object();
-    }
-};
-
-TToolRun runTool(const QStringList &args)
-{
-    TToolRun run;
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.code = runKivoTool(args, out, err);
-    out.flush();
-    err.flush();
-    return run;
-}
 
 class ToolInfo : public ::testing::Test
 {

@@ -1,49 +1,18 @@
 // kivo-tool jacket as a teacher runs it, and the PDF page it writes looked at
 // through pdftoppm, pixel by pixel, at 5 pixels a millimetre.
+#include "common/pdfpages.h"
+#include "tool/toolrun.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct TRun
-{
-    int code = -1;
-    QByteArray err;
-};
-
-TRun runTool(const QStringList &args)
-{
-    QProcess p;
-    p.start(QStringLiteral(KIVO_BIN_DIR "/kivo-tool"), args);
-    TRun run;
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        return run;
-    }
-    run.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    run.err = p.readAllStandardError();
-    return run;
-}
-
 constexpr double PixelsPerMM = 5; // pdftoppm at 127 dpi
-
-// The page of a one-page PDF as pixels; null when it cannot be rasterised.
-QImage rasterise(const QString &pdf, const QString &folder)
-{
-    QProcess p;
-    const QString stem = folder + QStringLiteral("/page");
-    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("127"), QStringLiteral("-png"),
-                                         QStringLiteral("-singlefile"), pdf, stem});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return QImage();
-    return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
-}
 
 bool isRed(QColor c) { return c.red() > 200 && c.blue() < 70 && c.green() < 70; }
 bool isBlue(QColor c) { return c.blue() > 200 && c.red() < 70 && c.green() < 70; }
@@ -54,7 +23,7 @@ class ToolJacket : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!QFile::exists(QStringLiteral(KIVO_BIN_DIR "/kivo-tool")))
+        if (!QFile::exists(toolProgram()))
             GTEST_SKIP() << "needs the kivo-tool program";
         ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
             << "pdftoppm (poppler-utils, installed by scripts/setup-deps.sh)";
@@ -74,11 +43,11 @@ protected:
     {
         const QString pdf = dir.filePath(QStringLiteral("jacket.pdf"));
         QFile::remove(pdf);
-        const TRun run = runTool(QStringList{QStringLiteral("jacket"), picture} + options
+        const TToolProcessRun run = runToolProcess(QStringList{QStringLiteral("jacket"), picture} + options
                                  + QStringList{QStringLiteral("-o"), pdf});
         EXPECT_EQ(run.code, 0) << run.err.toStdString();
         EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
-        return rasterise(pdf, dir.path());
+        return pdf::page(pdf, 127);
     }
 
     // A point of the jacket in millimetres: 5 mm margins on A4, the 220 mm
@@ -150,7 +119,7 @@ TEST_F(ToolJacket, WrongUseGivesTheUsageAndAnUnreadablePictureOneLine)
         {QStringLiteral("jacket"), picture, picture, QStringLiteral("-o"), pdf},
     };
     for (const QStringList &args : wrong) {
-        const TRun run = runTool(args);
+        const TToolProcessRun run = runToolProcess(args);
         EXPECT_EQ(run.code, 2) << args.join(QLatin1Char(' ')).toStdString();
         EXPECT_TRUE(run.err.contains("usage: kivo-tool jacket")) << run.err.toStdString();
         EXPECT_FALSE(QFile::exists(pdf));
@@ -163,7 +132,7 @@ TEST_F(ToolJacket, WrongUseGivesTheUsageAndAnUnreadablePictureOneLine)
     f.write("this is not a picture");
     f.close();
     for (const QString &bad : {notPicture, dir.filePath(QStringLiteral("missing.png"))}) {
-        const TRun run = runTool({QStringLiteral("jacket"), bad, QStringLiteral("-o"), pdf});
+        const TToolProcessRun run = runToolProcess({QStringLiteral("jacket"), bad, QStringLiteral("-o"), pdf});
         EXPECT_EQ(run.code, 1);
         const QList<QByteArray> lines = run.err.trimmed().split('\n');
         ASSERT_EQ(lines.size(), 1) << run.err.toStdString();
@@ -174,7 +143,7 @@ TEST_F(ToolJacket, WrongUseGivesTheUsageAndAnUnreadablePictureOneLine)
 
     // The offset at its ends is taken.
     for (const char *offset : {"-128", "128"}) {
-        const TRun run = runTool({QStringLiteral("jacket"), picture, QStringLiteral("--offset"),
+        const TToolProcessRun run = runToolProcess({QStringLiteral("jacket"), picture, QStringLiteral("--offset"),
                                   QLatin1String(offset), QStringLiteral("-o"), pdf});
         EXPECT_EQ(run.code, 0) << run.err.toStdString();
         EXPECT_TRUE(QFile::exists(pdf));

@@ -4,50 +4,20 @@
 #include "kvmat.h"
 #include "matset.h"
 #include "programfile.h"
-#include "toolcommand.h"
+#include "common/pdfpages.h"
+#include "tool/toolrun.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct TPrintRun
+TToolRun print(const QStringList &args)
 {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-TPrintRun print(const QStringList &args)
-{
-    TPrintRun run;
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.code = runKivoTool(QStringList{QStringLiteral("print")} + args, out, err);
-    out.flush();
-    err.flush();
-    return run;
-}
-
-QString runPoppler(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int pdfPages(const QString &pdf)
-{
-    const QString info = runPoppler(QStringLiteral("pdfinfo"), {pdf});
-    for (const QString &line : info.split(QLatin1Char('\n')))
-        if (line.startsWith(QLatin1String("Pages:")))
-            return line.mid(6).trimmed().toInt();
-    return 0;
+    return runTool(QStringList{QStringLiteral("print")} + args);
 }
 
 // A content folder with the shipped pages and a mat picture of its own, a
@@ -110,7 +80,7 @@ struct PrintFixture : ::testing::Test
 
 TEST_F(PrintFixture, MatAsAPictureAtItsOwnSize)
 {
-    const TPrintRun run = print({matSet, QStringLiteral("--mat"), QStringLiteral("5"), QStringLiteral("--page"),
+    const TToolRun run = print({matSet, QStringLiteral("--mat"), QStringLiteral("5"), QStringLiteral("--page"),
                                  QStringLiteral("mat"), QStringLiteral("--content"), content(),
                                  QStringLiteral("-o"), out("mat.png")});
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
@@ -133,22 +103,18 @@ TEST_F(PrintFixture, MatAsAPictureAtItsOwnSize)
 
 TEST_F(PrintFixture, AClassOfFilesInOnePdf)
 {
-    const TPrintRun run = print({matSet, program, QStringLiteral("--mat"), QStringLiteral("5"),
+    const TToolRun run = print({matSet, program, QStringLiteral("--mat"), QStringLiteral("5"),
                                  QStringLiteral("--activity"), QStringLiteral("0"), QStringLiteral("--page"),
                                  QStringLiteral("commands-mat"), QStringLiteral("--name"),
                                  QStringLiteral("Class 2"), QStringLiteral("--content"), content(),
                                  QStringLiteral("-o"), out("class.pdf")});
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
     EXPECT_EQ(run.out.trimmed(), out("class.pdf"));
-    ASSERT_EQ(pdfPages(out("class.pdf")), 2);
+    ASSERT_EQ(pdf::pageCount(out("class.pdf")), 2);
     // Each page: its number, the mat, the activity's instructions; Ann's page
     // her three commands.
-    const QString first = runPoppler(QStringLiteral("pdftotext"),
-                                      {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                       QStringLiteral("1"), out("class.pdf"), QStringLiteral("-")});
-    const QString second = runPoppler(QStringLiteral("pdftotext"),
-                                       {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"),
-                                        QStringLiteral("2"), out("class.pdf"), QStringLiteral("-")});
+    const QString first = pdf::text(out("class.pdf"), false, 1);
+    const QString second = pdf::text(out("class.pdf"), false, 2);
     for (const QString &page : {first, second}) {
         EXPECT_TRUE(page.contains(QStringLiteral("Page 1 of 1"))) << page.toStdString();
         EXPECT_TRUE(page.contains(QStringLiteral("Halves")));
@@ -160,12 +126,7 @@ TEST_F(PrintFixture, AClassOfFilesInOnePdf)
     EXPECT_TRUE(second.contains(QStringLiteral("Turn right")));
 
     // The mat picture is on the page: green and magenta side by side.
-    const QString prefix = out("class-page");
-    runPoppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-f"),
-                                           QStringLiteral("2"), QStringLiteral("-l"), QStringLiteral("2"),
-                                           QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                                           out("class.pdf"), prefix});
-    const QImage page(prefix + QStringLiteral(".png"));
+    const QImage page = pdf::page(out("class.pdf"), 50, 2);
     ASSERT_FALSE(page.isNull());
     int green = 0, magenta = 0;
     for (int y = 0; y < page.height(); ++y)
@@ -180,18 +141,13 @@ TEST_F(PrintFixture, AClassOfFilesInOnePdf)
 
 TEST_F(PrintFixture, MatPagesFillTheirPrintableArea)
 {
-    const TPrintRun run = print({matSet, program, QStringLiteral("--mat"), QStringLiteral("5"),
+    const TToolRun run = print({matSet, program, QStringLiteral("--mat"), QStringLiteral("5"),
                                  QStringLiteral("--page"), QStringLiteral("mat"), QStringLiteral("--name"),
                                  QStringLiteral("Ann"), QStringLiteral("--content"), content(),
                                  QStringLiteral("-o"), out("mats.pdf")});
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
-    ASSERT_EQ(pdfPages(out("mats.pdf")), 2);
-    const QString prefix = out("mats-page");
-    runPoppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-f"),
-                                           QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-                                           QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                                           out("mats.pdf"), prefix});
-    const QImage page(prefix + QStringLiteral(".png"));
+    ASSERT_EQ(pdf::pageCount(out("mats.pdf")), 2);
+    const QImage page = pdf::page(out("mats.pdf"), 50);
     ASSERT_FALSE(page.isNull());
     // A4 portrait; the 4:3 picture takes the width less 5 mm on each side and
     // is centred up and down: its middle row is the page's.
@@ -207,7 +163,7 @@ TEST_F(PrintFixture, MatPagesFillTheirPrintableArea)
     EXPECT_EQ(page.pixel(edge - 3, y) & 0xffffff, 0xffffffu);
     EXPECT_EQ(page.pixel(page.width() / 2, 4) & 0xffffff, 0xffffffu);
     EXPECT_EQ(page.pixel(page.width() / 2, page.height() - 4) & 0xffffff, 0xffffffu);
-    EXPECT_TRUE(runPoppler(QStringLiteral("pdftotext"), {out("mats.pdf"), QStringLiteral("-")})
+    EXPECT_TRUE(pdf::text(out("mats.pdf"))
                     .contains(QStringLiteral("Ann")));
 }
 
@@ -228,19 +184,19 @@ TEST_F(PrintFixture, UsageAndFailuresAsTheOtherCommands)
          QStringLiteral("-o"), out("x.txt")},
     };
     for (const QStringList &args : wrong) {
-        const TPrintRun run = print(args);
+        const TToolRun run = print(args);
         EXPECT_EQ(run.code, 2) << args.join(' ').toStdString();
         EXPECT_TRUE(run.err.contains(QStringLiteral("usage: kivo-tool print"))) << run.err.toStdString();
     }
 
     // A file that cannot be read is named and skipped; the others are printed.
     const QString missing = dir.filePath(QStringLiteral("gone.kv1"));
-    TPrintRun run = print({missing, program, QStringLiteral("--mat"), QStringLiteral("5"), QStringLiteral("--page"),
+    TToolRun run = print({missing, program, QStringLiteral("--mat"), QStringLiteral("5"), QStringLiteral("--page"),
                            QStringLiteral("commands"), QStringLiteral("--content"), content(),
                            QStringLiteral("-o"), pdf});
     EXPECT_EQ(run.code, 1);
     EXPECT_TRUE(run.err.contains(missing)) << run.err.toStdString();
-    EXPECT_EQ(pdfPages(pdf), 1);
+    EXPECT_EQ(pdf::pageCount(pdf), 1);
 
     // Nothing printable: no file is left, and an older one stays as it was.
     QFile old(out("old.pdf"));
@@ -266,17 +222,12 @@ TEST_F(PrintFixture, UsageAndFailuresAsTheOtherCommands)
 // The 3D view needs GL: the real program is run on the tests' X display.
 TEST_F(PrintFixture, TheProgramPrintsThe3DView)
 {
-    const QString tool = QStringLiteral(KIVO_BIN_DIR) + QStringLiteral("/kivo-tool");
-    if (!QFile::exists(tool) || qEnvironmentVariableIsEmpty("DISPLAY"))
+    if (!QFile::exists(toolProgram()) || qEnvironmentVariableIsEmpty("DISPLAY"))
         GTEST_SKIP() << "needs the kivo-tool program and an X display";
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    process.setProcessEnvironment(env);
-    process.start(tool, {QStringLiteral("print"), program, QStringLiteral("--mat"), QStringLiteral("5"),
-                         QStringLiteral("--page"), QStringLiteral("view"), QStringLiteral("--content"), content(),
-                         QStringLiteral("-o"), out("view.pdf")});
-    ASSERT_TRUE(process.waitForFinished(60000));
-    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    EXPECT_EQ(pdfPages(out("view.pdf")), 1);
+    const TToolProcessRun run = runToolProcess({QStringLiteral("print"), program, QStringLiteral("--mat"),
+                                                QStringLiteral("5"), QStringLiteral("--page"), QStringLiteral("view"),
+                                                QStringLiteral("--content"), content(), QStringLiteral("-o"),
+                                                out("view.pdf")});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_EQ(pdf::pageCount(out("view.pdf")), 1);
 }

@@ -1,6 +1,8 @@
 // kivo-tool as a user runs it: its own process, its own standard error. A
 // refused file gives exactly one line naming it, an accepted one none at all,
 // whatever Qt's picture decoders think of the pictures inside.
+#include "tool/toolrun.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -20,34 +22,6 @@
 #endif
 
 namespace {
-
-struct TRun
-{
-    int code = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-// The tool as a user runs it; in English unless `language` names another
-// (the machine's own language must not change what the tests read).
-TRun runTool(const QStringList &args, const QString &language = QStringLiteral("en"))
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LANGUAGE"), language);
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(KIVO_BIN_DIR "/kivo-tool"), args);
-    TRun run;
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        return run;
-    }
-    run.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    run.out = p.readAllStandardOutput();
-    run.err = p.readAllStandardError();
-    return run;
-}
 
 QByteArray int32(qint32 v)
 {
@@ -120,14 +94,14 @@ TEST(ToolProcess, ARefusedFileGivesOneLineAndAnAcceptedOneNone)
                                   int32(3142) + int32(1) + shellWith(QByteArray(300, 'x'), {}));
 
     for (const QString &refused : {huge, garbage}) {
-        const TRun run = runTool({QStringLiteral("info"), refused});
+        const TToolProcessRun run = runToolProcess({QStringLiteral("info"), refused});
         EXPECT_EQ(run.code, 1);
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
         EXPECT_TRUE(run.err.startsWith("kivo-tool: " + QFile::encodeName(refused) + ": "))
             << run.err.toStdString();
     }
-    const TRun accepted = runTool({QStringLiteral("info"), damaged});
+    const TToolProcessRun accepted = runToolProcess({QStringLiteral("info"), damaged});
     EXPECT_EQ(accepted.code, 0) << accepted.err.toStdString();
     EXPECT_TRUE(accepted.err.isEmpty()) << accepted.err.toStdString();
     EXPECT_TRUE(accepted.out.contains("\"Thumbnail\"")) << accepted.out.toStdString();
@@ -140,7 +114,7 @@ TEST(ToolProcess, ResaveIntoAPipeWritesIntoIt)
     QTemporaryDir dir;
     const QString in = QStringLiteral(KIVO_SOURCE_DIR "/content/mats/KV1ExtraMats.kvm");
     const QString plain = dir.filePath(QStringLiteral("plain.kvm"));
-    ASSERT_EQ(runTool({QStringLiteral("resave"), in, plain}).code, 0);
+    ASSERT_EQ(runToolProcess({QStringLiteral("resave"), in, plain}).code, 0);
     QFile p(plain);
     ASSERT_TRUE(p.open(QIODevice::ReadOnly));
     const QByteArray expected = p.readAll();
@@ -157,7 +131,7 @@ TEST(ToolProcess, ResaveIntoAPipeWritesIntoIt)
         if (fd >= 0)
             ::close(fd);
     });
-    const TRun run = runTool({QStringLiteral("resave"), in, fifo});
+    const TToolProcessRun run = runToolProcess({QStringLiteral("resave"), in, fifo});
     reader.join();
     EXPECT_EQ(run.code, 0) << run.err.toStdString();
     EXPECT_EQ(kindOf(fifo), mode_t(S_IFIFO));
@@ -179,7 +153,7 @@ TEST(ToolProcess, AFailedWriteNamesTheFileWrittenAndTheReason)
             GTEST_SKIP() << "no device of our own";
         full = QStringLiteral("/dev/full");
     }
-    TRun run = runTool({QStringLiteral("resave"), in, full});
+    TToolProcessRun run = runToolProcess({QStringLiteral("resave"), in, full});
     EXPECT_EQ(run.code, 1);
     EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
     EXPECT_TRUE(run.err.startsWith("kivo-tool: " + QFile::encodeName(full) + ": ")) << run.err.toStdString();
@@ -188,7 +162,7 @@ TEST(ToolProcess, AFailedWriteNamesTheFileWrittenAndTheReason)
 
     // A folder that is not there: the file to be written and the reason.
     const QString nowhere = dir.filePath(QStringLiteral("gone/out.kvm"));
-    run = runTool({QStringLiteral("resave"), in, nowhere});
+    run = runToolProcess({QStringLiteral("resave"), in, nowhere});
     EXPECT_EQ(run.code, 1);
     EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
     EXPECT_TRUE(run.err.startsWith("kivo-tool: " + QFile::encodeName(nowhere) + ": ")) << run.err.toStdString();
@@ -197,19 +171,19 @@ TEST(ToolProcess, AFailedWriteNamesTheFileWrittenAndTheReason)
 
 TEST(ToolProcess, SpeaksTheUsersLanguageAndWritesTheSameJson)
 {
-    const TRun german = runTool({QStringLiteral("frobnicate")}, QStringLiteral("de"));
+    const TToolProcessRun german = runToolProcess({QStringLiteral("frobnicate")}, QStringLiteral("de"));
     EXPECT_EQ(german.code, 2);
     EXPECT_TRUE(german.err.startsWith("kivo-tool: unbekannter Befehl 'frobnicate'\nAufruf:\n"))
         << german.err.toStdString();
-    const TRun english = runTool({QStringLiteral("frobnicate")});
+    const TToolProcessRun english = runToolProcess({QStringLiteral("frobnicate")});
     EXPECT_TRUE(english.err.startsWith("kivo-tool: unknown command 'frobnicate'\nusage:\n"))
         << english.err.toStdString();
 
     // What the tool writes for other programs to read is the same in every language.
     const QStringList info{QStringLiteral("info"),
                            QStringLiteral(KIVO_SOURCE_DIR "/content/mats/default.kvm")};
-    const TRun germanInfo = runTool(info, QStringLiteral("de"));
-    const TRun englishInfo = runTool(info);
+    const TToolProcessRun germanInfo = runToolProcess(info, QStringLiteral("de"));
+    const TToolProcessRun englishInfo = runToolProcess(info);
     ASSERT_EQ(englishInfo.code, 0) << englishInfo.err.toStdString();
     EXPECT_EQ(germanInfo.code, 0);
     EXPECT_FALSE(englishInfo.out.isEmpty());

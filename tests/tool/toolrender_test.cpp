@@ -1,33 +1,19 @@
 #include "kvmat.h"
 #include "matset.h"
 #include "programfile.h"
-#include "toolcommand.h"
+#include "tool/toolrun.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct TRenderRun
+TToolRun render(const QStringList &args)
 {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-TRenderRun render(const QStringList &args)
-{
-    TRenderRun run;
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.code = runKivoTool(QStringList{QStringLiteral("render")} + args, out, err);
-    out.flush();
-    err.flush();
-    return run;
+    return runTool(QStringList{QStringLiteral("render")} + args);
 }
 
 // A content folder with one mat picture and a mat set naming it: mat 5 is a
@@ -81,7 +67,7 @@ TEST_F(RenderFixture, WrongUsageGivesTheUsageText)
          QStringLiteral("-o"), output()},
     };
     for (const QStringList &args : cases) {
-        const TRenderRun run = render(args);
+        const TToolRun run = render(args);
         EXPECT_EQ(run.code, 2) << args.join(' ').toStdString();
         EXPECT_TRUE(run.err.contains(QStringLiteral("usage: kivo-tool render"))) << run.err.toStdString();
         EXPECT_FALSE(QFile::exists(output()));
@@ -91,7 +77,7 @@ TEST_F(RenderFixture, WrongUsageGivesTheUsageText)
 TEST_F(RenderFixture, RefusedFilesAndMissingMatsNameTheFile)
 {
     const QString missing = dir.path() + QStringLiteral("/nothing.kvm");
-    TRenderRun run = render({missing, QStringLiteral("--mat"), QStringLiteral("5"), QStringLiteral("-o"), output()});
+    TToolRun run = render({missing, QStringLiteral("--mat"), QStringLiteral("5"), QStringLiteral("-o"), output()});
     EXPECT_EQ(run.code, 1);
     EXPECT_TRUE(run.err.contains(missing));
 
@@ -118,19 +104,14 @@ TEST_F(RenderFixture, RefusedFilesAndMissingMatsNameTheFile)
 // give: the real program is run on the X display the tests run under.
 TEST_F(RenderFixture, TheProgramDrawsTheBoardIntoThePicture)
 {
-    const QString tool = QStringLiteral(KIVO_BIN_DIR) + QStringLiteral("/kivo-tool");
-    if (!QFile::exists(tool) || qEnvironmentVariableIsEmpty("DISPLAY"))
+    if (!QFile::exists(toolProgram()) || qEnvironmentVariableIsEmpty("DISPLAY"))
         GTEST_SKIP() << "needs the kivo-tool program and an X display";
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    process.setProcessEnvironment(env);
-    process.start(tool, {QStringLiteral("render"), matSet, QStringLiteral("--mat"), QStringLiteral("5"),
-                         QStringLiteral("--activity"), QStringLiteral("0"), QStringLiteral("--view"),
-                         QStringLiteral("top"), QStringLiteral("--size"), QStringLiteral("400x300"),
-                         QStringLiteral("--content"), content(), QStringLiteral("-o"), output()});
-    ASSERT_TRUE(process.waitForFinished(60000));
-    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    TToolProcessRun run = runToolProcess({QStringLiteral("render"), matSet, QStringLiteral("--mat"),
+                                          QStringLiteral("5"), QStringLiteral("--activity"), QStringLiteral("0"),
+                                          QStringLiteral("--view"), QStringLiteral("top"), QStringLiteral("--size"),
+                                          QStringLiteral("400x300"), QStringLiteral("--content"), content(),
+                                          QStringLiteral("-o"), output()});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
     const QImage img(output());
     ASSERT_EQ(img.size(), QSize(400, 300));
     // The picture's halves left and right of the middle, black background round the board.
@@ -148,12 +129,11 @@ TEST_F(RenderFixture, TheProgramDrawsTheBoardIntoThePicture)
     const QString program = dir.path() + QStringLiteral("/work.kv1");
     SaveProgramFile(program, mats, 5, &shell);
     const QString second = dir.path() + QStringLiteral("/second.png");
-    process.start(tool, {QStringLiteral("render"), program, QStringLiteral("--mat"), QStringLiteral("5"),
-                         QStringLiteral("--view"), QStringLiteral("top"), QStringLiteral("--size"),
-                         QStringLiteral("400x300"), QStringLiteral("--content"), content(),
-                         QStringLiteral("-o"), second});
-    ASSERT_TRUE(process.waitForFinished(60000));
-    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    run = runToolProcess({QStringLiteral("render"), program, QStringLiteral("--mat"), QStringLiteral("5"),
+                          QStringLiteral("--view"), QStringLiteral("top"), QStringLiteral("--size"),
+                          QStringLiteral("400x300"), QStringLiteral("--content"), content(), QStringLiteral("-o"),
+                          second});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
     const QImage again(second);
     ASSERT_EQ(again.size(), QSize(400, 300));
     EXPECT_EQ(again.pixel(180, 150), img.pixel(180, 150));
@@ -165,8 +145,7 @@ TEST_F(RenderFixture, TheProgramDrawsTheBoardIntoThePicture)
 // in the documents folder.
 TEST_F(RenderFixture, MatsOfTheSharedAndTheUsersFoldersAreFoundAsTheSimulatorFindsThem)
 {
-    const QString tool = QStringLiteral(KIVO_BIN_DIR) + QStringLiteral("/kivo-tool");
-    if (!QFile::exists(tool) || qEnvironmentVariableIsEmpty("DISPLAY"))
+    if (!QFile::exists(toolProgram()) || qEnvironmentVariableIsEmpty("DISPLAY"))
         GTEST_SKIP() << "needs the kivo-tool program and an X display";
     const QString home = dir.path() + QStringLiteral("/home");
     const QString shared = dir.path() + QStringLiteral("/school share");
@@ -200,13 +179,10 @@ TEST_F(RenderFixture, MatsOfTheSharedAndTheUsersFoldersAreFoundAsTheSimulatorFin
     const QString program = dir.path() + QStringLiteral("/child.kv1");
     SaveProgramFile(program, mats, 1001, nullptr);
 
-    QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.insert(QStringLiteral("HOME"), home);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
     env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
-    process.setProcessEnvironment(env);
     const struct
     {
         const char *id;
@@ -215,13 +191,13 @@ TEST_F(RenderFixture, MatsOfTheSharedAndTheUsersFoldersAreFoundAsTheSimulatorFin
     for (const auto &c : cases) {
         SCOPED_TRACE(c.id);
         const QString out = dir.path() + QStringLiteral("/mat%1.png").arg(QLatin1String(c.id));
-        process.start(tool, {QStringLiteral("render"), program, QStringLiteral("--mat"), QLatin1String(c.id),
-                             QStringLiteral("--view"), QStringLiteral("top"), QStringLiteral("--size"),
-                             QStringLiteral("400x300"), QStringLiteral("--content"), content(),
-                             QStringLiteral("-o"), out});
-        ASSERT_TRUE(process.waitForFinished(60000));
-        const QString err = QString::fromUtf8(process.readAllStandardError());
-        ASSERT_EQ(process.exitCode(), 0) << err.toStdString();
+        const TToolProcessRun run = runToolProcess(
+            {QStringLiteral("render"), program, QStringLiteral("--mat"), QLatin1String(c.id), QStringLiteral("--view"),
+             QStringLiteral("top"), QStringLiteral("--size"), QStringLiteral("400x300"), QStringLiteral("--content"),
+             content(), QStringLiteral("-o"), out},
+            QStringLiteral("en"), env);
+        const QString err = QString::fromUtf8(run.err);
+        ASSERT_EQ(run.code, 0) << err.toStdString();
         EXPECT_FALSE(err.contains(QStringLiteral("could not be read"))) << err.toStdString();
         const QImage img(out);
         ASSERT_EQ(img.size(), QSize(400, 300));

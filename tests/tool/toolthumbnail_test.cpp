@@ -1,11 +1,11 @@
 #include "kvmat.h"
 #include "startupfolders.h"
+#include "tool/toolrun.h"
 #include "toolthumbnail.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -70,24 +70,20 @@ TEST(MatThumbnail, FitsThePictureAndDrawsItsSquaresFromTheMatsOwnFolder)
 
 TEST(MatThumbnail, TheToolMakesOneWithoutADisplayAndRefusesWhatItCannot)
 {
-    const QString tool = QStringLiteral(KIVO_BIN_DIR) + QStringLiteral("/kivo-tool");
     const QString shipped = QStringLiteral(KIVO_BIN_DIR) + QStringLiteral("/mats/default.kvm");
-    if (!QFile::exists(tool) || !QFile::exists(shipped))
+    if (!QFile::exists(toolProgram()) || !QFile::exists(shipped))
         GTEST_SKIP() << "needs the kivo-tool program beside its content";
     QTemporaryDir dir;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     // As a file manager's sandbox runs it: no display, no platform chosen.
     env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.insert(QStringLiteral("HOME"), dir.path());
     env.insert(QStringLiteral("XDG_DATA_HOME"), dir.path() + QStringLiteral("/data"));
 
     auto run = [&](const QStringList &args) {
-        QProcess process;
-        process.setProcessEnvironment(env);
-        process.start(tool, QStringList{QStringLiteral("thumbnail")} + args);
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return std::make_pair(process.exitCode(), QString::fromUtf8(process.readAllStandardError()));
+        const TToolProcessRun run = runToolProcess(QStringList{QStringLiteral("thumbnail")} + args,
+                                                   QStringLiteral("en"), env);
+        return std::make_pair(run.code, QString::fromUtf8(run.err));
     };
 
     const QString out = dir.path() + QStringLiteral("/thumb.png");
