@@ -20,15 +20,18 @@ struct Text
 
 } // namespace
 
+bool takeOptionValue(const QStringList &args, int &i, QString &into)
+{
+    if (i + 1 >= args.size())
+        return false;
+    into = args[++i];
+    return true;
+}
+
 std::optional<QString> takeMatFileOption(const QStringList &args, int &i, TMatFileOptions &options)
 {
     const QString &arg = args[i];
-    const auto value = [&](QString &into) {
-        if (i + 1 >= args.size())
-            return false;
-        into = args[++i];
-        return true;
-    };
+    const auto value = [&](QString &into) { return takeOptionValue(args, i, into); };
     QString v;
     if (arg == QLatin1String("--mat")) {
         bool ok = false;

@@ -23,6 +23,10 @@ struct TMatFileOptions
     QString output;
 };
 
+// The value after option args[i] into `into`, moving i onto it; false when
+// the option is the last argument.
+bool takeOptionValue(const QStringList &args, int &i, QString &into);
+
 // Takes args[i] and its value when args[i] is one of the shared options,
 // moving i past the value. nullopt: args[i] is not one of them; otherwise the
 // reason the option is wrong, empty when it was taken.

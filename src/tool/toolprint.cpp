@@ -54,12 +54,7 @@ QString parse(const QStringList &args, TPrintArgs &a)
     bool options = true;
     for (int i = 0; i < args.size(); ++i) {
         const QString &arg = args[i];
-        const auto value = [&](QString &into) {
-            if (i + 1 >= args.size())
-                return false;
-            into = args[++i];
-            return true;
-        };
+        const auto value = [&](QString &into) { return takeOptionValue(args, i, into); };
         QString v;
         if (!options || !arg.startsWith(QLatin1Char('-')) || arg.size() == 1) {
             a.files << arg;

@@ -34,12 +34,7 @@ QString parse(const QStringList &args, TRenderArgs &a)
             continue;
         }
         const QString &arg = args[i];
-        const auto value = [&](QString &into) {
-            if (i + 1 >= args.size())
-                return false;
-            into = args[++i];
-            return true;
-        };
+        const auto value = [&](QString &into) { return takeOptionValue(args, i, into); };
         QString v;
         if (arg == QLatin1String("--view")) {
             if (!value(v))
