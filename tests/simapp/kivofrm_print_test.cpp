@@ -137,16 +137,30 @@ void closePreview(int &shown)
     });
 }
 
-// Fails and closes a print preview that opens although it should not.
-void noPreviewExpected()
+// Counts the print previews that come up while it lives, closing each, for a
+// step where none should. Bound to its step: a check on a timer outlived a
+// fast step and caught the next step's preview on a busy machine.
+class TUnexpectedPreviews
 {
-    QTimer::singleShot(1500, []() {
-        if (auto *w = qobject_cast<TPrintPreviewFrm *>(QApplication::activeModalWidget())) {
-            ADD_FAILURE() << "a print preview opened";
-            w->close();
-        }
-    });
-}
+public:
+    TUnexpectedPreviews()
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this]() {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (modal && dynamic_cast<TPreviewToolBar *>(modal)) {
+                ++m_seen;
+                modal->close();
+            }
+        });
+        m_timer.start();
+    }
+    int seen() const { return m_seen; }
+
+private:
+    QTimer m_timer;
+    int m_seen = 0;
+};
 
 void printMenu(TKivoFrm *frm, const QString &item, std::function<void()> answer = {})
 {
@@ -269,11 +283,12 @@ TEST(KivoFrmPrint, NamePromptOnceAsksUntilANameIsGivenAndCancelPrintsNothing)
     int names = 0, previews = 0;
 
     // Cancelled: nothing is printed, nothing previewed.
-    printMenu(frm.get(), QStringLiteral("Kivo"), [&]() {
-        answerName(names, QString());
-        noPreviewExpected();
-    });
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return names == 1 && !QApplication::activeModalWidget(); }, 10000));
+    {
+        const TUnexpectedPreviews unexpected;
+        printMenu(frm.get(), QStringLiteral("Kivo"), [&]() { answerName(names, QString()); });
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return names == 1 && !QApplication::activeModalWidget(); }, 10000));
+        EXPECT_EQ(unexpected.seen(), 0) << "a print preview opened";
+    }
     EXPECT_EQ(previews, 0);
     EXPECT_TRUE(frm->printCommands()->UserName().isEmpty());
 
