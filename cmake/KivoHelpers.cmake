@@ -1,19 +1,22 @@
-# kivo_add_library(name DIR dir LIBS ...)
-# One library per source folder: every .cpp and .h of the folder (and of its
-# sub-folders given in SUBDIRS) is part of it, so adding a file needs no CMake edit.
+# kivo_add_library(name LIBS ... [SUBDIRS sub...])
+# One library per source folder: every .cpp and .h of the folder and of its
+# sub-folders given in SUBDIRS is part of it, so adding a file needs no CMake
+# edit. Sub-folders only group files: each is on the include path like the
+# folder itself, so a header is included by its bare name wherever it lives.
 function(kivo_add_library name)
     cmake_parse_arguments(ARG "" "" "LIBS;SUBDIRS" ${ARGN})
     set(globs ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    set(dirs ${CMAKE_CURRENT_SOURCE_DIR})
     foreach(sub ${ARG_SUBDIRS})
         list(APPEND globs ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.h)
+        list(APPEND dirs ${CMAKE_CURRENT_SOURCE_DIR}/${sub})
     endforeach()
     file(GLOB sources CONFIGURE_DEPENDS ${globs})
-    # A layer whose first files are still being written is simply left out.
     if(NOT sources)
-        return()
+        message(FATAL_ERROR "${name}: no sources in ${CMAKE_CURRENT_SOURCE_DIR}")
     endif()
     add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_include_directories(${name} PUBLIC ${dirs})
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
     set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
 endfunction()

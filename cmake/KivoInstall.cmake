@@ -15,10 +15,7 @@ else()
     set(KIVO_INSTALL_APPDIR ${CMAKE_INSTALL_BINDIR})
 endif()
 
-set(kivo_programs Kivo1 kivo-tool)
-if(TARGET KVEditor1)
-    list(APPEND kivo_programs KVEditor1)
-endif()
+set(kivo_programs Kivo1 KVEditor1 kivo-tool)
 
 install(TARGETS ${kivo_programs}
     RUNTIME DESTINATION ${KIVO_INSTALL_APPDIR}
@@ -42,10 +39,7 @@ endforeach()
 # What a desktop needs: menu entries, the component descriptions of software
 # centres, the file types with their icons, and the thumbnailer.
 set(desk ${CMAKE_SOURCE_DIR}/desktop)
-set(kivo_desktop_ids org.lumo.Kivo1)
-if(TARGET KVEditor1)
-    list(APPEND kivo_desktop_ids org.lumo.KVEditor1)
-endif()
+set(kivo_desktop_ids org.lumo.Kivo1 org.lumo.KVEditor1)
 foreach(id ${kivo_desktop_ids})
     install(FILES ${desk}/${id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     install(FILES ${desk}/${id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

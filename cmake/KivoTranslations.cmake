@@ -31,9 +31,7 @@ foreach(language ${KIVO_LANGUAGES})
 endforeach()
 add_custom_target(kivo_translations ALL DEPENDS ${KIVO_QM_FILES})
 foreach(program Kivo1 KVEditor1 kivo-tool)
-    if(TARGET ${program})
-        add_dependencies(${program} kivo_translations)
-    endif()
+    add_dependencies(${program} kivo_translations)
 endforeach()
 
 # Line numbers relative to the previous text of the same file, so that an edit

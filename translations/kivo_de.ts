@@ -99,7 +99,7 @@
         <translation>Buchstabieren</translation>
     </message>
     <message>
-        <location filename="../src/tool/matfileoptions.cpp" line="+79"/>
+        <location filename="../src/tool/matfileoptions.cpp" line="+82"/>
         <location filename="../src/tool/toolcheck.cpp" line="+15"/>
         <location filename="../src/tool/toolinfo.cpp" line="+161"/>
         <location line="+86"/>
@@ -208,7 +208,7 @@
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../src/tool/toolprint.cpp" line="+155"/>
+        <location filename="../src/tool/toolprint.cpp" line="+150"/>
         <location line="+100"/>
         <source>cannot be written: %1</source>
         <translation>kann nicht geschrieben werden: %1</translation>
@@ -235,7 +235,7 @@
         <translation>--activity braucht eine Aufgabennummer (-1 für keine)</translation>
     </message>
     <message>
-        <location filename="../src/tool/toolrender.cpp" line="+46"/>
+        <location filename="../src/tool/toolrender.cpp" line="+41"/>
         <location line="+8"/>
         <source>--view needs 3d, top or eye</source>
         <translation>--view braucht 3d, top oder eye</translation>
@@ -872,7 +872,7 @@ Installiere oder aktualisiere den Grafiktreiber und starte Kivo dann neu.</trans
 <context>
     <name>PrintBitmap</name>
     <message>
-        <location filename="../src/simapp/printbitmap.cpp" line="+26"/>
+        <location filename="../src/simapp/print/printbitmap.cpp" line="+26"/>
         <source>Printer busy... Please try again later.</source>
         <translation>Der Drucker ist beschäftigt... Bitte versuch es später noch mal.</translation>
     </message>
@@ -936,7 +936,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityFrm</name>
     <message>
-        <location filename="../src/editor/activityfrm.cpp" line="+143"/>
+        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+143"/>
         <source>Apply</source>
         <translation>Übernehmen</translation>
     </message>
@@ -1109,7 +1109,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityPanel</name>
     <message>
-        <location filename="../src/simapp/activitypanel.cpp" line="+21"/>
+        <location filename="../src/simapp/panels/activitypanel.cpp" line="+21"/>
         <source>Activity</source>
         <translation>Aufgabe</translation>
     </message>
@@ -1170,7 +1170,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TBitmapPPFrm</name>
     <message>
-        <location filename="../src/simapp/bitmapppfrm.cpp" line="+13"/>
+        <location filename="../src/simapp/print/bitmapppfrm.cpp" line="+13"/>
         <source>Printer busy... Please try again later.</source>
         <translation>Der Drucker ist beschäftigt... Bitte versuch es später noch mal.</translation>
     </message>
@@ -1199,7 +1199,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TCommandPPFrm</name>
     <message>
-        <location filename="../src/simapp/commandppfrm.cpp" line="+21"/>
+        <location filename="../src/simapp/print/commandppfrm.cpp" line="+21"/>
         <source>Print preview</source>
         <translation>Druckvorschau</translation>
     </message>
@@ -1222,7 +1222,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TEditActivityFrm</name>
     <message>
-        <location filename="../src/editor/editactivityfrm.cpp" line="+32"/>
+        <location filename="../src/editor/dialogs/editactivityfrm.cpp" line="+32"/>
         <source>The mat has no activity %1.</source>
         <translation>Die Matte hat keine Aufgabe %1.</translation>
     </message>
@@ -1230,7 +1230,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/simapp/editfrm.cpp" line="+15"/>
+        <location filename="../src/simapp/dialogs/editfrm.cpp" line="+15"/>
         <source>Change command</source>
         <translation>Befehl ändern</translation>
     </message>
@@ -1313,7 +1313,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TExitFrm</name>
     <message>
-        <location filename="../src/simapp/exitfrm.cpp" line="+39"/>
+        <location filename="../src/simapp/dialogs/exitfrm.cpp" line="+39"/>
         <source>Exit program</source>
         <translation>Programm beenden</translation>
     </message>
@@ -1372,7 +1372,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TFileCommands</name>
     <message>
-        <location filename="../src/simapp/filecommands.cpp" line="+27"/>
+        <location filename="../src/simapp/commands/filecommands.cpp" line="+27"/>
         <source>Re-open</source>
         <translation>Zuletzt geöffnet</translation>
     </message>
@@ -1501,7 +1501,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TImportFrm</name>
     <message>
-        <location filename="../src/editor/importfrm.cpp" line="+12"/>
+        <location filename="../src/editor/dialogs/importfrm.cpp" line="+12"/>
         <source>ImportFrm</source>
         <translation>Matten importieren</translation>
     </message>
@@ -1519,7 +1519,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TIndexPanel</name>
     <message>
-        <location filename="../src/simapp/indexpanel.cpp" line="+225"/>
+        <location filename="../src/simapp/panels/indexpanel.cpp" line="+225"/>
         <location line="+23"/>
         <location line="+30"/>
         <source>Index</source>
@@ -1559,7 +1559,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TInsertCmdFrm</name>
     <message>
-        <location filename="../src/simapp/insertcmdfrm.cpp" line="+14"/>
+        <location filename="../src/simapp/dialogs/insertcmdfrm.cpp" line="+14"/>
         <source>Insert a new command</source>
         <translation>Neuen Befehl einfügen</translation>
     </message>
@@ -1592,7 +1592,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TIntroFrm</name>
     <message>
-        <location filename="../src/editor/introfrm.cpp" line="+29"/>
+        <location filename="../src/editor/dialogs/introfrm.cpp" line="+29"/>
         <source>Would you like to add a new mat?</source>
         <translation>Möchtest du eine neue Matte anlegen?</translation>
     </message>
@@ -2014,7 +2014,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Neue Aufgabe</translation>
     </message>
     <message>
-        <location filename="../src/editor/editorcommands.cpp" line="+217"/>
+        <location filename="../src/editor/commands/editorcommands.cpp" line="+217"/>
         <location filename="../src/editor/kveditfrm.cpp" line="+1"/>
         <source>Delete selected mat</source>
         <translation>Ausgewählte Matte löschen</translation>
@@ -2256,7 +2256,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Matte ohne Aufgaben</translation>
     </message>
     <message>
-        <location filename="../src/editor/editorcommands.cpp" line="-3"/>
+        <location filename="../src/editor/commands/editorcommands.cpp" line="-3"/>
         <source>Can&apos;t delete defaults mats</source>
         <translation>Die mitgelieferten Matten können nicht gelöscht werden</translation>
     </message>
@@ -2667,7 +2667,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TMatCommands</name>
     <message>
-        <location filename="../src/simapp/matcommands.cpp" line="+35"/>
+        <location filename="../src/simapp/commands/matcommands.cpp" line="+35"/>
         <location line="+13"/>
         <source>Add a new mat</source>
         <translation>Neue Matte anlegen</translation>
@@ -2681,7 +2681,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TMatPPFrm</name>
     <message>
-        <location filename="../src/simapp/matppfrm.cpp" line="+14"/>
+        <location filename="../src/simapp/print/matppfrm.cpp" line="+14"/>
         <source>Printer busy. Try again later.</source>
         <translation>Der Drucker ist beschäftigt. Versuch es später noch mal.</translation>
     </message>
@@ -2689,7 +2689,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TNameEdit</name>
     <message>
-        <location filename="../src/editor/nameedit.cpp" line="+12"/>
+        <location filename="../src/editor/dialogs/nameedit.cpp" line="+12"/>
         <source>Re-name the selected mat</source>
         <translation>Ausgewählte Matte umbenennen</translation>
     </message>
@@ -2697,7 +2697,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TNameFrm</name>
     <message>
-        <location filename="../src/simapp/namefrm.cpp" line="+14"/>
+        <location filename="../src/simapp/dialogs/namefrm.cpp" line="+14"/>
         <source>Enter your name</source>
         <translation>Schreib deinen Namen</translation>
     </message>
@@ -2705,7 +2705,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TNewLumoMatFrm</name>
     <message>
-        <location filename="../src/editor/newlumomatfrm.cpp" line="+14"/>
+        <location filename="../src/editor/dialogs/newlumomatfrm.cpp" line="+14"/>
         <source>NewLumoMatFrm</source>
         <translation>Neue Lumo-Matte</translation>
     </message>
@@ -2811,7 +2811,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TNewTaskFrm</name>
     <message>
-        <location filename="../src/editor/newtaskfrm.cpp" line="+30"/>
+        <location filename="../src/editor/dialogs/newtaskfrm.cpp" line="+30"/>
         <source>Create a new activity</source>
         <translation>Neue Aufgabe anlegen</translation>
     </message>
@@ -2829,7 +2829,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TNumberInputFrm</name>
     <message>
-        <location filename="../src/editor/numberinputfrm.cpp" line="+89"/>
+        <location filename="../src/editor/dialogs/numberinputfrm.cpp" line="+89"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>„%1“ ist keine gültige ganze Zahl</translation>
     </message>
@@ -2837,7 +2837,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TObjectCommands</name>
     <message>
-        <location filename="../src/simapp/objectcommands.cpp" line="+16"/>
+        <location filename="../src/simapp/commands/objectcommands.cpp" line="+16"/>
         <source>Delete selected object</source>
         <translation>Ausgewähltes Objekt löschen</translation>
     </message>
@@ -2860,7 +2860,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TOptionsCommands</name>
     <message>
-        <location filename="../src/simapp/optionscommands.cpp" line="+20"/>
+        <location filename="../src/simapp/commands/optionscommands.cpp" line="+20"/>
         <source>Set speed</source>
         <translation>Tempo einstellen</translation>
     </message>
@@ -2913,7 +2913,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TPrintAbortFrm</name>
     <message>
-        <location filename="../src/simapp/printabortfrm.cpp" line="+12"/>
+        <location filename="../src/simapp/print/printabortfrm.cpp" line="+12"/>
         <source>Printing</source>
         <translation>Drucken</translation>
     </message>
@@ -2931,7 +2931,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TPrintCommands</name>
     <message>
-        <location filename="../src/simapp/printcommands.cpp" line="+64"/>
+        <location filename="../src/simapp/print/printcommands.cpp" line="+64"/>
         <source>Mat</source>
         <translation>Matte</translation>
     </message>
@@ -2964,7 +2964,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TPrintPreviewFrm</name>
     <message>
-        <location filename="../src/simapp/printpreviewfrm.cpp" line="+39"/>
+        <location filename="../src/simapp/print/printpreviewfrm.cpp" line="+39"/>
         <source>Print preview</source>
         <translation>Druckvorschau</translation>
     </message>
@@ -2992,7 +2992,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TProgramPanel</name>
     <message>
-        <location filename="../src/simapp/programpanel.cpp" line="+72"/>
+        <location filename="../src/simapp/panels/programpanel.cpp" line="+72"/>
         <source>Do all the commands in the list</source>
         <translation>Alle Befehle der Liste ausführen</translation>
     </message>
@@ -3099,7 +3099,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TSoundFrm</name>
     <message>
-        <location filename="../src/editor/soundfrm.cpp" line="+51"/>
+        <location filename="../src/editor/dialogs/soundfrm.cpp" line="+51"/>
         <source>Record instructions</source>
         <translation>Anleitung aufnehmen</translation>
     </message>
@@ -3180,7 +3180,7 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+22"/>
-        <location filename="../src/editor/soundrecorder.cpp" line="+96"/>
+        <location filename="../src/editor/sound/soundrecorder.cpp" line="+96"/>
         <location line="+29"/>
         <source>No microphone found</source>
         <translation>Kein Mikrofon gefunden</translation>
@@ -3201,7 +3201,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Die Aufnahme konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
-        <location filename="../src/editor/soundrecorder.cpp" line="-6"/>
+        <location filename="../src/editor/sound/soundrecorder.cpp" line="-6"/>
         <source>The recording stopped: the microphone could not be read</source>
         <translation>Die Aufnahme wurde beendet: Das Mikrofon konnte nicht gelesen werden</translation>
     </message>
@@ -3209,7 +3209,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TSpeedFrm</name>
     <message>
-        <location filename="../src/simapp/speedfrm.cpp" line="+50"/>
+        <location filename="../src/simapp/dialogs/speedfrm.cpp" line="+50"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -3247,7 +3247,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TSquarePropsFrm</name>
     <message>
-        <location filename="../src/editor/squarepropsfrm.cpp" line="+43"/>
+        <location filename="../src/editor/dialogs/squarepropsfrm.cpp" line="+43"/>
         <source>Set target square properties</source>
         <translation>Zielfeld einstellen</translation>
     </message>
@@ -3408,7 +3408,7 @@ Das kann man nicht rückgängig machen.</translation>
 <context>
     <name>TViewCommands</name>
     <message>
-        <location filename="../src/simapp/viewcommands.cpp" line="+33"/>
+        <location filename="../src/simapp/commands/viewcommands.cpp" line="+33"/>
         <source>Show a 3D view</source>
         <translation>3D-Ansicht zeigen</translation>
     </message>
@@ -3481,7 +3481,7 @@ Das kann man nicht rückgängig machen.</translation>
 <context>
     <name>TWarningFrm</name>
     <message>
-        <location filename="../src/simapp/warningfrm.cpp" line="+39"/>
+        <location filename="../src/simapp/dialogs/warningfrm.cpp" line="+39"/>
         <source>The real Kivo can only hold 40 commands.</source>
         <translation>Der echte Kivo kann nur 40 Befehle speichern.</translation>
     </message>
@@ -3562,7 +3562,7 @@ Das kann man nicht rückgängig machen.</translation>
 <context>
     <name>TWhatsNewFrm</name>
     <message>
-        <location filename="../src/simapp/whatsnewfrm.cpp" line="+36"/>
+        <location filename="../src/simapp/dialogs/whatsnewfrm.cpp" line="+36"/>
         <source>Don&apos;t show this again</source>
         <translation>Nicht mehr zeigen</translation>
     </message>
@@ -3575,7 +3575,7 @@ Das kann man nicht rückgängig machen.</translation>
 <context>
     <name>TWmaWriter</name>
     <message>
-        <location filename="../src/editor/wmawriter.cpp" line="+124"/>
+        <location filename="../src/editor/sound/wmawriter.cpp" line="+124"/>
         <location line="+26"/>
         <location line="+128"/>
         <source>encoding failed</source>
