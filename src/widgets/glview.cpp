@@ -23,6 +23,12 @@ TGLView::TGLView(QWidget *parent, int samples)
 
 TGLView::~TGLView()
 {
+    // ~QOpenGLWidget destroys the context and so emits aboutToBeDestroyed
+    // after this object has stopped being a TGLView: free the GPU objects
+    // now, while the view and its context both exist, and take the slot off
+    // the signal so it cannot run on what is left of the object.
+    if (QOpenGLContext *ctx = context())
+        disconnect(ctx, &QOpenGLContext::aboutToBeDestroyed, this, &TGLView::releaseGL);
     releaseGL();
 }
 
