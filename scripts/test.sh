@@ -37,5 +37,18 @@ cd "$build"
 # own per process (tests/own-session.sh); these serve the programs the smoke
 # and desktop checks start. A failed test is not run again: a rerun would hide real
 # intermittent faults.
+# Under the test command every test runs: the servers a test needs are
+# started here, so a test that skips for want of one has found a fault of the
+# run, and "100% tests passed" with tests skipped would hide it.
+export KIVO_TEST_COMMAND=1
+log=$(mktemp)
+status=0
 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
-  ctest --output-on-failure --timeout 600 -j "${KIVO_TEST_JOBS:-2}"
+  ctest --output-on-failure --timeout 600 -j "${KIVO_TEST_JOBS:-2}" 2>&1 | tee "$log" || status=$?
+if grep -q ' (Skipped)$' "$log"; then
+  echo "test.sh: tests were skipped under the test command:" >&2
+  grep ' (Skipped)$' "$log" >&2
+  [ "$status" = 0 ] && status=1
+fi
+rm -f "$log"
+exit "$status"

@@ -55,7 +55,9 @@ xauth -q -f "$dir/client" add "$display" . "$cookie"
 
 # The sound server plays into a sink that goes nowhere, and its monitor is
 # the microphone the recording tests hear. Without PulseAudio the sound
-# tests find no output and no microphone and say so.
+# tests find no output and no microphone and say so; under the test command
+# (KIVO_TEST_COMMAND=1), which installs it, a server that does not start or
+# never lists its microphone is a failure of the run, not a reason to skip.
 mkdir -m 700 "$dir/run"
 if command -v pulseaudio >/dev/null 2>&1 \
    && XDG_RUNTIME_DIR=$dir/run pulseaudio --daemonize=yes --exit-idle-time=-1 -n \
@@ -63,6 +65,26 @@ if command -v pulseaudio >/dev/null 2>&1 \
         --load="module-virtual-source source_name=kivo_mic master=kivo_null.monitor" \
         --load="module-native-protocol-unix" >/dev/null 2>&1; then
   sound=1
+fi
+# The daemon answers before it has loaded its modules: on a busy machine a
+# test that looked at once found no microphone. Wait until the server
+# answers and lists kivo_mic among its sources.
+if [ "$sound" = 1 ] && command -v pactl >/dev/null 2>&1; then
+  ready=0
+  for _ in $(seq 1 600); do
+    if XDG_RUNTIME_DIR=$dir/run pactl list short sources 2>/dev/null | grep -q kivo_mic; then
+      ready=1
+      break
+    fi
+    sleep 0.05
+  done
+  if [ "$ready" = 0 ]; then
+    echo "own-session: the sound server did not list its kivo_mic input within 30 s" >&2
+    [ "${KIVO_TEST_COMMAND:-}" = 1 ] && exit 1
+  fi
+elif [ "${KIVO_TEST_COMMAND:-}" = 1 ]; then
+  echo "own-session: the sound server (pulseaudio, pactl) could not be started" >&2
+  exit 1
 fi
 
 # Not exec: the trap has to end the servers after the command.

@@ -2,6 +2,7 @@
 #include "decodedaudio.h"
 #include "kvsoundplayer.h"
 #include "soundfrm.h"
+#include "testmicrophone.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -20,15 +21,6 @@ using namespace ui;
 using kivotest::TTone;
 
 namespace {
-
-int testMicrophone(const TSoundRecorder &recorder)
-{
-    for (int i = 0; i < recorder.deviceCount(); ++i) {
-        if (recorder.deviceName(i).contains(QStringLiteral("kivo_mic")))
-            return i;
-    }
-    return -1;
-}
 
 struct SoundFrmFixture : ::testing::Test
 {
@@ -57,11 +49,11 @@ struct SoundFrmFixture : ::testing::Test
 
 TEST_F(SoundFrmFixture, RecordsIntoTheCallersFolderPausesResumesAndHandsTheFileBack)
 {
-    const QList<QAudioDevice> inputs = QMediaDevices::audioInputs();
+    const QList<QAudioDevice> inputs = kivotest::inputsWithTestMicrophone();
+    KIVO_REQUIRE_TEST_MICROPHONE(inputs);
     TSoundRecorder probe(inputs, nullptr);
-    const int mic = testMicrophone(probe);
-    if (mic < 0)
-        GTEST_SKIP() << "needs the test command's sound server with its kivo_mic input";
+    const int mic = kivotest::testMicrophone(probe);
+    ASSERT_GE(mic, 0);
 
     TSoundFrm frm(folder, &player, nullptr, options(inputs));
     ASSERT_TRUE(showAndWait(&frm));

@@ -1,5 +1,6 @@
 #include "decodedaudio.h"
 #include "soundrecorder.h"
+#include "testmicrophone.h"
 
 #include <QAudioSink>
 #include <QBuffer>
@@ -14,27 +15,13 @@
 
 using namespace kivotest;
 
-namespace {
-
-// The test command's sound server has a microphone that hears whatever is
-// played into its null output.
-int testMicrophone(const TSoundRecorder &recorder)
-{
-    for (int i = 0; i < recorder.deviceCount(); ++i) {
-        if (recorder.deviceName(i).contains(QStringLiteral("kivo_mic")))
-            return i;
-    }
-    return -1;
-}
-
-} // namespace
-
 TEST(SoundRecorder, RecordsWhatTheMicrophoneHearsWithLevelsPauseAndResume)
 {
-    TSoundRecorder recorder;
-    const int mic = testMicrophone(recorder);
-    if (mic < 0)
-        GTEST_SKIP() << "needs the test command's sound server with its kivo_mic input";
+    const QList<QAudioDevice> inputs = inputsWithTestMicrophone();
+    KIVO_REQUIRE_TEST_MICROPHONE(inputs);
+    TSoundRecorder recorder(inputs, nullptr);
+    const int mic = kivotest::testMicrophone(recorder);
+    ASSERT_GE(mic, 0);
     ASSERT_TRUE(recorder.selectDevice(mic));
     kivotest::TTone tone(660.0);
 
