@@ -13,7 +13,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth x11-utils libgl1-mesa-dri mesa-utils
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly gstreamer1.0-libav
-  pulseaudio pulseaudio-utils
+  pulseaudio pulseaudio-utils dbus-daemon
   fonts-dejavu-core fonts-comic-neue imagemagick
   fonts-liberation2 poppler-utils
   qt6-svg-dev

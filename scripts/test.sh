@@ -41,9 +41,13 @@ cd "$build"
 # started here, so a test that skips for want of one has found a fault of the
 # run, and "100% tests passed" with tests skipped would hide it.
 export KIVO_TEST_COMMAND=1
+# A session bus for the programs the smoke and desktop checks start, as a
+# desktop has (tests/own-session.sh gives each window test its own).
+bus=
+command -v dbus-run-session >/dev/null 2>&1 && bus="dbus-run-session --"
 log=$(mktemp)
 status=0
-xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
+$bus xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
   ctest --output-on-failure --timeout 600 -j "${KIVO_TEST_JOBS:-2}" 2>&1 | tee "$log" || status=$?
 if grep -q ' (Skipped)$' "$log"; then
   echo "test.sh: tests were skipped under the test command:" >&2

@@ -87,7 +87,16 @@ elif [ "${KIVO_TEST_COMMAND:-}" = 1 ]; then
   exit 1
 fi
 
+# A session bus of its own, as a desktop gives every program: without one,
+# the first D-Bus call (the accessibility bridge, the platform theme) makes
+# libdbus fork a bus of its own, which outlives the test, and under the
+# sanitizers that forked child hung in their allocator's lock.
+bus=()
+if command -v dbus-run-session >/dev/null 2>&1; then
+  bus=(dbus-run-session --)
+fi
+
 # Not exec: the trap has to end the servers after the command.
 status=0
-DISPLAY=$display XAUTHORITY=$dir/client XDG_RUNTIME_DIR=$dir/run "$@" || status=$?
+DISPLAY=$display XAUTHORITY=$dir/client XDG_RUNTIME_DIR=$dir/run "${bus[@]}" "$@" || status=$?
 exit "$status"

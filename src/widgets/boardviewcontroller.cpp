@@ -15,6 +15,7 @@
 TBoardViewController::TBoardViewController(TGLView *view, TKivoScene &scene, QObject *parent)
     : QObject(parent)
     , m_view(view)
+    , m_viewObject(view)
     , m_interaction(scene)
 {
     bool shown = false;
@@ -43,8 +44,8 @@ TBoardViewController::~TBoardViewController()
     // The placer outlives us inside the scene: it must not call back into a dead object.
     placer().SetOnSelectionChanged(nullptr);
     placer().SetOnModified(nullptr);
-    if (m_view)
-        m_view->removeEventFilter(this);
+    if (m_viewObject)
+        m_viewObject->removeEventFilter(this);
 }
 
 TObjectPlacer &TBoardViewController::placer() const
@@ -213,7 +214,9 @@ void TBoardViewController::guarded(Work &&work)
 
 bool TBoardViewController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_view)
+    // The view's last events arrive from ~QWidget, when it is a TGLView no
+    // longer: compare it as a plain object, and leave those events alone.
+    if (watched != m_viewObject || !qobject_cast<TGLView *>(watched))
         return QObject::eventFilter(watched, event);
     m_interaction.setViewSize(m_view->size());
     switch (event->type()) {

@@ -143,5 +143,8 @@ private:
     void guarded(Work &&work);
 
     QPointer<TGLView> m_view;
+    // The same view as a plain object, for checks that can run while it is
+    // being destroyed (when it is a TGLView no longer).
+    QPointer<QObject> m_viewObject;
     TBoardInteraction m_interaction;
 };

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace edtest {
 
 using ui::whenShown;
@@ -26,10 +28,12 @@ inline void chooseFromMenu(QToolButton *button, QAction *item)
 {
     QMenu *menu = button->menu();
     ASSERT_TRUE(menu);
+    // The step holds itself only weakly: the pending timer keeps it alive,
+    // and it is freed once the menu was handled.
     auto pick = std::make_shared<std::function<void(int)>>();
-    *pick = [menu, item, pick](int triesLeft) {
+    *pick = [menu, item, self = std::weak_ptr(pick)](int triesLeft) {
         if (!menu->isVisible() && triesLeft > 0) {
-            QTimer::singleShot(10, [pick, triesLeft] { (*pick)(triesLeft - 1); });
+            QTimer::singleShot(10, [next = self.lock(), triesLeft] { (*next)(triesLeft - 1); });
             return;
         }
         if (!menu->isVisible()) {
@@ -48,9 +52,9 @@ inline void lookAtMenu(QToolButton *button, std::function<void(QMenu *)> look)
     QMenu *menu = button->menu();
     ASSERT_TRUE(menu);
     auto wait = std::make_shared<std::function<void(int)>>();
-    *wait = [menu, look, wait](int triesLeft) {
+    *wait = [menu, look, self = std::weak_ptr(wait)](int triesLeft) {
         if (!menu->isVisible() && triesLeft > 0) {
-            QTimer::singleShot(10, [wait, triesLeft] { (*wait)(triesLeft - 1); });
+            QTimer::singleShot(10, [next = self.lock(), triesLeft] { (*next)(triesLeft - 1); });
             return;
         }
         look(menu);

@@ -83,9 +83,13 @@ protected:
             auto *button = new TRightClickToolButton(toolbar);
             button->setDefaultAction(action);
             toolbar->addWidget(button);
-            QObject::connect(action, &QAction::triggered, board, [this, command]() { (board->*command)(true); });
+            // The controller itself is captured, not the fixture through the
+            // enclosing lambda: that capture read a dead stack slot.
+            TBoardViewController *controller = board;
+            QObject::connect(action, &QAction::triggered, board,
+                             [controller, command]() { (controller->*command)(true); });
             QObject::connect(button, &TRightClickToolButton::rightClicked, board,
-                             [this, command]() { (board->*command)(false); });
+                             [controller, command]() { (controller->*command)(false); });
             return button;
         };
         rotateButton = objectButton(QStringLiteral("Rotate"), &TBoardViewController::rotateSelected);

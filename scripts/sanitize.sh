@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Builds everything in Debug with AddressSanitizer, LeakSanitizer and
+# UndefinedBehaviorSanitizer into a folder of its own (build-sanitize/,
+# apart from the normal build) and runs every test as the test command does.
+# Any report of the sanitizers ends the test that made it with a failure.
+#
+#   bash scripts/sanitize.sh            # build and run the whole suite
+#   bash scripts/sanitize.sh -R Board   # only the tests ctest -R picks
+#
+# Leaks are reported for our own code; tests/sanitize/lsan.supp names the
+# few libraries under us (Qt, Mesa, D-Bus, fontconfig) whose one-time
+# allocations live until the process ends, each with its reason.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+cd "$here"
+bash scripts/setup-deps.sh
+build=${KIVO_SANITIZE_DIR:-build-sanitize}
+jobs=${KIVO_JOBS:-$(nproc)}
+flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DKIVO_WERROR="${KIVO_WERROR:-ON}" \
+    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_C_FLAGS="$flags" \
+    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+    -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+fi
+cmake --build "$build" -j "$jobs"
+
+supp=$here/tests/sanitize
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0:strict_string_checks=0"
+export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$supp/ubsan.supp"
+# Read by the tests: timing-sensitive steps give the slower build more time.
+export KIVO_SANITIZE=1
+
+export XDG_RUNTIME_DIR=$(mktemp -d)
+chmod 700 "$XDG_RUNTIME_DIR"
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+export KIVO_TEST_COMMAND=1
+cd "$build"
+# A session bus for the programs the smoke and desktop checks start, as a
+# desktop has (tests/own-session.sh gives each window test its own).
+bus=
+command -v dbus-run-session >/dev/null 2>&1 && bus="dbus-run-session --"
+log=$(mktemp)
+status=0
+$bus xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
+  ctest --output-on-failure --timeout 1200 -j "${KIVO_TEST_JOBS:-2}" "$@" 2>&1 | tee "$log" || status=$?
+if grep -q ' (Skipped)$' "$log"; then
+  echo "sanitize.sh: tests were skipped:" >&2
+  grep ' (Skipped)$' "$log" >&2
+  [ "$status" = 0 ] && status=1
+fi
+rm -f "$log"
+exit "$status"
