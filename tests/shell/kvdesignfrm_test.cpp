@@ -427,8 +427,8 @@ TEST_F(DesignFrm, NewColoursAloneAreAShellToKeep)
     clickTool(frm->KVColorBtn);
     ASSERT_TRUE(frm->ColoursChanged());
     EXPECT_FALSE(frm->TextureApplied());
-    EXPECT_TRUE(frm->SaveBtn->isEnabled());
     EXPECT_TRUE(frm->ResetKivoBtn->isEnabled());
+    ASSERT_TRUE(frm->SaveBtn->isEnabled());
     clickTool(frm->SaveBtn);
     TKVGallery gallery;
     gallery.LoadFromFile(frm->UserGalleryFile());

@@ -422,7 +422,7 @@ TEST_F(KivoFrmTest, ActivitiesScoreAndReward)
     ui::click(buttonFor("actDeleteAll"));
     EXPECT_EQ(commandList()->count(), 0);
     EXPECT_FALSE(mat->CurrentActivity()->Done);
-    EXPECT_EQ(frm->scoreLabel()->text().trimmed(), QString());
+    EXPECT_EQ(frm->scoreLabel()->text().trimmed().toStdString(), "");
 
     // The activity link "go" is the next activity; previous twice goes back to the mat alone.
     ASSERT_TRUE(clickLink(frm->activityPanel()->browser(), QStringLiteral("go")));
@@ -1134,6 +1134,8 @@ protected:
             ini.write(QStringLiteral("[userdir]\r\ndir=%1\r\n").arg(classFolder).toUtf8());
         options.Base.ExeFolder = exe + QLatin1Char('/');
     }
+    // The folder as a text a failure can show.
+    static std::string pathText(const QString &folder) { return QDir(folder).absolutePath().toStdString(); }
     QString classFolder;
 };
 
@@ -1142,7 +1144,7 @@ TEST_F(KivoFrmClassFolderTest, OpenAndSaveAsAlwaysStartInTheFolderTheSettingsFil
     questions.openFile.clear();
     ui::click(buttonFor("actOpen"));
     ASSERT_EQ(questions.openFolders.size(), 1);
-    EXPECT_EQ(QDir(questions.openFolders[0]), QDir(classFolder));
+    EXPECT_EQ(pathText(questions.openFolders[0]), pathText(classFolder));
 
     // Saved somewhere else: the class folder is still where both start.
     QDir(dir.path()).mkpath(QStringLiteral("elsewhere"));
@@ -1151,16 +1153,16 @@ TEST_F(KivoFrmClassFolderTest, OpenAndSaveAsAlwaysStartInTheFolderTheSettingsFil
     chooseFromMenu({QStringLiteral("File"), QStringLiteral("Save as")});
     ASSERT_TRUE(QFileInfo::exists(questions.saveFile));
     ASSERT_EQ(questions.saveFolders.size(), 1);
-    EXPECT_EQ(QDir(questions.saveFolders[0]), QDir(classFolder));
+    EXPECT_EQ(pathText(questions.saveFolders[0]), pathText(classFolder));
     keypad(Qt::Key_6);
     questions.saveFile = dir.filePath(QStringLiteral("elsewhere/again.kv1"));
     chooseFromMenu({QStringLiteral("File"), QStringLiteral("Save as")});
     ASSERT_EQ(questions.saveFolders.size(), 2);
-    EXPECT_EQ(QDir(questions.saveFolders[1]), QDir(classFolder));
+    EXPECT_EQ(pathText(questions.saveFolders[1]), pathText(classFolder));
     questions.openFile.clear();
     ui::click(buttonFor("actOpen"));
     ASSERT_EQ(questions.openFolders.size(), 2);
-    EXPECT_EQ(QDir(questions.openFolders[1]), QDir(classFolder));
+    EXPECT_EQ(pathText(questions.openFolders[1]), pathText(classFolder));
 }
 
 TEST_F(KivoFrmTest, AFileThatCannotBeOpenedIsNamedAndTheWorkStays)

@@ -38,17 +38,17 @@ TEST(SpeedFrm, SpeedShowsHalfTheMoveRateAndGivesTwiceTheValue)
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Set speed"));
     EXPECT_EQ(dialog.Label1->text(), QStringLiteral("Speed "));
     ASSERT_TRUE(ui::showAndWait(&dialog));
-    EXPECT_EQ(dialog.SpeedSE->text(), QStringLiteral("3.5"));
+    EXPECT_EQ(dialog.SpeedSE->text().toStdString(), "3.5");
     expectWhole(dialog);
 
     // Speeds go in whole steps, from 1 to 10.
     enter(dialog.SpeedSE, QStringLiteral("3"));
     ui::key(dialog.SpeedSE, Qt::Key_Up);
-    EXPECT_EQ(dialog.SpeedSE->text(), QStringLiteral("4.0"));
+    EXPECT_EQ(dialog.SpeedSE->text().toStdString(), "4.0");
     ui::key(dialog.SpeedSE, Qt::Key_PageUp);
-    EXPECT_EQ(dialog.SpeedSE->text(), QStringLiteral("10.0"));
+    EXPECT_EQ(dialog.SpeedSE->text().toStdString(), "10.0");
     ui::key(dialog.SpeedSE, Qt::Key_PageDown);
-    EXPECT_EQ(dialog.SpeedSE->text(), QStringLiteral("1.0"));
+    EXPECT_EQ(dialog.SpeedSE->text().toStdString(), "1.0");
     ui::key(dialog.SpeedSE, Qt::Key_Up);
     ui::click(dialog.OKBtn);
     EXPECT_EQ(dialog.result(), mrOk);
@@ -69,9 +69,9 @@ TEST(SpeedFrm, PauseTimeAcceptsZeroAndCancelGivesCancel)
     expectWhole(dialog);
     // Pauses go in half seconds, from none to five seconds.
     ui::key(dialog.SpeedSE, Qt::Key_Up);
-    EXPECT_EQ(dialog.SpeedSE->text(), QStringLiteral("1.5s"));
+    EXPECT_EQ(dialog.SpeedSE->text().toStdString(), "1.5s");
     ui::key(dialog.SpeedSE, Qt::Key_PageUp);
-    EXPECT_EQ(dialog.SpeedSE->text(), QStringLiteral("5.0s"));
+    EXPECT_EQ(dialog.SpeedSE->text().toStdString(), "5.0s");
     enter(dialog.SpeedSE, QStringLiteral("0"));
     EXPECT_DOUBLE_EQ(dialog.Value(), 0.0);
     ui::click(dialog.CancelBtn);
