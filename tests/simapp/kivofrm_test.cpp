@@ -37,7 +37,6 @@
 #include <QToolBar>
 #include <QTimer>
 #include <QToolButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolTip>
@@ -90,8 +89,8 @@ protected:
         ::chooseFromMenu(frm.get(), path, std::move(answer));
     }
     TKivoSession &session() { return frm->session(); }
-    // The entry of the menu bar's menus along `path`, as the user finds it
-    // when the menu opens.
+    // The entry along `path` of the menu bar's menus: the action the user
+    // clicks there, greyed when it is disabled.
     QAction *menuEntry(const QStringList &path)
     {
         auto *bar = frm->findChild<QMenuBar *>();
@@ -1090,7 +1089,7 @@ TEST_F(KivoFrmTest, AboutTellsTheProgramsVersion)
     });
     ASSERT_TRUE(QTest::qWaitFor([]() { return !QApplication::activeModalWidget(); }, 5000));
     // This release's number, in the four parts the box always shows.
-    EXPECT_EQ(shown, QStringLiteral("version 1.0.0.0"));
+    EXPECT_EQ(shown.toStdString(), "version 1.0.0.0");
 }
 
 TEST_F(KivoFrmTest, FileDialogsStartInTheUsersFolderThenWhereTheLastFileWent)
