@@ -71,6 +71,24 @@ TEST(KvRecovery, ACopyFollowsChangesAndGoesWhenTheWorkIsDoneWith)
     EXPECT_FALSE(QFile::exists(run.recovery.dataFile()));
 }
 
+TEST(KvRecovery, AChildWhoKeepsWorkingStillGetsACopy)
+{
+    QTemporaryDir dir;
+    TRun run(dir.path());
+    run.recovery.setDelay(300);
+    // A change far more often than the delay, for ten delays at most: the
+    // copy comes while the changes go on, not only once they stop.
+    const QDeadlineTimer deadline(3000);
+    int changes = 0;
+    while (!run.recovery.hasCopy() && !deadline.hasExpired()) {
+        run.recovery.workChanged();
+        ++changes;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    }
+    EXPECT_TRUE(run.recovery.hasCopy()) << changes << " changes and still no copy";
+    EXPECT_EQ(run.writes, 1);
+}
+
 TEST(KvRecovery, OnlyCopiesOfProgramsNoLongerRunningAreOffered)
 {
     QTemporaryDir dir;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 QImage filled(int w, int h, QRgb colour)
@@ -49,6 +52,36 @@ TEST(Lanczos, ShrinkingAFineCheckerAveragesIt)
                 EXPECT_EQ(qAlpha(out.pixel(x, y)), 255);
             }
     }
+}
+
+// A wave across a picture shrunk four times: waves too fine for the smaller
+// picture must fade to their average, not come back as broad false stripes
+// (aliasing); waves it can hold keep their swing.
+TEST(Lanczos, ShrinkingFadesWavesTooFineToKeepAndKeepsTheBroadOnes)
+{
+    const auto swingAfterShrinking = [](double period) {
+        QImage wave(400, 2, QImage::Format_ARGB32);
+        for (int x = 0; x < wave.width(); ++x) {
+            const int v = qRound(127.5 + 127.5 * std::cos(2 * M_PI * x / period));
+            for (int y = 0; y < wave.height(); ++y)
+                wave.setPixel(x, y, qRgb(v, v, v));
+        }
+        const QImage out = LanczosResize(wave, 100, 2);
+        int lo = 255;
+        int hi = 0;
+        // The edges are left out: there the picture's border repeats.
+        for (int x = 10; x < out.width() - 10; ++x) {
+            lo = std::min(lo, qGreen(out.pixel(x, 0)));
+            hi = std::max(hi, qGreen(out.pixel(x, 0)));
+        }
+        return hi - lo;
+    };
+    // 4.4 source pixels a wave is 1.1 pixels of the result: finer than two
+    // pixels, so nothing of it can be shown.
+    EXPECT_LT(swingAfterShrinking(4.4), 20);
+    EXPECT_LT(swingAfterShrinking(6.0), 20);
+    // 40 source pixels a wave is 10 of the result: plainly visible.
+    EXPECT_GT(swingAfterShrinking(40.0), 200);
 }
 
 TEST(Lanczos, RampKeepsItsSlopeAndPixelCentres)

@@ -6,6 +6,7 @@
 
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -196,4 +197,32 @@ TEST(PrintPages, CommandPageTemplateGetsBodyAndTitle)
     // The mat's picture starts a line of its own under the heading.
     EXPECT_TRUE(CommandPageHtml(QString(), QStringLiteral("<h1>Race</h1><img src=\"m.png\">"), QString())
                     .contains("<h1>Race</h1><p><img src=\"m.png\">"));
+}
+
+TEST(PrintPages, BandsThatDoNotDivideThePictureStillPrintItsLastRows)
+{
+    // 37 rows in 10 bands: the bands cannot all be equal, and the rows left
+    // over at the bottom must still reach the paper.
+    QImage picture(12, 37, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(y * 6, 255 - y * 6, x * 20));
+    for (const int bands : {10, 4, 37}) {
+        QImage paper(picture.size(), QImage::Format_ARGB32);
+        paper.fill(Paper);
+        QList<int> told;
+        {
+            QPainter painter(&paper);
+            EXPECT_TRUE(DrawPictureInBands(painter, picture, paper.rect(),
+                                           [&](int percent) {
+                                               told << percent;
+                                               return true;
+                                           },
+                                           bands));
+        }
+        EXPECT_EQ(told.size(), bands);
+        EXPECT_EQ(told.value(told.size() - 1), 100);
+        for (int y = 0; y < picture.height(); ++y)
+            ASSERT_EQ(paper.pixel(5, y), picture.pixel(5, y)) << "row " << y << " of " << bands << " bands";
+    }
 }

@@ -102,16 +102,32 @@ TEST(SceneNode, BoundingBoxJoinsChildrenAndProxiesUseTheirMaster)
 
 TEST(SceneNode, HiddenNodesHideTheirChildren)
 {
+    TMeshNode master(buildBox(1, 1, 1));
     TSceneNode root;
-    auto *group = root.addNew<TSceneNode>();
-    group->addNew<TMeshNode>(buildBox(1, 1, 1));
-    group->setVisible(false);
-    int meshes = 0;
-    walkScene(root, QMatrix4x4(), [&](const TSceneNode &n, const QMatrix4x4 &, const TSceneNode *) {
-        meshes += n.kind() == TNodeKind::Mesh;
+    auto *shown = root.addNew<TSceneNode>();
+    const TSceneNode *shownBox = shown->addNew<TMeshNode>(buildBox(1, 1, 1));
+    auto *hidden = root.addNew<TSceneNode>();
+    hidden->setVisible(false);
+    // Visible themselves, but under a hidden group.
+    auto *inside = hidden->addNew<TSceneNode>();
+    inside->addNew<TMeshNode>(buildBox(1, 1, 1));
+    inside->addNew<TProxyNode>(&master);
+    // A hidden proxy shows nothing of its master.
+    auto *hiddenProxy = root.addNew<TProxyNode>(&master);
+    hiddenProxy->setVisible(false);
+    const TSceneNode *shownProxy = shown->addNew<TProxyNode>(&master);
+
+    std::vector<const TSceneNode *> meshes;
+    std::vector<const TSceneNode *> via;
+    walkScene(root, QMatrix4x4(), [&](const TSceneNode &n, const QMatrix4x4 &, const TSceneNode *proxy) {
+        if (n.kind() == TNodeKind::Mesh) {
+            meshes.push_back(&n);
+            via.push_back(proxy);
+        }
         return true;
     });
-    EXPECT_EQ(meshes, 0);
+    EXPECT_EQ(meshes, (std::vector<const TSceneNode *>{shownBox, &master}));
+    EXPECT_EQ(via, (std::vector<const TSceneNode *>{nullptr, shownProxy}));
 }
 
 TEST(Material, ResolutionOrderIndexThenPartNameThenNodeNameThenOwn)

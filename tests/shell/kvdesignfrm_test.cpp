@@ -412,6 +412,53 @@ TEST_F(DesignFrm, ABodyColourAfterThePictureLeavesThePictureOnTheStripesOnly)
     EXPECT_TRUE(frm->ApplyTextureBtn->isEnabled()) << "the drawing is still there";
 }
 
+TEST_F(DesignFrm, NewColoursAloneAreAShellToKeep)
+{
+    // No picture at all: only the body's colour changes.
+    const int index = 17;
+    ui::whenShown<TKVColorFrm>([index](TKVColorFrm *dialog) {
+        ui::click(dialog->BodyBtn);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->ColorMenu->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog->ColorMenu));
+        ui::click(dialog->ColorPalette, dialog->ColorPalette->SwatchRect(index).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->ColorMenu->isVisible(); }));
+        ui::click(dialog->OKBtn);
+    });
+    clickTool(frm->KVColorBtn);
+    ASSERT_TRUE(frm->ColoursChanged());
+    EXPECT_FALSE(frm->TextureApplied());
+    EXPECT_TRUE(frm->ResetKivoBtn->isEnabled());
+    ASSERT_TRUE(frm->SaveBtn->isEnabled());
+    clickTool(frm->SaveBtn);
+    TKVGallery gallery;
+    gallery.LoadFromFile(frm->UserGalleryFile());
+    ASSERT_EQ(gallery.Count(), 1);
+    EXPECT_EQ(kvToQColor(gallery.Items(0)->BodyColor), TKVColorPalette::StandardColors().at(index));
+    EXPECT_FALSE(gallery.Items(0)->BodyTextured);
+}
+
+TEST_F(DesignFrm, ThePointerIsThePenOrTheTinOverTheDrawingAndPlainBesideIt)
+{
+    const QPoint inside = at(polar(40, 30));
+    // Beside the drawing, in the margin the view leaves round it.
+    QPoint outside = at(QPointF(-4, -4));
+    if (!view()->rect().contains(outside))
+        outside = at(QPointF(ShellDrawingSize + 4, ShellDrawingSize + 4));
+    ASSERT_TRUE(view()->rect().contains(outside));
+    ui::moveTo(view(), inside);
+    EXPECT_EQ(view()->cursor(), TShellDrawingView::PenCursor());
+    ui::moveTo(view(), outside);
+    EXPECT_FALSE(view()->testAttribute(Qt::WA_SetCursor)) << "the window's own pointer";
+
+    ui::click(frm->sdFillBtn);
+    ASSERT_TRUE(frm->sdFillBtn->isChecked());
+    ui::moveTo(view(), inside);
+    EXPECT_EQ(view()->cursor(), TShellDrawingView::FillCursor());
+    EXPECT_NE(view()->cursor(), TShellDrawingView::PenCursor());
+    ui::moveTo(view(), outside);
+    EXPECT_FALSE(view()->testAttribute(Qt::WA_SetCursor)) << "the window's own pointer";
+}
+
 TEST_F(DesignFrm, UndoAfterTheChildsOwnPictureSkipsThePictureItCovered)
 {
     QImage own(300, 200, QImage::Format_ARGB32);

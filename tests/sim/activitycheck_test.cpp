@@ -68,6 +68,7 @@ TEST(ActivityCheck, EveryKindByItsRule)
         {"sequence pause without pausing", 0, {{"A2", Pz, 0}, {"A3", V, 0}}, {F, F}, false},
         {"sequence pause with pausing", 0, {{"A2", Pz, 0}, {"A3", V, 0}}, {F, P, F}, true},
         {"same square twice in a row", 0, {{"A2", V, 0}, {"A2", V, 0}}, {F, P, B, F}, false},
+        {"a square listed twice is not met by staying on it", 0, {{"A2", V, 0}, {"A2", V, 0}}, {F, P}, false},
         // Any order: every target dealt with, ending on one of them.
         {"any order ending on a target", 1, {{"A2", V, 0}, {"B2", V, 0}}, {R, F, L, F, L, F}, true},
         {"any order ending off the targets",
@@ -89,6 +90,8 @@ TEST(ActivityCheck, EveryKindByItsRule)
         // Number sum: paused-on values plus the last square unless the end is a turn.
         {"sum ends on the second by a move", 3, {{"A2", Pz, 2}, {"A3", Pz, 3}}, {F, P, F}, true, 5},
         {"sum ends with a turn", 3, {{"A2", Pz, 2}, {"A3", Pz, 3}}, {F, P, F, R}, false, 5},
+        {"sum ends with a left turn", 3, {{"A2", Pz, 2}, {"A3", Pz, 3}}, {F, P, F, L}, false, 5},
+        {"sum ending with a turn counts the pauses only", 3, {{"A2", Pz, 2}, {"A3", Pz, 3}}, {F, P, F, L}, true, 2},
         {"sum ends with a pause", 3, {{"A2", Pz, 2}, {"A3", Pz, 3}}, {F, P, F, P}, true, 5},
         {"sum passing without pausing", 3, {{"A2", Pz, 2}, {"A3", Pz, 3}}, {F, F}, false, 5},
         // Spelling: pause on each letter in order; the last one only has to be reached.

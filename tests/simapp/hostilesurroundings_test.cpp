@@ -52,6 +52,7 @@ TEST(HostileSurroundings, NoSoundServerStillStarts)
     ASSERT_TRUE(run.finished);
     EXPECT_FALSE(run.crashed);
     EXPECT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("first frame after")) << run.err.toStdString();
 }
 
 TEST(HostileSurroundings, NoOpenGLIsSaidAndTheProgramLeavesCleanly)

@@ -37,7 +37,6 @@
 #include <QToolBar>
 #include <QTimer>
 #include <QToolButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolTip>
@@ -90,6 +89,26 @@ protected:
         ::chooseFromMenu(frm.get(), path, std::move(answer));
     }
     TKivoSession &session() { return frm->session(); }
+    // The entry along `path` of the menu bar's menus: the action the user
+    // clicks there, greyed when it is disabled.
+    QAction *menuEntry(const QStringList &path)
+    {
+        auto *bar = frm->findChild<QMenuBar *>();
+        QList<QAction *> entries = bar ? bar->actions() : QList<QAction *>();
+        QAction *entry = nullptr;
+        for (const QString &step : path) {
+            entry = nullptr;
+            for (QAction *a : entries)
+                if (a->text().remove(QLatin1Char('&')) == step)
+                    entry = a;
+            if (!entry) {
+                ADD_FAILURE() << "no menu entry " << step.toStdString();
+                return new QAction(frm.get());
+            }
+            entries = entry->menu() ? entry->menu()->actions() : QList<QAction *>();
+        }
+        return entry;
+    }
     QToolButton *navButton(const char *name)
     {
         return frm->findChild<QToolButton *>(QStringLiteral("btn") + QString::fromLatin1(name));
@@ -167,6 +186,9 @@ TEST_F(KivoFrmTest, StartsOnTheRaceTrackAndDrawsIt)
     // The mat tools are usable while no program moves the robot.
     EXPECT_TRUE(act("actAddMat")->isEnabled());
     EXPECT_TRUE(act("actSetHome")->isEnabled());
+    EXPECT_TRUE(menuEntry({QStringLiteral("Options"), QStringLiteral("Set home square")})->isEnabled());
+    // No file was used yet: the list of recent files has nothing to offer.
+    EXPECT_FALSE(menuEntry({QStringLiteral("File"), QStringLiteral("Re-open")})->isEnabled());
     // The library lists its first category once the first frame is up; the
     // extra mats have their tab.
     EXPECT_TRUE(QTest::qWaitFor([&]() { return frm->indexPanel()->libraryList()->count() > 0; }, 10000));
@@ -206,6 +228,9 @@ TEST_F(KivoFrmTest, ProgramRunsStopsAndResumes)
     EXPECT_TRUE(frm->view()->ticking());
     EXPECT_TRUE(act("actStop")->isEnabled());
     EXPECT_FALSE(frm->programPanel()->navigationDock()->widget()->isEnabled());
+    // The home square cannot move under a running robot.
+    QAction *setHome = menuEntry({QStringLiteral("Options"), QStringLiteral("Set home square")});
+    EXPECT_FALSE(setHome->isEnabled());
     // Keys add nothing while the program runs.
     keypad(Qt::Key_8);
     EXPECT_EQ(session().currentMat()->CommandCount(), 3);
@@ -223,6 +248,7 @@ TEST_F(KivoFrmTest, ProgramRunsStopsAndResumes)
     EXPECT_EQ(commandList()->currentRow(), 1);
     runToEnd();
     EXPECT_EQ(frm->runner().state(), TRunnerState::Idle);
+    EXPECT_TRUE(setHome->isEnabled());
     EXPECT_EQ(frm->programPanel()->commandsDock()->windowTitle(), QStringLiteral("Command 3 of 3"));
     TStepState end = home;
     for (quint8 code : {CmdForward, CmdForward, CmdRight})
@@ -389,6 +415,13 @@ TEST_F(KivoFrmTest, ActivitiesScoreAndReward)
     EXPECT_FALSE(frm->runner().reward().isVisible());
     frm->view()->update();
     EXPECT_TRUE(drawn.wait(5000));
+
+    // Deleting the whole program undoes the solution: the score goes.
+    questions.confirmAnswer = true;
+    ui::click(buttonFor("actDeleteAll"));
+    EXPECT_EQ(commandList()->count(), 0);
+    EXPECT_FALSE(mat->CurrentActivity()->Done);
+    EXPECT_EQ(frm->scoreLabel()->text().trimmed().toStdString(), "");
 
     // The activity link "go" is the next activity; previous twice goes back to the mat alone.
     ASSERT_TRUE(clickLink(frm->activityPanel()->browser(), QStringLiteral("go")));
@@ -853,6 +886,7 @@ TEST_F(KivoFrmTest, ReopenMenuOpensASavedFileAndSaysWhenOneHasGone)
     questions.saveFile = first;
     chooseFromMenu({QStringLiteral("File"), QStringLiteral("Save as")});
     ASSERT_TRUE(QFileInfo::exists(first));
+    EXPECT_TRUE(menuEntry({QStringLiteral("File"), QStringLiteral("Re-open")})->isEnabled());
     keypad(Qt::Key_2);
     const QString second = dir.filePath(QStringLiteral("second.kv1"));
     questions.saveFile = second;
@@ -1042,10 +1076,7 @@ TEST_F(KivoFrmTest, ThePanelsTakeTheirSizesFromTheSettingsFile)
 TEST_F(KivoFrmTest, AboutTellsTheProgramsVersion)
 {
     // The version the build gives the program, as the program sets it at start.
-    const QString version = SimulatorVersion();
-    ASSERT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$")).match(version).hasMatch())
-        << version.toStdString();
-    QCoreApplication::setApplicationVersion(version);
+    QCoreApplication::setApplicationVersion(SimulatorVersion());
     QString shown;
     chooseFromMenu({QStringLiteral("Help"), QStringLiteral("About")}, [&]() {
         if (!QTest::qWaitFor([]() { return qobject_cast<TAboutFrm *>(QApplication::activeModalWidget()); }, 5000)) {
@@ -1057,10 +1088,8 @@ TEST_F(KivoFrmTest, AboutTellsTheProgramsVersion)
         ui::click(about->OKBtn);
     });
     ASSERT_TRUE(QTest::qWaitFor([]() { return !QApplication::activeModalWidget(); }, 5000));
-    QStringList parts = version.split(QLatin1Char('.'));
-    while (parts.size() < 4)
-        parts << QStringLiteral("0");
-    EXPECT_EQ(shown, QStringLiteral("version ") + parts.join(QLatin1Char('.')));
+    // This release's number, in the four parts the box always shows.
+    EXPECT_EQ(shown.toStdString(), "version 1.0.0.0");
 }
 
 TEST_F(KivoFrmTest, FileDialogsStartInTheUsersFolderThenWhereTheLastFileWent)
@@ -1083,6 +1112,56 @@ TEST_F(KivoFrmTest, FileDialogsStartInTheUsersFolderThenWhereTheLastFileWent)
     ui::click(buttonFor("actOpen"));
     ASSERT_EQ(questions.openFolders.size(), 2);
     EXPECT_EQ(QDir(questions.openFolders[1]), QDir(dir.filePath(QStringLiteral("class"))));
+}
+
+// A program folder with the shipped content and a "kivo.ini" that names a
+// class folder for the program files.
+class KivoFrmClassFolderTest : public KivoFrmTest
+{
+protected:
+    void adjustOptions(TKivoStartOptions &options) override
+    {
+        const QString exe = dir.filePath(QStringLiteral("program"));
+        QDir().mkpath(exe);
+        const QDir content(contentFolder());
+        for (const QString &entry : content.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+            QFile::link(content.filePath(entry), exe + QLatin1Char('/') + entry);
+        classFolder = dir.filePath(QStringLiteral("class 4b"));
+        QDir().mkpath(classFolder);
+        QFile ini(exe + QStringLiteral("/kivo.ini"));
+        if (ini.open(QIODevice::WriteOnly))
+            ini.write(QStringLiteral("[userdir]\r\ndir=%1\r\n").arg(classFolder).toUtf8());
+        options.Base.ExeFolder = exe + QLatin1Char('/');
+    }
+    // The folder as a text a failure can show.
+    static std::string pathText(const QString &folder) { return QDir(folder).absolutePath().toStdString(); }
+    QString classFolder;
+};
+
+TEST_F(KivoFrmClassFolderTest, OpenAndSaveAsAlwaysStartInTheFolderTheSettingsFileNames)
+{
+    questions.openFile.clear();
+    ui::click(buttonFor("actOpen"));
+    ASSERT_EQ(questions.openFolders.size(), 1);
+    EXPECT_EQ(pathText(questions.openFolders[0]), pathText(classFolder));
+
+    // Saved somewhere else: the class folder is still where both start.
+    QDir(dir.path()).mkpath(QStringLiteral("elsewhere"));
+    keypad(Qt::Key_8);
+    questions.saveFile = dir.filePath(QStringLiteral("elsewhere/mine.kv1"));
+    chooseFromMenu({QStringLiteral("File"), QStringLiteral("Save as")});
+    ASSERT_TRUE(QFileInfo::exists(questions.saveFile));
+    ASSERT_EQ(questions.saveFolders.size(), 1);
+    EXPECT_EQ(pathText(questions.saveFolders[0]), pathText(classFolder));
+    keypad(Qt::Key_6);
+    questions.saveFile = dir.filePath(QStringLiteral("elsewhere/again.kv1"));
+    chooseFromMenu({QStringLiteral("File"), QStringLiteral("Save as")});
+    ASSERT_EQ(questions.saveFolders.size(), 2);
+    EXPECT_EQ(pathText(questions.saveFolders[1]), pathText(classFolder));
+    questions.openFile.clear();
+    ui::click(buttonFor("actOpen"));
+    ASSERT_EQ(questions.openFolders.size(), 2);
+    EXPECT_EQ(pathText(questions.openFolders[1]), pathText(classFolder));
 }
 
 TEST_F(KivoFrmTest, AFileThatCannotBeOpenedIsNamedAndTheWorkStays)

@@ -97,6 +97,9 @@ protected:
 TEST_F(ShellCommandsTest, APaintedShellIsWornKeptInTheGallerySavedAndWornAgain)
 {
     EXPECT_EQ(frm->shellCommands()->designerIfMade(), nullptr) << "made only when first wanted";
+    // The robot wears its own colours: there is nothing to reset.
+    QAction *reset = frm->findChild<QAction *>(QStringLiteral("actResetColours"));
+    EXPECT_FALSE(reset->isEnabled());
     QImage drawing;
     ui::whenShown<TKVDesignFrm>([&](TKVDesignFrm *designer) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(designer));
@@ -122,7 +125,7 @@ TEST_F(ShellCommandsTest, APaintedShellIsWornKeptInTheGallerySavedAndWornAgain)
     ASSERT_NE(robotMaterial(RobotBodyMaterial), nullptr);
     EXPECT_TRUE(robotMaterial(RobotBodyMaterial)->textureEnabled());
     EXPECT_EQ(robotMaterial(RobotStripeMaterial)->texture().convertToFormat(QImage::Format_ARGB32), drawing);
-    EXPECT_TRUE(frm->findChild<QAction *>(QStringLiteral("actResetColours"))->isEnabled());
+    EXPECT_TRUE(reset->isEnabled());
     EXPECT_TRUE(frm->session().document().HasUnsavedChanges());
 
     // The gallery holds it with its thumbnail.
@@ -164,6 +167,7 @@ TEST_F(ShellCommandsTest, APaintedShellIsWornKeptInTheGallerySavedAndWornAgain)
     // The gallery offers the shell on the user's tab; taking it dresses the robot.
     ui::click(buttonFor("actResetColours"));
     ASSERT_TRUE(frm->session().defaultColours());
+    EXPECT_FALSE(act("actResetColours")->isEnabled()) << "back to the robot's own colours";
     ui::whenShown<TGalleryFrm>([](TGalleryFrm *dialog) {
         EXPECT_EQ(dialog->Tabs->currentIndex(), 1) << "opens on the user's shells";
         ui::click(dialog->UserGrid->viewport(), dialog->UserGrid->CellRect(0).center());
