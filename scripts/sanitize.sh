@@ -17,18 +17,27 @@ bash scripts/setup-deps.sh
 build=${KIVO_SANITIZE_DIR:-build-sanitize}
 jobs=${KIVO_JOBS:-$(nproc)}
 flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+# Every program of this build keeps the libraries it loads (see
+# tests/sanitize/keeploaded.c): its own dlclose comes before the C library's.
+mkdir -p "$build"
+keep=$here/$build/keeploaded.o
+cc -c -fPIC -O2 -o "$keep" tests/sanitize/keeploaded.c
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DKIVO_WERROR="${KIVO_WERROR:-ON}" \
     -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_C_FLAGS="$flags" \
-    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined $keep -Wl,--export-dynamic-symbol=dlclose" \
     -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 fi
 cmake --build "$build" -j "$jobs"
 
 supp=$here/tests/sanitize
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0:strict_string_checks=0"
-export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
+# use_tls=0: this compiler's leak checker reads a bogus range for the
+# dynamic thread-local storage of libraries loaded at run time and crashed
+# in its own tracer ("Tracer caught signal 11") on a loaded machine. Thread-
+# local pointers are then not roots; no leak report came of it.
+export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0:use_tls=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$supp/ubsan.supp"
 # Read by the tests: timing-sensitive steps give the slower build more time.
 export KIVO_SANITIZE=1

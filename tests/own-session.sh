@@ -15,7 +15,9 @@ set -euo pipefail
 dir=$(mktemp -d "${TMPDIR:-/tmp}/kivo-session.XXXXXX")
 server=
 sound=0
+bus_pid=
 cleanup() {
+  if [ -n "$bus_pid" ]; then kill "$bus_pid" 2>/dev/null || true; fi
   if [ "$sound" = 1 ]; then
     XDG_RUNTIME_DIR=$dir/run pulseaudio --kill >/dev/null 2>&1 || true
   fi
@@ -53,6 +55,20 @@ fi
 display=:$(head -n 1 "$dir/display")
 xauth -q -f "$dir/client" add "$display" . "$cookie"
 
+# A session bus of its own, as a desktop gives every program, shared by the
+# sound server and the command. Without one, the first D-Bus call (the
+# accessibility bridge, the platform theme) made libdbus fork a bus of its
+# own, which outlived the test and, under the sanitizers, hung in their
+# allocator's lock; and sound servers of parallel tests on one bus refused to
+# start beside each other.
+if command -v dbus-daemon >/dev/null 2>&1; then
+  if dbus-daemon --session --fork --nopidfile --address="unix:path=$dir/bus" \
+       --print-pid=5 5>"$dir/bus.pid" >/dev/null 2>"$dir/bus.log"; then
+    bus_pid=$(cat "$dir/bus.pid")
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$dir/bus"
+  fi
+fi
+
 # The sound server plays into a sink that goes nowhere, and its monitor is
 # the microphone the recording tests hear. Without PulseAudio the sound
 # tests find no output and no microphone and say so; under the test command
@@ -63,7 +79,7 @@ if command -v pulseaudio >/dev/null 2>&1 \
    && XDG_RUNTIME_DIR=$dir/run pulseaudio --daemonize=yes --exit-idle-time=-1 -n \
         --load="module-null-sink sink_name=kivo_null" \
         --load="module-virtual-source source_name=kivo_mic master=kivo_null.monitor" \
-        --load="module-native-protocol-unix" >/dev/null 2>&1; then
+        --load="module-native-protocol-unix" >"$dir/pulse.log" 2>&1; then
   sound=1
 fi
 # The daemon answers before it has loaded its modules: on a busy machine a
@@ -83,20 +99,12 @@ if [ "$sound" = 1 ] && command -v pactl >/dev/null 2>&1; then
     [ "${KIVO_TEST_COMMAND:-}" = 1 ] && exit 1
   fi
 elif [ "${KIVO_TEST_COMMAND:-}" = 1 ]; then
-  echo "own-session: the sound server (pulseaudio, pactl) could not be started" >&2
+  echo "own-session: the sound server (pulseaudio, pactl) could not be started:" >&2
+  cat "$dir/pulse.log" >&2 2>/dev/null || true
   exit 1
-fi
-
-# A session bus of its own, as a desktop gives every program: without one,
-# the first D-Bus call (the accessibility bridge, the platform theme) makes
-# libdbus fork a bus of its own, which outlives the test, and under the
-# sanitizers that forked child hung in their allocator's lock.
-bus=()
-if command -v dbus-run-session >/dev/null 2>&1; then
-  bus=(dbus-run-session --)
 fi
 
 # Not exec: the trap has to end the servers after the command.
 status=0
-DISPLAY=$display XAUTHORITY=$dir/client XDG_RUNTIME_DIR=$dir/run "${bus[@]}" "$@" || status=$?
+DISPLAY=$display XAUTHORITY=$dir/client XDG_RUNTIME_DIR=$dir/run "$@" || status=$?
 exit "$status"

@@ -10,6 +10,7 @@ using TestApplication = QApplication;
 using TestApplication = QGuiApplication;
 #endif
 #include <QStandardPaths>
+#include <QThreadPool>
 
 int main(int argc, char **argv)
 {
@@ -21,5 +22,10 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TestApplication app(argc, argv);
     TestApplication::setOrganizationName(QStringLiteral("LumoTest"));
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Work handed to the pool (pictures read on other threads) ends before
+    // the program does, so nothing is still starting or stopping a thread
+    // when the process and its leak check finish.
+    QThreadPool::globalInstance()->waitForDone();
+    return result;
 }

@@ -486,7 +486,7 @@ TEST_F(EditorWindowTest, OpenAsksAboutChangesAndARefusedFileKeepsTheWork)
     {
         QFile f(bad);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray("\x01\x02\x03\x04 not a mat set", 20));
+        f.write(QByteArrayLiteral("\x01\x02\x03\x04 not a mat set"));
     }
     questions.yesNoCancel = TKVAnswer::No;
     questions.openFile = bad;
