@@ -266,6 +266,7 @@ TEST_F(KivoFrmTest, ClosedPanelsComeBack)
     auto *activity = frm->findChild<QDockWidget *>(QStringLiteral("ActivityDock"));
     auto *index = frm->findChild<QDockWidget *>(QStringLiteral("IndexDock"));
     ASSERT_TRUE(activity->isVisible());
+    EXPECT_EQ(act("actShowInstructions")->text(), QStringLiteral("Show instructions for the activity"));
     EXPECT_FALSE(act("actShowInstructions")->isVisible());
     activity->close();
     EXPECT_TRUE(act("actShowInstructions")->isVisible());
