@@ -412,6 +412,14 @@ TEST(KivoFrmPrint, ChildsProgramWithItsMatFromTheToolbar)
         EXPECT_TRUE(text.contains(QLatin1String(n))) << n;
     EXPECT_TRUE(text.contains(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)));
     EXPECT_LT(text.indexOf(QStringLiteral("Page 1 of 1")), text.indexOf(mat->Name));
+    // Whose program it is, on the header's line at the right.
+    const QString name = prints->UserName();
+    ASSERT_FALSE(name.isEmpty());
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const auto header = std::find_if(lines.begin(), lines.end(),
+                                     [](const QString &l) { return l.contains(QStringLiteral("Page 1 of 1")); });
+    ASSERT_NE(header, lines.end());
+    EXPECT_GT(header->indexOf(name), header->indexOf(QStringLiteral("Page 1 of 1"))) << header->toStdString();
 
     // The mat is on the page, in colour: its 300 pixels on paper are about
     // 80 millimetres, far more than the command pictures take.
