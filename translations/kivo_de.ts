@@ -495,7 +495,7 @@
         <translation>Der OpenGL-Kontext kann nicht aktiviert werden</translation>
     </message>
     <message>
-        <location filename="../src/scene/matrender.cpp" line="+27"/>
+        <location filename="../src/scene/matrender.cpp" line="+28"/>
         <source>no robot model in %1</source>
         <translation>kein Robotermodell in %1</translation>
     </message>
@@ -505,7 +505,7 @@
         <translation>das Mattenbild %1 konnte nicht gelesen werden</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+26"/>
         <source>no OpenGL context</source>
         <translation>kein OpenGL-Kontext</translation>
     </message>
@@ -1822,7 +1822,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Schließen, ohne etwas zu ändern</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+86"/>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp)</source>
         <translation>Bilder (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
@@ -2763,7 +2763,8 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>2. Wähle ein Bild für die neue Matte.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-52"/>
+        <location line="+57"/>
         <source>Choose a picture</source>
         <translation>Bild wählen</translation>
     </message>

@@ -9,6 +9,7 @@
 #include "kvfile.h"
 #include "kvgallery.h"
 #include "lanczos.h"
+#include "picturefiledialog.h"
 #include "robotmodel.h"
 #include "shellpalette.h"
 #include "shellpreview.h"
@@ -17,7 +18,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -389,8 +389,7 @@ void TKVDesignFrm::AddPicBtnClick()
     if (ChoosePictureFile) {
         file = ChoosePictureFile();
     } else {
-        file = QFileDialog::getOpenFileName(this, tr("Add your own picture"), QString(),
-                                            tr("Pictures (*.png *.jpg *.jpeg *.bmp)"));
+        file = ChooseOwnPictureFile(this, tr("Add your own picture"), tr("Pictures (*.png *.jpg *.jpeg *.bmp)"));
     }
     if (file.isEmpty())
         return;
