@@ -3454,7 +3454,7 @@ Das kann man nicht rückgängig machen.</translation>
         <translation>Andere...</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+26"/>
         <source>Show grid</source>
         <translation>Gitter zeigen</translation>
     </message>
@@ -3673,7 +3673,12 @@ Das kann man nicht rückgängig machen.</translation>
         <translation>Klick, um eine Form zu ändern oder zu löschen</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
+        <source>Click a colour for the line. Right-click a colour to fill the shape.</source>
+        <translation>Klick auf eine Farbe für die Linie. Ein Rechtsklick auf eine Farbe füllt die Form.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Add a new shape</source>
         <translation>Neue Form dazunehmen</translation>
     </message>
