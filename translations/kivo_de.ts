@@ -208,8 +208,8 @@
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../src/tool/toolprint.cpp" line="+150"/>
-        <location line="+100"/>
+        <location filename="../src/tool/toolprint.cpp" line="+151"/>
+        <location line="+105"/>
         <source>cannot be written: %1</source>
         <translation>kann nicht geschrieben werden: %1</translation>
     </message>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../src/tool/toolprint.cpp" line="-167"/>
+        <location filename="../src/tool/toolprint.cpp" line="-172"/>
         <location filename="../src/tool/toolrender.cpp" line="+3"/>
         <source>unknown option %1</source>
         <translation>unbekannte Option %1</translation>
@@ -390,7 +390,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/tool/toolprint.cpp" line="+71"/>
+        <location filename="../src/tool/toolprint.cpp" line="+76"/>
         <source>cannot draw: %1</source>
         <translation>kann nicht zeichnen: %1</translation>
     </message>
@@ -472,7 +472,7 @@
         <translation>thumbnail FILE OUT.png SIZE</translation>
     </message>
     <message>
-        <location filename="../src/tool/toolprint.h" line="+13"/>
+        <location filename="../src/tool/toolprint.h" line="+14"/>
         <source>print FILE... --mat ID [--activity N] --page mat|commands|commands-mat|view [--name TEXT] [--content DIR] -o OUT.pdf|OUT.png</source>
         <translation>print FILE... --mat ID [--activity N] --page mat|commands|commands-mat|view [--name TEXT] [--content DIR] -o OUT.pdf|OUT.png</translation>
     </message>
@@ -495,7 +495,7 @@
         <translation>Der OpenGL-Kontext kann nicht aktiviert werden</translation>
     </message>
     <message>
-        <location filename="../src/scene/matrender.cpp" line="+27"/>
+        <location filename="../src/scene/matrender.cpp" line="+28"/>
         <source>no robot model in %1</source>
         <translation>kein Robotermodell in %1</translation>
     </message>
@@ -505,7 +505,7 @@
         <translation>das Mattenbild %1 konnte nicht gelesen werden</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+26"/>
         <source>no OpenGL context</source>
         <translation>kein OpenGL-Kontext</translation>
     </message>
@@ -1145,7 +1145,7 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Show  intructions for the activity</source>
+        <source>Show instructions for the activity</source>
         <translation>Zeig die Anleitung zur Aufgabe</translation>
     </message>
 </context>
@@ -1214,7 +1214,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Verkleinern</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Printer busy. Try again later.</source>
         <translation>Der Drucker ist beschäftigt. Versuch es später noch mal.</translation>
     </message>
@@ -1340,7 +1340,7 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Add this drawing to &quot;My texures gallery&quot;?</source>
+        <source>Add this drawing to &quot;My textures gallery&quot;?</source>
         <translation>Dieses Bild zu „Meine Bilder“ hinzufügen?</translation>
     </message>
     <message>
@@ -1676,12 +1676,12 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVDesignFrm</name>
     <message>
-        <location filename="../src/shell/kvdesignfrm.cpp" line="+59"/>
+        <location filename="../src/shell/kvdesignfrm.cpp" line="+60"/>
         <source>Kivo Shell Designer</source>
         <translation>Kivo-Hüllen gestalten</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+63"/>
         <source>Add Kivo&apos;s colour scheme to the shell gallery</source>
         <translation>Kivos Farben in die Hüllen-Galerie legen</translation>
     </message>
@@ -1717,12 +1717,12 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+286"/>
+        <location line="+262"/>
         <source>Add your own picture</source>
         <translation>Eigenes Bild dazunehmen</translation>
     </message>
     <message>
-        <location line="-283"/>
+        <location line="-259"/>
         <source>Start a new blank picture</source>
         <translation>Neues leeres Bild anfangen</translation>
     </message>
@@ -1822,12 +1822,12 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Schließen, ohne etwas zu ändern</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+86"/>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp)</source>
         <translation>Bilder (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
     <message>
-        <location line="+261"/>
+        <location line="+223"/>
         <source>The picture %1 cannot be read: %2</source>
         <translation>Das Bild %1 kann nicht gelesen werden: %2</translation>
     </message>
@@ -2361,7 +2361,12 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+40"/>
+        <source>Kivo jacket</source>
+        <translation>Kivo-Hülle aus Papier</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>The jacket could not be printed on %1.</source>
         <translation>Die Hülle konnte nicht auf %1 gedruckt werden.</translation>
     </message>
@@ -2758,7 +2763,8 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>2. Wähle ein Bild für die neue Matte.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-52"/>
+        <location line="+57"/>
         <source>Choose a picture</source>
         <translation>Bild wählen</translation>
     </message>
@@ -3356,7 +3362,7 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Texures</source>
+        <source>Textures</source>
         <translation>Bilder</translation>
     </message>
     <message>
@@ -3448,7 +3454,7 @@ Das kann man nicht rückgängig machen.</translation>
         <translation>Andere...</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+26"/>
         <source>Show grid</source>
         <translation>Gitter zeigen</translation>
     </message>
@@ -3667,7 +3673,12 @@ Das kann man nicht rückgängig machen.</translation>
         <translation>Klick, um eine Form zu ändern oder zu löschen</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
+        <source>Click a colour for the line. Right-click a colour to fill the shape.</source>
+        <translation>Klick auf eine Farbe für die Linie. Ein Rechtsklick auf eine Farbe füllt die Form.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Add a new shape</source>
         <translation>Neue Form dazunehmen</translation>
     </message>

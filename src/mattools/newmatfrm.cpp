@@ -1,9 +1,10 @@
 #include "newmatfrm.h"
 
+#include "picturefiledialog.h"
+
 #include "boundedpicture.h"
 #include "lanczos.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -94,10 +95,9 @@ constexpr int PreviewSize = 250;
 
 QString ChooseMatPictureFile(QWidget *parent)
 {
-    return QFileDialog::getOpenFileName(
+    return ChooseOwnPictureFile(
         parent,
-        QString(),
-        QString(),
+        TNewMatFrm::tr("Choose a picture"),
         TNewMatFrm::tr("All (*.png *.jpg *.jpeg *.bmp);;Portable Network Graphics (*.png);;"
                        "JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp)"));
 }

@@ -216,14 +216,23 @@ void TBzPattern::Draw(QPainter &painter, bool showHandles)
     }
     const TBzInfo *selected = Shape(Selected);
     if (showHandles && selected) {
+        // The blue box between a dark outline outside and a light one inside:
+        // one of the three stands out on any background and shape colour.
         painter.save();
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPen pen(QColor(0, 0, 255), 1);
-        pen.setCosmetic(true);
-        painter.setPen(pen);
+        painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(selected->VertexBox);
-        painter.drawRect(selected->ControlBox);
+        const auto ring = [&painter](const QRect &outline, const QColor &color) {
+            QPen pen(color, 1);
+            pen.setCosmetic(true);
+            painter.setPen(pen);
+            painter.drawRect(outline.adjusted(0, 0, -1, -1));
+        };
+        for (const QRectF &box : {selected->VertexBox, selected->ControlBox}) {
+            const QRect r = box.toAlignedRect();
+            ring(r.adjusted(-1, -1, 1, 1), QColor(0, 0, 0));
+            ring(r, QColor(0, 0, 255));
+            ring(r.adjusted(1, 1, -1, -1), QColor(255, 255, 255));
+        }
         painter.restore();
     }
 }

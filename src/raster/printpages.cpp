@@ -150,7 +150,7 @@ void AddPagePicture(QTextDocument &document, const QString &name, const QImage &
 }
 
 int PrintCommandPages(QPainter &painter, QPagedPaintDevice &device, QTextDocument &document,
-                      const QDate &date)
+                      const QDate &date, const QString &name)
 {
     const QPageLayout layout = device.pageLayout();
     const int res = device.logicalDpiX();
@@ -196,8 +196,12 @@ int PrintCommandPages(QPainter &painter, QPagedPaintDevice &device, QTextDocumen
         const double line = fm.height();
         const QString header
             = QCoreApplication::translate("KivoPrint", "Page %1 of %2").arg(i + 1).arg(pages);
-        painter.drawText(QRectF(body.left(), body.top() - 2 * line, body.width(), line),
-                         Qt::AlignLeft | Qt::AlignVCenter, header);
+        const QRectF top(body.left(), body.top() - 2 * line, body.width(), line);
+        painter.drawText(top, Qt::AlignLeft | Qt::AlignVCenter, header);
+        // On every page, so that a class's pages can be told apart however
+        // they are shuffled.
+        if (!name.isEmpty())
+            painter.drawText(top, Qt::AlignRight | Qt::AlignVCenter, name);
         painter.drawText(QRectF(body.left(), body.bottom() + line, body.width(), line),
                          Qt::AlignRight | Qt::AlignVCenter, dateText);
         painter.restore();

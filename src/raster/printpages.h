@@ -60,8 +60,9 @@ QImage CommandPagePicture(const QImage &matPicture);
 void AddPagePicture(QTextDocument &document, const QString &name, const QImage &picture);
 
 // Lays `document` out for `device` between the command page's margins and
-// prints it page by page, with "Page n of N" at the top of each page and
-// `date` at the bottom right. Starts on the device's current page and begins
-// a new one for each page after the first. Returns the number of pages.
+// prints it page by page, with "Page n of N" at the top left of each page,
+// `name` (whose program it is) at its top right and `date` at the bottom
+// right. Starts on the device's current page and begins a new one for each
+// page after the first. Returns the number of pages.
 int PrintCommandPages(QPainter &painter, QPagedPaintDevice &device, QTextDocument &document,
-                      const QDate &date);
+                      const QDate &date, const QString &name);

@@ -1,6 +1,7 @@
 #include "matrender.h"
 
 #include "boundedpicture.h"
+#include "camerafit.h"
 #include "gl/offscreenrenderer.h"
 #include "kvcolorscheme.h"
 #include "kvmat.h"
@@ -43,6 +44,20 @@ QImage RenderMat(TKVMat &mat, const TMatRenderRequest &request, QString *error, 
     const TVector4f held = mat.FitPerspCamera(viewer);
     TCameraNode *camera = scene.ApplyView(request.View, mat, viewer, QVector3D(held.X, held.Y, held.Z),
                                           QVector3D(mat.PerspBase.X, mat.PerspBase.Y, mat.PerspBase.Z));
+    // The stored view is fitted for pictures of about the simulator's shape;
+    // one of another shape, or objects placed out at the edges, could fall
+    // outside it. The camera then steps back until the whole board, its
+    // objects and the robot are in the picture.
+    if (request.View != TViewKind::RobotEye) {
+        TBoundingBox shown;
+        TSceneNode *base = scene.sceneBase();
+        for (int i = 0; i < base->childCount(); ++i) {
+            const TSceneNode *part = base->child(i);
+            if (part != scene.collisionDC() && part != scene.markerDC() && part != scene.pickbox())
+                shown.add(VisibleWorldBox(*part));
+        }
+        BackCameraToShowBox(*camera, shown, request.Size);
+    }
 
     TOffscreenRenderer renderer;
     if (!renderer.isValid()) {

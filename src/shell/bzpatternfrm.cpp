@@ -266,6 +266,13 @@ TbzPatternFrm::TbzPatternFrm(QWidget *parent)
     auto *right = new QVBoxLayout;
     ColorPalette = new TBzColorPalette(this);
     right->addWidget(ColorPalette);
+    // The right button is how a shape is filled: said here, where the
+    // colours are, not only in a hint that may be switched off.
+    PaletteHint = new QLabel(tr("Click a colour for the line. Right-click a colour to fill the shape."), this);
+    PaletteHint->setObjectName(QStringLiteral("PaletteHint"));
+    PaletteHint->setWordWrap(true);
+    PaletteHint->setMaximumWidth(ColorPalette->sizeHint().width());
+    right->addWidget(PaletteHint);
     auto *rightBar = new QHBoxLayout;
     NewBtn = toolButton(tr("Add a new shape"), QStyle::SP_FileDialogNewFolder, this);
     BgndBtn = new TKVColorButton(this);

@@ -103,6 +103,7 @@ public:
     QToolButton *DeleteBtn = nullptr;
     QListWidget *Listbox = nullptr;
     TBzColorPalette *ColorPalette = nullptr;
+    QLabel *PaletteHint = nullptr; // says how a colour is used for the line and the fill
     QToolButton *NewBtn = nullptr;
     TKVColorButton *BgndBtn = nullptr;
     QToolButton *ClearBtn = nullptr;

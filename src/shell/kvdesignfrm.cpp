@@ -9,14 +9,15 @@
 #include "kvfile.h"
 #include "kvgallery.h"
 #include "lanczos.h"
+#include "picturefiledialog.h"
 #include "robotmodel.h"
 #include "shellpalette.h"
 #include "shellpreview.h"
+#include "texturepanel.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -64,7 +65,7 @@ TKVDesignFrm::TKVDesignFrm(const TKVStartupFolders &folders, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     createToolBar();
-    layout->addWidget(TopToolBar);
+    layout->addWidget(m_toolBar);
     auto *centre = new QWidget(this);
     layout->addWidget(centre, 1);
     createPanels(centre);
@@ -73,13 +74,9 @@ TKVDesignFrm::TKVDesignFrm(const TKVStartupFolders &folders, QWidget *parent)
     createBottomBar(bottom);
 
     loadPreviewModel();
-    pic->setPicture(&m_drawing.Picture());
-
+    showDrawing();
     // What the window starts with: nothing laid on the robot, nothing to undo.
-    for (QAction *a : {WarpBtn, RemoveTexBtn, ApplyTextureBtn, ResetKivoBtn, SaveBtn})
-        a->setEnabled(false);
-    ApplyBtn->setEnabled(false);
-    UpdateToolStates();
+    applyControls();
     DrawToolSwatches();
 }
 
@@ -92,18 +89,33 @@ TShellPreviewScene &TKVDesignFrm::PreviewScene()
 
 QToolButton *TKVDesignFrm::ButtonOf(QAction *action) const
 {
-    return qobject_cast<QToolButton *>(TopToolBar->widgetForAction(action));
+    return qobject_cast<QToolButton *>(m_toolBar->widgetForAction(action));
+}
+
+void TKVDesignFrm::applyControls()
+{
+    const TShellDesignControls c = m_design.Controls();
+    SaveBtn->setEnabled(c.Save);
+    ResetKivoBtn->setEnabled(c.ResetKivo);
+    ApplyTextureBtn->setEnabled(c.ApplyTexture);
+    RemoveTexBtn->setEnabled(c.RemoveTexture);
+    WarpBtn->setEnabled(c.UseDrawing);
+    if (TexturePanel)
+        TexturePanel->SetDrawingHasContent(c.UseDrawing);
+    UndoBtn->setEnabled(c.Undo);
+    TileBtn->setEnabled(c.Tile);
+    ApplyBtn->setEnabled(c.Apply);
 }
 
 void TKVDesignFrm::createToolBar()
 {
-    TopToolBar = new QToolBar(this);
-    TopToolBar->setObjectName(QStringLiteral("TopToolBar"));
-    TopToolBar->setIconSize(QSize(48, 48));
-    TopToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setObjectName(QStringLiteral("TopToolBar"));
+    m_toolBar->setIconSize(QSize(48, 48));
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
     auto add = [this](const char *name, const QString &icon, const QString &hint) {
-        QAction *a = TopToolBar->addAction(DesignIcon(icon), hint);
+        QAction *a = m_toolBar->addAction(DesignIcon(icon), hint);
         a->setObjectName(QString::fromLatin1(name));
         a->setToolTip(hint);
         return a;
@@ -121,15 +133,15 @@ void TKVDesignFrm::createToolBar()
     Clear1 = add("Clear1", QStringLiteral("clear"), tr("Start a new blank picture"));
     auto *clearMenu = new QMenu(this);
     clearMenu->setObjectName(QStringLiteral("ClearMenu"));
-    ClearBtn = clearMenu->addAction(tr("White"));
-    ClearBtn->setObjectName(QStringLiteral("ClearBtn"));
+    m_clearWhite = clearMenu->addAction(tr("White"));
+    m_clearWhite->setObjectName(QStringLiteral("ClearBtn"));
     ClearPalette = new TKVColorPalette(clearMenu);
     ClearPalette->setObjectName(QStringLiteral("ClearPalette"));
     auto *paletteAction = new QWidgetAction(clearMenu);
     paletteAction->setDefaultWidget(ClearPalette);
     clearMenu->addAction(paletteAction);
     Clear1->setMenu(clearMenu);
-    connect(ClearBtn, &QAction::triggered, this, [this]() { Clear(Qt::white); });
+    connect(m_clearWhite, &QAction::triggered, this, [this]() { Clear(Qt::white); });
     connect(ClearPalette, &TKVColorPalette::colorPicked, this, [this, clearMenu](const QColor &c) {
         clearMenu->close();
         Clear(c);
@@ -243,10 +255,10 @@ void TKVDesignFrm::createPanels(QWidget *centre)
 
     auto *lineGroup = new QGroupBox(tr("Line width"), right);
     auto *lineColumn = new QVBoxLayout(lineGroup);
-    sdLinePic = new QLabel(lineGroup);
-    sdLinePic->setObjectName(QStringLiteral("sdLinePic"));
-    sdLinePic->setFixedSize(160, 28);
-    lineColumn->addWidget(sdLinePic);
+    m_lineSample = new QLabel(lineGroup);
+    m_lineSample->setObjectName(QStringLiteral("sdLinePic"));
+    m_lineSample->setFixedSize(160, 28);
+    lineColumn->addWidget(m_lineSample);
     SDPenSizeTB = new QSlider(Qt::Horizontal, lineGroup);
     SDPenSizeTB->setObjectName(QStringLiteral("SDPenSizeTB"));
     SDPenSizeTB->setRange(1, 20);
@@ -262,10 +274,10 @@ void TKVDesignFrm::createPanels(QWidget *centre)
     rightColumn->addWidget(sdCheck);
     sdSymGroup = new QGroupBox(tr("Symmetry"), right);
     auto *symColumn = new QVBoxLayout(sdSymGroup);
-    sdSymPic = new QLabel(sdSymGroup);
-    sdSymPic->setObjectName(QStringLiteral("sdSymPic"));
-    sdSymPic->setFixedSize(80, 80);
-    symColumn->addWidget(sdSymPic, 0, Qt::AlignHCenter);
+    m_symmetrySample = new QLabel(sdSymGroup);
+    m_symmetrySample->setObjectName(QStringLiteral("sdSymPic"));
+    m_symmetrySample->setFixedSize(80, 80);
+    symColumn->addWidget(m_symmetrySample, 0, Qt::AlignHCenter);
     SDStepTB = new QSlider(Qt::Horizontal, sdSymGroup);
     SDStepTB->setObjectName(QStringLiteral("SDStepTB"));
     SDStepTB->setRange(3, 8);
@@ -297,7 +309,8 @@ void TKVDesignFrm::createBottomBar(QWidget *bottom)
     row->addWidget(CancelBtn);
     row->addStretch(1);
     connect(ApplyBtn, &QToolButton::clicked, this, [this]() {
-        ApplyBtn->setEnabled(false);
+        m_design.Applied();
+        applyControls();
         done(mrOk);
     });
     connect(CancelBtn, &QToolButton::clicked, this, [this]() { done(mrCancel); });
@@ -325,74 +338,49 @@ int TKVDesignFrm::symmetry() const
     return SDStepTB->value();
 }
 
-void TKVDesignFrm::PushUndo()
-{
-    m_drawing.PushUndo();
-    UpdateToolStates();
-}
-
 void TKVDesignFrm::UndoBtnClick()
 {
-    if (!m_drawing.Undo())
+    if (!m_design.Undo())
         return;
-    pic->setPicture(&m_drawing.Picture());
-    UpdateToolStates();
+    showDrawing();
+    applyControls();
 }
 
-void TKVDesignFrm::UpdateToolStates()
+void TKVDesignFrm::showDrawing()
 {
-    UndoBtn->setEnabled(m_drawing.CanUndo());
-    TileBtn->setEnabled(UndoBtn->isEnabled());
-    const bool content = m_drawing.HasContent();
-    ApplyTextureBtn->setEnabled(content);
-    setPanelDrawingHasContent(content);
-}
-
-void TKVDesignFrm::drawingChanged()
-{
-    m_drawingUnsaved = true;
-    pic->setPicture(&m_drawing.Picture());
+    pic->setPicture(&m_design.Drawing().Picture());
 }
 
 void TKVDesignFrm::picMouseDown(const QPointF &point, Qt::MouseButton button)
 {
     if (button != Qt::LeftButton)
         return;
-    m_drawing.BeginStroke(point);
-    if (!TShellDrawing::InArea(point))
+    if (!m_design.Press(point, sdFillBtn->isChecked(), FillColor.rgba(), symmetry()))
         return;
-    PushUndo();
-    if (sdFillBtn->isChecked())
-        m_drawing.FillAt(point, FillColor.rgba(), symmetry());
-    ApplyTextureBtn->setEnabled(true);
-    setPanelDrawingHasContent(true);
-    drawingChanged();
+    showDrawing();
+    applyControls();
 }
 
 void TKVDesignFrm::picMouseMove(const QPointF &point, Qt::MouseButtons buttons)
 {
     if (!m_shownOnce || !(buttons & Qt::LeftButton) || !sdPenBtn->isChecked() || !TShellDrawing::InArea(point))
         return;
-    if (m_drawing.StrokeTo(point, PenColor, SDPenSizeTB->value(), sdCheck->isChecked() ? symmetry() : 0))
+    if (m_design.Drawing().StrokeTo(point, PenColor, SDPenSizeTB->value(), sdCheck->isChecked() ? symmetry() : 0))
         pic->refresh();
 }
 
 void TKVDesignFrm::Clear(const QColor &color)
 {
-    PushUndo();
-    m_drawing.Clear(color);
-    pic->setPicture(&m_drawing.Picture());
-    m_drawingUnsaved = false;
-    ApplyTextureBtn->setEnabled(false);
-    setPanelDrawingHasContent(false);
-    TileBtn->setEnabled(false);
+    m_design.Clear(color);
+    showDrawing();
+    applyControls();
 }
 
 void TKVDesignFrm::Tile(int n)
 {
-    m_drawing.Tile(n);
-    drawingChanged();
-    UpdateToolStates();
+    m_design.Tile(n);
+    showDrawing();
+    applyControls();
 }
 
 void TKVDesignFrm::AddPicBtnClick()
@@ -401,8 +389,7 @@ void TKVDesignFrm::AddPicBtnClick()
     if (ChoosePictureFile) {
         file = ChoosePictureFile();
     } else {
-        file = QFileDialog::getOpenFileName(this, tr("Add your own picture"), QString(),
-                                            tr("Pictures (*.png *.jpg *.jpeg *.bmp)"));
+        file = ChooseOwnPictureFile(this, tr("Add your own picture"), tr("Pictures (*.png *.jpg *.jpeg *.bmp)"));
     }
     if (file.isEmpty())
         return;
@@ -410,11 +397,9 @@ void TKVDesignFrm::AddPicBtnClick()
     if (square.isNull())
         return;
     // Laid over what is there; the child's own picture is not kept for undo.
-    m_drawing.DrawStretched(square);
-    drawingChanged();
-    ApplyTextureBtn->setEnabled(true);
-    setPanelDrawingHasContent(true);
-    TileBtn->setEnabled(true);
+    m_design.DrawOwnPicture(square);
+    showDrawing();
+    applyControls();
 }
 
 void TKVDesignFrm::PaletteClick(const QColor &color)
@@ -454,7 +439,7 @@ void TKVDesignFrm::DrawToolSwatches()
 
 void TKVDesignFrm::DrawLineSample()
 {
-    QPixmap pm(sdLinePic->size());
+    QPixmap pm(m_lineSample->size());
     pm.fill(Qt::white);
     QPainter p(&pm);
     const int w = SDPenSizeTB->value();
@@ -468,12 +453,12 @@ void TKVDesignFrm::DrawLineSample()
     p.setPen(QColor(63, 63, 63));
     p.drawRect(0, 0, pm.width() - 1, pm.height() - 1);
     p.end();
-    sdLinePic->setPixmap(pm);
+    m_lineSample->setPixmap(pm);
 }
 
 void TKVDesignFrm::DrawSymSample()
 {
-    QPixmap pm(sdSymPic->size());
+    QPixmap pm(m_symmetrySample->size());
     pm.fill(Qt::white);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -489,108 +474,72 @@ void TKVDesignFrm::DrawSymSample()
     p.setPen(QColor(63, 63, 63));
     p.drawRect(0, 0, pm.width() - 1, pm.height() - 1);
     p.end();
-    sdSymPic->setPixmap(pm);
+    m_symmetrySample->setPixmap(pm);
 }
 
 // ---- the robot
 
-void TKVDesignFrm::UpdateSaveBtn()
-{
-    SaveBtn->setEnabled(m_textureApplied || m_coloursChanged || m_shellUnsaved);
-}
-
 void TKVDesignFrm::LayPicture(const QImage &picture)
 {
-    if (picture.isNull())
+    if (!m_design.LayPicture(picture))
         return;
     PreviewScene().LayPicture(picture);
-    RemoveTexBtn->setEnabled(true);
-    ResetKivoBtn->setEnabled(true);
-    m_appliedTexture = picture.copy();
-    m_textureApplied = true;
-    m_shellUnsaved = true;
-    UpdateSaveBtn();
-    ApplyBtn->setEnabled(true);
+    applyControls();
 }
 
 void TKVDesignFrm::ApplyTextureBtnClick()
 {
-    LayPicture(m_drawing.Picture());
+    LayPicture(m_design.Drawing().Picture());
 }
 
 void TKVDesignFrm::RemoveTexBtnClick()
 {
-    PreviewScene().TakeOffPicture(BodyColor, StripeColor);
-    RemoveTexBtn->setEnabled(false);
-    m_textureApplied = false;
-    // A shell that was only the picture has nothing left to keep.
-    if (m_shellUnsaved && !m_coloursChanged)
-        m_shellUnsaved = false;
-    UpdateSaveBtn();
-    m_appliedTexture = QImage();
-    ApplyTextureBtn->setEnabled(true);
-    ApplyBtn->setEnabled(false);
+    PreviewScene().TakeOffPicture(m_design.BodyColor(), m_design.StripeColor());
+    m_design.RemoveTexture();
+    applyControls();
 }
 
 void TKVDesignFrm::KVColorBtnClick()
 {
-    TKVColor body = BodyColor;
-    TKVColor stripe = StripeColor;
-    TKVColor head = HeadColor;
+    TKVColor body = m_design.BodyColor();
+    TKVColor stripe = m_design.StripeColor();
+    TKVColor head = m_design.HeadColor();
     if (chooseColours(body, stripe, head))
         SetRobotColors(body, stripe, head);
 }
 
 void TKVDesignFrm::SetRobotColors(TKVColor body, TKVColor stripe, TKVColor head)
 {
+    // Only a part whose colour changed is painted again: a textured part
+    // keeps its picture.
     TShellPreviewScene &scene = PreviewScene();
-    if (body != BodyColor) {
-        BodyColor = body;
+    if (body != m_design.BodyColor())
         scene.SetPartColor(RobotBodyMaterial, body);
-    }
-    if (stripe != StripeColor) {
-        StripeColor = stripe;
+    if (stripe != m_design.StripeColor())
         scene.SetPartColor(RobotStripeMaterial, stripe);
-    }
-    if (head != HeadColor) {
-        HeadColor = head;
+    if (head != m_design.HeadColor())
         scene.SetPartColor(RobotHeadMaterial, head);
-    }
-    ApplyBtn->setEnabled(true);
-    ResetKivoBtn->setEnabled(true);
-    m_coloursChanged = BodyColor != ShellYellow || StripeColor != ShellBlack || HeadColor != ShellYellow;
-    UpdateSaveBtn();
+    m_design.SetColors(body, stripe, head);
+    applyControls();
 }
 
 void TKVDesignFrm::ShowButtonsClick(bool shown)
 {
     PreviewScene().SetShowButtons(shown);
-    ApplyBtn->setEnabled(true);
+    m_design.ButtonsShownChanged();
+    applyControls();
 }
 
 void TKVDesignFrm::ResetKivoBtnClick()
 {
-    UndoBtn->setEnabled(m_drawing.CanUndo());
-    TileBtn->setEnabled(m_drawing.HasContent());
-    RemoveTexBtnClick();
-    BodyColor = ShellYellow;
-    StripeColor = ShellBlack;
-    HeadColor = ShellYellow;
     TShellPreviewScene &scene = PreviewScene();
-    scene.SetPartColor(RobotBodyMaterial, BodyColor);
-    scene.SetPartColor(RobotStripeMaterial, StripeColor);
-    scene.SetPartColor(RobotHeadMaterial, HeadColor);
-    ApplyTextureBtn->setEnabled(m_drawing.HasContent());
-    setPanelDrawingHasContent(m_drawing.HasContent());
-    RemoveTexBtn->setEnabled(false);
+    scene.TakeOffPicture(m_design.BodyColor(), m_design.StripeColor());
+    m_design.Reset();
+    scene.SetPartColor(RobotBodyMaterial, m_design.BodyColor());
+    scene.SetPartColor(RobotStripeMaterial, m_design.StripeColor());
+    scene.SetPartColor(RobotHeadMaterial, m_design.HeadColor());
     scene.ResetCamera();
-    m_drawingUnsaved = false;
-    ApplyBtn->setEnabled(false);
-    ResetKivoBtn->setEnabled(false);
-    m_textureApplied = false;
-    m_coloursChanged = false;
-    m_shellUnsaved = false;
-    SaveBtn->setEnabled(false);
+    applyControls();
 }
 
 void TKVDesignFrm::SaveBtnClick()
@@ -603,14 +552,14 @@ void TKVDesignFrm::SaveBtnClick()
 std::unique_ptr<TKVColorScheme> TKVDesignFrm::MakeColorScheme() const
 {
     auto shell = std::make_unique<TKVColorScheme>();
-    shell->BodyColor = BodyColor;
-    shell->StripeColor = StripeColor;
-    shell->HeadColor = HeadColor;
+    shell->BodyColor = m_design.BodyColor();
+    shell->StripeColor = m_design.StripeColor();
+    shell->HeadColor = m_design.HeadColor();
     TShellPreviewScene &scene = GLViewer->previewScene();
     shell->BodyTextured = scene.BodyTextured();
     shell->StripesTextured = scene.StripesTextured();
-    if ((shell->BodyTextured || shell->StripesTextured) && !m_appliedTexture.isNull())
-        shell->SetTexture(m_appliedTexture);
+    if ((shell->BodyTextured || shell->StripesTextured) && !m_design.AppliedTexture().isNull())
+        shell->SetTexture(m_design.AppliedTexture());
     shell->ShowButtons = scene.ButtonsShown();
     return shell;
 }
@@ -648,8 +597,8 @@ bool TKVDesignFrm::SaveShellToGallery(const QString &path, QString *error)
             *error = QString::fromUtf8(e.what());
         return false;
     }
-    m_shellUnsaved = false;
-    SaveBtn->setEnabled(false);
+    m_design.ShellSaved();
+    applyControls();
     return true;
 }
 
@@ -672,11 +621,9 @@ void TKVDesignFrm::AddToDrawing(const QString &path)
     const QImage picture = readPanelPicture(path);
     if (picture.isNull())
         return;
-    PushUndo();
-    m_drawing.SetPicture(picture);
-    pic->setPicture(&m_drawing.Picture());
-    m_drawingUnsaved = false;
-    UpdateToolStates();
+    m_design.TakePicture(picture);
+    showDrawing();
+    applyControls();
 }
 
 void TKVDesignFrm::AddToKivo(const QString &path)

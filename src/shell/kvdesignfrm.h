@@ -2,7 +2,7 @@
 
 #include "kvcolorscheme.h"
 #include "kvdialog.h"
-#include "shellpaint.h"
+#include "shelldesign.h"
 #include "startupfolders.h"
 
 #include <QColor>
@@ -58,18 +58,16 @@ public:
     // The user's shell gallery: user folder + "gallery/usergallery.ksg".
     QString UserGalleryFile() const;
 
-    // The flags the buttons and the exit check follow.
-    bool TextureApplied() const { return m_textureApplied; }
-    bool ColoursChanged() const { return m_coloursChanged; }
-    bool ShellUnsaved() const { return m_shellUnsaved; }
-    bool DrawingUnsaved() const { return m_drawingUnsaved; }
+    // The designer's state: the flags the buttons and the exit check follow,
+    // the robot's colours and the picture laid on it.
+    const TShellDesign &Design() const { return m_design; }
+    bool TextureApplied() const { return m_design.TextureApplied(); }
+    bool ColoursChanged() const { return m_design.ColoursChanged(); }
+    bool ShellUnsaved() const { return m_design.ShellUnsaved(); }
+    bool DrawingUnsaved() const { return m_design.DrawingUnsaved(); }
 
-    TShellDrawing &Drawing() { return m_drawing; }
-    const QImage &AppliedTexture() const { return m_appliedTexture; }
+    TShellDrawing &Drawing() { return m_design.Drawing(); }
     TShellPreviewScene &PreviewScene();
-    TKVColor BodyColor = ShellYellow;
-    TKVColor StripeColor = ShellBlack;
-    TKVColor HeadColor = ShellYellow;
     QColor PenColor = Qt::black;
     QColor FillColor = Qt::white;
     // Kept for the jacket printing between uses.
@@ -88,7 +86,6 @@ public:
     std::function<void(const QString &topic)> ShowHelp;
 
     // ---- controls
-    QToolBar *TopToolBar = nullptr;
     QAction *SaveBtn = nullptr;
     QAction *ResetKivoBtn = nullptr;
     QAction *ApplyTextureBtn = nullptr;
@@ -98,7 +95,6 @@ public:
     QAction *WarpBtn = nullptr;
     QAction *AddPicBtn = nullptr;
     QAction *Clear1 = nullptr;
-    QAction *ClearBtn = nullptr;
     TKVColorPalette *ClearPalette = nullptr;
     QAction *UndoBtn = nullptr;
     QAction *TileBtn = nullptr;
@@ -112,11 +108,9 @@ public:
     TShellPalette *mbColorPalette = nullptr;
     QToolButton *sdPenBtn = nullptr;
     QToolButton *sdFillBtn = nullptr;
-    QLabel *sdLinePic = nullptr;
     QSlider *SDPenSizeTB = nullptr;
     QCheckBox *sdCheck = nullptr;
     QWidget *sdSymGroup = nullptr;
-    QLabel *sdSymPic = nullptr;
     QSlider *SDStepTB = nullptr;
     QToolButton *ApplyBtn = nullptr;
     QToolButton *CancelBtn = nullptr;
@@ -128,15 +122,16 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Sets every control from the design's state: the one place buttons are
+    // switched on and off.
+    void applyControls();
     void createToolBar();
     void createPanels(QWidget *centre);
     void createBottomBar(QWidget *bottom);
     void loadPreviewModel();
 
     // Drawing.
-    void PushUndo();
     void UndoBtnClick();
-    void UpdateToolStates();
     void picMouseDown(const QPointF &point, Qt::MouseButton button);
     void picMouseMove(const QPointF &point, Qt::MouseButtons buttons);
     void Clear(const QColor &color);
@@ -147,7 +142,7 @@ private:
     void DrawLineSample();
     void DrawSymSample();
     void DrawToolSwatches();
-    void drawingChanged();
+    void showDrawing();
     int symmetry() const;
 
     // The robot.
@@ -159,7 +154,6 @@ private:
     void ShowButtonsClick(bool shown);
     void ResetKivoBtnClick();
     void SaveBtnClick();
-    void UpdateSaveBtn();
 
     // Pictures of the gallery panel.
     // The picture file of a panel cell; null (the error shown) when it
@@ -178,22 +172,17 @@ private:
     // The load-picture dialog for `file`: the square the user cropped, or a
     // null picture when it was cancelled.
     QImage chooseSquare(const QString &file);
-    // What a drawing with or without content can be used for: laid on the
-    // robot, warped, added to the user's pictures.
-    void setPanelDrawingHasContent(bool hasContent);
-
     // The pattern generator, the warp and the jacket (kvdesignfrm_tools.cpp).
     void PatternBtnClick();
     void WarpBtnClick();
     void PrintBtnClick();
 
     TKVStartupFolders m_folders;
-    TShellDrawing m_drawing;
+    TShellDesign m_design;
     std::unique_ptr<TbzPatternFrm> m_patternFrm;
-    QImage m_appliedTexture;
-    bool m_textureApplied = false;
-    bool m_coloursChanged = false;
-    bool m_shellUnsaved = false;
-    bool m_drawingUnsaved = false;
+    QToolBar *m_toolBar = nullptr;
+    QAction *m_clearWhite = nullptr;
+    QLabel *m_lineSample = nullptr;
+    QLabel *m_symmetrySample = nullptr;
     bool m_shownOnce = false;
 };

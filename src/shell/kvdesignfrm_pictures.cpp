@@ -48,17 +48,10 @@ QImage TKVDesignFrm::chooseSquare(const QString &file)
     return dialog.Picture();
 }
 
-void TKVDesignFrm::setPanelDrawingHasContent(bool hasContent)
-{
-    WarpBtn->setEnabled(hasContent);
-    if (TexturePanel)
-        TexturePanel->SetDrawingHasContent(hasContent);
-}
-
 bool TKVDesignFrm::AddDrawingToMyPictures(QString *error)
 {
-    if (!TexturePanel || !TexturePanel->AddDrawingToMyPictures(m_drawing.Picture(), error))
+    if (!TexturePanel || !TexturePanel->AddDrawingToMyPictures(m_design.Drawing().Picture(), error))
         return false;
-    m_drawingUnsaved = false;
+    m_design.DrawingKept();
     return true;
 }

@@ -18,34 +18,31 @@ void TKVDesignFrm::PatternBtnClick()
     const int result = m_patternFrm->exec();
     if (result != mrOk && result != mrYes)
         return;
-    PushUndo();
-    QImage drawing = m_drawing.Picture();
+    QImage drawing = m_design.Drawing().Picture();
     m_patternFrm->StampPattern(drawing, result == mrYes);
-    m_drawing.SetPicture(drawing);
-    drawingChanged();
-    ApplyTextureBtn->setEnabled(true);
-    setPanelDrawingHasContent(true);
+    m_design.SetPatterned(drawing);
+    showDrawing();
+    applyControls();
 }
 
 void TKVDesignFrm::WarpBtnClick()
 {
-    TWarpFrm warp(this, m_drawing.Picture());
+    TWarpFrm warp(this, m_design.Drawing().Picture());
     if (warp.exec() != mrOk)
         return;
-    PushUndo();
-    QImage drawing = m_drawing.Picture();
+    QImage drawing = m_design.Drawing().Picture();
     {
         QPainter painter(&drawing);
         painter.drawImage(0, 0, warp.Result());
     }
-    m_drawing.SetPicture(drawing);
-    drawingChanged();
-    ApplyTextureBtn->setEnabled(true);
+    m_design.SetWarped(drawing);
+    showDrawing();
+    applyControls();
 }
 
 void TKVDesignFrm::PrintBtnClick()
 {
-    TKVJacketFrm jacket(this, m_drawing.Picture());
+    TKVJacketFrm jacket(this, m_design.Drawing().Picture());
     jacket.SetRepeat(JacketRepeat);
     jacket.SetYOffset(JacketOffset);
     if (ChooseJacketPrinter)

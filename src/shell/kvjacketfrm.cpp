@@ -133,6 +133,8 @@ void TKVJacketFrm::btnPrintClick()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Portrait);
+    // The job's name in the printer's queue.
+    printer.setDocName(tr("Kivo jacket"));
     bool chosen = false;
     if (m_chooser) {
         chosen = m_chooser(printer);

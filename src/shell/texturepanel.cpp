@@ -137,7 +137,7 @@ TTexturePanel::TTexturePanel(const TTexturePanelOptions &options, QWidget *paren
     UserGrid = new TThumbGrid(4, Qt::black, 2, Tabs);
     for (TThumbGrid *g : {grid, UserGrid})
         g->setToolTip(tr("Double click to add the picture to the drawing area"));
-    Tabs->addTab(grid, tr("Texures"));
+    Tabs->addTab(grid, tr("Textures"));
     Tabs->addTab(UserGrid, tr("My Textures"));
     layout->addWidget(Tabs, 1);
 

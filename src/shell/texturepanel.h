@@ -27,7 +27,7 @@ struct TTexturePanelOptions
 };
 
 // The shell designer's picture panel: a toolbar and two tabs of thumbnails,
-// the shipped pictures ("Texures") and the user's own ("My Textures", kept
+// the shipped pictures ("Textures") and the user's own ("My Textures", kept
 // as PNG files listed in "mytextures.utx"). The designer hears what the user
 // asks for through the signals and adds its drawing with
 // AddDrawingToMyPictures.

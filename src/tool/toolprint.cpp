@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
@@ -158,7 +159,9 @@ int runPrintCommand(const QStringList &args, QTextStream &out, QTextStream &err)
         pdf = std::make_unique<QPdfWriter>(&file);
         pdf->setResolution(PdfResolution);
         pdf->setCreator(QStringLiteral("kivo-tool"));
-        pdf->setTitle(a.name);
+        // The job is the one child's when there is one name for it.
+        pdf->setTitle(!a.name.isEmpty() || a.files.size() > 1 ? a.name
+                                                              : QFileInfo(a.files.first()).completeBaseName());
         pdf->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                        QMarginsF(PdfEdgeMm, PdfEdgeMm, PdfEdgeMm, PdfEdgeMm),
                                        QPageLayout::Millimeter));
@@ -178,6 +181,9 @@ int runPrintCommand(const QStringList &args, QTextStream &out, QTextStream &err)
             continue;
         }
 
+        // Whose pages they are: the name given, else the file's own name, so
+        // that a class's programs printed at once can be told apart.
+        const QString name = a.name.isEmpty() ? QFileInfo(path).completeBaseName() : a.name;
         const int fileCode = runOnFile(path, err, [&] {
             if (png) {
                 const QImage picture = printPicture(*mat, folders, robot);
@@ -218,7 +224,7 @@ int runPrintCommand(const QStringList &args, QTextStream &out, QTextStream &err)
                     AddPagePicture(*document, PagePictureName, matPicture);
                 }
                 document->setHtml(CommandPageHtml(
-                    pageTemplate, MatPrintHTML(*mat, PagePictureName, matPicture.isNull()), a.name));
+                    pageTemplate, MatPrintHTML(*mat, PagePictureName, matPicture.isNull()), name));
                 break;
             }
             }
@@ -227,9 +233,9 @@ int runPrintCommand(const QStringList &args, QTextStream &out, QTextStream &err)
             else if (!painter.begin(pdf.get()))
                 throw EWriteError(a.output, Text::tr("the PDF could not be begun"));
             if (document)
-                pagesPrinted += PrintCommandPages(painter, *pdf, *document, QDate::currentDate());
+                pagesPrinted += PrintCommandPages(painter, *pdf, *document, QDate::currentDate(), name);
             else {
-                PrintPicturePage(painter, pdf->pageLayout(), pdf->resolution(), picture, a.name);
+                PrintPicturePage(painter, pdf->pageLayout(), pdf->resolution(), picture, name);
                 ++pagesPrinted;
             }
         });

@@ -191,14 +191,15 @@ void TObjectLibraryPanel::fillList(int categoryIndex)
     const int height = LibraryItemHeight(category);
     try {
         for (TKVLibObject *entry : LibraryEntries(m_source(), category)) {
-            auto *item = new QListWidgetItem(entry->Caption, m_list);
+            // Every entry has its name beside its picture, so a child can read
+            // a wall from a fence as well as a bank from a shop; the same name
+            // is its tooltip and what a screen reader says.
+            const QString name = LibraryEntryName(*entry);
+            auto *item = new QListWidgetItem(name, m_list);
             if (!entry->Icon.isNull())
                 item->setIcon(QIcon(QPixmap::fromImage(entry->Icon)));
             item->setData(Qt::UserRole, entry->LibID);
             item->setSizeHint(QSize(0, height));
-            // Every entry says what it is when the pointer rests on it, and
-            // to a screen reader, also where only its picture shows.
-            const QString name = LibraryEntryName(*entry);
             item->setToolTip(name);
             item->setData(Qt::AccessibleTextRole, name);
         }

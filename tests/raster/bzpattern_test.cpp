@@ -184,9 +184,29 @@ TEST(BzPattern, TheCanvasShowsBackgroundShapesHandlesAndFrame)
         QPainter p(&canvas);
         pattern.PaintCanvas(p, canvas.size(), QColor(250, 250, 200));
     }
-    // The vertex handle's box is outlined in blue round (427.5, 225).
-    // (antialiased: the line at y = 221 shares two rows with the background)
-    const QColor handle = canvas.pixelColor(427, 221);
-    EXPECT_GT(handle.blue(), handle.red() + 60);
+    // The vertex handle round (427.5, 225) is a small blue box.
+    EXPECT_EQ(canvas.pixelColor(427, 221), QColor(0, 0, 255));
     EXPECT_EQ(canvas.pixelColor(449, 225), QColor(63, 63, 63));
+}
+
+TEST(BzPattern, TheHandlesShowOnAnyBackground)
+{
+    TBzPattern pattern = canvasPattern();
+    pattern.AddShape(6);
+    for (const QColor background : {QColor(Qt::white), QColor(Qt::black), QColor(0, 0, 255), QColor(128, 128, 128),
+                                    QColor(250, 250, 200)}) {
+        SCOPED_TRACE(background.name().toStdString());
+        QImage canvas(450, 450, QImage::Format_ARGB32);
+        {
+            QPainter p(&canvas);
+            pattern.PaintCanvas(p, canvas.size(), background);
+        }
+        // Round the vertex handle at (427.5, 225): a closed outline far
+        // lighter or darker than the background, whatever it is.
+        int standOut = 0;
+        for (int y = 218; y <= 232; ++y)
+            for (int x = 420; x <= 435; ++x)
+                standOut += std::abs(canvas.pixelColor(x, y).lightness() - background.lightness()) > 100;
+        EXPECT_GE(standOut, 28) << "the handle is lost in the background";
+    }
 }

@@ -12,6 +12,8 @@
 
 #include "common/uievents.h"
 
+#include <QLabel>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -87,7 +89,12 @@ TEST(bzPatternFrm, DraggingTheHandlesShapesEveryRepeatAndTheListFollowsTheSelect
     EXPECT_EQ(shape->Points[1], QPointF(445, 120));
     EXPECT_EQ(frm.pic->DraggedHandle(), -1);
 
-    // A right click on the palette fills the shape; the canvas shows it.
+    // A right click on the palette fills the shape, as the dialog says under
+    // the colours; the canvas shows it.
+    ASSERT_TRUE(frm.PaletteHint->isVisible());
+    EXPECT_TRUE(frm.PaletteHint->text().contains(QStringLiteral("Right-click a colour to fill the shape")));
+    EXPECT_GE(frm.PaletteHint->geometry().top(), frm.ColorPalette->geometry().bottom());
+    EXPECT_LE(frm.PaletteHint->geometry().right(), frm.width());
     const int swatch = 10 + 3; // a light colour of the second row
     const QColor fill = TBzColorPalette::Colors()[swatch];
     ui::click(frm.ColorPalette, frm.ColorPalette->SwatchRect(swatch).center(), Qt::RightButton);

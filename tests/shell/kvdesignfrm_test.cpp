@@ -389,7 +389,7 @@ TEST_F(DesignFrm, ABodyColourAfterThePictureLeavesThePictureOnTheStripesOnly)
         ui::click(dialog->OKBtn);
     });
     clickTool(frm->KVColorBtn);
-    EXPECT_EQ(kvToQColor(frm->BodyColor), chosen);
+    EXPECT_EQ(kvToQColor(frm->Design().BodyColor()), chosen);
     EXPECT_TRUE(frm->ColoursChanged());
     std::unique_ptr<TKVColorScheme> shell = frm->MakeColorScheme();
     EXPECT_FALSE(shell->BodyTextured);

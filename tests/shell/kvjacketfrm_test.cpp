@@ -6,6 +6,7 @@
 #include <QSlider>
 #include <QStandardPaths>
 #include <QStyleOptionSlider>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "common/pdfpages.h"
@@ -127,6 +128,8 @@ TEST(KVJacketFrm, PrintsOneJacketACopyAt200mmAndNothingWhenCancelled)
     ASSERT_TRUE(QFile::exists(pdf));
     const QList<QImage> pages = pdf::pages(pdf, 127);
     ASSERT_EQ(pages.size(), 2);
+    // The job is named in the printer's queue, and so the PDF's title.
+    EXPECT_TRUE(pdf::runPoppler(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Title: +Kivo jacket\\n"))));
     for (const QImage &page : pages) {
         // 6 mm margins: the jacket's left edge at 6 mm, 200 mm wide, centred
         // in the 285 mm printable height.

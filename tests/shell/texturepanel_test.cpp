@@ -122,7 +122,7 @@ TEST_F(TexturePanelTest, ShippedPicturesAreShownAndSentToTheDrawingOrTheRobot)
 {
     auto panel = makePanel();
     ASSERT_TRUE(ui::showAndWait(panel.get()));
-    EXPECT_EQ(panel->Tabs->tabText(0), QStringLiteral("Texures"));
+    EXPECT_EQ(panel->Tabs->tabText(0), QStringLiteral("Textures"));
     EXPECT_EQ(panel->Tabs->tabText(1), QStringLiteral("My Textures"));
     TThumbGrid *g = panel->grid;
     EXPECT_EQ(g->columnCount(), 4);

@@ -40,6 +40,7 @@ TEST(ExitFrm, OnlyTheDrawingUnsaved)
     EXPECT_TRUE(dialog.DrawingPanel->isVisible());
     EXPECT_FALSE(dialog.ChkSaveFile->isChecked());
     EXPECT_TRUE(dialog.ChkDrawing->isChecked());
+    EXPECT_EQ(dialog.ChkDrawing->text(), QStringLiteral("Add this drawing to \"My textures gallery\"?"));
     EXPECT_TRUE(dialog.SaveCloseBtn->isEnabled());
     EXPECT_LE(dialog.DrawingPanel->y(), dialog.InfoPanel->height() + 4)
         << "hidden rows free their room";

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,6 +67,9 @@ struct TPrintLog
     int bands = 0;           // bands printed
     bool cancelAtFirstBand = false;
     QPageLayout layout;      // the page as printed
+    QPageSize setupPaper;    // the paper the printer setup chooses, when valid
+    QList<QPageSize> paperAtSetup; // the printer's paper as each setup opened
+    bool dialogResetsPaper = false; // the print dialog sets A4, as a system's does
 };
 
 std::unique_ptr<TKivoFrm> openWindow(const QTemporaryDir &dir, const QString &exe, TTestQuestions &questions,
@@ -74,13 +78,18 @@ std::unique_ptr<TKivoFrm> openWindow(const QTemporaryDir &dir, const QString &ex
     TKivoStartOptions options = testStartOptions(dir, questions, exe);
     options.Printing.ChoosePrinter = [&log](QPrinter &printer, QWidget *) {
         ++log.chosen;
+        if (log.dialogResetsPaper)
+            printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(log.pdf);
         log.layout = printer.pageLayout();
         return true;
     };
-    options.Printing.SetUpPrinter = [&log](QPrinter &, QWidget *) {
+    options.Printing.SetUpPrinter = [&log](QPrinter &printer, QWidget *) {
         ++log.setUp;
+        log.paperAtSetup << printer.pageLayout().pageSize();
+        if (log.setupPaper.isValid())
+            printer.setPageSize(log.setupPaper);
         return true;
     };
     options.Printing.BandPrinted = [&log]() {
@@ -412,6 +421,14 @@ TEST(KivoFrmPrint, ChildsProgramWithItsMatFromTheToolbar)
         EXPECT_TRUE(text.contains(QLatin1String(n))) << n;
     EXPECT_TRUE(text.contains(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)));
     EXPECT_LT(text.indexOf(QStringLiteral("Page 1 of 1")), text.indexOf(mat->Name));
+    // Whose program it is, on the header's line at the right.
+    const QString name = prints->UserName();
+    ASSERT_FALSE(name.isEmpty());
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const auto header = std::find_if(lines.begin(), lines.end(),
+                                     [](const QString &l) { return l.contains(QStringLiteral("Page 1 of 1")); });
+    ASSERT_NE(header, lines.end());
+    EXPECT_GT(header->indexOf(name), header->indexOf(QStringLiteral("Page 1 of 1"))) << header->toStdString();
 
     // The mat is on the page, in colour: its 300 pixels on paper are about
     // 80 millimetres, far more than the command pictures take.
@@ -438,4 +455,63 @@ TEST(KivoFrmPrint, ChildsProgramWithItsMatFromTheToolbar)
     // "Printer setup" opens the page and printer setup.
     chooseFromMenu(frm.get(), {QStringLiteral("File"), QStringLiteral("Printer setup")});
     ASSERT_TRUE(QTest::qWaitFor([&]() { return log.setUp == 1; }, 5000));
+}
+
+TEST(KivoFrmPrint, ThePaperOfPrinterSetupIsKeptForTheRunAndPreviewsOpenUpright)
+{
+    QTemporaryDir dir;
+    TTestQuestions questions;
+    TPrintLog log;
+    log.pdf = dir.filePath(QStringLiteral("executive.pdf"));
+    log.setupPaper = QPageSize(QPageSize::Executive);
+    log.dialogResetsPaper = true;
+    auto frm = openWindow(dir, makeProgramFolder(dir, -1), questions, log);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
+
+    for (int i = 1; i <= 2; ++i) {
+        chooseFromMenu(frm.get(), {QStringLiteral("File"), QStringLiteral("Printer setup")});
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return log.setUp == i; }, 5000));
+    }
+    ASSERT_EQ(log.paperAtSetup.size(), 2);
+    EXPECT_EQ(log.paperAtSetup[1].id(), QPageSize::Executive) << "the setup opens with the paper chosen before";
+
+    // Printed in landscape, through a print dialog that chose A4 again.
+    printMenu(frm.get(), QStringLiteral("Mat"), [&]() {
+        whenShown<TMatPPFrm>([&](TMatPPFrm *preview) {
+            EXPECT_TRUE(preview->PortraitBtn->isChecked());
+            clickToolAction(preview->ToolBar, preview->LandscapeBtn);
+            clickToolAction(preview->ToolBar, preview->PrintBtn);
+        });
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !QApplication::activeModalWidget() && QFileInfo(log.pdf).size() > 0; },
+                                20000));
+    // Executive is 7.5 x 10 inches: 540 x 720 points, turned.
+    const QString info = pdf::runPoppler(QStringLiteral("pdfinfo"), {log.pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size: +720 x 540 pts")))) << info.toStdString();
+
+    // The next previews open upright again, on the same paper.
+    int previews = 0;
+    printMenu(frm.get(), QStringLiteral("Kivo"), [&]() {
+        whenShown<TBitmapPPFrm>([&](TBitmapPPFrm *preview) {
+            ++previews;
+            EXPECT_TRUE(preview->PortraitBtn->isChecked());
+            EXPECT_FALSE(preview->LandscapeBtn->isChecked());
+            clickToolAction(preview->ToolBar, preview->CloseBtn);
+        });
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return previews == 1 && !QApplication::activeModalWidget(); }, 10000));
+    log.pdf = dir.filePath(QStringLiteral("commands.pdf"));
+    printMenu(frm.get(), QStringLiteral("Command list + mat"), [&]() {
+        whenShown<TCommandPPFrm>([&](TCommandPPFrm *preview) {
+            ++previews;
+            EXPECT_TRUE(preview->PortraitBtn->isChecked());
+            clickToolAction(preview->ToolBar, preview->PrintBtn);
+        });
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !QApplication::activeModalWidget() && QFileInfo(log.pdf).size() > 0; },
+                                20000));
+    EXPECT_EQ(previews, 2);
+    const QString commands = pdf::runPoppler(QStringLiteral("pdfinfo"), {log.pdf});
+    EXPECT_TRUE(commands.contains(QRegularExpression(QStringLiteral("Page size: +540 x 720 pts"))))
+        << commands.toStdString();
 }

@@ -13,6 +13,7 @@
 #include "kvmat.h"
 #include "usermats.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QDir>
 #include <QDockWidget>
@@ -292,6 +293,7 @@ TEST_F(KivoFrmTest, ClosedPanelsComeBack)
     auto *activity = frm->findChild<QDockWidget *>(QStringLiteral("ActivityDock"));
     auto *index = frm->findChild<QDockWidget *>(QStringLiteral("IndexDock"));
     ASSERT_TRUE(activity->isVisible());
+    EXPECT_EQ(act("actShowInstructions")->text(), QStringLiteral("Show instructions for the activity"));
     EXPECT_FALSE(act("actShowInstructions")->isVisible());
     activity->close();
     EXPECT_TRUE(act("actShowInstructions")->isVisible());
@@ -684,6 +686,28 @@ TEST_F(KivoFrmTest, RobotsEyeViewAndBack)
     EXPECT_EQ(frm->view()->backgroundColor(), TCameraController::BlueBackground);
     EXPECT_TRUE(act("actZoomIn")->isEnabled());
     EXPECT_FALSE(frm->scene().skyDome()->visible());
+}
+
+TEST_F(KivoFrmTest, TheBackgroundColourIsAChoiceOfOneOfThree)
+{
+    const QList<QAction *> choices = {act("actBackBlack"), act("actBackBlue"), act("actBackOther")};
+    // An exclusive group: the menu draws its items as radio buttons.
+    for (QAction *a : choices) {
+        ASSERT_TRUE(a->actionGroup()) << a->objectName().toStdString();
+        EXPECT_TRUE(a->actionGroup()->isExclusive());
+        EXPECT_EQ(a->actionGroup(), choices.first()->actionGroup());
+    }
+    const auto checked = [&]() {
+        QStringList on;
+        for (QAction *a : choices)
+            if (a->isChecked())
+                on << a->objectName();
+        return on;
+    };
+    for (const char *item : {"Blue", "Black"}) {
+        chooseFromMenu({QStringLiteral("Options"), QStringLiteral("Background colour"), QLatin1String(item)});
+        EXPECT_EQ(checked(), QStringList{QStringLiteral("actBack") + QLatin1String(item)});
+    }
 }
 
 TEST_F(KivoFrmTest, AWallStopsTheRobotAndTakesTheLastCommand)

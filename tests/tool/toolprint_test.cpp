@@ -117,6 +117,7 @@ TEST_F(PrintFixture, AClassOfFilesInOnePdf)
     const QString second = pdf::text(out("class.pdf"), false, 2);
     for (const QString &page : {first, second}) {
         EXPECT_TRUE(page.contains(QStringLiteral("Page 1 of 1"))) << page.toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral("Class 2"))) << "the name given goes on every page";
         EXPECT_TRUE(page.contains(QStringLiteral("Halves")));
         EXPECT_TRUE(page.contains(QStringLiteral("Go to the top right corner.")));
     }
@@ -137,6 +138,24 @@ TEST_F(PrintFixture, AClassOfFilesInOnePdf)
         }
     EXPECT_GT(green, 500);
     EXPECT_GT(magenta, 500);
+}
+
+TEST_F(PrintFixture, WithoutANameEachFilesPagesCarryItsOwnName)
+{
+    for (const char *kind : {"commands", "mat"}) {
+        SCOPED_TRACE(kind);
+        const TToolRun run = print({matSet, program, QStringLiteral("--mat"), QStringLiteral("5"),
+                                     QStringLiteral("--page"), QLatin1String(kind), QStringLiteral("--content"),
+                                     content(), QStringLiteral("-o"), out("names.pdf")});
+        ASSERT_EQ(run.code, 0) << run.err.toStdString();
+        ASSERT_EQ(pdf::pageCount(out("names.pdf")), 2);
+        const QString first = pdf::text(out("names.pdf"), false, 1);
+        const QString second = pdf::text(out("names.pdf"), false, 2);
+        EXPECT_TRUE(first.contains(QStringLiteral("set"))) << first.toStdString();
+        EXPECT_FALSE(first.contains(QStringLiteral("ann")));
+        EXPECT_TRUE(second.contains(QStringLiteral("ann"))) << second.toStdString();
+        EXPECT_FALSE(second.contains(QStringLiteral("set")));
+    }
 }
 
 TEST_F(PrintFixture, MatPagesFillTheirPrintableArea)

@@ -216,3 +216,35 @@ TEST_F(RenderFixture, MatsOfTheSharedAndTheUsersFoldersAreFoundAsTheSimulatorFin
     EXPECT_FALSE(QFileInfo::exists(shared + QStringLiteral("/audio")));
     EXPECT_FALSE(QFileInfo::exists(home + QStringLiteral("/Documents/MyKivo/gallery")));
 }
+
+// The shipped busy street, whose buildings stand on the board's edges, drawn
+// at sizes of other shapes than the simulator's view: the whole board with
+// every building is in the picture, on black all round, and not lost small.
+TEST(RenderSizes, AnySizeShowsTheWholeMatWithItsObjects)
+{
+    if (!QFile::exists(toolProgram()) || qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "needs the kivo-tool program and an X display";
+    QTemporaryDir dir;
+    const QString content = QStringLiteral(KIVO_SOURCE_DIR "/content");
+    for (const QSize size : {QSize(400, 300), QSize(1000, 300), QSize(300, 400), QSize(1152, 811)}) {
+        const QString name = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        SCOPED_TRACE(name.toStdString());
+        const QString out = dir.filePath(name + QStringLiteral(".png"));
+        const TToolProcessRun run = runToolProcess(
+            {QStringLiteral("render"), content + QStringLiteral("/mats/default.kvm"), QStringLiteral("--mat"),
+             QStringLiteral("12"), QStringLiteral("--size"), name, QStringLiteral("--content"), content,
+             QStringLiteral("-o"), out});
+        ASSERT_EQ(run.code, 0) << run.err.toStdString();
+        const QImage img = QImage(out).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(img.size(), size);
+        QRect drawn;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) != qRgb(0, 0, 0))
+                    drawn |= QRect(x, y, 1, 1);
+        EXPECT_TRUE(img.rect().adjusted(2, 2, -2, -2).contains(drawn)) << "cut at the edge: " << drawn.x() << ","
+                                                                        << drawn.y() << " " << drawn.width() << "x"
+                                                                        << drawn.height();
+        EXPECT_TRUE(drawn.width() > size.width() / 2 || drawn.height() > size.height() / 2) << "lost small";
+    }
+}

@@ -87,7 +87,7 @@ TEST_F(LibraryPanelTest, FilledWhenFirstShownOrAskedForAndOnlyOnce)
     ASSERT_EQ(tabs.currentWidget(), panel);
     EXPECT_TRUE(panel->filled());
     EXPECT_EQ(built, 1);
-    EXPECT_EQ(texts(), QStringList({QStringLiteral("Red wall"), QString()}));
+    EXPECT_EQ(texts(), QStringList({QStringLiteral("Red wall"), QStringLiteral("Fence")}));
     // An open hand over the list that closes on the entry it holds.
     QWidget *viewport = panel->list()->viewport();
     const QPoint item = viewport->mapTo(&tabs, panel->list()->visualItemRect(panel->list()->item(0)).center());
@@ -159,10 +159,16 @@ TEST_F(LibraryPanelTest, ItemsShowThePictureAtTheLeftAndTheNameBesideIt)
             ink = at(x, y).lightness() < 100;
     EXPECT_TRUE(ink);
 
-    // A picture without a name is centred.
+    // An entry of the library without a caption of its own (a fence) has its
+    // name beside its picture too.
     const QRect second = list->visualItemRect(list->item(1));
-    EXPECT_EQ(at(second.center().x(), second.center().y()), QColor(Qt::blue));
-    EXPECT_EQ(at(second.left() + 6, second.center().y()), QColor(Qt::white));
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("Fence"));
+    EXPECT_EQ(at(second.left() + 6, second.center().y()), QColor(Qt::blue));
+    ink = false;
+    for (int x = second.left() + 80; x < second.right() && !ink; ++x)
+        for (int y = second.top(); y < second.bottom() && !ink; ++y)
+            ink = at(x, y).lightness() < 100;
+    EXPECT_TRUE(ink);
 }
 
 TEST_F(LibraryPanelTest, EveryItemSaysWhatItIsWhenThePointerRestsOnIt)

@@ -56,8 +56,13 @@ TViewCommands::TViewCommands(QWidget *window,
     backBlackAction = MakeKivoAction(this, m_icons, "actBackBlack", tr("Black"));
     backBlueAction = MakeKivoAction(this, m_icons, "actBackBlue", tr("Blue"));
     backOtherAction = MakeKivoAction(this, m_icons, "actBackOther", tr("Other.."));
-    for (QAction *a : {backBlackAction, backBlueAction, backOtherAction})
+    // One of three: drawn as radio items, and choosing one clears the others.
+    auto *backgrounds = new QActionGroup(this);
+    backgrounds->setExclusive(true);
+    for (QAction *a : {backBlackAction, backBlueAction, backOtherAction}) {
         a->setCheckable(true);
+        backgrounds->addAction(a);
+    }
     // Black and blue are kept as the user's colour too, so the menu ticks them
     // and the next start shows them.
     guard.onTriggered(backBlackAction, [this](bool) {

@@ -95,7 +95,7 @@ TExitFrm::TExitFrm(QWidget *parent, const TKVStartupFolders &folders)
     ShellPanel = makeRow(ShellPicture, ChkShell, ShellSpeakerBtn,
                          tr("Add this shell to the \"Shell Gallery\""));
     DrawingPanel = makeRow(DrawingPicture, ChkDrawing, DrawingSpeakerBtn,
-                           tr("Add this drawing to \"My texures gallery\"?"));
+                           tr("Add this drawing to \"My textures gallery\"?"));
     ChkSaveFile->setChecked(true);
     // Hidden rows give their room to the rows below them; the window keeps its size.
     layout->addStretch(1);

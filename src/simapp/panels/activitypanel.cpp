@@ -39,7 +39,7 @@ TActivityPanel::TActivityPanel(TKivoSession &session,
     stopAction
         = MakeKivoAction(this, m_icons, "actStopSound", tr("Stop"), QString(), QStringLiteral("stop"));
     showAction
-        = MakeKivoAction(this, m_icons, "actShowInstructions", tr("Show  intructions for the activity"),
+        = MakeKivoAction(this, m_icons, "actShowInstructions", tr("Show instructions for the activity"),
                          QString(), QStringLiteral("instructions"));
     showAction->setVisible(false);
     guard.onTriggered(nextAction, [this](bool) { ChooseActivity(TActivityStep::Next); });

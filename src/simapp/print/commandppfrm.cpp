@@ -39,7 +39,8 @@ TCommandPPFrm::TCommandPPFrm(QWidget *parent, std::unique_ptr<QTextDocument> doc
     connect(Preview, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter *printer) {
         QPainter painter(printer);
         if (painter.isActive())
-            PrintCommandPages(painter, *printer, *m_document, m_date);
+            PrintCommandPages(painter, *printer, *m_document, m_date,
+                              m_document->metaInformation(QTextDocument::DocumentTitle));
     });
     connect(CloseBtn, &QAction::triggered, this, [this]() { done(mrCancel); });
     connect(PrintBtn, &QAction::triggered, this, &TCommandPPFrm::PrintBtnClick);

@@ -94,6 +94,9 @@ TPrintSetup TPrintCommands::setup()
 {
     TPrintSetup s;
     s.Printer = &printer();
+    s.Paper = m_paper;
+    if (m_paper.isValid())
+        s.Printer->setPageSize(m_paper);
     s.Questions = &m_guard.questions();
     s.ChoosePrinter = m_options.ChoosePrinter;
     s.BandPrinted = m_options.BandPrinted;
@@ -196,12 +199,19 @@ void TPrintCommands::PrintCommandPage(bool withPicture)
 
 void TPrintCommands::PrinterSetupClick()
 {
+    // The dialog opens with the paper chosen before in this run.
+    QPrinter &p = printer();
+    if (m_paper.isValid())
+        p.setPageSize(m_paper);
+    bool chosen = false;
     if (m_options.SetUpPrinter) {
-        m_options.SetUpPrinter(printer(), m_window);
-        return;
+        chosen = m_options.SetUpPrinter(p, m_window);
+    } else {
+        QPageSetupDialog dialog(&p, m_window);
+        chosen = dialog.exec() == QDialog::Accepted;
     }
-    QPageSetupDialog dialog(&printer(), m_window);
-    dialog.exec();
+    if (chosen)
+        m_paper = p.pageLayout().pageSize();
 }
 
 void TPrintCommands::refreshMenu()

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QPageSize>
 #include <functional>
 #include <memory>
 
@@ -89,6 +90,9 @@ private:
     int m_namePrompt;
     TPrintOptions m_options;
     std::unique_ptr<QPrinter> m_printer;
+    // The paper chosen in "Printer setup", kept for the rest of the run;
+    // invalid until one is chosen.
+    QPageSize m_paper;
     QString m_userName;
     QImage m_robotTop;
 };

@@ -42,10 +42,8 @@ TPrintPreviewFrm::TPrintPreviewFrm(QWidget *parent, const QImage &picture, const
     layout->addWidget(ToolBar);
     layout->addStretch(1);
 
-    // The page the printer had last time, portrait unless it was turned.
-    const bool landscape = m_setup.Printer
-                           && m_setup.Printer->pageLayout().orientation() == QPageLayout::Landscape;
-    (landscape ? LandscapeBtn : PortraitBtn)->setChecked(true);
+    // Portrait at first, whichever way the last page was printed.
+    PortraitBtn->setChecked(true);
 
     connect(CloseBtn, &QAction::triggered, this, [this]() { done(mrCancel); });
     connect(PrintBtn, &QAction::triggered, this, &TPrintPreviewFrm::PrintBtnClick);

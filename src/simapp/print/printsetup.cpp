@@ -9,10 +9,16 @@ bool TPrintSetup::choosePrinter(QWidget *parent) const
 {
     if (!Printer)
         return false;
-    if (ChoosePrinter)
-        return ChoosePrinter(*Printer, parent);
-    QPrintDialog dialog(Printer, parent);
-    return dialog.exec() == QDialog::Accepted;
+    bool chosen = false;
+    if (ChoosePrinter) {
+        chosen = ChoosePrinter(*Printer, parent);
+    } else {
+        QPrintDialog dialog(Printer, parent);
+        chosen = dialog.exec() == QDialog::Accepted;
+    }
+    if (chosen && Paper.isValid())
+        Printer->setPageSize(Paper);
+    return chosen;
 }
 
 bool TPrintSetup::printerFree(const QString &busyText) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPageSize>
+
 #include <functional>
 
 class QPrinter;
@@ -13,6 +15,10 @@ class TKivoQuestions;
 struct TPrintSetup
 {
     QPrinter *Printer = nullptr;
+    // The paper chosen in "Printer setup" for the run (invalid when none
+    // was): every preview and print uses it. A system print dialog sets the
+    // printer's own default paper again, so it is put back after it.
+    QPageSize Paper;
     TKivoQuestions *Questions = nullptr;
     // The print dialog over `parent`: true when the user confirmed it. The
     // system's dialog when not given; tests give the printer a file here.
