@@ -304,7 +304,8 @@ void TReportPdfWriter::header()
     p.save();
     bold.setPointSizeF(7.5);
     p.setFont(bold);
-    const double h = m_lineHeight * 3;
+    // Room for a title and the fewest commands, each wrapped once.
+    const double h = m_lineHeight * 4.6;
     p.drawText(QRectF(4, m_y, m_nameWidth - 8, h), Qt::AlignLeft | Qt::AlignVCenter, Text::tr("Name"));
     for (size_t i = 0; i < m_columns.size(); ++i) {
         const QRectF r(m_nameWidth + i * m_cellWidth, m_y, m_cellWidth, h);

@@ -259,6 +259,7 @@ void TKivoFrm::createPanels()
     m_files
         = new TFileCommands(this, m_session, *m_guard, m_ini.UserDir, m_folders.UserFolder,
                             {m_folders.ShippedExtraMatsFile(), m_folders.SharedExtraMatsFile()}, m_icons);
+    m_files->setReportFolders(m_folders);
     connect(m_files, &TFileCommands::aboutToChooseFile, &m_board->controller(),
             &TBoardViewController::clearSelection);
     connect(m_files, &TFileCommands::aboutToOpen, this, [this]() {
@@ -328,6 +329,7 @@ void TKivoFrm::createMenus()
     file->addAction(m_files->newAction);
     file->addMenu(m_files->reopenMenu());
     file->addActions({m_files->openAction, m_files->saveAsAction, m_files->saveAction});
+    file->addAction(m_files->checkClassAction);
     QMenu *print = file->addMenu(tr("Print.."));
     print->addActions({m_prints->printMatAction, m_prints->printListActivityAction,
                        m_prints->printListMatAction, m_prints->printKivoAction});
