@@ -976,7 +976,7 @@ E-Mail: kivo@lumo-learning.example</translation>
     <name>TActivityCheck</name>
     <message>
         <location filename="../src/sim/activitycheck.cpp" line="+256"/>
-        <location filename="../src/simapp/kivofrm.cpp" line="+401"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="+408"/>
         <source>Score: %d/%d</source>
         <translation>Punkte: %d/%d</translation>
     </message>
@@ -2638,12 +2638,12 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKivoFrm</name>
     <message>
-        <location filename="../src/simapp/kivofrm.cpp" line="-174"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="-180"/>
         <source>No sound output was found, so sounds cannot be played.</source>
         <translation>Es wurde keine Tonausgabe gefunden, deshalb können keine Töne abgespielt werden.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+73"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
@@ -2698,7 +2698,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Aussehen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Background colour</source>
         <translation>Hintergrundfarbe</translation>
     </message>
@@ -3093,6 +3093,14 @@ E-Mail: kivo@lumo-learning.example</translation>
         <location line="+1"/>
         <source>Toolbars at bottom</source>
         <translation>Werkzeugleisten unten</translation>
+    </message>
+</context>
+<context>
+    <name>TPathView</name>
+    <message>
+        <location filename="../src/simapp/pathview.cpp" line="+13"/>
+        <source>Show the robot&apos;s path</source>
+        <translation>Den Weg des Roboters zeigen</translation>
     </message>
 </context>
 <context>

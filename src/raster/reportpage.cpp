@@ -60,11 +60,13 @@ function sortBy(col) {
   var body = document.getElementById('rows');
   var rows = Array.prototype.slice.call(body.rows);
   var up = body.getAttribute('data-col') == String(col) && body.getAttribute('data-up') != '1';
+  // A row of a file that could not be read has one cell across the activities.
+  function rank(r) {
+    var c = r.cells[col + 1];
+    return c ? Number(c.getAttribute('data-rank')) : -1;
+  }
   rows.sort(function (a, b) {
-    var d = 0;
-    if (col >= 0) {
-      d = Number(b.cells[col + 1].getAttribute('data-rank')) - Number(a.cells[col + 1].getAttribute('data-rank'));
-    }
+    var d = col >= 0 ? rank(b) - rank(a) : 0;
     if (d == 0) d = a.cells[0].textContent.localeCompare(b.cells[0].textContent);
     return up ? -d : d;
   });
@@ -195,9 +197,6 @@ void TReportHtmlWriter::row(const TReportRow &row)
         h += QStringLiteral("<td class=\"unreadable\" data-rank=\"-1\" colspan=\"%1\">")
                  .arg(std::max<size_t>(m_columns.size(), 1))
              + esc(Text::tr("This file cannot be read: %1").arg(row.Error)) + QStringLiteral("</td>");
-        // The script ranks every column of a row; the spanned ones rank last.
-        for (size_t i = 1; i < m_columns.size(); ++i)
-            h += QStringLiteral("<td hidden data-rank=\"-1\"></td>");
     } else {
         for (size_t i = 0; i < m_columns.size() && i < row.Cells.size(); ++i) {
             const TReportCell &cell = row.Cells[i];

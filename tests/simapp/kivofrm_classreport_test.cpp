@@ -103,6 +103,8 @@ TEST_F(KivoClassReportTest, TheChosenFilesAreReportedInTheirOwnWindowWithTheirPa
     // The pictures inside the page show, with the robot's path drawn in them.
     const QImage shot = window->Browser()->viewport()->grab().toImage();
     EXPECT_GT(pathPixels(shot), 40);
+    if (const QByteArray folder = qgetenv("KIVO_SCREENSHOT_DIR"); !folder.isEmpty())
+        window->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/class-report-window.png"));
 
     // A cancelled choice leaves the report as it was.
     questions.classFiles.clear();
