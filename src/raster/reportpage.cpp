@@ -9,6 +9,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPdfWriter>
+#include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -43,7 +46,7 @@ h1 { font-size: 1.4em; }
 table { border-collapse: collapse; }
 th, td { border: 1px solid #bbb; padding: 4px; vertical-align: top; text-align: center; }
 th.name, td.name { text-align: left; white-space: nowrap; }
-th button { font: inherit; font-weight: bold; background: none; border: none; cursor: pointer; }
+th a { color: inherit; }
 td.solved { background: #e3f6e0; }
 td.tried { background: #fde8e4; }
 td.none { color: #888; }
@@ -76,7 +79,39 @@ function sortBy(col) {
 }
 )";
 
+// A column head that sorts by it: the page's script in a browser, and the
+// link itself ("#sort-N", N -1 for the names) where a viewer runs no script.
+QString sortLink(int column)
+{
+    return QStringLiteral("<a href=\"#sort%1\" onclick=\"sortBy(%1); return false;\">").arg(column);
+}
+
 } // namespace
+
+int ReportSortColumn(const QUrl &link)
+{
+    const QString fragment = link.fragment();
+    if (!fragment.startsWith(QLatin1String("sort")))
+        return -2;
+    bool ok = false;
+    const int column = fragment.mid(4).toInt(&ok);
+    return ok && column >= -1 ? column : -2;
+}
+
+void SortReportRows(std::vector<TReportRow> &rows, int column, bool reversed)
+{
+    const auto rank = [column](const TReportRow &r) {
+        if (!r.Error.isEmpty() || column < 0 || size_t(column) >= r.Cells.size())
+            return -1;
+        return sortRank(r.Cells[size_t(column)]);
+    };
+    std::stable_sort(rows.begin(), rows.end(), [&](const TReportRow &a, const TReportRow &b) {
+        int d = column >= 0 ? rank(b) - rank(a) : 0;
+        if (d == 0)
+            d = a.Name.localeAwareCompare(b.Name);
+        return reversed ? d > 0 : d < 0;
+    });
+}
 
 QImage ReportColumnPicture(const TKVMat &mat, int activity, const QString &picturePath, int longSide)
 {
@@ -175,12 +210,12 @@ void TReportHtmlWriter::begin(const std::vector<TReportColumn> &columns,
                 + QStringLiteral("</script>\n</head><body>\n<h1>") + esc(m_title)
                 + QStringLiteral("</h1>\n<p>")
                 + esc(Text::tr("Click a column's head to sort by it; click again to turn the order round."))
-                + QStringLiteral("</p>\n<table>\n<thead><tr><th class=\"name\"><button onclick=\"sortBy(-1)\">")
-                + esc(Text::tr("Name")) + QStringLiteral("</button></th>");
+                + QStringLiteral("</p>\n<table>\n<thead><tr><th class=\"name\">") + sortLink(-1)
+                + esc(Text::tr("Name")) + QStringLiteral("</a></th>");
     for (size_t i = 0; i < m_columns.size(); ++i) {
         const TReportColumn &c = m_columns[i];
-        h += QStringLiteral("<th><button onclick=\"sortBy(%1)\">").arg(i) + esc(ReportColumnTitle(c))
-             + QStringLiteral("</button><div class=\"note\">")
+        h += QStringLiteral("<th>") + sortLink(int(i)) + esc(ReportColumnTitle(c))
+             + QStringLiteral("</a><div class=\"note\">")
              + esc(c.Fewest < 0 ? Text::tr("no program of 40 commands or fewer")
                                 : Text::tr("fewest commands: %1").arg(c.Fewest))
              + QStringLiteral("</div></th>");

@@ -11,6 +11,7 @@
 
 class QIODevice;
 class QPdfWriter;
+class QUrl;
 class TKVMat;
 
 // The small mat picture of a report column: the mat's picture with the marks
@@ -28,6 +29,14 @@ QString ReportCellVerdict(const TReportCell &cell);
 QString ReportCellCommands(const TReportCell &cell, const TReportColumn &column);
 QString ReportCellNote(const TReportCell &cell, const TReportColumn &column);
 QString ReportTotalText(int solved, int tried, int rows);
+
+// The column a sorting link of the page names (-1: the names), or -2 for
+// any other link.
+int ReportSortColumn(const QUrl &link);
+
+// Rows in the order a column sorts them: solved first, then tried, then the
+// rest and the unreadable files, each by name; or by name alone for -1.
+void SortReportRows(std::vector<TReportRow> &rows, int column, bool reversed = false);
 
 // Writes the report as one HTML file that needs nothing else (its pictures
 // are inside it) and sorts its rows by name or by an activity with a small

@@ -16,8 +16,8 @@ struct Text
 
 } // namespace
 
-QByteArray ClassReportHtml(const TMatSet &current, const QStringList &files,
-                           const TKVStartupFolders &folders)
+TClassReportPage::TClassReportPage(const TMatSet &current, const QStringList &files,
+                                   const TKVStartupFolders &folders)
 {
     TMatSet copy;
     for (const auto &mat : current) {
@@ -28,23 +28,33 @@ QByteArray ClassReportHtml(const TMatSet &current, const QStringList &files,
     TClassReportBuilder builder(std::move(copy));
     for (const QString &file : files)
         builder.survey(file);
-    const std::vector<TReportColumn> &columns = builder.columns();
-    std::vector<QImage> pictures;
-    for (size_t i = 0; i < columns.size(); ++i) {
+    m_columns = builder.columns();
+    for (size_t i = 0; i < m_columns.size(); ++i) {
         const TKVMat *mat = builder.columnMat(i);
-        pictures.push_back(ReportColumnPicture(*mat, columns[i].Activity, mat->PicturePath(folders)));
+        m_pictures.push_back(ReportColumnPicture(*mat, m_columns[i].Activity, mat->PicturePath(folders)));
     }
+    for (const QString &file : files) {
+        m_rows.push_back(builder.row(file, QFileInfo(file).completeBaseName()));
+        m_totals.add(m_rows.back());
+    }
+}
+
+void TClassReportPage::sortBy(int column)
+{
+    m_reversed = column == m_sortColumn && !m_reversed;
+    m_sortColumn = column;
+    SortReportRows(m_rows, column, m_reversed);
+}
+
+QByteArray TClassReportPage::html() const
+{
     QByteArray html;
     QBuffer out(&html);
     out.open(QIODevice::WriteOnly);
     TReportHtmlWriter writer(out, Text::tr("Class report"));
-    writer.begin(columns, pictures);
-    TReportTotals totals;
-    for (const QString &file : files) {
-        const TReportRow row = builder.row(file, QFileInfo(file).completeBaseName());
-        totals.add(row);
+    writer.begin(m_columns, m_pictures);
+    for (const TReportRow &row : m_rows)
         writer.row(row);
-    }
-    writer.end(totals);
+    writer.end(m_totals);
     return html;
 }

@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include "common/uievents.h"
 #include "kivofrmfixture.h"
@@ -105,6 +107,26 @@ TEST_F(KivoClassReportTest, TheChosenFilesAreReportedInTheirOwnWindowWithTheirPa
     EXPECT_GT(pathPixels(shot), 40);
     if (const QByteArray folder = qgetenv("KIVO_SCREENSHOT_DIR"); !folder.isEmpty())
         window->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/class-report-window.png"));
+
+    // A click on a column's head sorts the rows: the names turned round, then
+    // the first activity, solved first.
+    const auto order = [&]() {
+        const QString t = window->Browser()->toPlainText();
+        return QList<qsizetype>{t.indexOf(QStringLiteral("\namira")), t.indexOf(QStringLiteral("\nben")),
+                                t.indexOf(QStringLiteral("\ncem"))};
+    };
+    const auto clickHead = [&](const QString &head) {
+        QTextCursor at = window->Browser()->document()->find(head);
+        ASSERT_FALSE(at.isNull()) << head.toStdString();
+        at.setPosition(at.selectionStart() + 1);
+        ui::click(window->Browser()->viewport(), window->Browser()->cursorRect(at).center());
+    };
+    ASSERT_TRUE(order()[0] < order()[1] && order()[1] < order()[2]);
+    clickHead(QStringLiteral("Name"));
+    clickHead(QStringLiteral("Name"));
+    EXPECT_TRUE(order()[2] < order()[1] && order()[1] < order()[0]) << "names from Z to A";
+    clickHead(QStringLiteral("Race track, activity 1"));
+    EXPECT_TRUE(order()[0] < order()[1] && order()[1] < order()[2]) << "solved, tried, unreadable";
 
     // A cancelled choice leaves the report as it was.
     questions.classFiles.clear();

@@ -180,7 +180,8 @@ TEST_F(ReportFixture, OneRowPerFileOneColumnPerActivityWithFewestCommandsAndTota
     EXPECT_FALSE(html.contains(QStringLiteral("src=\"file:")));
     EXPECT_FALSE(html.contains(QStringLiteral("http")));
     EXPECT_TRUE(html.contains(QStringLiteral("function sortBy(col)")));
-    EXPECT_TRUE(html.contains(QStringLiteral("onclick=\"sortBy(-1)\"")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<a href=\"#sort-1\" onclick=\"sortBy(-1); return false;\">")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<a href=\"#sort1\" onclick=\"sortBy(1); return false;\">")));
 }
 
 TEST_F(ReportFixture, DamagedAndMissingFilesGetARowWithTheReasonAndTheRestIsReported)

@@ -57,13 +57,13 @@ void TFileCommands::CheckClassClick()
         return;
     m_lastFolder = QFileInfo(files.front()).absolutePath();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QByteArray html = ClassReportHtml(m_session.mats(), files, m_reportFolders);
+    auto page = std::make_unique<TClassReportPage>(m_session.mats(), files, m_reportFolders);
     QApplication::restoreOverrideCursor();
     if (!m_reportWindow) {
         m_reportWindow = new TClassReportFrm(m_window);
         m_reportWindow->setAttribute(Qt::WA_DeleteOnClose, false);
     }
-    m_reportWindow->showReport(html);
+    m_reportWindow->showReport(std::move(page));
 }
 
 void TFileCommands::loadRecentFiles(QSettings &store)

@@ -1,6 +1,9 @@
 #include "classreportfrm.h"
 
+#include "reportpage.h"
+
 #include <QImage>
+#include <QScrollBar>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -27,16 +30,31 @@ TClassReportFrm::TClassReportFrm(QWidget *parent)
     setAccessibleName(tr("Class report"));
     m_browser->setAccessibleName(tr("The class's programs, activity by activity"));
     m_browser->setOpenLinks(false);
+    connect(m_browser, &QTextBrowser::anchorClicked, this, &TClassReportFrm::BrowserAnchorClicked);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
     resize(1100, 700);
 }
 
-void TClassReportFrm::showReport(const QByteArray &html)
+TClassReportFrm::~TClassReportFrm() = default;
+
+void TClassReportFrm::showReport(std::unique_ptr<TClassReportPage> page)
 {
-    m_browser->setHtml(QString::fromUtf8(html));
+    m_page = std::move(page);
+    m_browser->setHtml(QString::fromUtf8(m_page->html()));
     show();
     raise();
     activateWindow();
+}
+
+void TClassReportFrm::BrowserAnchorClicked(const QUrl &link)
+{
+    const int column = ReportSortColumn(link);
+    if (!m_page || column < -1)
+        return;
+    m_page->sortBy(column);
+    const int scrolled = m_browser->verticalScrollBar()->value();
+    m_browser->setHtml(QString::fromUtf8(m_page->html()));
+    m_browser->verticalScrollBar()->setValue(scrolled);
 }

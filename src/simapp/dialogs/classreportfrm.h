@@ -1,7 +1,11 @@
 #pragma once
 
+#include "classreporthtml.h"
+
 #include <QTextBrowser>
 #include <QWidget>
+
+#include <memory>
 
 // A browser that also shows pictures written into the page itself
 // ("data:image/png;base64,..."), as the class report carries them.
@@ -21,11 +25,17 @@ class TClassReportFrm : public QWidget
 public:
     explicit TClassReportFrm(QWidget *parent = nullptr);
 
-    // Shows the page and brings the window to the front.
-    void showReport(const QByteArray &html);
+    ~TClassReportFrm() override;
+
+    // Shows the report and brings the window to the front. A click on a
+    // column's head sorts the rows by it.
+    void showReport(std::unique_ptr<TClassReportPage> page);
 
     TReportBrowser *Browser() const { return m_browser; }
 
 private:
+    void BrowserAnchorClicked(const QUrl &link);
+
     TReportBrowser *m_browser = nullptr;
+    std::unique_ptr<TClassReportPage> m_page;
 };
