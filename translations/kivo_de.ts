@@ -99,21 +99,26 @@
         <translation>Buchstabieren</translation>
     </message>
     <message>
+        <location filename="../src/sim/classreportbuilder.cpp" line="+54"/>
         <location filename="../src/tool/matfileoptions.cpp" line="+82"/>
         <location filename="../src/tool/toolcheck.cpp" line="+15"/>
         <location filename="../src/tool/toolinfo.cpp" line="+161"/>
         <location line="+86"/>
+        <location filename="../src/tool/toolreport.cpp" line="+97"/>
+        <location line="+4"/>
+        <location line="+3"/>
         <location filename="../src/tool/toolthumbnail.cpp" line="+121"/>
         <source>Not a valid Kivo mat file</source>
         <translation>Keine gültige Kivo-Mattendatei</translation>
     </message>
     <message>
+        <location line="+1"/>
         <location filename="../src/tool/toolcheck.cpp" line="+1"/>
         <source>Not a Kivo program or mat-set file</source>
         <translation>Keine Kivo-Programmdatei und keine Mattendatei</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location filename="../src/tool/toolcheck.cpp" line="+36"/>
         <source>File</source>
         <translation>Datei</translation>
     </message>
@@ -194,7 +199,7 @@
         <location filename="../src/tool/matfileoptions.cpp" line="-10"/>
         <location filename="../src/tool/toolcheck.cpp" line="+1"/>
         <location line="+8"/>
-        <location filename="../src/tool/toolcommand.cpp" line="+37"/>
+        <location filename="../src/tool/toolcommand.cpp" line="+39"/>
         <location filename="../src/tool/toolinfo.cpp" line="+37"/>
         <location filename="../src/tool/tooljacket.cpp" line="+33"/>
         <location filename="../src/tool/toolthumbnail.cpp" line="-84"/>
@@ -208,8 +213,10 @@
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../src/tool/toolprint.cpp" line="+151"/>
-        <location line="+105"/>
+        <location filename="../src/tool/toolprint.cpp" line="+153"/>
+        <location line="+107"/>
+        <location filename="../src/tool/toolreport.cpp" line="+35"/>
+        <location line="+48"/>
         <source>cannot be written: %1</source>
         <translation>kann nicht geschrieben werden: %1</translation>
     </message>
@@ -247,11 +254,14 @@
     </message>
     <message>
         <location filename="../src/tool/matfileoptions.cpp" line="+4"/>
+        <location filename="../src/tool/toolreport.cpp" line="-128"/>
         <source>--content needs a folder</source>
         <translation>--content braucht einen Ordner</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../src/tool/toolreport.cpp" line="-9"/>
+        <location line="+17"/>
         <source>-o needs an output file</source>
         <translation>-o braucht eine Ausgabedatei</translation>
     </message>
@@ -293,8 +303,9 @@
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../src/tool/toolprint.cpp" line="-172"/>
+        <location filename="../src/tool/toolprint.cpp" line="-175"/>
         <location filename="../src/tool/toolrender.cpp" line="+3"/>
+        <location filename="../src/tool/toolreport.cpp" line="-6"/>
         <source>unknown option %1</source>
         <translation>unbekannte Option %1</translation>
     </message>
@@ -327,6 +338,7 @@
     <message>
         <location line="+6"/>
         <location filename="../src/tool/toolrender.cpp" line="+4"/>
+        <location filename="../src/tool/toolreport.cpp" line="+4"/>
         <source>no file given</source>
         <translation>keine Datei angegeben</translation>
     </message>
@@ -367,7 +379,7 @@
         <translation>keine Mattendatei und keine Programmdatei</translation>
     </message>
     <message>
-        <location filename="../src/tool/toolprint.cpp" line="+26"/>
+        <location filename="../src/tool/toolprint.cpp" line="+27"/>
         <source>the mat&apos;s picture %1 is missing</source>
         <translation>das Bild der Matte %1 fehlt</translation>
     </message>
@@ -395,7 +407,8 @@
         <translation>kann nicht zeichnen: %1</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
+        <location filename="../src/tool/toolreport.cpp" line="+92"/>
         <source>the PDF could not be begun</source>
         <translation>das PDF konnte nicht angelegt werden</translation>
     </message>
@@ -480,6 +493,41 @@
         <location filename="../src/tool/tooljacket.h" line="+11"/>
         <source>jacket PICTURE [--repeat N] [--offset MM] -o OUT.pdf</source>
         <translation>jacket PICTURE [--repeat N] [--offset MM] -o OUT.pdf</translation>
+    </message>
+    <message>
+        <location filename="../src/tool/toolreport.cpp" line="-104"/>
+        <source>--names needs a file of names</source>
+        <translation>--names braucht eine Datei mit Namen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--mats needs a mat-set file</source>
+        <translation>--mats braucht eine Matten-Datei</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>-o needs a file ending in .html or .pdf</source>
+        <translation>-o braucht eine Datei mit der Endung .html oder .pdf</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>cannot be read: %1</source>
+        <translation>kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Class report</source>
+        <translation>Bericht für die Klasse</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>drawing the pictures needs a GUI application</source>
+        <translation>zum Zeichnen der Bilder braucht es eine grafische Anwendung</translation>
+    </message>
+    <message>
+        <location filename="../src/tool/toolreport.h" line="+14"/>
+        <source>report FILE... -o OUT.html|OUT.pdf [--names LIST] [--mats SET.kvm] [--content DIR]</source>
+        <translation>report FILE... -o OUT.html|OUT.pdf [--names LIST] [--mats SET.kvm] [--content DIR]</translation>
     </message>
 </context>
 <context>
@@ -927,8 +975,8 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityCheck</name>
     <message>
-        <location filename="../src/sim/activitycheck.cpp" line="+250"/>
-        <location filename="../src/simapp/kivofrm.cpp" line="+399"/>
+        <location filename="../src/sim/activitycheck.cpp" line="+256"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="+408"/>
         <source>Score: %d/%d</source>
         <translation>Punkte: %d/%d</translation>
     </message>
@@ -1178,9 +1226,136 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TBoardViewController</name>
     <message>
-        <location filename="../src/widgets/boardviewcontroller.cpp" line="+210"/>
+        <location filename="../src/widgets/boardviewcontroller.cpp" line="+211"/>
         <source>An unexpected error occurred.</source>
         <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>TClassReport</name>
+    <message>
+        <location filename="../src/raster/reportpage.cpp" line="+152"/>
+        <source>%1, activity %2</source>
+        <translation>%1, Aufgabe %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>not tried</source>
+        <translation>nicht versucht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>solved</source>
+        <translation>gelöst</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>not solved</source>
+        <translation>nicht gelöst</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>1 command</source>
+        <translation>1 Befehl</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 commands</source>
+        <translation>%1 Befehle</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1, fewest %2</source>
+        <translation>%1, am wenigsten %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the robot runs into an object</source>
+        <translation>der Roboter fährt gegen etwas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>made on an earlier version of this mat, which differs</source>
+        <translation>auf einer älteren, anderen Fassung dieser Matte gemacht</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>checked against the file&apos;s own copy of the mat</source>
+        <translation>mit der Matte aus der Datei selbst geprüft</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 of %2 solved (%3 tried)</source>
+        <translation>%1 von %2 gelöst (%3 versucht)</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Click a column&apos;s head to sort by it; click again to turn the order round.</source>
+        <translation>Klicke auf den Kopf einer Spalte, um danach zu sortieren; klicke noch einmal, um die Reihenfolge umzudrehen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+129"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="-124"/>
+        <location line="+128"/>
+        <source>no program of 40 commands or fewer</source>
+        <translation>kein Programm mit 40 Befehlen oder weniger</translation>
+    </message>
+    <message>
+        <location line="-127"/>
+        <location line="+128"/>
+        <source>fewest commands: %1</source>
+        <translation>am wenigsten Befehle: %1</translation>
+    </message>
+    <message>
+        <location line="-114"/>
+        <location line="+144"/>
+        <source>This file cannot be read: %1</source>
+        <translation>Diese Datei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <location line="-132"/>
+        <source>the robot&apos;s path</source>
+        <translation>der Weg des Roboters</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+156"/>
+        <source>Solved</source>
+        <translation>Gelöst</translation>
+    </message>
+    <message>
+        <location line="-145"/>
+        <source>None of the files holds a program for an activity.</source>
+        <translation>Keine der Dateien enthält ein Programm für eine Aufgabe.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Files that could not be read: %1. Their rows say why.</source>
+        <translation>Dateien, die nicht gelesen werden konnten: %1. Ihre Zeilen sagen, warum.</translation>
+    </message>
+    <message>
+        <location filename="../src/simapp/classreporthtml.cpp" line="+54"/>
+        <source>Class report</source>
+        <translation>Bericht für die Klasse</translation>
+    </message>
+</context>
+<context>
+    <name>TClassReportFrm</name>
+    <message>
+        <location filename="../src/simapp/dialogs/classreportfrm.cpp" line="+29"/>
+        <location line="+1"/>
+        <source>Class report</source>
+        <translation>Bericht für die Klasse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The class&apos;s programs, activity by activity</source>
+        <translation>Die Programme der Klasse, Aufgabe für Aufgabe</translation>
     </message>
 </context>
 <context>
@@ -1372,7 +1547,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TFileCommands</name>
     <message>
-        <location filename="../src/simapp/commands/filecommands.cpp" line="+27"/>
+        <location filename="../src/simapp/commands/filecommands.cpp" line="+29"/>
         <source>Re-open</source>
         <translation>Zuletzt geöffnet</translation>
     </message>
@@ -1405,6 +1580,16 @@ E-Mail: kivo@lumo-learning.example</translation>
         <location line="+0"/>
         <source>Save the current file</source>
         <translation>Die Datei speichern</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Check a class&apos;s files…</source>
+        <translation>Dateien einer Klasse prüfen…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>See which activities each child&apos;s program file solves</source>
+        <translation>Sieh nach, welche Aufgaben die Programmdatei jedes Kindes löst</translation>
     </message>
 </context>
 <context>
@@ -2458,12 +2643,12 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKivoFrm</name>
     <message>
-        <location filename="../src/simapp/kivofrm.cpp" line="-172"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="-180"/>
         <source>No sound output was found, so sounds cannot be played.</source>
         <translation>Es wurde keine Tonausgabe gefunden, deshalb können keine Töne abgespielt werden.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+73"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
@@ -2498,7 +2683,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Print..</source>
         <translation>Drucken...</translation>
     </message>
@@ -2518,7 +2703,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Aussehen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Background colour</source>
         <translation>Hintergrundfarbe</translation>
     </message>
@@ -2917,6 +3102,14 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
 </context>
 <context>
+    <name>TPathView</name>
+    <message>
+        <location filename="../src/simapp/pathview.cpp" line="+13"/>
+        <source>Show the robot&apos;s path</source>
+        <translation>Den Weg des Roboters zeigen</translation>
+    </message>
+</context>
+<context>
     <name>TPrintAbortFrm</name>
     <message>
         <location filename="../src/simapp/print/printabortfrm.cpp" line="+12"/>
@@ -2937,7 +3130,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TPrintCommands</name>
     <message>
-        <location filename="../src/simapp/print/printcommands.cpp" line="+64"/>
+        <location filename="../src/simapp/print/printcommands.cpp" line="+65"/>
         <source>Mat</source>
         <translation>Matte</translation>
     </message>

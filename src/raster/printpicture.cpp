@@ -5,6 +5,7 @@
 #include "homesquarelayout.h"
 #include "kvglobal.h"
 #include "kvmat.h"
+#include "pathpicture.h"
 #include "squaremarks.h"
 
 #include <QFileInfo>
@@ -75,13 +76,16 @@ QPoint PrintRobotCentre(const TKVMat &mat, int width, int height)
                   roundHalfEven(home.Z * sy / SceneUnitsPerSquare) + height / 2);
 }
 
-QImage MakePrintPicture(const TKVMat &mat, const QImage &picture, const QImage &robotTop)
+QImage MakePrintPicture(const TKVMat &mat, const QImage &picture, const QImage &robotTop,
+                        const TRobotPath *path)
 {
     if (picture.isNull())
         return {};
     QImage b = picture.convertToFormat(QImage::Format_ARGB32);
     const int c = mat.Cols > 0 ? b.width() / mat.Cols : 0;
     drawMarks(b, mat, c);
+    if (path)
+        DrawRobotPath(b, *path);
 
     const QImage robot = TurnRobotPicture(robotTop, mat.CurrentHomeHeading());
     if (!robot.isNull()) {
@@ -95,7 +99,7 @@ QImage MakePrintPicture(const TKVMat &mat, const QImage &picture, const QImage &
 }
 
 QImage MakePrintPicture(const TKVMat &mat, const QString &picturePath, const QImage &robotTop,
-                        QString *error)
+                        QString *error, const TRobotPath *path)
 {
     if (picturePath.isEmpty() || !QFileInfo(picturePath).isFile())
         return {};
@@ -106,5 +110,5 @@ QImage MakePrintPicture(const TKVMat &mat, const QString &picturePath, const QIm
             *error = why;
         return {};
     }
-    return MakePrintPicture(mat, picture, robotTop);
+    return MakePrintPicture(mat, picture, robotTop, path);
 }

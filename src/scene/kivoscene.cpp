@@ -97,6 +97,7 @@ TKivoScene::TKivoScene(TBoardStyle style)
 
     m_markerDC = addNamed<TSceneNode>(*m_sceneBase, QStringLiteral("MarkerDC"));
     m_markerDC->setVisible(false);
+    m_pathDC = addNamed<TSceneNode>(*m_sceneBase, QStringLiteral("PathDC"));
     m_extraDC = addNamed<TSceneNode>(*m_sceneBase, QStringLiteral("ExtraDC"));
     m_pickbox = addNamed<TLinesNode>(*m_sceneBase, QStringLiteral("Pickbox"));
     m_placer = std::make_unique<TObjectPlacer>(*m_extraDC, *m_pickbox, m_collision);

@@ -79,6 +79,8 @@ public:
     TSceneNode *collisionDC() const { return m_collisionDC; }
     TSceneNode *extraDC() const { return m_extraDC; }
     TSceneNode *markerDC() const { return m_markerDC; }
+    // The robot's path, lying on the squares under the robot and the objects.
+    TSceneNode *pathDC() const { return m_pathDC; }
     TLinesNode *pickbox() const { return m_pickbox; }
 
     TMaterialLibrary &genLib() { return m_genLib; }
@@ -118,5 +120,6 @@ private:
     TSceneNode *m_collisionDC = nullptr;
     TSceneNode *m_extraDC = nullptr;
     TSceneNode *m_markerDC = nullptr;
+    TSceneNode *m_pathDC = nullptr;
     TLinesNode *m_pickbox = nullptr;
 };

@@ -174,20 +174,26 @@ bool checkSum(const TActivity &a, const std::vector<TReplayStep> &steps)
 
 } // namespace
 
-std::vector<TReplayStep> ReplayProgram(const TActivity &activity, const TCommandList &commands)
+std::vector<TReplayStep> ReplayProgram(const TVector4f &home, int heading, int cols, int rows,
+                                       const TCommandList &commands)
 {
-    const int cols = activity.Cols;
-    const int rows = activity.Rows;
     std::vector<TReplayStep> steps;
     steps.reserve(commands.size() + 1);
-    TStepState state = HomeState(activity.HomePos, activity.HomeHeading, commands);
+    TStepState state = HomeState(home, heading, commands);
     steps.push_back(makeStep(SquareUnder(state.Position, cols, rows), -1, cols, rows));
+    steps.back().Heading = state.Heading;
     for (const auto &command : commands) {
         steps.push_back(
             makeStep(squareReached(state, command->Code, cols, rows), command->Code, cols, rows));
         state = ApplyCommand(state, command->Code);
+        steps.back().Heading = state.Heading;
     }
     return steps;
+}
+
+std::vector<TReplayStep> ReplayProgram(const TActivity &activity, const TCommandList &commands)
+{
+    return ReplayProgram(activity.HomePos, activity.HomeHeading, activity.Cols, activity.Rows, commands);
 }
 
 TCheckOutcome CheckProgram(const TActivity &activity, const TCommandList &commands)

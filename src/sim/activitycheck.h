@@ -22,11 +22,17 @@ struct TReplayStep
     bool OnGrid = false; // off the grid a step has no task, no value and matches nothing
     int Index = -1;      // row * Cols + column, -1 off the grid
     int Code = -1;       // the command that brought the robot here; -1 for the home step
+    int Heading = 90;    // the way the robot faces once that command is done
 };
 
 // The program replayed square by square from the activity's home: the home step,
 // then one step per command (the square each command reaches).
 std::vector<TReplayStep> ReplayProgram(const TActivity &activity, const TCommandList &commands);
+
+// The same from any home on a grid of `cols` x `rows` squares: a mat's own
+// program has no activity.
+std::vector<TReplayStep> ReplayProgram(const TVector4f &home, int heading, int cols, int rows,
+                                       const TCommandList &commands);
 
 // Whether `commands`, run from the activity's home, does what the activity's
 // kind asks of its target squares. Skipped when the activity has no squares or

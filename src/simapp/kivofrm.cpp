@@ -20,6 +20,7 @@
 #include "objectcommands.h"
 #include "objectlibrarypanel.h"
 #include "optionscommands.h"
+#include "pathview.h"
 #include "printcommands.h"
 #include "programfile.h"
 #include "programpanel.h"
@@ -232,6 +233,11 @@ void TKivoFrm::createPanels()
     m_program = new TProgramPanel(this, m_session, m_runner, *m_questions, *m_guard, m_icons);
     connect(m_program, &TProgramPanel::runnerApplied, this, &TKivoFrm::runnerApplied);
     connect(m_program, &TProgramPanel::commandsEdited, this, &TKivoFrm::updateScore);
+    m_pathView = new TPathView(this, m_runner, *scene().pathDC());
+    connect(m_program, &TProgramPanel::runnerApplied, m_pathView, &TPathView::runnerChanged);
+    connect(m_program, &TProgramPanel::commandsEdited, m_pathView, &TPathView::programChanged);
+    connect(&m_session, &TKivoSession::currentMatChanged, m_pathView, &TPathView::programChanged);
+    connect(&m_session, &TKivoSession::activityChanged, m_pathView, &TPathView::programChanged);
     connect(m_program, &TProgramPanel::activityChecked, this, [this](TCheckOutcome outcome) {
         updateScore();
         if (outcome == TCheckOutcome::Passed)
@@ -259,6 +265,7 @@ void TKivoFrm::createPanels()
     m_files
         = new TFileCommands(this, m_session, *m_guard, m_ini.UserDir, m_folders.UserFolder,
                             {m_folders.ShippedExtraMatsFile(), m_folders.SharedExtraMatsFile()}, m_icons);
+    m_files->setReportFolders(m_folders);
     connect(m_files, &TFileCommands::aboutToChooseFile, &m_board->controller(),
             &TBoardViewController::clearSelection);
     connect(m_files, &TFileCommands::aboutToOpen, this, [this]() {
@@ -328,6 +335,7 @@ void TKivoFrm::createMenus()
     file->addAction(m_files->newAction);
     file->addMenu(m_files->reopenMenu());
     file->addActions({m_files->openAction, m_files->saveAsAction, m_files->saveAction});
+    file->addAction(m_files->checkClassAction);
     QMenu *print = file->addMenu(tr("Print.."));
     print->addActions({m_prints->printMatAction, m_prints->printListActivityAction,
                        m_prints->printListMatAction, m_prints->printKivoAction});
@@ -345,6 +353,7 @@ void TKivoFrm::createMenus()
     options->addActions({m_program->showStepsAction, m_mats->setHomeAction,
                          m_optionsCommands->setSpeedAction, m_optionsCommands->setPauseAction,
                          m_views->resetViewAction});
+    options->addAction(m_pathView->showPathAction);
     QMenu *background = options->addMenu(tr("Background colour"));
     background->addActions(
         {m_views->backBlackAction, m_views->backBlueAction, m_views->backOtherAction});

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+class TPathView;
 class QAction;
 class QLabel;
 class QListWidget;
@@ -160,6 +161,7 @@ private:
     std::unique_ptr<TKivoGuard> m_guard;
     TKivoSession m_session;
     TProgramRunner m_runner;
+    TPathView *m_pathView = nullptr;
     // Goes before the session and the runner it follows.
     std::unique_ptr<TKivoBoard> m_board;
     bool m_firstShow = true;

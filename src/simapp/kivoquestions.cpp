@@ -105,6 +105,11 @@ QString TMessageBoxQuestions::chooseSaveFile(const QString &folder)
     return QFileDialog::getSaveFileName(m_parent, QString(), folder, ProgramFileFilter());
 }
 
+QStringList TMessageBoxQuestions::chooseClassFiles(const QString &folder)
+{
+    return QFileDialog::getOpenFileNames(m_parent, QString(), folder, ProgramFileFilter());
+}
+
 QString TMessageBoxQuestions::choosePictureFile()
 {
     // Over the wizard that asks, which is the modal window then.

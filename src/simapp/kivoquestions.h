@@ -5,6 +5,7 @@
 #include "userquestions.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QWidget;
@@ -28,6 +29,8 @@ public:
     // The picture a new mat is made from, asked for over the new-mat wizard;
     // empty when cancelled.
     virtual QString choosePictureFile() = 0;
+    // Several program and mat-set files at once, a class's work; empty when cancelled.
+    virtual QStringList chooseClassFiles(const QString &folder) = 0;
 };
 
 // The answers of a person: message boxes and file dialogs over `parent`.
@@ -47,6 +50,7 @@ public:
     QString chooseOpenFile(const QString &folder) override;
     QString chooseSaveFile(const QString &folder) override;
     QString choosePictureFile() override;
+    QStringList chooseClassFiles(const QString &folder) override;
     TExitChoice ShowExitDialog(bool fileRowWanted, const TKVDesignerState &designer, bool &saveFile) override;
     TKVAnswer AskSaveWork() override;
     bool AskExitProgram() override;

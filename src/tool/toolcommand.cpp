@@ -6,6 +6,7 @@
 #include "tooljacket.h"
 #include "toolprint.h"
 #include "toolrender.h"
+#include "toolreport.h"
 #include "toolthumbnail.h"
 
 #include <QCoreApplication>
@@ -22,7 +23,7 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(KivoTool)
 };
 
-const std::array<TToolCommand, 7> commands{{
+const std::array<TToolCommand, 8> commands{{
     {"info", InfoUsage, runInfoCommand},
     {"resave", ResaveUsage, runResaveCommand},
     {"check", CheckUsage, runCheckCommand},
@@ -30,6 +31,7 @@ const std::array<TToolCommand, 7> commands{{
     {"thumbnail", ThumbnailUsage, runThumbnailCommand},
     {"print", PrintUsage, runPrintCommand},
     {"jacket", JacketUsage, runJacketCommand},
+    {"report", ReportUsage, runReportCommand},
 }};
 
 void printUsage(QTextStream &err)

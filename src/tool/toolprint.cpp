@@ -6,6 +6,7 @@
 #include "kvutils.h"
 #include "matfileoptions.h"
 #include "matrender.h"
+#include "pathreplay.h"
 #include "printpages.h"
 #include "printpicture.h"
 #include "toolcommand.h"
@@ -116,11 +117,12 @@ QImage robotTop(const TKVStartupFolders &folders)
 }
 
 // The printed mat, or an exception that says why there is none.
-QImage printPicture(const TKVMat &mat, const TKVStartupFolders &folders, const QImage &robot)
+QImage printPicture(const TKVMat &mat, const TKVStartupFolders &folders, const QImage &robot,
+                    const TRobotPath *robotPath = nullptr)
 {
     QString error;
     const QString path = mat.PicturePath(folders);
-    const QImage picture = MakePrintPicture(mat, path, robot, &error);
+    const QImage picture = MakePrintPicture(mat, path, robot, &error, robotPath);
     if (picture.isNull())
         throw EBadFile(error.isEmpty() ? Text::tr("the mat's picture %1 is missing").arg(path) : error);
     return picture;
@@ -220,7 +222,9 @@ int runPrintCommand(const QStringList &args, QTextStream &out, QTextStream &err)
                 document->setBaseUrl(QUrl::fromLocalFile(folders.HtmlFolder));
                 QImage matPicture;
                 if (*a.page == TPageKind::CommandsMat) {
-                    matPicture = CommandPagePicture(printPicture(*mat, folders, robot));
+                    // As in the simulator: where the listed program takes the robot.
+                    const TRobotPath robotPath = CurrentPath(*mat);
+                    matPicture = CommandPagePicture(printPicture(*mat, folders, robot, &robotPath));
                     AddPagePicture(*document, PagePictureName, matPicture);
                 }
                 document->setHtml(CommandPageHtml(

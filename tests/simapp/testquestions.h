@@ -55,6 +55,12 @@ public:
         return saveFile;
     }
     QString choosePictureFile() override { return pictureFile; }
+    QStringList classFiles;
+    QStringList chooseClassFiles(const QString &folder) override
+    {
+        openFolders << folder;
+        return classFiles;
+    }
     TExitChoice ShowExitDialog(bool, const TKVDesignerState &, bool &saveFile) override
     {
         asked << QStringLiteral("exit dialog");

@@ -1,5 +1,7 @@
 // Writes a small program file for the simulator's start-up test: the shipped
-// mats with two commands on the race track, the mat the file opens on.
+// mats with two commands on the race track, the mat the file opens on. With
+// --activities each race-track activity gets a short program too, as a
+// child's file has (the class report's benchmark reads them).
 #include "matset.h"
 #include "programfile.h"
 
@@ -9,8 +11,9 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: writeprogram CONTENT_FOLDER FILE\n");
+    const bool activities = argc == 4 && QByteArray(argv[3]) == "--activities";
+    if (argc != 3 && !activities) {
+        std::fprintf(stderr, "usage: writeprogram CONTENT_FOLDER FILE [--activities]\n");
         return 2;
     }
     try {
@@ -22,6 +25,9 @@ int main(int argc, char *argv[])
             if (mat->ID == RaceTrack) {
                 mat->AddCommand(CmdForward);
                 mat->AddCommand(CmdRight);
+                for (int i = 0; activities && i < mat->ActivityCount(); ++i)
+                    for (quint8 code : {CmdLeft, CmdForward, CmdForward, CmdRight, CmdForward})
+                        mat->GetActivity(i)->Commands.push_back(std::make_unique<TKVCommand>(code));
                 found = true;
             }
         }

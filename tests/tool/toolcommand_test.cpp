@@ -17,10 +17,10 @@ TEST(ToolCommand, UsageListsTheCommandsInTheirOrder)
     EXPECT_EQ(runKivoTool({}, outStream, errStream), 2);
     errStream.flush();
     const QStringList lines = err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 8) << err.toStdString();
+    ASSERT_EQ(lines.size(), 9) << err.toStdString();
     EXPECT_EQ(lines[0], QStringLiteral("usage:"));
-    const char *const order[] = {"info", "resave", "check", "render", "thumbnail", "print", "jacket"};
-    for (int i = 0; i < 7; ++i) {
+    const char *const order[] = {"info", "resave", "check", "render", "thumbnail", "print", "jacket", "report"};
+    for (int i = 0; i < 8; ++i) {
         EXPECT_TRUE(lines[i + 1].startsWith(QStringLiteral("  kivo-tool ") + QLatin1String(order[i]) + QLatin1Char(' ')))
             << lines[i + 1].toStdString();
         EXPECT_STREQ(toolCommands()[size_t(i)].name, order[i]);

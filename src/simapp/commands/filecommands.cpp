@@ -1,5 +1,7 @@
 #include "filecommands.h"
 
+#include "classreportfrm.h"
+#include "classreporthtml.h"
 #include "kivoaction.h"
 #include "kivoquestions.h"
 #include "kvfile.h"
@@ -40,6 +42,28 @@ TFileCommands::TFileCommands(QWidget *window,
     guard.onTriggered(openAction, [this](bool) { OpenClick(); });
     guard.onTriggered(saveAsAction, [this](bool) { SaveAsClick(); });
     guard.onTriggered(saveAction, [this](bool) { SaveClick(); });
+    m_window = window;
+    checkClassAction = new QAction(tr("Check a class's files…"), this);
+    checkClassAction->setObjectName(QStringLiteral("actCheckClass"));
+    checkClassAction->setStatusTip(tr("See which activities each child's program file solves"));
+    guard.onTriggered(checkClassAction, [this](bool) { CheckClassClick(); });
+}
+
+void TFileCommands::CheckClassClick()
+{
+    emit aboutToChooseFile();
+    const QStringList files = questions().chooseClassFiles(dialogFolder());
+    if (files.isEmpty())
+        return;
+    m_lastFolder = QFileInfo(files.front()).absolutePath();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto page = std::make_unique<TClassReportPage>(m_session.mats(), files, m_reportFolders);
+    QApplication::restoreOverrideCursor();
+    if (!m_reportWindow) {
+        m_reportWindow = new TClassReportFrm(m_window);
+        m_reportWindow->setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+    m_reportWindow->showReport(std::move(page));
 }
 
 void TFileCommands::loadRecentFiles(QSettings &store)

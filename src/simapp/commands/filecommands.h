@@ -4,6 +4,7 @@
 #include "kivoguard.h"
 #include "kivosession.h"
 #include "recentfiles.h"
+#include "startupfolders.h"
 
 #include <QObject>
 #include <QStringList>
@@ -13,6 +14,7 @@ class QMenu;
 class QSettings;
 class QWidget;
 class TKivoQuestions;
+class TClassReportFrm;
 
 // The File menu's work on program files: New, Open, Re-open (the recent
 // files), Save and Save as, each after the unsaved-changes prompt where one
@@ -44,6 +46,12 @@ public:
     void ReopenClick(int index);
     void SaveClick();
     void SaveAsClick();
+    // "Check a class's files…": the chosen program files against the mats
+    // the simulator has now, shown as a report in a window of its own. Mat
+    // pictures are found through `folders`.
+    void CheckClassClick();
+    void setReportFolders(const TKVStartupFolders &folders) { m_reportFolders = folders; }
+    TClassReportFrm *reportWindow() const { return m_reportWindow; }
     // Opens a program file (Open, Re-open, the command line). Returns false
     // when the file was refused (after saying why); the work is then unchanged.
     bool OpenProgramFile(const QString &path);
@@ -57,6 +65,7 @@ public:
     QAction *openAction = nullptr;
     QAction *saveAction = nullptr;
     QAction *saveAsAction = nullptr;
+    QAction *checkClassAction = nullptr;
 
 signals:
     // A file dialog is about to open: the board drops its selection first.
@@ -85,4 +94,7 @@ private:
     TKVRecentFiles m_recent;
     QMenu *m_reopenMenu;
     TKivoIcons m_icons;
+    TKVStartupFolders m_reportFolders;
+    TClassReportFrm *m_reportWindow = nullptr;
+    QWidget *m_window = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "kvmat.h"
 #include "kvutils.h"
 #include "matppfrm.h"
+#include "pathreplay.h"
 #include "namefrm.h"
 #include "printbitmap.h"
 #include "printpages.h"
@@ -180,7 +181,10 @@ void TPrintCommands::PrintCommandPage(bool withPicture)
     QImage picture;
     if (withPicture) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        picture = CommandPagePicture(MakePrintPicture(*mat, mat->PicturePath(m_folders), robotTop()));
+        // The page shows where the listed program takes the robot.
+        const TRobotPath path = CurrentPath(*mat);
+        picture = CommandPagePicture(
+            MakePrintPicture(*mat, mat->PicturePath(m_folders), robotTop(), nullptr, &path));
         QApplication::restoreOverrideCursor();
     }
     // The mat goes to the page in memory: nothing is written where it could

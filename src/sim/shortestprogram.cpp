@@ -216,17 +216,23 @@ constexpr int CommandOrder[] = {CmdForward, CmdRight, CmdLeft, CmdPause, CmdBack
 
 } // namespace
 
-std::set<int> BlockedSquares(const TActivity &activity)
+std::set<int> BlockedSquares(const std::vector<std::unique_ptr<TKVSceneObject>> &objects, int cols,
+                             int rows)
 {
     std::set<int> blocked;
-    for (const auto &object : activity.Objects) {
+    for (const auto &object : objects) {
         if (object->NoCollision > 0)
             continue;
-        const TSquarePos at = SquareUnder(object->Position, activity.Cols, activity.Rows);
-        if (at.Col >= 0 && at.Row >= 0 && at.Col < activity.Cols && at.Row < activity.Rows)
-            blocked.insert(at.Row * activity.Cols + at.Col);
+        const TSquarePos at = SquareUnder(object->Position, cols, rows);
+        if (at.Col >= 0 && at.Row >= 0 && at.Col < cols && at.Row < rows)
+            blocked.insert(at.Row * cols + at.Col);
     }
     return blocked;
+}
+
+std::set<int> BlockedSquares(const TActivity &activity)
+{
+    return BlockedSquares(activity.Objects, activity.Cols, activity.Rows);
 }
 
 bool StaysOnFreeSquares(const TActivity &activity, const std::vector<quint8> &codes)

@@ -30,6 +30,9 @@ struct TShortestProgram
 // The squares (row * Cols + column) the robot cannot enter while `activity` is
 // current: those under its objects that stop the robot.
 std::set<int> BlockedSquares(const TActivity &activity);
+// The same for any list of objects on a grid of `cols` x `rows` squares.
+std::set<int> BlockedSquares(const std::vector<std::unique_ptr<TKVSceneObject>> &objects, int cols,
+                             int rows);
 
 // A shortest program of at most `maxCommands` commands that passes the check of
 // `activity`, starting from its home; not found when there is none that short.
