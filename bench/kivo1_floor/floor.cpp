@@ -1,5 +1,9 @@
-// A bare window with one 4x multisampled GL widget: clears, reports the time
-// from process start to its first frame on standard error, and quits.
+// The limit a program's start-up is measured against: a bare main window of
+// the given size with one GL widget that only clears. It reports on standard
+// error the time from process start to its first frame on screen (when the
+// window's composed frame has been swapped, not when the widget drew into its
+// own buffer) and, unless told to stay, quits then.
+// Usage: kivo1_floor [--samples N] [--size WxH] [--stay]
 #include <QApplication>
 #include <QFile>
 #include <QMainWindow>
@@ -31,27 +35,45 @@ protected:
     {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        if (!m_done) {
-            m_done = true;
-            std::fprintf(stderr, "first frame after %lld ms\n", sinceStartMs());
-            QTimer::singleShot(0, qApp, &QApplication::quit);
-        }
     }
-
-private:
-    bool m_done = false;
 };
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    int samples = 0;
+    QSize size(1152, 811);
+    bool stay = false;
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--samples") && i + 1 < args.size()) {
+            samples = args[++i].toInt();
+        } else if (args[i] == QLatin1String("--size") && i + 1 < args.size()) {
+            const QStringList wh = args[++i].split(QLatin1Char('x'));
+            if (wh.size() == 2)
+                size = QSize(wh[0].toInt(), wh[1].toInt());
+        } else if (args[i] == QLatin1String("--stay")) {
+            stay = true;
+        }
+    }
     QMainWindow window;
     auto *view = new ClearWidget;
     QSurfaceFormat f = view->format();
-    f.setSamples(4);
+    f.setSamples(samples > 1 ? samples : 0);
+    f.setDepthBufferSize(24);
     view->setFormat(f);
     window.setCentralWidget(view);
-    window.resize(1152, 811);
+    window.resize(size);
+    bool done = false;
+    QObject::connect(view, &QOpenGLWidget::frameSwapped, &app, [&]() {
+        if (done)
+            return;
+        done = true;
+        std::fprintf(stderr, "first frame after %lld ms (window %dx%d)\n", sinceStartMs(), window.width(),
+                     window.height());
+        if (!stay)
+            QTimer::singleShot(0, &app, &QApplication::quit);
+    });
     window.show();
     return app.exec();
 }
