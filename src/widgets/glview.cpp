@@ -1,6 +1,7 @@
 #include "glview.h"
 
 #include "camera.h"
+#include "glcheck.h"
 #include "gl/glrenderer.h"
 #include "gl/offscreenrenderer.h"
 #include "scenechange.h"
@@ -13,7 +14,9 @@ TGLView::TGLView(QWidget *parent, int samples)
     : QOpenGLWidget(parent)
 {
     QSurfaceFormat f = format();
-    f.setSamples(samples > 1 ? samples : 0);
+    // Multisampled only where it is cheap: on a software renderer the
+    // renderer smooths the lines itself instead.
+    f.setSamples(ViewSamples(samples));
     f.setDepthBufferSize(24);
     setFormat(f);
     setFocusPolicy(Qt::ClickFocus);

@@ -11,7 +11,8 @@ class TCameraNode;
 class TGLRenderer;
 class TSceneNode;
 
-// The 3D view: draws a scene through one camera with 4x multisampling. It
+// The 3D view: draws a scene through one camera, with 4x multisampling on a
+// graphics chip (see ViewSamples(); a software renderer smooths lines without). It
 // draws only when something in the scene changed (or it was resized or
 // uncovered), never on a timer, unless ticking is on: then it keeps drawing
 // and reports the seconds between frames through progress(), which drives

@@ -1,9 +1,12 @@
 // The 3D view draws when the scene changes and at no other time.
 #include "camera.h"
+#include "glcheck.h"
 #include "glview.h"
 #include "meshbuilders.h"
 
 #include <QGuiApplication>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -123,4 +126,58 @@ TEST(GLView, SnapshotBeforeShowingUsesItsOwnContext)
     ASSERT_EQ(shot.size(), QSize(100, 80));
     EXPECT_EQ(shot.pixel(1, 1), qRgb(0, 61, 132));
     EXPECT_EQ(qRed(shot.pixel(50, 40)), 255);
+}
+
+// Mesa's software renderers are told from graphics chips by their names.
+TEST(GLView, KnowsTheSoftwareRenderersByName)
+{
+    const std::pair<const char *, bool> names[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer (swrast)", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"AMD Radeon RX 580 (polaris10, LLVM 15.0.6, DRM 3.49, 6.1.0-9-amd64)", false},
+        {"", false},
+    };
+    for (const auto &[name, software] : names)
+        EXPECT_EQ(IsSoftwareRenderer(QString::fromLatin1(name)), software) << name;
+}
+
+// On a software renderer the automatic quality draws without multisampling
+// (its cost there is most of a frame's); best multisamples anyway and
+// fastest never does. The view's real framebuffer is what counts.
+TEST(GLView, MultisamplesOnlyWhereItIsCheap)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server for OpenGL";
+    const bool software = IsSoftwareRenderer(OpenGLRendererName());
+    struct Case
+    {
+        const char *name;
+        TViewQuality quality;
+        bool multisampled;
+    };
+    const Case cases[] = {
+        {"automatic", TViewQuality::Automatic, !software},
+        {"best", TViewQuality::Best, true},
+        {"fastest", TViewQuality::Fastest, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetViewQuality(c.quality);
+        ViewScene s;
+        TGLView view;
+        view.resize(120, 90);
+        view.setScene(&s.root);
+        view.setCamera(s.camera);
+        QSignalSpy frames(&view, &TGLView::afterRender);
+        view.show();
+        ASSERT_TRUE(frames.wait()) << "the first frame";
+        view.makeCurrent();
+        GLint samples = 0;
+        view.context()->functions()->glGetIntegerv(GL_SAMPLES, &samples);
+        view.doneCurrent();
+        EXPECT_EQ(samples > 1, c.multisampled) << samples;
+    }
+    SetViewQuality(TViewQuality::Automatic);
 }

@@ -47,6 +47,12 @@ varying vec4 vFront;
 #ifdef TWO_SIDED
 varying vec4 vBack;
 #endif
+#ifdef SMOOTH_LINE
+uniform vec2 uHalfViewport;
+uniform float uLineHalfWidth;
+uniform float uLineReach;
+varying float vEdge;
+#endif
 
 #ifdef LIT
 vec4 shade(vec3 n, vec3 p, vec4 amb, vec4 dif)
@@ -84,7 +90,29 @@ void main()
 #if TEXMODE != 0
     vUV = aUV * uTexScale;
 #endif
+#ifdef SMOOTH_LINE
+    // A line as a band of quads, widened on screen: aPos and aNormal are the
+    // segment's two ends, aUV.x the side (-1 or 1) and aUV.y the end (0 or 1).
+    // A part behind the eye is cut off first, so the band keeps its direction.
+    vec4 a = uMVP * vec4(aPos, 1.0);
+    vec4 b = uMVP * vec4(aNormal, 1.0);
+    const float nearW = 0.0001;
+    if (a.w < nearW && b.w >= nearW)
+        a = mix(a, b, (nearW - a.w) / (b.w - a.w));
+    else if (b.w < nearW && a.w >= nearW)
+        b = mix(b, a, (nearW - b.w) / (a.w - b.w));
+    vec2 along = b.xy / b.w * uHalfViewport - a.xy / a.w * uHalfViewport;
+    along = length(along) > 0.0 ? normalize(along) : vec2(1.0, 0.0);
+    vec4 p = mix(a, b, aUV.y);
+    // Across by the reach (half the width and a pixel of fading), along by
+    // half the width, so that lines meeting at a corner close it.
+    vec2 offset = vec2(-along.y, along.x) * aUV.x * uLineReach + along * (aUV.y * 2.0 - 1.0) * uLineHalfWidth;
+    p.xy += offset / uHalfViewport * p.w;
+    vEdge = aUV.x;
+    gl_Position = p;
+#else
     gl_Position = uMVP * vec4(aPos, 1.0);
+#endif
 }
 )";
 
@@ -105,6 +133,10 @@ varying vec4 vFront;
 #ifdef TWO_SIDED
 varying vec4 vBack;
 #endif
+#ifdef SMOOTH_LINE
+uniform float uLineReach;
+varying float vEdge;
+#endif
 
 void main()
 {
@@ -120,6 +152,10 @@ void main()
 #else
     c = t;
 #endif
+#endif
+#ifdef SMOOTH_LINE
+    // The part of this pixel the line covers, from its distance to the middle.
+    c.a *= clamp(uLineReach * (1.0 - abs(vEdge)) - 0.5, 0.0, 1.0);
 #endif
 #ifdef DISCARD_CLEAR
     if (c.a < 0.004)
@@ -157,6 +193,15 @@ struct Vertex
     float normal[3];
     float uv[2];
     float color[4];
+};
+
+// One corner of a smooth line's band: both ends of its segment, the side
+// and the end the corner lies at (see SMOOTH_LINE in the vertex shader).
+struct SmoothLineVertex
+{
+    float start[3];
+    float end[3];
+    float sideAndEnd[2];
 };
 
 struct GpuMesh
@@ -273,6 +318,7 @@ struct ShaderProgram
     int uAmbient = -1, uDiffuse = -1, uSpecular = -1, uEmission = -1, uShininess = -1;
     int uSceneAmbient = -1, uLightPos = -1, uLightAmbient = -1, uLightDiffuse = -1, uLightSpecular = -1;
     int uTexScale = -1, uTexture = -1, uDecal = -1;
+    int uHalfViewport = -1, uLineHalfWidth = -1, uLineReach = -1;
 
     bool build(const QByteArray &header, QString *error)
     {
@@ -315,6 +361,9 @@ struct ShaderProgram
         uTexScale = p.uniformLocation("uTexScale");
         uDecal = p.uniformLocation("uDecal");
         uTexture = p.uniformLocation("uTexture");
+        uHalfViewport = p.uniformLocation("uHalfViewport");
+        uLineHalfWidth = p.uniformLocation("uLineHalfWidth");
+        uLineReach = p.uniformLocation("uLineReach");
         p.bind();
         if (uTexture >= 0)
             p.setUniformValue(uTexture, 0);
@@ -336,6 +385,9 @@ struct TGLRenderer::Impl
     // work. Programs are built when first needed: each one costs the
     // software renderer a compile, and most scenes need only a few.
     ShaderProgram programs[ProgramCount];
+    // Lines drawn as bands with soft edges, where the framebuffer is not
+    // multisampled (a software renderer's: GL lines would show stairs).
+    ShaderProgram smoothLineProgram;
     QByteArray header;
     void deletePrograms()
     {
@@ -343,6 +395,19 @@ struct TGLRenderer::Impl
             delete sp.program;
             sp = ShaderProgram();
         }
+        delete smoothLineProgram.program;
+        smoothLineProgram = ShaderProgram();
+    }
+    ShaderProgram *smoothLines()
+    {
+        if (smoothLineProgram.program)
+            return &smoothLineProgram;
+        if (smoothLineProgram.failed)
+            return nullptr;
+        if (!smoothLineProgram.build(header + "#define SMOOTH_LINE\n#define TEXMODE 0\n#define LIGHTS 0\n", &error))
+            return nullptr;
+        ++stats.programBuilds;
+        return &smoothLineProgram;
     }
     // The program for `key`, built on first use; nullptr if it cannot be built.
     ShaderProgram *program(const ProgramKey &key)
@@ -380,6 +445,8 @@ struct TGLRenderer::Impl
     // Line points by the lines' revision: replacing a buffer the GPU still
     // reads would make the software renderer finish the frame so far first.
     std::unordered_map<quint64, GpuMesh> lineBuffers;
+    // The same lines as bands of quads for smooth drawing, by revision.
+    std::unordered_map<quint64, GpuMesh> bandBuffers;
     Stats stats;
     struct Frame;
 };
@@ -443,6 +510,9 @@ void TGLRenderer::releaseResources()
     for (auto &[key, m] : d->lineBuffers)
         glDeleteBuffers(1, &m.vbo);
     d->lineBuffers.clear();
+    for (auto &[key, m] : d->bandBuffers)
+        glDeleteBuffers(1, &m.vbo);
+    d->bandBuffers.clear();
     d->deletePrograms();
     d->initialized = false;
 }
@@ -465,7 +535,8 @@ int TGLRenderer::cachedTextureCount() const
 int TGLRenderer::builtProgramCount() const
 {
     return int(std::count_if(std::begin(d->programs), std::end(d->programs),
-                             [](const ShaderProgram &sp) { return sp.program != nullptr; }));
+                             [](const ShaderProgram &sp) { return sp.program != nullptr; }))
+           + (d->smoothLineProgram.program ? 1 : 0);
 }
 
 void TGLRenderer::clear(const QSize &viewport, const QColor &background)
@@ -488,6 +559,9 @@ struct TGLRenderer::Impl::Frame
     QOpenGLFunctions &gl;
     QMatrix4x4 view;
     QMatrix4x4 viewProjection;
+    QSize viewport;
+    // Whether the framebuffer multisamples: without it, lines are drawn smooth by hand.
+    bool multisampled = false;
     std::vector<DrawItem> opaque, blended;
     std::vector<LineItem> lines;
     std::vector<LightItem> lights;
@@ -507,7 +581,12 @@ struct TGLRenderer::Impl::Frame
         , gl(functions)
         , view(camera.viewMatrix())
         , viewProjection(camera.projectionMatrix(viewport) * view)
-    {}
+        , viewport(viewport)
+    {
+        GLint samples = 0;
+        gl.glGetIntegerv(GL_SAMPLES, &samples);
+        multisampled = samples > 1;
+    }
 
     void gather(const TSceneNode &root, const TCameraNode &camera)
     {
@@ -640,7 +719,13 @@ struct TGLRenderer::Impl::Frame
 
     void drawLines()
     {
-        if (lines.empty() || !useProgram(ProgramKey()))
+        if (lines.empty())
+            return;
+        if (!multisampled && d.smoothLines()) {
+            drawSmoothLines();
+            return;
+        }
+        if (!useProgram(ProgramKey()))
             return;
         QOpenGLShaderProgram &p = *sp->program;
         disableArray(LocNormal);
@@ -678,6 +763,77 @@ struct TGLRenderer::Impl::Frame
             ++d.stats.drawCalls;
         }
         gl.glLineWidth(1.0f);
+    }
+
+    // Each line as a band two triangles wide per segment whose edges fade
+    // over a pixel: smooth without multisampling, at the cost of a few
+    // vertices. The band is made on screen by the vertex shader, so its
+    // buffer depends only on the line's points and is kept like theirs.
+    void drawSmoothLines()
+    {
+        ShaderProgram *program = d.smoothLines();
+        if (program != sp) {
+            sp = program;
+            sp->program->bind();
+        }
+        QOpenGLShaderProgram &p = *sp->program;
+        disableArray(LocColor);
+        gl.glVertexAttrib4f(GLuint(LocColor), 1, 1, 1, 1);
+        p.setUniformValue(sp->uVertexColor, false);
+        p.setUniformValue(sp->uEmission, QVector4D(0, 0, 0, 1));
+        p.setUniformValue(sp->uHalfViewport, QVector2D(viewport.width() / 2.0f, viewport.height() / 2.0f));
+        gl.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+        boundMesh = nullptr;
+        if (culling) {
+            culling = false;
+            gl.glDisable(GL_CULL_FACE);
+        }
+        gl.glEnable(GL_BLEND);
+        gl.glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        for (const LineItem &item : lines) {
+            const auto &pts = item.node->points();
+            GpuMesh &buffer = d.bandBuffers[item.node->revision()];
+            buffer.lastUsed = d.frame;
+            const bool strip = item.node->mode() == TLinesNode::Mode::Strip;
+            const size_t segments = strip ? pts.size() - 1 : pts.size() / 2;
+            if (buffer.vbo == 0) {
+                std::vector<SmoothLineVertex> band;
+                band.reserve(segments * 6);
+                for (size_t i = 0; i < segments; ++i) {
+                    const QVector3D &a = strip ? pts[i] : pts[2 * i];
+                    const QVector3D &b = strip ? pts[i + 1] : pts[2 * i + 1];
+                    for (const auto &[side, end] : {std::pair{-1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f},
+                                                    {-1.0f, 0.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}})
+                        band.push_back({{a.x(), a.y(), a.z()}, {b.x(), b.y(), b.z()}, {side, end}});
+                }
+                gl.glGenBuffers(1, &buffer.vbo);
+                gl.glBindBuffer(GL_ARRAY_BUFFER, buffer.vbo);
+                gl.glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(band.size() * sizeof(SmoothLineVertex)), band.data(),
+                                GL_STATIC_DRAW);
+                ++d.stats.meshUploads;
+            } else {
+                gl.glBindBuffer(GL_ARRAY_BUFFER, buffer.vbo);
+            }
+            const auto stride = GLsizei(sizeof(SmoothLineVertex));
+            gl.glEnableVertexAttribArray(GLuint(LocPos));
+            gl.glVertexAttribPointer(GLuint(LocPos), 3, GL_FLOAT, GL_FALSE, stride,
+                                     reinterpret_cast<void *>(offsetof(SmoothLineVertex, start)));
+            gl.glEnableVertexAttribArray(GLuint(LocNormal));
+            gl.glVertexAttribPointer(GLuint(LocNormal), 3, GL_FLOAT, GL_FALSE, stride,
+                                     reinterpret_cast<void *>(offsetof(SmoothLineVertex, end)));
+            gl.glEnableVertexAttribArray(GLuint(LocUV));
+            gl.glVertexAttribPointer(GLuint(LocUV), 2, GL_FLOAT, GL_FALSE, stride,
+                                     reinterpret_cast<void *>(offsetof(SmoothLineVertex, sideAndEnd)));
+            const float halfWidth = std::max(item.node->lineWidth(), 1.0f) / 2.0f;
+            p.setUniformValue(sp->uMVP, viewProjection * item.model);
+            p.setUniformValue(sp->uDiffuse, item.node->color());
+            p.setUniformValue(sp->uLineHalfWidth, halfWidth);
+            p.setUniformValue(sp->uLineReach, halfWidth + 1.0f);
+            gl.glDrawArrays(GL_TRIANGLES, 0, GLsizei(segments * 6));
+            ++d.stats.drawCalls;
+            d.stats.triangles += int(segments * 2);
+        }
+        gl.glDisable(GL_BLEND);
     }
 
     // See-through parts last, farthest first.
@@ -723,12 +879,14 @@ struct TGLRenderer::Impl::Frame
                 ++it;
             }
         }
-        for (auto it = d.lineBuffers.begin(); it != d.lineBuffers.end();) {
-            if (d.frame - it->second.lastUsed > KeepFrames) {
-                gl.glDeleteBuffers(1, &it->second.vbo);
-                it = d.lineBuffers.erase(it);
-            } else {
-                ++it;
+        for (auto *buffers : {&d.lineBuffers, &d.bandBuffers}) {
+            for (auto it = buffers->begin(); it != buffers->end();) {
+                if (d.frame - it->second.lastUsed > KeepFrames) {
+                    gl.glDeleteBuffers(1, &it->second.vbo);
+                    it = buffers->erase(it);
+                } else {
+                    ++it;
+                }
             }
         }
         for (auto it = d.textures.begin(); it != d.textures.end();) {
