@@ -8,6 +8,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,10 @@ TEST(GLView, DrawsOnlyWhenTheSceneChanges)
     EXPECT_EQ(shot.pixel(2, 2), qRgb(0, 0, 0));
 }
 
-TEST(GLView, TickingReportsElapsedTimeEveryFrame)
+// While ticking, the view reports the time that passed at its frame rate
+// (never faster than the cap, 30 a second on a software renderer), draws a
+// frame after a report that moved something, and none after one that did not.
+TEST(GLView, TickingReportsElapsedTimeAndDrawsOnlyWhatMoved)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs an X server for OpenGL";
@@ -91,18 +95,40 @@ TEST(GLView, TickingReportsElapsedTimeEveryFrame)
     view.show();
     ASSERT_TRUE(frames.wait());
     ASSERT_TRUE(settles(frames));
-    QSignalSpy ticks(&view, &TGLView::progress);
-    view.setTicking(true);
-    // Ticking keeps drawing without any change: each frame reports its time.
-    for (int i = 0; i < 5; ++i)
-        ASSERT_TRUE(ticks.wait()) << "tick " << i;
-    double total = 0;
-    for (const QList<QVariant> &tick : ticks) {
-        EXPECT_GE(tick.at(0).toDouble(), 0.0);
-        total += tick.at(0).toDouble();
+    const bool software = IsSoftwareRenderer(OpenGLRendererName());
+    if (software) {
+        EXPECT_LE(view.maxFramesPerSecond(), 30.0);
     }
-    EXPECT_GT(total, 0.0);
-    EXPECT_GE(frames.size(), ticks.size());
+    EXPECT_GT(view.maxFramesPerSecond(), 0.0);
+
+    // Nothing moves: reports keep coming, frames do not.
+    QSignalSpy ticks(&view, &TGLView::progress);
+    frames.clear();
+    view.setTicking(true);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return ticks.size() >= 6; }, 5000));
+    EXPECT_TRUE(frames.isEmpty()) << frames.size() << " frames of a still scene";
+
+    // Each report moves the box: a frame follows each one.
+    float x = 0;
+    const auto moving = QObject::connect(&view, &TGLView::progress, &view, [&](double) {
+        x += 0.01f;
+        s.box->setPosition(x, 0, 0);
+    });
+    ticks.clear();
+    frames.clear();
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return ticks.size() >= 7; }, 5000));
+    EXPECT_GE(frames.size(), ticks.size() - 1);
+    // The first report counts from the one before it: drop it. The others
+    // together took at least their intervals at the cap (the elapsed time
+    // is what they report, so a busy machine only makes it longer).
+    double total = 0;
+    for (int i = 1; i < ticks.size(); ++i) {
+        EXPECT_GE(ticks.at(i).at(0).toDouble(), 0.0);
+        total += ticks.at(i).at(0).toDouble();
+    }
+    const int intervals = int(ticks.size()) - 1;
+    EXPECT_GE(total, 0.9 * intervals / view.maxFramesPerSecond());
+    QObject::disconnect(moving);
 
     view.setTicking(false);
     ticks.clear();
