@@ -3,7 +3,9 @@
 // error the time from process start to its first frame on screen (when the
 // window's composed frame has been swapped, not when the widget drew into its
 // own buffer) and, unless told to stay, quits then.
-// Usage: kivo1_floor [--samples N] [--size WxH] [--stay]
+// With --animate it draws one frame after another, as a running program
+// does, for the cost of clearing a frame.
+// Usage: kivo1_floor [--samples N] [--size WxH] [--stay] [--animate]
 #include <QApplication>
 #include <QFile>
 #include <QMainWindow>
@@ -45,6 +47,7 @@ int main(int argc, char *argv[])
     int samples = 0;
     QSize size(1152, 811);
     bool stay = false;
+    bool animate = false;
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--samples") && i + 1 < args.size()) {
             samples = args[++i].toInt();
@@ -54,6 +57,8 @@ int main(int argc, char *argv[])
                 size = QSize(wh[0].toInt(), wh[1].toInt());
         } else if (args[i] == QLatin1String("--stay")) {
             stay = true;
+        } else if (args[i] == QLatin1String("--animate")) {
+            stay = animate = true;
         }
     }
     QMainWindow window;
@@ -66,6 +71,8 @@ int main(int argc, char *argv[])
     window.resize(size);
     bool done = false;
     QObject::connect(view, &QOpenGLWidget::frameSwapped, &app, [&]() {
+        if (animate)
+            view->update();
         if (done)
             return;
         done = true;
