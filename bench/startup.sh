@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Start-up benchmark of one of the two programs: milliseconds from process
-# start to the first frame of its 3D view (against the floor of a bare window
-# with one 4x multisampled GL widget, measured in the same run), resident
-# memory after start-up, and CPU use while the window sits idle for 10 s. The
-# editor starts in teacher mode on an empty shared folder, as on a school's
-# first day.
+# start to the first frame on screen (the top-level window's frame swapped),
+# beside its limit measured in the same run: a bare window of the program's own
+# size with one GL widget that only clears, without multisampling (the limit)
+# and with 4x. Then peak and settled memory of the program and of the limit
+# window, and the program's CPU use while it sits idle for 10 s. Everything
+# runs on two pinned cores (KIVO_BENCH_CPUS, default 0,1), as a school laptop
+# has. The editor starts in teacher mode on an empty shared folder, as on a
+# school's first day.
 # Usage: bash bench/startup.sh [Kivo1|KVEditor1]
 #        (KIVO_BUILD_DIR, default build; RUNS, default 5)
 set -euo pipefail
@@ -41,32 +44,56 @@ export QT_MEDIA_BACKEND=${QT_MEDIA_BACKEND:-gstreamer}
 mkdir -p "$XDG_CONFIG_HOME/Lumo"
 printf '[General]\nshowinfo=false\n[Editor]\nshowinfo=true\n' > "$XDG_CONFIG_HOME/Lumo/Kivo1.conf"
 
-first_frame() { # program args... -> milliseconds
-  "$@" 2>&1 >/dev/null | sed -n 's/.*first frame after \([0-9]*\) ms.*/\1/p' | tail -1
+cpus=${KIVO_BENCH_CPUS:-0,1}
+pin() { taskset -c "$cpus" "$@"; }
+# "first frame after N ms (window WxH)" -> "N WxH"
+first_frame() { # program args...
+  pin "$@" 2>&1 >/dev/null | sed -n 's/.*first frame after \([0-9]*\) ms (window \([0-9x]*\)).*/\1 \2/p' | tail -1
 }
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
-floor_ms=(); program_ms=()
+# The program's window size, for a limit of the same size.
+size=$(first_frame "$build/bin/$program" --quit-after-first-frame | cut -d' ' -f2)
+[ -n "$size" ] || { echo "$program showed no first frame" >&2; exit 1; }
+
+limit_ms=(); ms4_ms=(); program_ms=()
 for _ in $(seq "$runs"); do
-  floor_ms+=("$(first_frame "$floor_build/kivo1_floor")")
-  program_ms+=("$(first_frame "$build/bin/$program" --quit-after-first-frame)")
+  limit_ms+=("$(first_frame "$floor_build/kivo1_floor" --size "$size" --samples 0 | cut -d' ' -f1)")
+  ms4_ms+=("$(first_frame "$floor_build/kivo1_floor" --size "$size" --samples 4 | cut -d' ' -f1)")
+  program_ms+=("$(first_frame "$build/bin/$program" --quit-after-first-frame | cut -d' ' -f1)")
 done
-floor=$(printf '%s\n' "${floor_ms[@]}" | median)
+limit=$(printf '%s\n' "${limit_ms[@]}" | median)
+ms4=$(printf '%s\n' "${ms4_ms[@]}" | median)
 first=$(printf '%s\n' "${program_ms[@]}" | median)
 
-# Memory and idle CPU of a normal start.
-"$build/bin/$program" >/dev/null 2>&1 &
+# Peak and settled memory (MB) of a process left running for 8 s (started
+# straight from here, so that $! is the process itself); the
+# program's idle CPU after that.
+memory() { # pid -> "peak settled"
+  awk '/VmHWM/ {p = $2} /VmRSS/ {r = $2} END {printf "%d %d\n", p / 1024, r / 1024}' "/proc/$1/status"
+}
+taskset -c "$cpus" "$floor_build/kivo1_floor" --size "$size" --samples 0 --stay >/dev/null 2>&1 &
+lpid=$!
+sleep 8
+read -r limit_peak limit_rss < <(memory "$lpid")
+kill "$lpid"; wait "$lpid" 2>/dev/null || true
+
+taskset -c "$cpus" "$build/bin/$program" >/dev/null 2>&1 &
 pid=$!
 sleep 8
-rss_kb=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
+read -r peak rss < <(memory "$pid")
 ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 hz=$(getconf CLK_TCK)
 t0=$(ticks); sleep 10; t1=$(ticks)
 kill "$pid"; wait "$pid" 2>/dev/null || true
 idle_cpu=$(awk -v d=$((t1 - t0)) -v hz="$hz" 'BEGIN {printf "%.1f", 100 * d / hz / 10}')
 
-echo "floor first frame (median of $runs): ${floor} ms  [${floor_ms[*]}]"
-echo "$program first frame (median of $runs): ${first} ms  [${program_ms[*]}]"
-awk -v k="$first" -v f="$floor" -v p="$program" 'BEGIN {printf "%s / floor: %.2f (goal at most 1.25)\n", p, k / f}'
-echo "$program resident memory after start-up: $((rss_kb / 1024)) MB"
+echo "window $size, cores $cpus, median of $runs"
+echo "limit (bare window, no multisampling) first frame on screen: ${limit} ms  [${limit_ms[*]}]"
+echo "bare window, 4x multisampling, first frame on screen: ${ms4} ms  [${ms4_ms[*]}]"
+echo "$program first frame on screen: ${first} ms  [${program_ms[*]}]"
+awk -v k="$first" -v f="$limit" -v p="$program" 'BEGIN {printf "%s / limit: %.2f (goal at most 1.25)\n", p, k / f}'
+echo "limit window memory peak / settled: ${limit_peak} / ${limit_rss} MB"
+echo "$program memory peak / settled: ${peak} / ${rss} MB"
+awk -v k="$rss" -v f="$limit_rss" -v p="$program" 'BEGIN {printf "%s settled memory / limit: %.2f (goal at most 1.25)\n", p, k / f}'
 echo "$program CPU while idle for 10 s: ${idle_cpu} % (goal near 0)"

@@ -20,6 +20,8 @@ set(kivo_programs Kivo1 KVEditor1 kivo-tool)
 install(TARGETS ${kivo_programs}
     RUNTIME DESTINATION ${KIVO_INSTALL_APPDIR}
     BUNDLE DESTINATION .)
+# The editor's WMA encoder, opened when a recording starts, beside the programs.
+install(TARGETS kivo_wmaencoder LIBRARY DESTINATION ${KIVO_INSTALL_APPDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/ DESTINATION ${KIVO_INSTALL_APPDIR})
 # The compiled translations, where the programs look for them: beside themselves.
 install(FILES ${KIVO_QM_FILES} DESTINATION ${KIVO_INSTALL_APPDIR}/translations)

@@ -887,7 +887,7 @@
 <context>
     <name>OpenGL</name>
     <message>
-        <location filename="../src/widgets/glcheck.cpp" line="+39"/>
+        <location filename="../src/widgets/glcheck.cpp" line="+78"/>
         <source>Kivo cannot show its 3D view on this computer: the graphics driver offers no OpenGL.
 Install or update the graphics driver, then start Kivo again.</source>
         <translation>Kivo kann seine 3D-Ansicht auf diesem Computer nicht zeigen: Der Grafiktreiber bietet kein OpenGL.
@@ -3774,21 +3774,21 @@ Das kann man nicht rückgängig machen.</translation>
 <context>
     <name>TWmaWriter</name>
     <message>
-        <location filename="../src/editor/sound/wmawriter.cpp" line="+124"/>
+        <location filename="../src/wmaencoder/ffmpegwmaencoder.cpp" line="+147"/>
         <location line="+26"/>
-        <location line="+128"/>
+        <location line="+126"/>
         <source>encoding failed</source>
         <translation>Umwandeln fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="-149"/>
-        <location line="+159"/>
+        <location line="-147"/>
+        <location line="+157"/>
         <source>writing failed</source>
         <translation>Schreiben fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="-149"/>
-        <location line="+50"/>
+        <location line="-147"/>
+        <location line="+48"/>
         <location line="+17"/>
         <location line="+11"/>
         <location line="+4"/>
@@ -3831,6 +3831,11 @@ Das kann man nicht rückgängig machen.</translation>
         <location line="+57"/>
         <source>the file&apos;s index could not be written</source>
         <translation>der Dateiindex konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <location filename="../src/editor/sound/wmawriter.cpp" line="+44"/>
+        <source>The sound encoder that records sounds is missing (%1). Install Kivo again to record sounds.</source>
+        <translation>Der Teil, der Töne aufnimmt, fehlt (%1). Installiere Kivo noch einmal, dann kannst du Töne aufnehmen.</translation>
     </message>
 </context>
 <context>

@@ -53,8 +53,10 @@ int RunEditor(QApplication &app, const TEditorArgs &args)
     options.AllowIntro = !args.QuitAfterFirstFrame;
     TKVEditFrm frm(options);
     if (args.QuitAfterFirstFrame) {
-        QObject::connect(&frm, &TKVEditFrm::firstFrameDrawn, &app, [&app]() {
-            std::fprintf(stderr, "first frame after %lld ms\n", static_cast<long long>(MillisecondsSinceProcessStart()));
+        QObject::connect(&frm, &TKVEditFrm::firstFrameDrawn, &app, [&app, &frm]() {
+            // The window size lets the benchmark measure its limit at the same size.
+            std::fprintf(stderr, "first frame after %lld ms (window %dx%d)\n",
+                         static_cast<long long>(MillisecondsSinceProcessStart()), frm.width(), frm.height());
             std::fflush(stderr);
             // Leave without the close question: nothing was changed.
             QTimer::singleShot(0, &app, [&app]() { app.exit(0); });

@@ -21,7 +21,9 @@ TKVEditorBoard::TKVEditorBoard(QWidget *viewParent, const TKVStartupFolders &fol
     // No first-resize fit: the editor shows and stores cameras exactly as they are.
     m_controller = new TBoardViewController(m_view, *m_scene, this);
     m_controller->setTunnelRange(TTunnelRange::FromTunnelsUp);
-    connect(m_view, &TGLView::afterRender, this, [this]() {
+    // The first frame the user sees: the window's composed frame swapped to
+    // the screen, not the view's first drawing into its own buffer.
+    connect(m_view, &QOpenGLWidget::frameSwapped, this, [this]() {
         if (!m_firstFrameSeen) {
             m_firstFrameSeen = true;
             emit firstFrameDrawn();

@@ -53,7 +53,7 @@ public:
     TViewRect viewRect() const;
 
 signals:
-    // The view drew its first frame.
+    // The view's first frame is on screen.
     void firstFrameDrawn();
 
 private:

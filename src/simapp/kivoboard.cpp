@@ -57,7 +57,9 @@ TKivoBoard::TKivoBoard(QWidget *viewParent,
     connect(m_controller, &TBoardViewController::modified, &m_session, &TKivoSession::markModified);
     connect(m_controller, &TBoardViewController::errorOccurred, this,
             [&guard](const QString &message) { guard.questions().error(message); });
-    connect(m_view, &TGLView::afterRender, this, [this]() {
+    // The first frame the user sees: the window's composed frame swapped to
+    // the screen, not the view's first drawing into its own buffer.
+    connect(m_view, &QOpenGLWidget::frameSwapped, this, [this]() {
         if (!m_firstFrameSeen) {
             m_firstFrameSeen = true;
             emit firstFrameDrawn();

@@ -56,7 +56,7 @@ public:
 signals:
     // The board shows another mat or activity.
     void boardChanged();
-    // The 3D view drew its first frame.
+    // The 3D view's first frame is on screen.
     void firstFrameDrawn();
 
 private:

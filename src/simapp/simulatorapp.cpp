@@ -65,9 +65,10 @@ int RunSimulator(QApplication &app, const TSimulatorArgs &args)
     };
     TKivoFrm frm(options);
     if (args.QuitAfterFirstFrame) {
-        QObject::connect(&frm, &TKivoFrm::firstFrameDrawn, &app, [&app]() {
-            std::fprintf(stderr, "first frame after %lld ms\n",
-                         static_cast<long long>(MillisecondsSinceProcessStart()));
+        QObject::connect(&frm, &TKivoFrm::firstFrameDrawn, &app, [&app, &frm]() {
+            // The window size lets the benchmark measure its limit at the same size.
+            std::fprintf(stderr, "first frame after %lld ms (window %dx%d)\n",
+                         static_cast<long long>(MillisecondsSinceProcessStart()), frm.width(), frm.height());
             std::fflush(stderr);
             // Leave without the close question: nothing was changed.
             QTimer::singleShot(0, &app, [&app]() { app.exit(0); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <utility>
 #include <vector>
 
 // A small JSON writer that keeps keys in the order they are written and prints
@@ -27,6 +28,9 @@ public:
     void null();
 
     QString text() const { return m_out; }
+    // The text written since the last take(), which is then forgotten: a
+    // long document can be written out piece by piece as it is made.
+    QString take() { return std::exchange(m_out, QString()); }
 
     static QString quote(const QString &s);
     static QString floatText(float f);

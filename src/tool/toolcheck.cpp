@@ -11,6 +11,9 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <algorithm>
+#include <memory>
+
 namespace {
 
 // The texts of this file, under the context translators find them in.
@@ -50,79 +53,139 @@ TMatSet readMats(const QString &path)
     throw EBadFile(Text::tr("Not a Kivo program or mat-set file"));
 }
 
-void writeJson(QTextStream &out, const std::vector<TCheckResult> &results)
+// The results go out file by file as they are checked, so that memory stays
+// the same however many files a teacher checks, and a long run shows its
+// progress. Each writer keeps only what it needs for the end.
+class TResultWriter
 {
-    TJsonWriter json;
-    json.beginObject();
-    json.key("results");
-    json.beginArray();
-    for (const TCheckResult &r : results) {
-        json.beginObject();
-        json.key("file");
-        json.value(r.File);
-        json.key("matID");
-        json.value(r.MatID);
-        json.key("matName");
-        json.value(r.MatName);
-        json.key("activity");
-        json.value(r.Activity);
-        json.key("kind");
-        json.value(r.Kind);
-        json.key("commands");
-        json.value(r.Commands);
-        json.key("passed");
-        json.value(r.Passed);
-        json.key("storedDone");
-        json.value(r.StoredDone);
-        json.endObject();
-    }
-    json.endArray();
-    json.endObject();
-    out << json.text() << "\n";
-}
+public:
+    virtual ~TResultWriter() = default;
+    virtual void write(const std::vector<TCheckResult> &results) = 0;
+    virtual void finish() = 0;
+};
 
-void writeTable(QTextStream &out, const std::vector<TCheckResult> &results)
+class TJsonResults final : public TResultWriter
 {
-    const QStringList header{Text::tr("File"),       Text::tr("Mat (ID)"), Text::tr("Activity"),
-                             Text::tr("Kind"),       Text::tr("Commands"), Text::tr("Result"),
-                             Text::tr("Stored Done")};
-    std::vector<QStringList> rows;
-    rows.push_back(header);
-    int passed = 0;
-    int disagreeing = 0;
-    for (const TCheckResult &r : results) {
-        passed += r.Passed ? 1 : 0;
-        const bool agrees = r.Passed == r.StoredDone;
-        disagreeing += agrees ? 0 : 1;
-        const QString done = r.StoredDone ? Text::tr("done") : Text::tr("not done");
-        rows.push_back({QDir::toNativeSeparators(r.File),
-                        QStringLiteral("%1 (%2)").arg(r.MatName).arg(r.MatID),
-                        QString::number(r.Activity),
-                        QStringLiteral("%1 %2").arg(r.Kind).arg(kindName(r.Kind)),
-                        QString::number(r.Commands), r.Passed ? Text::tr("pass") : Text::tr("fail"),
-                        agrees ? done + Text::tr(", agrees") : done + Text::tr(", differs")});
+public:
+    explicit TJsonResults(QTextStream &out)
+        : m_out(out)
+    {
+        m_json.beginObject();
+        m_json.key("results");
+        m_json.beginArray();
     }
-    std::vector<qsizetype> widths(header.size(), 0);
-    for (const QStringList &row : rows) {
-        for (qsizetype c = 0; c < row.size(); ++c)
-            widths[size_t(c)] = std::max(widths[size_t(c)], row[c].size());
+
+    void write(const std::vector<TCheckResult> &results) override
+    {
+        for (const TCheckResult &r : results) {
+            m_json.beginObject();
+            m_json.key("file");
+            m_json.value(r.File);
+            m_json.key("matID");
+            m_json.value(r.MatID);
+            m_json.key("matName");
+            m_json.value(r.MatName);
+            m_json.key("activity");
+            m_json.value(r.Activity);
+            m_json.key("kind");
+            m_json.value(r.Kind);
+            m_json.key("commands");
+            m_json.value(r.Commands);
+            m_json.key("passed");
+            m_json.value(r.Passed);
+            m_json.key("storedDone");
+            m_json.value(r.StoredDone);
+            m_json.endObject();
+        }
+        m_out << m_json.take();
+        m_out.flush();
     }
-    for (const QStringList &row : rows) {
+
+    void finish() override
+    {
+        m_json.endArray();
+        m_json.endObject();
+        m_out << m_json.take() << "\n";
+        m_out.flush();
+    }
+
+private:
+    QTextStream &m_out;
+    TJsonWriter m_json;
+};
+
+// A table whose columns are as wide as their header and, for the file
+// column, as the longest file name given; the kind and result columns fit
+// every kind and result. Only a mat name longer than its column (rare) moves
+// the rest of its line along.
+class TTableResults final : public TResultWriter
+{
+public:
+    TTableResults(QTextStream &out, const QStringList &files)
+        : m_out(out)
+    {
+        const QStringList header{Text::tr("File"),     Text::tr("Mat (ID)"), Text::tr("Activity"),
+                                 Text::tr("Kind"),     Text::tr("Commands"), Text::tr("Result"),
+                                 Text::tr("Stored Done")};
+        for (const QString &h : header)
+            m_widths.push_back(h.size());
+        for (const QString &file : files)
+            m_widths[0] = std::max(m_widths[0], QDir::toNativeSeparators(file).size());
+        // A mat's name and number, as most mats have them.
+        m_widths[1] = std::max<qsizetype>(m_widths[1], 18);
+        m_widths[2] = std::max<qsizetype>(m_widths[2], 3);
+        for (int kind = KindSequence; kind <= KindSpelling; ++kind)
+            m_widths[3] = std::max(m_widths[3], QStringLiteral("%1 %2").arg(kind).arg(kindName(kind)).size());
+        m_widths[4] = std::max<qsizetype>(m_widths[4], 3);
+        m_widths[5] = std::max({m_widths[5], Text::tr("pass").size(), Text::tr("fail").size()});
+        writeRow(header);
+    }
+
+    void write(const std::vector<TCheckResult> &results) override
+    {
+        for (const TCheckResult &r : results) {
+            ++m_checked;
+            m_passed += r.Passed ? 1 : 0;
+            const bool agrees = r.Passed == r.StoredDone;
+            m_disagreeing += agrees ? 0 : 1;
+            const QString done = r.StoredDone ? Text::tr("done") : Text::tr("not done");
+            writeRow({QDir::toNativeSeparators(r.File), QStringLiteral("%1 (%2)").arg(r.MatName).arg(r.MatID),
+                      QString::number(r.Activity), QStringLiteral("%1 %2").arg(r.Kind).arg(kindName(r.Kind)),
+                      QString::number(r.Commands), r.Passed ? Text::tr("pass") : Text::tr("fail"),
+                      agrees ? done + Text::tr(", agrees") : done + Text::tr(", differs")});
+        }
+        m_out.flush();
+    }
+
+    void finish() override
+    {
+        m_out << Text::tr("%n activities checked: %1 passed, %2 failed; %3 with a stored Done flag that "
+                          "differs",
+                          nullptr, m_checked)
+                     .arg(m_passed)
+                     .arg(m_checked - m_passed)
+                     .arg(m_disagreeing)
+              << "\n";
+        m_out.flush();
+    }
+
+private:
+    void writeRow(const QStringList &row)
+    {
         QString line;
         for (qsizetype c = 0; c < row.size(); ++c) {
             const bool lastColumn = c == row.size() - 1;
-            line += lastColumn ? row[c] : row[c].leftJustified(widths[size_t(c)] + 2);
+            line += lastColumn ? row[c] : row[c].leftJustified(m_widths[size_t(c)] + 2);
         }
-        out << line << "\n";
+        m_out << line << "\n";
     }
-    out << Text::tr("%n activities checked: %1 passed, %2 failed; %3 with a stored Done flag that "
-                    "differs",
-                    nullptr, int(results.size()))
-               .arg(passed)
-               .arg(int(results.size()) - passed)
-               .arg(disagreeing)
-        << "\n";
-}
+
+    QTextStream &m_out;
+    std::vector<qsizetype> m_widths;
+    int m_checked = 0;
+    int m_passed = 0;
+    int m_disagreeing = 0;
+};
 
 } // namespace
 
@@ -174,7 +237,11 @@ int runCheckCommand(const QStringList &args, QTextStream &out, QTextStream &err)
         return 2;
     }
 
-    std::vector<TCheckResult> results;
+    std::unique_ptr<TResultWriter> writer;
+    if (json)
+        writer = std::make_unique<TJsonResults>(out);
+    else
+        writer = std::make_unique<TTableResults>(out, files);
     int code = 0;
     for (const QString &file : files) {
         TMatSet mats;
@@ -185,14 +252,9 @@ int runCheckCommand(const QStringList &args, QTextStream &out, QTextStream &err)
         std::vector<const TKVMat *> view;
         for (const auto &mat : mats)
             view.push_back(mat.get());
-        const std::vector<TCheckResult> fileResults = CheckMats(file, view);
-        results.insert(results.end(), fileResults.begin(), fileResults.end());
+        writer->write(CheckMats(file, view));
     }
-    if (json)
-        writeJson(out, results);
-    else
-        writeTable(out, results);
-    out.flush();
+    writer->finish();
     err.flush();
     return code;
 }

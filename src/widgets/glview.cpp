@@ -1,19 +1,25 @@
 #include "glview.h"
 
 #include "camera.h"
+#include "glcheck.h"
 #include "gl/glrenderer.h"
 #include "gl/offscreenrenderer.h"
 #include "scenechange.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
 
 TGLView::TGLView(QWidget *parent, int samples)
     : QOpenGLWidget(parent)
 {
     QSurfaceFormat f = format();
-    f.setSamples(samples > 1 ? samples : 0);
+    // Multisampled only where it is cheap: on a software renderer the
+    // renderer smooths the lines itself instead.
+    f.setSamples(ViewSamples(samples));
     f.setDepthBufferSize(24);
     setFormat(f);
     setFocusPolicy(Qt::ClickFocus);
@@ -59,8 +65,29 @@ void TGLView::setTicking(bool on)
     m_ticking = on;
     if (on) {
         m_tickClock.start();
-        update();
+        scheduleTick();
     }
+}
+
+double TGLView::maxFramesPerSecond() const
+{
+    const QScreen *display = screen();
+    double rate = display && display->refreshRate() > 1 ? display->refreshRate() : 60.0;
+    // Each frame costs a software renderer most of a processor: more than
+    // 30 would leave nothing for the rest of the program.
+    if (m_softwareRenderer)
+        rate = std::min(rate, 30.0);
+    return rate;
+}
+
+void TGLView::scheduleTick()
+{
+    if (m_tickPending)
+        return;
+    m_tickPending = true;
+    const qint64 interval = qint64(1000.0 / maxFramesPerSecond());
+    const qint64 wait = std::max<qint64>(0, interval - m_tickClock.elapsed());
+    QTimer::singleShot(int(wait), Qt::PreciseTimer, this, &TGLView::tick);
 }
 
 void TGLView::tick()
@@ -68,12 +95,20 @@ void TGLView::tick()
     m_tickPending = false;
     if (!m_ticking)
         return;
+    // Motion follows the time that passed, whatever the frame rate.
     const double seconds = double(m_tickClock.nsecsElapsed()) / 1e9;
     m_tickClock.restart();
     // Whatever the handlers do (show the reward, play a sound, ask a
     // question) happens here, between frames, never while a frame is drawn.
     emit progress(seconds);
-    update();
+    if (!m_ticking)
+        return;
+    // A frame only when something moved; its end schedules the next step.
+    // Otherwise (a pause, a robot standing still) only the next step comes.
+    if (TSceneChangeNotifier::revision() != m_drawnRevision && isVisible())
+        update();
+    else
+        scheduleTick();
 }
 
 void TGLView::sceneChanged()
@@ -86,6 +121,8 @@ void TGLView::initializeGL()
 {
     m_renderer = std::make_unique<TGLRenderer>();
     m_renderer->initialize();
+    const GLubyte *name = context()->functions()->glGetString(GL_RENDERER);
+    m_softwareRenderer = name && IsSoftwareRenderer(QString::fromLatin1(reinterpret_cast<const char *>(name)));
     // GPU objects belong to this context: free them while it still exists.
     connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &TGLView::releaseGL, Qt::DirectConnection);
 }
@@ -119,11 +156,10 @@ void TGLView::paintGL()
     m_drawnRevision = TSceneChangeNotifier::revision();
     ++m_frames;
     emit afterRender();
-    // The next step of the animation comes once this frame is on screen.
-    if (m_ticking && !m_tickPending) {
-        m_tickPending = true;
-        QTimer::singleShot(0, this, &TGLView::tick);
-    }
+    // The next step of the animation comes a frame interval after this one
+    // began, or at once when the frame took longer.
+    if (m_ticking)
+        scheduleTick();
 }
 
 QImage TGLView::renderToImage(const QSize &wanted)

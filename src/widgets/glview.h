@@ -11,11 +11,14 @@ class TCameraNode;
 class TGLRenderer;
 class TSceneNode;
 
-// The 3D view: draws a scene through one camera with 4x multisampling. It
+// The 3D view: draws a scene through one camera, with 4x multisampling on a
+// graphics chip (see ViewSamples(); a software renderer smooths lines without). It
 // draws only when something in the scene changed (or it was resized or
-// uncovered), never on a timer, unless ticking is on: then it keeps drawing
-// and reports the seconds between frames through progress(), which drives
-// animations. progress() comes between frames, never from inside one, so
+// uncovered), never on a timer, unless ticking is on: then it reports the
+// seconds since the last report through progress(), which drives
+// animations, at most at the display's rate (on a software renderer at most
+// 30 times a second), and draws a frame after a report only when something
+// moved. progress() comes between frames, never from inside one, so
 // its handlers may change and repaint other widgets. It owns its GPU copies
 // and frees them when its context goes away.
 class TGLView : public QOpenGLWidget
@@ -36,9 +39,13 @@ public:
     // Draws the current view into a picture of the view's size (or `size`).
     QImage renderToImage(const QSize &size = QSize());
 
-    // While on, the view draws continuously and emits progress() before each frame.
+    // While on, the view emits progress() at its frame rate and draws after
+    // each one that changed the scene.
     void setTicking(bool on);
     bool ticking() const { return m_ticking; }
+    // The most progress() reports (and frames) a second while ticking: the
+    // display's rate, and 30 on a software renderer. Known once shown.
+    double maxFramesPerSecond() const;
 
     // Frames drawn so far (tests and benchmarks).
     int framesDrawn() const { return m_frames; }
@@ -57,8 +64,10 @@ protected:
 private:
     void sceneChanged();
     void releaseGL();
-    // One step of the animation after a frame: progress(), then the next frame.
+    // One step of the animation: progress(), then a frame if anything moved.
     void tick();
+    // The next tick, a frame interval after the last one began.
+    void scheduleTick();
 
     std::unique_ptr<TGLRenderer> m_renderer;
     TSceneNode *m_scene = nullptr;
@@ -66,6 +75,7 @@ private:
     QColor m_background{0, 0, 0};
     bool m_ticking = false;
     bool m_tickPending = false;
+    bool m_softwareRenderer = false;
     QElapsedTimer m_tickClock;
     int m_frames = 0;
     quint64 m_drawnRevision = 0;

@@ -32,6 +32,8 @@ install)
         QT_QPA_PLATFORM=xcb timeout 60 "$bin/KVEditor1" --quit-after-first-frame \
             || fail "the installed KVEditor1 did not draw its first frame and leave"
     fi
+    # The editor's WMA encoder, opened when a recording starts, lies beside it.
+    [ -s "$scratch/root/usr/lib/kivo/kivo_wmaencoder.so" ] || fail "the WMA encoder was not installed beside the editor"
     # The shipped mat set, its pictures and the tool, all found through the link.
     env -u DISPLAY -u QT_QPA_PLATFORM "$bin/kivo-tool" thumbnail \
         "$scratch/root/usr/lib/kivo/mats/default.kvm" thumb.png 128 \
@@ -82,6 +84,8 @@ package)
     grep -q "./usr/lib/kivo/mats/default.kvm" <<<"$contents" || fail "the content is not in the package"
     grep -q "./usr/bin/Kivo1 -> ../lib/kivo/Kivo1" <<<"$contents" || fail "the program links are not in the package"
     grep -q "./usr/lib/kivo/translations/kivo_de.qm" <<<"$contents" || fail "the translations are not in the package"
+    grep -q "./usr/lib/kivo/kivo_wmaencoder.so" <<<"$contents" || fail "the WMA encoder is not in the package"
+    grep -q "libavcodec" <<<"$depends" || fail "the WMA encoder's FFmpeg libraries are not depended on"
     grep -q "qt6-translations-l10n" <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "Qt's own translations are not recommended"
     # Errors fail the check; warnings are printed for the reader.
     lintian --tag-display-limit 0 "$deb" > "$scratch/lintian.txt" 2>&1 || true

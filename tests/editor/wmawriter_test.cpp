@@ -86,3 +86,24 @@ TEST(WmaWriter, AFailedOrAbandonedRecordingLeavesNothingBehind)
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty())
         << QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(' ')).toStdString();
 }
+
+// Without its encoder library (a broken install) recording fails at once
+// with a message that names what is missing; nothing is written.
+TEST(WmaWriter, SaysSoWhenItsEncoderIsMissing)
+{
+    QTemporaryDir empty, dir;
+    TWmaWriter::SetEncoderFolder(empty.path());
+    TWmaWriter writer;
+    const bool opened = writer.open(dir.filePath(QStringLiteral("a.wma")), 44100, 1);
+    TWmaWriter::SetEncoderFolder(QStringLiteral(KIVO_BIN_DIR));
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(writer.errorString().contains(QStringLiteral("kivo_wmaencoder"))) << writer.errorString().toStdString();
+    EXPECT_FALSE(writer.write(std::vector<std::int16_t>(100, 0)));
+    EXPECT_FALSE(writer.finish());
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+    // With the library back, the next writer records.
+    TWmaWriter again;
+    EXPECT_TRUE(again.open(dir.filePath(QStringLiteral("b.wma")), 44100, 1)) << again.errorString().toStdString();
+    again.cancel();
+}

@@ -327,3 +327,47 @@ TEST(GLRenderer, ModulateAndDecalCombineThePictureWithTheColour)
         EXPECT_TRUE(near(image.pixel(side), qRgb(128, 128, 0), 3)) << std::hex << image.pixel(side);
     }
 }
+
+// Without multisampling (a software renderer's view), a slanted line must
+// fade into what lies beside it, not step from one colour to the other: some
+// pixels along its edges are between the two. It keeps its width and colour
+// in the middle, and a line reaching behind the eye still shows in front.
+TEST(GLRenderer, LinesWithoutMultisamplingHaveSoftEdges)
+{
+    TOffscreenRenderer offscreen;
+    ASSERT_TRUE(offscreen.isValid()) << qPrintable(offscreen.error());
+
+    struct Case
+    {
+        const char *name;
+        QVector3D from, to;
+        QVector3D on; // a point of the line in view
+    };
+    const Case cases[] = {
+        {"slanted", QVector3D(-40, -30, 0), QVector3D(40, 30, 0), QVector3D(5, 3.75f, 0)},
+        // From the middle of the view to far behind the camera at (0, 0, 100).
+        {"reaching behind the eye", QVector3D(0, 0, -50), QVector3D(20, 20, 300), QVector3D(1, 1, -32.5f)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TSceneNode root;
+        auto *camera = addCamera(root, 100, 1000);
+        auto *line = root.addNew<TLinesNode>();
+        line->setPoints({c.from, c.to});
+        line->setColor(QVector4D(0, 0, 0, 1));
+        line->setLineWidth(3);
+
+        const QImage image = offscreen.render(root, *camera, QSize(100, 100), Qt::white, 0);
+        ASSERT_FALSE(image.isNull());
+        int between = 0, dark = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const int grey = qGray(image.pixel(x, y));
+                between += grey > 40 && grey < 215;
+                dark += grey <= 40;
+            }
+        EXPECT_LT(qGray(image.pixel(project(*camera, image.size(), c.on))), 40);
+        EXPECT_GT(dark, 50);
+        EXPECT_GT(between, 20) << "no soft edge";
+    }
+}

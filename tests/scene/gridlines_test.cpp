@@ -1,6 +1,6 @@
 // The board's grid drawn by the renderer: every line shows along its whole
 // length, in the fitted 3D view, turned low over the board, zoomed in and
-// out, and from above.
+// out, and from above, multisampled or not.
 #include "gl/offscreenrenderer.h"
 #include "kivoscene.h"
 #include "kvmat.h"
@@ -70,8 +70,11 @@ TEST(GridLines, EveryLineShowsAlongItsWholeLength)
         {"zoomed in", TViewKind::Perspective, 0, 0.6f},
         {"top", TViewKind::Top, 0, 1},
     };
+    // Multisampled as on a graphics chip, and drawn as smooth bands as on a
+    // software renderer.
+    for (const int samples : {4, 0})
     for (const TGridView &v : views) {
-        SCOPED_TRACE(v.name);
+        SCOPED_TRACE(std::string(v.name) + (samples > 1 ? ", multisampled" : ", smooth bands"));
         TKivoScene scene(TBoardStyle::Simulator);
         scene.ShowMat(*mat, white, viewer, false);
         // The robot stands aside: this is about the lines.
@@ -85,7 +88,7 @@ TEST(GridLines, EveryLineShowsAlongItsWholeLength)
             camera->setPosition(QVector3D(0, distance * std::sin(e), distance * std::cos(e)));
         }
         camera->adjustDistanceToTarget(v.zoom);
-        const QImage img = offscreen.render(scene.root(), *camera, size, Qt::black, 4);
+        const QImage img = offscreen.render(scene.root(), *camera, size, Qt::black, samples);
         ASSERT_FALSE(img.isNull());
 
         // Points along every line, in from the board's outer edge, where the

@@ -7,6 +7,7 @@
 #include "programrunner.h"
 #include "tool/toolrun.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -227,4 +228,30 @@ TEST_F(ToolCheckTest, RefusedFilesAndWrongUsage)
     EXPECT_TRUE(err.contains(QStringLiteral("check [--json] FILE...")));
     EXPECT_EQ(runCheck({QStringLiteral("--xml"), programPath}, out, err), 2);
     EXPECT_EQ(runCheck({QStringLiteral("--json")}, out, err), 2);
+}
+
+// Each file's results are written as soon as it is checked (a class's
+// thousands of files never pile up in memory): a refused file's message,
+// written to the same place, comes after the rows of the file before it and
+// before those of the file after it, in the table and in JSON alike.
+TEST_F(ToolCheckTest, WritesEachFilesResultsAsSoonAsItIsChecked)
+{
+    const QString missing = dir.filePath(QStringLiteral("missing.kv1"));
+    for (const bool json : {false, true}) {
+        SCOPED_TRACE(json ? "json" : "table");
+        QBuffer both;
+        ASSERT_TRUE(both.open(QIODevice::WriteOnly | QIODevice::Append));
+        QTextStream out(&both), err(&both);
+        QStringList args{programPath, missing, matSetPath};
+        if (json)
+            args.prepend(QStringLiteral("--json"));
+        EXPECT_EQ(runCheckCommand(args, out, err), 1);
+        const QString text = QString::fromUtf8(both.data());
+        const qsizetype first = text.indexOf(QStringLiteral("Alphabet"));
+        const qsizetype refused = text.indexOf(QStringLiteral("missing.kv1"));
+        const qsizetype last = text.indexOf(QStringLiteral("Coins"));
+        ASSERT_GE(first, 0) << text.toStdString();
+        EXPECT_LT(first, refused) << text.toStdString();
+        EXPECT_LT(refused, last) << text.toStdString();
+    }
 }

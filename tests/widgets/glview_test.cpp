@@ -1,10 +1,14 @@
 // The 3D view draws when the scene changes and at no other time.
 #include "camera.h"
+#include "glcheck.h"
 #include "glview.h"
 #include "meshbuilders.h"
 
 #include <QGuiApplication>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -75,7 +79,10 @@ TEST(GLView, DrawsOnlyWhenTheSceneChanges)
     EXPECT_EQ(shot.pixel(2, 2), qRgb(0, 0, 0));
 }
 
-TEST(GLView, TickingReportsElapsedTimeEveryFrame)
+// While ticking, the view reports the time that passed at its frame rate
+// (never faster than the cap, 30 a second on a software renderer), draws a
+// frame after a report that moved something, and none after one that did not.
+TEST(GLView, TickingReportsElapsedTimeAndDrawsOnlyWhatMoved)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs an X server for OpenGL";
@@ -88,18 +95,40 @@ TEST(GLView, TickingReportsElapsedTimeEveryFrame)
     view.show();
     ASSERT_TRUE(frames.wait());
     ASSERT_TRUE(settles(frames));
-    QSignalSpy ticks(&view, &TGLView::progress);
-    view.setTicking(true);
-    // Ticking keeps drawing without any change: each frame reports its time.
-    for (int i = 0; i < 5; ++i)
-        ASSERT_TRUE(ticks.wait()) << "tick " << i;
-    double total = 0;
-    for (const QList<QVariant> &tick : ticks) {
-        EXPECT_GE(tick.at(0).toDouble(), 0.0);
-        total += tick.at(0).toDouble();
+    const bool software = IsSoftwareRenderer(OpenGLRendererName());
+    if (software) {
+        EXPECT_LE(view.maxFramesPerSecond(), 30.0);
     }
-    EXPECT_GT(total, 0.0);
-    EXPECT_GE(frames.size(), ticks.size());
+    EXPECT_GT(view.maxFramesPerSecond(), 0.0);
+
+    // Nothing moves: reports keep coming, frames do not.
+    QSignalSpy ticks(&view, &TGLView::progress);
+    frames.clear();
+    view.setTicking(true);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return ticks.size() >= 6; }, 5000));
+    EXPECT_TRUE(frames.isEmpty()) << frames.size() << " frames of a still scene";
+
+    // Each report moves the box: a frame follows each one.
+    float x = 0;
+    const auto moving = QObject::connect(&view, &TGLView::progress, &view, [&](double) {
+        x += 0.01f;
+        s.box->setPosition(x, 0, 0);
+    });
+    ticks.clear();
+    frames.clear();
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return ticks.size() >= 7; }, 5000));
+    EXPECT_GE(frames.size(), ticks.size() - 1);
+    // The first report counts from the one before it: drop it. The others
+    // together took at least their intervals at the cap (the elapsed time
+    // is what they report, so a busy machine only makes it longer).
+    double total = 0;
+    for (int i = 1; i < ticks.size(); ++i) {
+        EXPECT_GE(ticks.at(i).at(0).toDouble(), 0.0);
+        total += ticks.at(i).at(0).toDouble();
+    }
+    const int intervals = int(ticks.size()) - 1;
+    EXPECT_GE(total, 0.9 * intervals / view.maxFramesPerSecond());
+    QObject::disconnect(moving);
 
     view.setTicking(false);
     ticks.clear();
@@ -123,4 +152,58 @@ TEST(GLView, SnapshotBeforeShowingUsesItsOwnContext)
     ASSERT_EQ(shot.size(), QSize(100, 80));
     EXPECT_EQ(shot.pixel(1, 1), qRgb(0, 61, 132));
     EXPECT_EQ(qRed(shot.pixel(50, 40)), 255);
+}
+
+// Mesa's software renderers are told from graphics chips by their names.
+TEST(GLView, KnowsTheSoftwareRenderersByName)
+{
+    const std::pair<const char *, bool> names[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer (swrast)", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"AMD Radeon RX 580 (polaris10, LLVM 15.0.6, DRM 3.49, 6.1.0-9-amd64)", false},
+        {"", false},
+    };
+    for (const auto &[name, software] : names)
+        EXPECT_EQ(IsSoftwareRenderer(QString::fromLatin1(name)), software) << name;
+}
+
+// On a software renderer the automatic quality draws without multisampling
+// (its cost there is most of a frame's); best multisamples anyway and
+// fastest never does. The view's real framebuffer is what counts.
+TEST(GLView, MultisamplesOnlyWhereItIsCheap)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server for OpenGL";
+    const bool software = IsSoftwareRenderer(OpenGLRendererName());
+    struct Case
+    {
+        const char *name;
+        TViewQuality quality;
+        bool multisampled;
+    };
+    const Case cases[] = {
+        {"automatic", TViewQuality::Automatic, !software},
+        {"best", TViewQuality::Best, true},
+        {"fastest", TViewQuality::Fastest, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetViewQuality(c.quality);
+        ViewScene s;
+        TGLView view;
+        view.resize(120, 90);
+        view.setScene(&s.root);
+        view.setCamera(s.camera);
+        QSignalSpy frames(&view, &TGLView::afterRender);
+        view.show();
+        ASSERT_TRUE(frames.wait()) << "the first frame";
+        view.makeCurrent();
+        GLint samples = 0;
+        view.context()->functions()->glGetIntegerv(GL_SAMPLES, &samples);
+        view.doneCurrent();
+        EXPECT_EQ(samples > 1, c.multisampled) << samples;
+    }
+    SetViewQuality(TViewQuality::Automatic);
 }

@@ -6,10 +6,14 @@
 #include <memory>
 #include <span>
 
+class TWmaEncoder;
+
 // Writes 16-bit PCM as a real WMA file (wmav2 in ASF), so that any player,
 // the simulator's among them, plays a teacher's recording. The file appears
 // under its name only when `finish` succeeds: a recording that fails or is
-// abandoned leaves nothing behind, and never a half-written file.
+// abandoned leaves nothing behind, and never a half-written file. The
+// encoder is a library beside the program, opened by the first open(); when
+// it is missing, open() fails and errorString() says so.
 class TWmaWriter
 {
 public:
@@ -34,7 +38,11 @@ public:
     // Sample frames handed to write() since open().
     std::int64_t framesWritten() const;
 
+    // The folder the encoder library is looked for in: the program's own
+    // unless set (tests set the build's program folder, or an empty one).
+    static void SetEncoderFolder(const QString &folder);
+
 private:
-    struct TState;
-    std::unique_ptr<TState> d;
+    std::unique_ptr<TWmaEncoder> m_encoder;
+    QString m_error;
 };
