@@ -73,7 +73,7 @@
 <context>
     <name>KivoTool</name>
     <message>
-        <location filename="../src/tool/toolcheck.cpp" line="+26"/>
+        <location filename="../src/tool/toolcheck.cpp" line="+29"/>
         <source>sequence</source>
         <translation>Reihenfolge</translation>
     </message>
@@ -118,7 +118,7 @@
         <translation>Keine Kivo-Programmdatei und keine Mattendatei</translation>
     </message>
     <message>
-        <location filename="../src/tool/toolcheck.cpp" line="+36"/>
+        <location filename="../src/tool/toolcheck.cpp" line="+74"/>
         <source>File</source>
         <translation>Datei</translation>
     </message>
@@ -153,7 +153,7 @@
         <translation>Gespeichert erledigt</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+22"/>
         <source>done</source>
         <translation>erledigt</translation>
     </message>
@@ -163,12 +163,14 @@
         <translation>nicht erledigt</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-11"/>
+        <location line="+14"/>
         <source>pass</source>
         <translation>bestanden</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-14"/>
+        <location line="+14"/>
         <source>fail</source>
         <translation>nicht bestanden</translation>
     </message>
@@ -183,7 +185,7 @@
         <translation>, weicht ab</translation>
     </message>
     <message numerus="yes">
-        <location line="+15"/>
+        <location line="+7"/>
         <source>%n activities checked: %1 passed, %2 failed; %3 with a stored Done flag that differs</source>
         <translation>
             <numerusform>%n Aufgabe geprüft: %1 bestanden, %2 nicht bestanden; %3 mit abweichendem gespeichertem Erledigt-Zeichen</numerusform>
@@ -191,7 +193,7 @@
         </translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+64"/>
         <source>unknown option</source>
         <translation>unbekannte Option</translation>
     </message>
