@@ -1,22 +1,11 @@
 #include "activityicons.h"
 
-#include "kivoicons.h"
+#include "drawnicon.h"
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPainterPathStroker>
-#include <QPixmap>
 
 namespace {
-
-QPainterPath stroke(const QPainterPath &path, qreal width)
-{
-    QPainterPathStroker stroker;
-    stroker.setWidth(width);
-    stroker.setCapStyle(Qt::RoundCap);
-    stroker.setJoinStyle(Qt::RoundJoin);
-    return stroker.createStroke(path).simplified();
-}
 
 // A round arrow turning clockwise (or the other way when mirrored).
 QPainterPath turnArrow(qreal s, bool clockwise)
@@ -25,7 +14,7 @@ QPainterPath turnArrow(qreal s, bool clockwise)
     const QRectF round(s * 0.2, s * 0.22, s * 0.6, s * 0.6);
     arc.arcMoveTo(round, 200);
     arc.arcTo(round, 200, -250);
-    QPainterPath shape = stroke(arc, s * 0.13);
+    QPainterPath shape = ThickLine(arc, s * 0.13);
     const QPointF end = arc.currentPosition();
     QPainterPath head;
     head.moveTo(end + QPointF(-s * 0.16, -s * 0.08));
@@ -52,7 +41,7 @@ void draw(QPainter &p, const QString &name, const qreal s)
         tick.lineTo(s * 0.42, s * 0.76);
         tick.lineTo(s * 0.84, s * 0.24);
         p.setBrush(QColor(40, 160, 60));
-        p.drawPath(stroke(tick, s * 0.16));
+        p.drawPath(ThickLine(tick, s * 0.16));
     } else if (name == QLatin1String("cancel")) {
         QPainterPath cross;
         cross.moveTo(s * 0.25, s * 0.25);
@@ -60,7 +49,7 @@ void draw(QPainter &p, const QString &name, const qreal s)
         cross.moveTo(s * 0.75, s * 0.25);
         cross.lineTo(s * 0.25, s * 0.75);
         p.setBrush(QColor(215, 50, 50));
-        p.drawPath(stroke(cross, s * 0.16));
+        p.drawPath(ThickLine(cross, s * 0.16));
     } else if (name == QLatin1String("type")) {
         p.setBrush(Qt::white);
         p.drawRect(QRectF(s * 0.14, s * 0.12, s * 0.72, s * 0.76));
@@ -75,7 +64,7 @@ void draw(QPainter &p, const QString &name, const qreal s)
         sigma.lineTo(s * 0.24, s * 0.8);
         sigma.lineTo(s * 0.78, s * 0.8);
         p.setBrush(QColor(230, 150, 30));
-        p.drawPath(stroke(sigma, s * 0.13));
+        p.drawPath(ThickLine(sigma, s * 0.13));
     } else if (name == QLatin1String("rotate-cw") || name == QLatin1String("rotate-acw")) {
         p.setBrush(QColor(60, 130, 230));
         p.drawPath(turnArrow(s, name == QLatin1String("rotate-cw")));
@@ -128,5 +117,6 @@ void draw(QPainter &p, const QString &name, const qreal s)
 
 QIcon ActivityIcon(const QString &name)
 {
-    return MakePaintedIcon([&name](QPainter &p, qreal side) { draw(p, name, side); }, {16, 24, 32});
+    // At most 32 pixels: a bigger button keeps the picture at that size in its middle.
+    return MakeDrawnIcon(draw, name, 32);
 }

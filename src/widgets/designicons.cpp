@@ -1,10 +1,11 @@
 #include "designicons.h"
 
-#include "kivoicons.h"
+#include "drawnicon.h"
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
+
+#include <cmath>
 
 namespace {
 
@@ -269,10 +270,10 @@ void draw(QPainter &p, const QString &name)
 QIcon DesignIcon(const QString &name)
 {
     // Drawn on a 48 pixel grid, scaled to each size.
-    return MakePaintedIcon(
-        [&name](QPainter &p, qreal side) {
+    return MakeDrawnIcon(
+        [](QPainter &p, const QString &iconName, qreal side) {
             p.scale(side / 48.0, side / 48.0);
-            draw(p, name);
+            draw(p, iconName);
         },
-        {24, 48});
+        name, 48);
 }
