@@ -23,7 +23,7 @@ TKivoIcons::TKivoIcons(const QString &imagesFolder)
 {
 }
 
-QPixmap TKivoIcons::shippedPicture(const QString &fileName) const
+QPixmap TKivoIcons::ShippedPicture(const QString &fileName) const
 {
     if (m_imagesFolder.isEmpty())
         return {};
@@ -113,7 +113,7 @@ QImage TKivoIcons::RewardPicture() const
     // the banner is drawn with the translated ones.
     const QString words = QCoreApplication::translate("TKivoFrm", "Well done!");
     if (words == QLatin1String("Well done!")) {
-        const QPixmap pix = shippedPicture(QStringLiteral("welldone.png"));
+        const QPixmap pix = ShippedPicture(QStringLiteral("welldone.png"));
         if (!pix.isNull())
             return pix.toImage();
     }
@@ -124,7 +124,7 @@ QImage TKivoIcons::TryAgainPicture() const
 {
     const QString words = QCoreApplication::translate("TKivoFrm", "Try again");
     if (words == QLatin1String("Try again")) {
-        const QPixmap pix = shippedPicture(QStringLiteral("tryagain.png"));
+        const QPixmap pix = ShippedPicture(QStringLiteral("tryagain.png"));
         if (!pix.isNull())
             return pix.toImage();
     }

@@ -63,7 +63,7 @@ public:
     QImage TryAgainPicture() const;
 
 private:
-    QPixmap shippedPicture(const QString &fileName) const;
+    QPixmap ShippedPicture(const QString &fileName) const;
 
     QString m_imagesFolder;
 };
