@@ -96,3 +96,25 @@ QPainterPath ThickLine(const QPainterPath &path, qreal width, Qt::PenCapStyle ca
     stroker.setJoinStyle(Qt::RoundJoin);
     return stroker.createStroke(path).simplified();
 }
+
+QPainterPath Polyline(qreal side, std::initializer_list<QPointF> points, bool close)
+{
+    QPainterPath path;
+    for (const QPointF &f : points) {
+        if (path.elementCount() == 0)
+            path.moveTo(f * side);
+        else
+            path.lineTo(f * side);
+    }
+    if (close)
+        path.closeSubpath();
+    return path;
+}
+
+QPainterPath Cross(qreal side, qreal inset)
+{
+    const qreal far = 1.0 - inset;
+    QPainterPath cross = Polyline(side, {{inset, inset}, {far, far}}, false);
+    cross.addPath(Polyline(side, {{far, inset}, {inset, far}}, false));
+    return cross;
+}

@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QString>
 
+#include <initializer_list>
 #include <limits>
 
 class QPainter;
@@ -22,3 +23,10 @@ QIcon MakeDrawnIcon(TNamedIconPainter paint, const QString &name, int largest = 
 
 // The outline of a wide stroke along `path`, to fill and outline like any shape.
 QPainterPath ThickLine(const QPainterPath &path, qreal width, Qt::PenCapStyle cap = Qt::RoundCap);
+
+// The path through `points`, given in fractions of a picture's `side`;
+// closed into a shape when `close` is set, else left a line to stroke.
+QPainterPath Polyline(qreal side, std::initializer_list<QPointF> points, bool close = true);
+// The two diagonals of the square from `inset` to 1 - `inset` of `side`: a
+// cross to draw thick.
+QPainterPath Cross(qreal side, qreal inset);

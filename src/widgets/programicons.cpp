@@ -18,16 +18,7 @@ namespace {
 QPainterPath arrow(qreal s)
 {
     // An arrow pointing up, in a box of side s.
-    QPainterPath p;
-    p.moveTo(s * 0.5, s * 0.1);
-    p.lineTo(s * 0.88, s * 0.5);
-    p.lineTo(s * 0.64, s * 0.5);
-    p.lineTo(s * 0.64, s * 0.9);
-    p.lineTo(s * 0.36, s * 0.9);
-    p.lineTo(s * 0.36, s * 0.5);
-    p.lineTo(s * 0.12, s * 0.5);
-    p.closeSubpath();
-    return p;
+    return Polyline(s, {{0.5, 0.1}, {0.88, 0.5}, {0.64, 0.5}, {0.64, 0.9}, {0.36, 0.9}, {0.36, 0.5}, {0.12, 0.5}});
 }
 
 // The outline and fills the drawn pictures share: bold shapes, a dark
@@ -630,39 +621,21 @@ void PaintProgramIcon(QPainter &p, const QString &name, const qreal s)
         p.drawRect(QRectF(s * 0.22, s * 0.15, s * 0.2, s * 0.7));
         p.drawRect(QRectF(s * 0.58, s * 0.15, s * 0.2, s * 0.7));
     } else if (name == QLatin1String("go")) {
-        QPainterPath t;
-        t.moveTo(s * 0.25, s * 0.15);
-        t.lineTo(s * 0.85, s * 0.5);
-        t.lineTo(s * 0.25, s * 0.85);
-        t.closeSubpath();
         p.setBrush(green);
-        p.drawPath(t);
+        p.drawPath(Polyline(s, {{0.25, 0.15}, {0.85, 0.5}, {0.25, 0.85}}));
     } else if (name == QLatin1String("stop")) {
         p.setBrush(red);
         p.drawRoundedRect(QRectF(s * 0.2, s * 0.2, s * 0.6, s * 0.6), s * 0.08, s * 0.08);
     } else if (name == QLatin1String("home")) {
-        QPainterPath h;
-        h.moveTo(s * 0.5, s * 0.12);
-        h.lineTo(s * 0.88, s * 0.48);
-        h.lineTo(s * 0.76, s * 0.48);
-        h.lineTo(s * 0.76, s * 0.88);
-        h.lineTo(s * 0.24, s * 0.88);
-        h.lineTo(s * 0.24, s * 0.48);
-        h.lineTo(s * 0.12, s * 0.48);
-        h.closeSubpath();
         p.setBrush(QColor(230, 200, 80));
-        p.drawPath(h);
+        p.drawPath(Polyline(
+            s, {{0.5, 0.12}, {0.88, 0.48}, {0.76, 0.48}, {0.76, 0.88}, {0.24, 0.88}, {0.24, 0.48}, {0.12, 0.48}}));
     } else if (name == QLatin1String("next") || name == QLatin1String("previous")) {
         rotated(name == QLatin1String("next") ? 90 : -90, blue);
     } else if (name == QLatin1String("delete") || name == QLatin1String("delete-all")) {
         // Bars with an outline, so the cross still shows on a dark toolbar.
-        QPainterPath cross;
-        cross.moveTo(s * 0.25, s * 0.25);
-        cross.lineTo(s * 0.75, s * 0.75);
-        cross.moveTo(s * 0.75, s * 0.25);
-        cross.lineTo(s * 0.25, s * 0.75);
         p.setBrush(QColor(230, 50, 50));
-        p.drawPath(ThickLine(cross, s / 6.0, Qt::RoundCap));
+        p.drawPath(ThickLine(Cross(s, 0.25), s / 6.0));
         if (name == QLatin1String("delete-all")) {
             p.setBrush(Qt::NoBrush);
             p.drawRect(QRectF(s * 0.1, s * 0.1, s * 0.8, s * 0.8));
