@@ -50,32 +50,25 @@ TMatSet readMats(const QString &path)
     throw EBadFile(Text::tr("Not a Kivo program or mat-set file"));
 }
 
+constexpr std::array ResultFields{
+    jsonValueField<&TCheckResult::File>("file"),
+    jsonValueField<&TCheckResult::MatID>("matID"),
+    jsonValueField<&TCheckResult::MatName>("matName"),
+    jsonValueField<&TCheckResult::Activity>("activity"),
+    jsonValueField<&TCheckResult::Kind>("kind"),
+    jsonValueField<&TCheckResult::Commands>("commands"),
+    jsonValueField<&TCheckResult::Passed>("passed"),
+    jsonValueField<&TCheckResult::StoredDone>("storedDone"),
+};
+
 void writeJson(QTextStream &out, const std::vector<TCheckResult> &results)
 {
     TJsonWriter json;
     json.beginObject();
     json.key("results");
     json.beginArray();
-    for (const TCheckResult &r : results) {
-        json.beginObject();
-        json.key("file");
-        json.value(r.File);
-        json.key("matID");
-        json.value(r.MatID);
-        json.key("matName");
-        json.value(r.MatName);
-        json.key("activity");
-        json.value(r.Activity);
-        json.key("kind");
-        json.value(r.Kind);
-        json.key("commands");
-        json.value(r.Commands);
-        json.key("passed");
-        json.value(r.Passed);
-        json.key("storedDone");
-        json.value(r.StoredDone);
-        json.endObject();
-    }
+    for (const TCheckResult &r : results)
+        writeJsonRecord(json, ResultFields, r);
     json.endArray();
     json.endObject();
     out << json.text() << "\n";

@@ -54,39 +54,12 @@ void put(TJsonWriter &json, const std::vector<std::unique_ptr<T>> &items)
     json.endArray();
 }
 
-// One key of a record: its name and how its value is written.
-template<class Record>
-struct TField
-{
-    const char *name;
-    void (*write)(TJsonWriter &, const Record &);
-};
-
-template<class>
-struct TMemberOf;
-template<class Record, class Value>
-struct TMemberOf<Value Record::*>
-{
-    using Type = Record;
-};
-
-// The field named `name` that writes the member `Member` as it is.
+// The field named `name` that writes the member `Member` through put.
 template<auto Member>
-constexpr TField<typename TMemberOf<decltype(Member)>::Type> field(const char *name)
+constexpr TJsonField<typename TJsonMemberOf<decltype(Member)>::Type> field(const char *name)
 {
-    using Record = typename TMemberOf<decltype(Member)>::Type;
+    using Record = typename TJsonMemberOf<decltype(Member)>::Type;
     return {name, [](TJsonWriter &json, const Record &r) { put(json, r.*Member); }};
-}
-
-template<class Record, std::size_t N>
-void writeRecord(TJsonWriter &json, const std::array<TField<Record>, N> &fields, const Record &r)
-{
-    json.beginObject();
-    for (const TField<Record> &f : fields) {
-        json.key(QString::fromLatin1(f.name));
-        f.write(json, r);
-    }
-    json.endObject();
 }
 
 // The records' keys, named as their fields, in their stored order.
@@ -207,12 +180,12 @@ void put(TJsonWriter &json, const QImage &picture)
 }
 
 void put(TJsonWriter &json, const TKVCommand &c) { json.value(int(c.Code)); }
-void put(TJsonWriter &json, const TKVSceneObject &o) { writeRecord(json, ObjectFields, o); }
-void put(TJsonWriter &json, const TSquare &s) { writeRecord(json, SquareFields, s); }
-void put(TJsonWriter &json, const TActivity &a) { writeRecord(json, ActivityFields, a); }
-void put(TJsonWriter &json, const TKVMat &m) { writeRecord(json, MatFields, m); }
-void put(TJsonWriter &json, const TKVColorScheme &s) { writeRecord(json, ShellFields, s); }
-void put(TJsonWriter &json, const TUserPicInfo &t) { writeRecord(json, TextureFields, t); }
+void put(TJsonWriter &json, const TKVSceneObject &o) { writeJsonRecord(json, ObjectFields, o); }
+void put(TJsonWriter &json, const TSquare &s) { writeJsonRecord(json, SquareFields, s); }
+void put(TJsonWriter &json, const TActivity &a) { writeJsonRecord(json, ActivityFields, a); }
+void put(TJsonWriter &json, const TKVMat &m) { writeJsonRecord(json, MatFields, m); }
+void put(TJsonWriter &json, const TKVColorScheme &s) { writeJsonRecord(json, ShellFields, s); }
+void put(TJsonWriter &json, const TUserPicInfo &t) { writeJsonRecord(json, TextureFields, t); }
 
 // The shells of a gallery or the pictures of a library as one array.
 template<class List>
