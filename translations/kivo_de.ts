@@ -102,8 +102,8 @@
         <location filename="../src/sim/classreportbuilder.cpp" line="+54"/>
         <location filename="../src/tool/matfileoptions.cpp" line="+82"/>
         <location filename="../src/tool/toolcheck.cpp" line="+15"/>
-        <location filename="../src/tool/toolinfo.cpp" line="+161"/>
-        <location line="+86"/>
+        <location filename="../src/tool/toolinfo.cpp" line="+220"/>
+        <location line="+69"/>
         <location filename="../src/tool/toolreport.cpp" line="+97"/>
         <location line="+4"/>
         <location line="+3"/>
@@ -118,7 +118,7 @@
         <translation>Keine Kivo-Programmdatei und keine Mattendatei</translation>
     </message>
     <message>
-        <location filename="../src/tool/toolcheck.cpp" line="+74"/>
+        <location filename="../src/tool/toolcheck.cpp" line="+67"/>
         <source>File</source>
         <translation>Datei</translation>
     </message>
@@ -467,7 +467,7 @@
         <translation>check [--json] FILE...</translation>
     </message>
     <message>
-        <location filename="../src/tool/toolinfo.h" line="+11"/>
+        <location filename="../src/tool/toolinfo.h" line="+7"/>
         <source>info FILE        print a mat set, program file, gallery, shell or picture library as JSON</source>
         <translation>info FILE        gibt eine Mattendatei, Programmdatei, Galerie, Hülle oder Bildersammlung als JSON aus</translation>
     </message>
@@ -2780,7 +2780,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Kivo-Dateien (*.kv1)</translation>
     </message>
     <message>
-        <location filename="../src/widgets/kivoicons.cpp" line="+839"/>
+        <location filename="../src/widgets/kivoicons.cpp" line="+114"/>
         <source>Well done!</source>
         <translation>Super gemacht!</translation>
     </message>

@@ -114,23 +114,30 @@ bool TKVStartupFolders::MakeSharedDataFolders() const
     return ok;
 }
 
-TKVStartup PrepareSimulatorStart(const TKVBaseFolders &base)
+namespace {
+
+// The ini file read and the folders resolved, with the shared data folders
+// made. A folder that cannot be made shows up later as a file that cannot be
+// saved; start-up goes on.
+TKVStartup prepareStart(const TKVBaseFolders &base)
 {
     TKVStartup start;
     start.Ini.LoadFromFolder(base.ExeFolder);
     start.Folders = TKVStartupFolders::Resolve(base, start.Ini);
-    // A folder that cannot be made shows up later as a file that cannot be
-    // saved; start-up goes on.
     start.Folders.MakeSharedDataFolders();
+    return start;
+}
+
+} // namespace
+
+TKVStartup PrepareSimulatorStart(const TKVBaseFolders &base)
+{
+    TKVStartup start = prepareStart(base);
     start.Folders.MakeUserFolders();
     return start;
 }
 
 TKVStartup PrepareEditorStart(const TKVBaseFolders &base)
 {
-    TKVStartup start;
-    start.Ini.LoadFromFolder(base.ExeFolder);
-    start.Folders = TKVStartupFolders::Resolve(base, start.Ini);
-    start.Folders.MakeSharedDataFolders();
-    return start;
+    return prepareStart(base);
 }

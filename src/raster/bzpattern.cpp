@@ -34,7 +34,7 @@ QPainterPath TBzInfo::Path() const
     return path;
 }
 
-QPointF TBzPattern::rotate(QPointF p, double angle) const
+QPointF TBzPattern::Rotate(QPointF p, double angle) const
 {
     const QPointF c = Centre();
     const double cs = std::cos(angle), sn = std::sin(angle);
@@ -42,7 +42,7 @@ QPointF TBzPattern::rotate(QPointF p, double angle) const
                    sn * p.x() + cs * p.y() + c.y() - c.x() * sn - c.y() * cs);
 }
 
-void TBzPattern::makeRegular(TBzInfo &shape, int symmetry) const
+void TBzPattern::MakeRegular(TBzInfo &shape, int symmetry) const
 {
     const int n = std::max(1, symmetry);
     const double c = Size * 0.5;
@@ -66,7 +66,7 @@ void TBzPattern::makeRegular(TBzInfo &shape, int symmetry) const
 TBzInfo *TBzPattern::AddShape(int symmetry)
 {
     auto shape = std::make_unique<TBzInfo>();
-    makeRegular(*shape, symmetry);
+    MakeRegular(*shape, symmetry);
     m_shapes.push_back(std::move(shape));
     Selected = Count() - 1;
     return m_shapes.back().get();
@@ -82,7 +82,7 @@ void TBzPattern::SetSymmetry(int symmetry)
     TBzInfo *shape = Shape(Selected);
     if (!shape || shape->Symmetry == symmetry || symmetry < 1)
         return;
-    makeRegular(*shape, symmetry);
+    MakeRegular(*shape, symmetry);
     shape->Filled = false;
 }
 
@@ -116,7 +116,7 @@ void TBzPattern::MoveHandle(double x, double y, int handle)
         QPointF p(x, y);
         pts[0] = p;
         for (int k = 1; k <= n; ++k) {
-            p = rotate(p, step);
+            p = Rotate(p, step);
             pts[std::size_t(3 * k)] = p;
         }
         shape->VertexBox = handleBox(pts[0]);
@@ -124,7 +124,7 @@ void TBzPattern::MoveHandle(double x, double y, int handle)
         QPointF p(x, y);
         pts[1] = pts[2] = p;
         for (int k = 1; k < n; ++k) {
-            p = rotate(p, step);
+            p = Rotate(p, step);
             pts[std::size_t(3 * k + 1)] = pts[std::size_t(3 * k + 2)] = p;
         }
         shape->ControlBox = handleBox(pts[2]);

@@ -78,8 +78,8 @@ public:
     QPointF Centre() const { return QPointF(Size / 2, Size / 2); }
 
 private:
-    void makeRegular(TBzInfo &shape, int symmetry) const;
-    QPointF rotate(QPointF p, double angle) const;
+    void MakeRegular(TBzInfo &shape, int symmetry) const;
+    QPointF Rotate(QPointF p, double angle) const;
 
     std::vector<std::unique_ptr<TBzInfo>> m_shapes;
 };

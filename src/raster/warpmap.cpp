@@ -82,17 +82,17 @@ TWarpMap::TWarpMap(const QImage &drawing)
     m_brush.SetPressure(0.5);
     m_brush.SetPinch(0);
     m_brush.SetFeather(0.12);
-    buildBrush();
+    BuildBrush();
 }
 
 void TWarpMap::SetTool(TWarpTool tool, int size)
 {
     m_tool = tool;
     m_size = std::max(2, size);
-    buildBrush();
+    BuildBrush();
 }
 
-void TWarpMap::buildBrush()
+void TWarpMap::BuildBrush()
 {
     const int s = m_size;
     m_brushMap.assign(std::size_t(s) * s, TFixedVector{});
@@ -149,7 +149,7 @@ TFixedVector TWarpMap::BrushCell(int i, int j) const
     return m_brushMap[std::size_t(j) * m_size + i];
 }
 
-TFixedVector TWarpMap::sampleMap(std::int32_t fx, std::int32_t fy) const
+TFixedVector TWarpMap::SampleMap(std::int32_t fx, std::int32_t fy) const
 {
     // Beyond the map nothing is displaced.
     const int x0 = fx >> 16;
@@ -169,7 +169,7 @@ TFixedVector TWarpMap::sampleMap(std::int32_t fx, std::int32_t fy) const
     return {lerp2(a.X, b.X, c.X, d.X), lerp2(a.Y, b.Y, c.Y, d.Y)};
 }
 
-QRgb TWarpMap::sampleSource(std::int64_t fx, std::int64_t fy) const
+QRgb TWarpMap::SampleSource(std::int64_t fx, std::int64_t fy) const
 {
     const std::int64_t x0 = fx >> 16;
     const std::int64_t y0 = fy >> 16;
@@ -187,7 +187,7 @@ QRgb TWarpMap::sampleSource(std::int64_t fx, std::int64_t fy) const
     return mix(top, bottom, ay);
 }
 
-void TWarpMap::render(const QRect &area)
+void TWarpMap::Render(const QRect &area)
 {
     const QRect clipped = area & QRect(0, 0, m_width, m_height);
     for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
@@ -195,7 +195,7 @@ void TWarpMap::render(const QRect &area)
         const TFixedVector *row = &m_map[std::size_t(y) * m_width];
         for (int x = clipped.left(); x <= clipped.right(); ++x) {
             const TFixedVector v = row[x];
-            line[x] = sampleSource((std::int64_t(x) << 16) + v.X, (std::int64_t(y) << 16) + v.Y);
+            line[x] = SampleSource((std::int64_t(x) << 16) + v.X, (std::int64_t(y) << 16) + v.Y);
         }
     }
 }
@@ -222,7 +222,7 @@ QRect TWarpMap::ApplyBrush(QPoint p)
             TFixedVector v = m_brushMap[std::size_t(j) * s + i];
             v.X = fixedMul(v.X, mx);
             v.Y = fixedMul(v.Y, my);
-            const TFixedVector sample = sampleMap(((p.x() + i) << 16) + v.X, ((p.y() + j) << 16) + v.Y);
+            const TFixedVector sample = SampleMap(((p.x() + i) << 16) + v.X, ((p.y() + j) << 16) + v.Y);
             m_scratch[std::size_t(j) * s + i] = {sample.X + v.X, sample.Y + v.Y};
         }
     }
@@ -231,7 +231,7 @@ QRect TWarpMap::ApplyBrush(QPoint p)
             m_map[std::size_t(p.y() + j) * m_width + (p.x() + i)] = m_scratch[std::size_t(j) * s + i];
 
     const QRect changed = QRect(p, QSize(s, s)) & QRect(0, 0, m_width, m_height);
-    render(changed);
+    Render(changed);
     m_brushPos = p;
     return changed;
 }

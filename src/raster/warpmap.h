@@ -72,10 +72,10 @@ public:
     TFixedVector Carry() const { return m_carry; }
 
 private:
-    void buildBrush();
-    TFixedVector sampleMap(std::int32_t fx, std::int32_t fy) const;
-    QRgb sampleSource(std::int64_t fx, std::int64_t fy) const;
-    void render(const QRect &area);
+    void BuildBrush();
+    TFixedVector SampleMap(std::int32_t fx, std::int32_t fy) const;
+    QRgb SampleSource(std::int64_t fx, std::int64_t fy) const;
+    void Render(const QRect &area);
 
     QImage m_source;
     QImage m_result;

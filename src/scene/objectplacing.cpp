@@ -41,7 +41,7 @@ TProxyNode *TObjectPlacer::PlaceFromLibrary(const TKVLibObject &entry, const QVe
     TProxyNode *placed = static_cast<TProxyNode *>(m_extraDC.addChild(MakePlacedObject(entry, draft)));
     placed->setRecord(nullptr);
     if (placed->tagFloat() <= 0.0f && m_collision.RobotHitsObject(*placed)) {
-        if (const TSceneNode *robot = m_collision.robotNode())
+        if (const TSceneNode *robot = m_collision.RobotNode())
             placed->setPosition(BesideRobot(robot->position()));
     }
     TKVSceneObject *record = m_mat->AddObject(entry.LibID, entry.NoCollision,
@@ -66,7 +66,7 @@ void TObjectPlacer::Select(TSceneNode *object)
     m_selected = object;
     m_dragging = false;
     if (object)
-        placeSelectionBox();
+        PlaceSelectionBox();
     m_pickbox.setVisible(object != nullptr);
     if (m_onSelection)
         m_onSelection(object != nullptr);
@@ -106,7 +106,7 @@ void TObjectPlacer::MoveTo(const QVector3D &boardPoint)
     const QVector3D step = boardPoint - m_anchor;
     m_selected->setPosition(m_selected->position() + QVector3D(step.x(), 0.0f, step.z()));
     m_anchor = boardPoint;
-    placeSelectionBox();
+    PlaceSelectionBox();
 }
 
 void TObjectPlacer::EndMove(const std::optional<QVector3D> &boardPoint)
@@ -122,8 +122,8 @@ void TObjectPlacer::EndMove(const std::optional<QVector3D> &boardPoint)
         m_selected->setPosition(SnapToGrid(m_selected->position()));
     if (m_selected->tagFloat() <= 0.0f && m_collision.RobotHitsObject(*m_selected))
         m_selected->setPosition(m_pickedUpAt);
-    placeSelectionBox();
-    updateRecord(*m_selected);
+    PlaceSelectionBox();
+    UpdateRecord(*m_selected);
     modified();
 }
 
@@ -131,7 +131,7 @@ void TObjectPlacer::CancelMove()
 {
     if (m_dragging && m_selected) {
         m_selected->setPosition(m_pickedUpAt);
-        placeSelectionBox();
+        PlaceSelectionBox();
     }
     m_dragging = false;
 }
@@ -143,8 +143,8 @@ void TObjectPlacer::RotateSelected(bool left)
     const float angle = (left ? 1.0f : -1.0f) * std::numbers::pi_v<float> / 4.0f;
     const TPlacement p = RotatePlacement({m_selected->position(), m_selected->up(), m_selected->direction()}, angle);
     m_selected->setOrientation(p.Direction, p.Up);
-    placeSelectionBox();
-    updateRecord(*m_selected);
+    PlaceSelectionBox();
+    UpdateRecord(*m_selected);
     modified();
 }
 
@@ -157,8 +157,8 @@ void TObjectPlacer::FlipSelected(bool left)
                                        left, halfDepth);
     m_selected->setOrientation(p.Direction, p.Up);
     m_selected->setPosition(p.Position);
-    placeSelectionBox();
-    updateRecord(*m_selected);
+    PlaceSelectionBox();
+    UpdateRecord(*m_selected);
     modified();
 }
 
@@ -175,7 +175,7 @@ bool TObjectPlacer::DeleteSelected()
     return true;
 }
 
-void TObjectPlacer::placeSelectionBox()
+void TObjectPlacer::PlaceSelectionBox()
 {
     if (!m_selected)
         return;
@@ -187,7 +187,7 @@ void TObjectPlacer::placeSelectionBox()
     m_pickbox.setScale(m_selected->scale() * 1.01f);
 }
 
-void TObjectPlacer::updateRecord(TSceneNode &object)
+void TObjectPlacer::UpdateRecord(TSceneNode &object)
 {
     if (m_mat && object.record())
         m_mat->UpdateObjectFromScene(object.record(), toVector4f(object.position()),

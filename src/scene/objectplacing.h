@@ -70,8 +70,8 @@ public:
     void Reset();
 
 private:
-    void placeSelectionBox();
-    void updateRecord(TSceneNode &object);
+    void PlaceSelectionBox();
+    void UpdateRecord(TSceneNode &object);
     void modified();
 
     TSceneNode &m_extraDC;

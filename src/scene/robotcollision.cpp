@@ -49,7 +49,7 @@ void TRobotCollision::InvalidateModel()
     m_octreeMeshRevision = 0;
 }
 
-bool TRobotCollision::ensureOctree()
+bool TRobotCollision::EnsureOctree()
 {
     if (!m_robotModel || !m_robotModel->mesh() || m_robotModel->mesh()->triangleCount() == 0)
         return false;
@@ -63,23 +63,23 @@ bool TRobotCollision::ensureOctree()
     return !m_octree.isEmpty();
 }
 
-bool TRobotCollision::boxHits(const QVector3D &boxMin, const QVector3D &boxMax, const QMatrix4x4 &boxToWorld)
+bool TRobotCollision::BoxHits(const QVector3D &boxMin, const QVector3D &boxMax, const QMatrix4x4 &boxToWorld)
 {
     return m_octree.intersectsBox(boxMin, boxMax, boxToWorld, m_robotModel->absoluteMatrix());
 }
 
-bool TRobotCollision::probeHits(TGLPlaceholder &probe, const QVector3D &absolutePosition)
+bool TRobotCollision::ProbeHits(TGLPlaceholder &probe, const QVector3D &absolutePosition)
 {
     probe.setPosition(probe.absoluteToParent(absolutePosition));
     const QVector3D half = probe.halfExtents();
-    return boxHits(-half, half, probe.absoluteMatrix());
+    return BoxHits(-half, half, probe.absoluteMatrix());
 }
 
 bool TRobotCollision::RobotHitsObject(const TSceneNode &placed)
 {
     if (placed.tagFloat() > 0.0f)
         return false;
-    if (!ensureOctree())
+    if (!EnsureOctree())
         return false;
 
     const int id = placed.tag();
@@ -94,12 +94,12 @@ bool TRobotCollision::RobotHitsObject(const TSceneNode &placed)
     if (id >= ArchFirst && id <= ArchLast && m_archProbe) {
         // Test each leg; the robot may pass under the middle.
         const QVector3D r = across * ArchProbeReach;
-        if (probeHits(*m_archProbe, p + r))
+        if (ProbeHits(*m_archProbe, p + r))
             return true;
-        if (probeHits(*m_archProbe, p - r))
+        if (ProbeHits(*m_archProbe, p - r))
             return true;
         if (tipped)
-            return probeHits(*m_archProbe, p + up * ArchTopReach);
+            return ProbeHits(*m_archProbe, p + up * ArchTopReach);
         return false;
     }
 
@@ -115,18 +115,18 @@ bool TRobotCollision::RobotHitsObject(const TSceneNode &placed)
                                        : up;
         probe.setOrientation(parentDir.normalized(), parentUp.normalized());
         const QVector3D r = across * TunnelProbeReach;
-        if (probeHits(probe, p + r) || probeHits(probe, p - r))
+        if (ProbeHits(probe, p + r) || ProbeHits(probe, p - r))
             return true;
         if (!tipped)
             return false;
         QVector3D u = up * TunnelProbeReach;
-        if (probeHits(probe, p + u))
+        if (ProbeHits(probe, p + u))
             return true;
         u = RotateAbout(u, dir, std::numbers::pi_v<float> / 4.0f);
-        if (probeHits(probe, p + u))
+        if (ProbeHits(probe, p + u))
             return true;
         u = RotateAbout(u, dir, -std::numbers::pi_v<float> / 2.0f);
-        return probeHits(probe, p + u);
+        return ProbeHits(probe, p + u);
     }
 
     // Any other object: its own box, standing on the board, against the
@@ -136,7 +136,7 @@ bool TRobotCollision::RobotHitsObject(const TSceneNode &placed)
         box.min.setY(0.0f);
         if (box.max.y() < 0.0f)
             box.max.setY(0.0f);
-        if (boxHits(box.min, box.max, world))
+        if (BoxHits(box.min, box.max, world))
             return true;
     }
     if (!m_robotNode)

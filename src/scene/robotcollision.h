@@ -29,8 +29,8 @@ public:
     // Adds the arch probe and then the tunnel probe as the first two children of
     // `collisionDC` (invisible, never picked) and tests with them from now on.
     void MakeProbes(TSceneNode &collisionDC);
-    TGLPlaceholder *archProbe() const { return m_archProbe; }
-    TGLPlaceholder *tunnelProbe() const { return m_tunnelProbe; }
+    TGLPlaceholder *ArchProbe() const { return m_archProbe; }
+    TGLPlaceholder *TunnelProbe() const { return m_tunnelProbe; }
 
     // The robot node (KivoDC, whose position is the robot's) and its model
     // (KivoFF, whose triangles are its shape). Drops the octree.
@@ -38,8 +38,8 @@ public:
     // Forget the triangles, e.g. after the model was loaded again.
     void InvalidateModel();
     void SetTunnelRange(TTunnelRange range) { m_range = range; }
-    TSceneNode *robotNode() const { return m_robotNode; }
-    TMeshNode *robotModel() const { return m_robotModel; }
+    TSceneNode *RobotNode() const { return m_robotNode; }
+    TMeshNode *RobotModel() const { return m_robotModel; }
 
     // Does the robot touch this placed object? Objects whose no-collision value
     // (the node's tag float) is above 0 never do, and nothing is hit while the
@@ -52,9 +52,9 @@ public:
     const TSceneNode *FirstHit(const TSceneNode &extraDC);
 
 private:
-    bool ensureOctree();
-    bool probeHits(TGLPlaceholder &probe, const QVector3D &absolutePosition);
-    bool boxHits(const QVector3D &boxMin, const QVector3D &boxMax, const QMatrix4x4 &boxToWorld);
+    bool EnsureOctree();
+    bool ProbeHits(TGLPlaceholder &probe, const QVector3D &absolutePosition);
+    bool BoxHits(const QVector3D &boxMin, const QVector3D &boxMax, const QMatrix4x4 &boxToWorld);
 
     TTunnelRange m_range;
     TSceneNode *m_robotNode = nullptr;

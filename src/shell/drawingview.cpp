@@ -1,5 +1,6 @@
 #include "drawingview.h"
 
+#include "designicons.h"
 #include "shellpaint.h"
 
 #include <QKeyEvent>
@@ -147,20 +148,7 @@ QCursor TShellDrawingView::PenCursor()
         p.setRenderHint(QPainter::Antialiasing);
         p.translate(1, 31);
         p.rotate(-45);
-        QPainterPath body;
-        body.addRect(8, -4, 26, 8);
-        p.setPen(QPen(Qt::black, 1.2));
-        p.setBrush(QColor(255, 214, 0));
-        p.drawPath(body);
-        p.setBrush(QColor(240, 150, 160));
-        p.drawRect(QRectF(34, -4, 5, 8));
-        QPainterPath tip;
-        tip.moveTo(0, 0);
-        tip.lineTo(8, -4);
-        tip.lineTo(8, 4);
-        tip.closeSubpath();
-        p.setBrush(QColor(240, 210, 160));
-        p.drawPath(tip);
+        PaintPencil(p, QPen(Qt::black, 1.2), QColor(255, 214, 0), 8, 26, 5, 8);
         p.setBrush(Qt::black);
         p.drawEllipse(QPointF(1.5, 0), 1.5, 1.5);
         p.end();

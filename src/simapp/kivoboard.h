@@ -15,7 +15,7 @@
 class QWidget;
 class TGLView;
 class TKivoScene;
-class T3DSFileData;
+struct T3DSFileData;
 
 // The board in the middle of the window: the scene with the mat, the robot
 // and the placed objects, the 3D view that draws it and the board view

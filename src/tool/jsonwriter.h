@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -49,3 +51,40 @@ private:
     bool m_pretty;
     bool m_afterKey = false;
 };
+
+// One key of a record written as a JSON object: its name and how its value
+// is written. A record's keys are one table of these, in their stored order.
+template<class Record>
+struct TJsonField
+{
+    const char *name;
+    void (*write)(TJsonWriter &, const Record &);
+};
+
+template<class>
+struct TJsonMemberOf;
+template<class Record, class Value>
+struct TJsonMemberOf<Value Record::*>
+{
+    using Type = Record;
+};
+
+// The field named `name` that writes the member `Member` as the plain value it is.
+template<auto Member>
+constexpr TJsonField<typename TJsonMemberOf<decltype(Member)>::Type> jsonValueField(const char *name)
+{
+    using Record = typename TJsonMemberOf<decltype(Member)>::Type;
+    return {name, [](TJsonWriter &json, const Record &r) { json.value(r.*Member); }};
+}
+
+// `r` as one object with a key for each of `fields`, in their order.
+template<class Record, std::size_t N>
+void writeJsonRecord(TJsonWriter &json, const std::array<TJsonField<Record>, N> &fields, const Record &r)
+{
+    json.beginObject();
+    for (const TJsonField<Record> &f : fields) {
+        json.key(QString::fromLatin1(f.name));
+        f.write(json, r);
+    }
+    json.endObject();
+}

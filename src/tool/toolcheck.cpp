@@ -53,6 +53,17 @@ TMatSet readMats(const QString &path)
     throw EBadFile(Text::tr("Not a Kivo program or mat-set file"));
 }
 
+constexpr std::array ResultFields{
+    jsonValueField<&TCheckResult::File>("file"),
+    jsonValueField<&TCheckResult::MatID>("matID"),
+    jsonValueField<&TCheckResult::MatName>("matName"),
+    jsonValueField<&TCheckResult::Activity>("activity"),
+    jsonValueField<&TCheckResult::Kind>("kind"),
+    jsonValueField<&TCheckResult::Commands>("commands"),
+    jsonValueField<&TCheckResult::Passed>("passed"),
+    jsonValueField<&TCheckResult::StoredDone>("storedDone"),
+};
+
 // The results go out file by file as they are checked, so that memory stays
 // the same however many files a teacher checks, and a long run shows its
 // progress. Each writer keeps only what it needs for the end.
@@ -77,26 +88,8 @@ public:
 
     void write(const std::vector<TCheckResult> &results) override
     {
-        for (const TCheckResult &r : results) {
-            m_json.beginObject();
-            m_json.key("file");
-            m_json.value(r.File);
-            m_json.key("matID");
-            m_json.value(r.MatID);
-            m_json.key("matName");
-            m_json.value(r.MatName);
-            m_json.key("activity");
-            m_json.value(r.Activity);
-            m_json.key("kind");
-            m_json.value(r.Kind);
-            m_json.key("commands");
-            m_json.value(r.Commands);
-            m_json.key("passed");
-            m_json.value(r.Passed);
-            m_json.key("storedDone");
-            m_json.value(r.StoredDone);
-            m_json.endObject();
-        }
+        for (const TCheckResult &r : results)
+            writeJsonRecord(m_json, ResultFields, r);
         m_out << m_json.take();
         m_out.flush();
     }

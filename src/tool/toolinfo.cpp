@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <array>
+
 namespace {
 
 // The texts of this file, under the context translators find them in.
@@ -24,105 +26,146 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(KivoTool)
 };
 
-void writeVector(TJsonWriter &json, const TVector4f &v)
+// How each kind of field value is written. Records are written through their
+// field tables below; these come first so that the tables' writers find them all.
+void put(TJsonWriter &json, const QString &s) { json.value(s); }
+void put(TJsonWriter &json, bool b) { json.value(b); }
+void put(TJsonWriter &json, qint32 n) { json.value(n); }
+void put(TJsonWriter &json, quint32 n) { json.value(n); }
+void put(TJsonWriter &json, quint8 n) { json.value(int(n)); }
+void put(TJsonWriter &json, const TVector4f &v);
+void put(TJsonWriter &json, const TViewRect &r);
+void put(TJsonWriter &json, const std::array<quint8, 16> &bytes);
+void put(TJsonWriter &json, const QImage &picture);
+void put(TJsonWriter &json, const TKVCommand &c);
+void put(TJsonWriter &json, const TKVSceneObject &o);
+void put(TJsonWriter &json, const TSquare &s);
+void put(TJsonWriter &json, const TActivity &a);
+void put(TJsonWriter &json, const TKVMat &m);
+void put(TJsonWriter &json, const TKVColorScheme &s);
+void put(TJsonWriter &json, const TUserPicInfo &t);
+
+template<class T>
+void put(TJsonWriter &json, const std::vector<std::unique_ptr<T>> &items)
 {
     json.beginArray();
-    json.value(v.X);
-    json.value(v.Y);
-    json.value(v.Z);
-    json.value(v.W);
+    for (const auto &item : items)
+        put(json, *item);
     json.endArray();
 }
 
-void writeCommands(TJsonWriter &json, const std::vector<std::unique_ptr<TKVCommand>> &commands)
+// The field named `name` that writes the member `Member` through put.
+template<auto Member>
+constexpr TJsonField<typename TJsonMemberOf<decltype(Member)>::Type> field(const char *name)
+{
+    using Record = typename TJsonMemberOf<decltype(Member)>::Type;
+    return {name, [](TJsonWriter &json, const Record &r) { put(json, r.*Member); }};
+}
+
+// The records' keys, named as their fields, in their stored order.
+constexpr std::array ObjectFields{
+    field<&TKVSceneObject::LibID>("LibID"),
+    field<&TKVSceneObject::NoCollision>("NoCollision"),
+    field<&TKVSceneObject::Position>("Position"),
+    field<&TKVSceneObject::Up>("Up"),
+    field<&TKVSceneObject::Direction>("Direction"),
+};
+
+constexpr std::array SquareFields{
+    field<&TSquare::Col>("Col"),
+    field<&TSquare::Row>("Row"),
+    field<&TSquare::Reserved>("Reserved"),
+    field<&TSquare::Task>("Task"),
+    field<&TSquare::Marker>("Marker"),
+    field<&TSquare::MarkerColor>("MarkerColor"),
+    field<&TSquare::Value>("Value"),
+};
+
+constexpr std::array ActivityFields{
+    field<&TActivity::Cols>("Cols"),
+    field<&TActivity::Rows>("Rows"),
+    field<&TActivity::Squares>("Squares"),
+    field<&TActivity::Instructions>("Instructions"),
+    field<&TActivity::Kind>("Kind"),
+    field<&TActivity::HomePos>("HomePos"),
+    field<&TActivity::HomeHeading>("HomeHeading"),
+    field<&TActivity::Objects>("Objects"),
+    field<&TActivity::SoundFile>("SoundFile"),
+    field<&TActivity::IsHTML>("IsHTML"),
+    field<&TActivity::SumAnswer>("SumAnswer"),
+    field<&TActivity::ShowAxes>("ShowAxes"),
+    field<&TActivity::Commands>("Commands"),
+    field<&TActivity::Done>("Done"),
+    field<&TActivity::SoundLocation>("SoundLocation"),
+};
+
+constexpr std::array MatFields{
+    field<&TKVMat::ID>("ID"),
+    field<&TKVMat::HomePos>("HomePos"),
+    field<&TKVMat::HomeHeading>("HomeHeading"),
+    field<&TKVMat::Commands>("Commands"),
+    field<&TKVMat::Objects>("Objects"),
+    field<&TKVMat::Activities>("Activities"),
+    field<&TKVMat::Cols>("Cols"),
+    field<&TKVMat::Rows>("Rows"),
+    field<&TKVMat::Thumbnail>("Thumbnail"),
+    field<&TKVMat::Name>("Name"),
+    field<&TKVMat::PictureFile>("PictureFile"),
+    field<&TKVMat::Location>("Location"),
+    field<&TKVMat::SoundFile>("SoundFile"),
+    field<&TKVMat::PerspCamera>("PerspCamera"),
+    field<&TKVMat::PerspBase>("PerspBase"),
+    field<&TKVMat::TopCamera>("TopCamera"),
+    field<&TKVMat::TopBase>("TopBase"),
+    field<&TKVMat::GridColor>("GridColor"),
+    field<&TKVMat::ShowGrid>("ShowGrid"),
+    field<&TKVMat::ShowAxes>("ShowAxes"),
+    field<&TKVMat::ActivityIndex>("ActivityIndex"),
+    field<&TKVMat::ViewRect>("ViewRect"),
+    field<&TKVMat::Shuffled>("Shuffled"),
+};
+
+constexpr std::array ShellFields{
+    field<&TKVColorScheme::BodyColor>("BodyColor"),
+    field<&TKVColorScheme::HeadColor>("HeadColor"),
+    field<&TKVColorScheme::StripeColor>("StripeColor"),
+    field<&TKVColorScheme::BodyTextured>("BodyTextured"),
+    field<&TKVColorScheme::StripesTextured>("StripesTextured"),
+    field<&TKVColorScheme::ShowButtons>("ShowButtons"),
+    field<&TKVColorScheme::Thumbnail>("Thumbnail"),
+    field<&TKVColorScheme::Texture>("Texture"),
+};
+
+constexpr std::array TextureFields{
+    field<&TUserPicInfo::Number>("Number"),
+    field<&TUserPicInfo::FileName>("FileName"),
+};
+
+void put(TJsonWriter &json, const TVector4f &v)
 {
     json.beginArray();
-    for (const auto &c : commands)
-        json.value(int(c->Code));
+    for (float f : {v.X, v.Y, v.Z, v.W})
+        json.value(f);
     json.endArray();
 }
 
-void writeObjects(TJsonWriter &json, const std::vector<std::unique_ptr<TKVSceneObject>> &objects)
+void put(TJsonWriter &json, const TViewRect &r)
 {
     json.beginArray();
-    for (const auto &o : objects) {
-        json.beginObject();
-        json.key("LibID");
-        json.value(o->LibID);
-        json.key("NoCollision");
-        json.value(o->NoCollision);
-        json.key("Position");
-        writeVector(json, o->Position);
-        json.key("Up");
-        writeVector(json, o->Up);
-        json.key("Direction");
-        writeVector(json, o->Direction);
-        json.endObject();
-    }
+    for (qint32 n : {r.Left, r.Top, r.Right, r.Bottom})
+        json.value(n);
     json.endArray();
 }
 
-void writeSquare(TJsonWriter &json, const TSquare &s)
+// Bytes kept unread are shown as they stand in the file.
+void put(TJsonWriter &json, const std::array<quint8, 16> &bytes)
 {
-    json.beginObject();
-    json.key("Col");
-    json.value(s.Col);
-    json.key("Row");
-    json.value(s.Row);
-    json.key("Reserved");
-    QByteArray reserved(reinterpret_cast<const char *>(s.Reserved.data()), int(s.Reserved.size()));
-    json.value(QString::fromLatin1(reserved.toHex()));
-    json.key("Task");
-    json.value(int(s.Task));
-    json.key("Marker");
-    json.value(int(s.Marker));
-    json.key("MarkerColor");
-    writeVector(json, s.MarkerColor);
-    json.key("Value");
-    json.value(s.Value);
-    json.endObject();
+    const QByteArray raw(reinterpret_cast<const char *>(bytes.data()), int(bytes.size()));
+    json.value(QString::fromLatin1(raw.toHex()));
 }
 
-void writeActivity(TJsonWriter &json, const TActivity &a)
-{
-    json.beginObject();
-    json.key("Cols");
-    json.value(a.Cols);
-    json.key("Rows");
-    json.value(a.Rows);
-    json.key("Squares");
-    json.beginArray();
-    for (const auto &s : a.Squares)
-        writeSquare(json, *s);
-    json.endArray();
-    json.key("Instructions");
-    json.value(a.Instructions);
-    json.key("Kind");
-    json.value(int(a.Kind));
-    json.key("HomePos");
-    writeVector(json, a.HomePos);
-    json.key("HomeHeading");
-    json.value(a.HomeHeading);
-    json.key("Objects");
-    writeObjects(json, a.Objects);
-    json.key("SoundFile");
-    json.value(a.SoundFile);
-    json.key("IsHTML");
-    json.value(a.IsHTML);
-    json.key("SumAnswer");
-    json.value(a.SumAnswer);
-    json.key("ShowAxes");
-    json.value(a.ShowAxes);
-    json.key("Commands");
-    writeCommands(json, a.Commands);
-    json.key("Done");
-    json.value(a.Done);
-    json.key("SoundLocation");
-    json.value(int(a.SoundLocation));
-    json.endObject();
-}
-
-void writePictureSize(TJsonWriter &json, const QImage &picture)
+// A picture is shown by its size only: null when there is none.
+void put(TJsonWriter &json, const QImage &picture)
 {
     if (picture.isNull()) {
         json.null();
@@ -136,13 +179,29 @@ void writePictureSize(TJsonWriter &json, const QImage &picture)
     json.endObject();
 }
 
-void writeMats(TJsonWriter &json, const TMatSet &mats)
+void put(TJsonWriter &json, const TKVCommand &c) { json.value(int(c.Code)); }
+void put(TJsonWriter &json, const TKVSceneObject &o) { writeJsonRecord(json, ObjectFields, o); }
+void put(TJsonWriter &json, const TSquare &s) { writeJsonRecord(json, SquareFields, s); }
+void put(TJsonWriter &json, const TActivity &a) { writeJsonRecord(json, ActivityFields, a); }
+void put(TJsonWriter &json, const TKVMat &m) { writeJsonRecord(json, MatFields, m); }
+void put(TJsonWriter &json, const TKVColorScheme &s) { writeJsonRecord(json, ShellFields, s); }
+void put(TJsonWriter &json, const TUserPicInfo &t) { writeJsonRecord(json, TextureFields, t); }
+
+// The shells of a gallery or the pictures of a library as one array.
+template<class List>
+void putEach(TJsonWriter &json, const char *name, const List &list)
 {
-    json.key("mats");
+    json.key(QString::fromLatin1(name));
     json.beginArray();
-    for (const auto &m : mats)
-        writeMatJson(json, *m);
+    for (int i = 0; i < list.Count(); ++i)
+        put(json, *list.Items(i));
     json.endArray();
+}
+
+void putFormat(TJsonWriter &json, const char *format)
+{
+    json.key("format");
+    json.value(format);
 }
 
 qint32 readMark(const QString &path)
@@ -159,11 +218,11 @@ QString infoJson(const QString &path)
     switch (DetectKivoFile(path)) {
     case TKivoFileKind::MatSet: {
         const TMatSetFile file = ReadMatSet(path, Text::tr("Not a valid Kivo mat file"));
-        json.key("format");
-        json.value("mat-set");
+        putFormat(json, "mat-set");
         json.key("version");
         json.value(file.Version);
-        writeMats(json, file.Mats);
+        json.key("mats");
+        put(json, file.Mats);
         break;
     }
     case TKivoFileKind::Program: {
@@ -174,11 +233,11 @@ QString infoJson(const QString &path)
             r.device()->seek(0);
             program = ReadProgramFile(r);
         });
-        json.key("format");
-        json.value("program");
+        putFormat(json, "program");
         json.key("version");
         json.value(version);
-        writeMats(json, program.Mats);
+        json.key("mats");
+        put(json, program.Mats);
         json.key("currentMatID");
         json.value(program.CurrentMatID);
         json.key("defaultColours");
@@ -187,50 +246,33 @@ QString infoJson(const QString &path)
         if (program.DefaultColours)
             json.null();
         else
-            writeShellJson(json, program.Shell);
+            put(json, program.Shell);
         break;
     }
     case TKivoFileKind::Gallery: {
         TKVGallery gallery;
         gallery.LoadFromFile(path);
-        json.key("format");
-        json.value("gallery");
+        putFormat(json, "gallery");
         json.key("mark");
         json.value(readMark(path));
-        json.key("shells");
-        json.beginArray();
-        for (int i = 0; i < gallery.Count(); ++i)
-            writeShellJson(json, *gallery.Items(i));
-        json.endArray();
+        putEach(json, "shells", gallery);
         break;
     }
     case TKivoFileKind::LegacyShell: {
         TKVColorScheme shell;
         shell.LoadFromFile(path);
-        json.key("format");
-        json.value("shell");
+        putFormat(json, "shell");
         json.key("shell");
-        writeShellJson(json, shell);
+        put(json, shell);
         break;
     }
     case TKivoFileKind::TextureLibrary: {
         TUserTextureLib lib;
         lib.LoadFromFile(path);
-        json.key("format");
-        json.value("texture-library");
+        putFormat(json, "texture-library");
         json.key("mark");
         json.value(readMark(path));
-        json.key("entries");
-        json.beginArray();
-        for (int i = 0; i < lib.Count(); ++i) {
-            json.beginObject();
-            json.key("Number");
-            json.value(lib.Items(i)->Number);
-            json.key("FileName");
-            json.value(lib.Items(i)->FileName);
-            json.endObject();
-        }
-        json.endArray();
+        putEach(json, "entries", lib);
         break;
     }
     case TKivoFileKind::Unknown:
@@ -289,87 +331,6 @@ int usage(QTextStream &err, const char *line)
 
 } // namespace
 
-void writeMatJson(TJsonWriter &json, const TKVMat &m)
-{
-    json.beginObject();
-    json.key("ID");
-    json.value(m.ID);
-    json.key("HomePos");
-    writeVector(json, m.HomePos);
-    json.key("HomeHeading");
-    json.value(m.HomeHeading);
-    json.key("Commands");
-    writeCommands(json, m.Commands);
-    json.key("Objects");
-    writeObjects(json, m.Objects);
-    json.key("Activities");
-    json.beginArray();
-    for (const auto &a : m.Activities)
-        writeActivity(json, *a);
-    json.endArray();
-    json.key("Cols");
-    json.value(m.Cols);
-    json.key("Rows");
-    json.value(m.Rows);
-    json.key("Thumbnail");
-    writePictureSize(json, m.Thumbnail);
-    json.key("Name");
-    json.value(m.Name);
-    json.key("PictureFile");
-    json.value(m.PictureFile);
-    json.key("Location");
-    json.value(int(m.Location));
-    json.key("SoundFile");
-    json.value(m.SoundFile);
-    json.key("PerspCamera");
-    writeVector(json, m.PerspCamera);
-    json.key("PerspBase");
-    writeVector(json, m.PerspBase);
-    json.key("TopCamera");
-    writeVector(json, m.TopCamera);
-    json.key("TopBase");
-    writeVector(json, m.TopBase);
-    json.key("GridColor");
-    writeVector(json, m.GridColor);
-    json.key("ShowGrid");
-    json.value(m.ShowGrid);
-    json.key("ShowAxes");
-    json.value(m.ShowAxes);
-    json.key("ActivityIndex");
-    json.value(m.ActivityIndex);
-    json.key("ViewRect");
-    json.beginArray();
-    json.value(m.ViewRect.Left);
-    json.value(m.ViewRect.Top);
-    json.value(m.ViewRect.Right);
-    json.value(m.ViewRect.Bottom);
-    json.endArray();
-    json.key("Shuffled");
-    json.value(m.Shuffled);
-    json.endObject();
-}
-
-void writeShellJson(TJsonWriter &json, const TKVColorScheme &s)
-{
-    json.beginObject();
-    json.key("BodyColor");
-    json.value(qint64(s.BodyColor));
-    json.key("HeadColor");
-    json.value(qint64(s.HeadColor));
-    json.key("StripeColor");
-    json.value(qint64(s.StripeColor));
-    json.key("BodyTextured");
-    json.value(s.BodyTextured);
-    json.key("StripesTextured");
-    json.value(s.StripesTextured);
-    json.key("ShowButtons");
-    json.value(s.ShowButtons);
-    json.key("Thumbnail");
-    writePictureSize(json, s.Thumbnail);
-    json.key("Texture");
-    writePictureSize(json, s.Texture);
-    json.endObject();
-}
 
 int runInfoCommand(const QStringList &args, QTextStream &out, QTextStream &err)
 {

@@ -3,10 +3,6 @@
 #include <QStringList>
 #include <QTextStream>
 
-class TKVMat;
-class TKVColorScheme;
-class TJsonWriter;
-
 // kivo-tool info FILE: the file as JSON on standard output.
 inline constexpr const char *InfoUsage = QT_TRANSLATE_NOOP(
     "KivoTool",
@@ -18,7 +14,3 @@ inline constexpr const char *ResaveUsage
                         "resave IN OUT    write a Kivo file again in the newest layout (an older "
                         "single shell becomes a one-shell gallery)");
 int runResaveCommand(const QStringList &args, QTextStream &out, QTextStream &err);
-
-// One key per field, named as the fields, in their stored order.
-void writeMatJson(TJsonWriter &json, const TKVMat &mat);
-void writeShellJson(TJsonWriter &json, const TKVColorScheme &shell);

@@ -39,8 +39,9 @@ public:
     // "forward", "back", "right", "left", "pause" (robot commands), "go",
     // "stop", "home", "new-mat", "open", "save", "print", "colours", "view3d",
     // "viewtop", "vieweye", "zoom-in", "zoom-out", "steps", "delete",
-    // "rotate", "flip", "snap", "instructions", "index", "next", "previous",
-    // "reset" (start the activities again), "sound-play", "sound-pause"
+    // "rotate", "flip", "snap", "instructions", "index", "next", "previous"
+    // (arrows along a list), "next-activity", "previous-activity" (a step
+    // through the activities), "reset" (start the activities again), "sound-play", "sound-pause"
     // (the spoken instructions), "delete-all", "insert", "edit", "shell",
     // "gallery".
     // A drawn picture is drawn afresh at each size it is shown at (16, 24,
@@ -62,7 +63,7 @@ public:
     QImage TryAgainPicture() const;
 
 private:
-    QPixmap shippedPicture(const QString &fileName) const;
+    QPixmap ShippedPicture(const QString &fileName) const;
 
     QString m_imagesFolder;
 };

@@ -108,7 +108,7 @@ void TKVColorPalette::mousePressEvent(QMouseEvent *e)
 {
     const int index = SwatchAt(e->position().toPoint());
     if (index >= 0)
-        pick(index);
+        Pick(index);
 }
 
 void TKVColorPalette::keyPressEvent(QKeyEvent *e)
@@ -131,7 +131,7 @@ void TKVColorPalette::keyPressEvent(QKeyEvent *e)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        pick(next);
+        Pick(next);
         return;
     default:
         QWidget::keyPressEvent(e);
@@ -141,7 +141,7 @@ void TKVColorPalette::keyPressEvent(QKeyEvent *e)
     update();
 }
 
-void TKVColorPalette::pick(int index)
+void TKVColorPalette::Pick(int index)
 {
     m_current = index;
     update();
@@ -165,20 +165,20 @@ TKVColorButton::TKVColorButton(QWidget *parent)
     connect(m_palette, &TKVColorPalette::colorPicked, this, [this](const QColor &c) {
         m_menu->close();
         m_color = c;
-        updateSwatch();
+        UpdateSwatch();
         emit colorChanged(c);
     });
     setMinimumSize(64, 30);
-    updateSwatch();
+    UpdateSwatch();
 }
 
 void TKVColorButton::SetColor(const QColor &color)
 {
     m_color = color;
-    updateSwatch();
+    UpdateSwatch();
 }
 
-void TKVColorButton::updateSwatch()
+void TKVColorButton::UpdateSwatch()
 {
     // The button's picture: the colour inside a one-pixel outline.
     QPixmap swatch(20, 20);

@@ -37,7 +37,7 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
-    void pick(int index);
+    void Pick(int index);
 
     int m_current = -1;
 };
@@ -63,7 +63,7 @@ protected:
     void paintEvent(QPaintEvent *e) override;
 
 private:
-    void updateSwatch();
+    void UpdateSwatch();
 
     QColor m_color = Qt::black;
     QMenu *m_menu = nullptr;

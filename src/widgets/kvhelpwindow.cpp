@@ -64,20 +64,20 @@ TKVHelpWindow::TKVHelpWindow(const QString &helpFolder, QWidget *parent)
     splitter->setSizes({220, 600});
 
     connect(m_contents, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem *item) { openTopic(item->data(TopicRole).toString()); });
+            [this](QListWidgetItem *item) { OpenTopic(item->data(TopicRole).toString()); });
     connect(m_contents, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { openTopic(item->data(TopicRole).toString()); });
+            [this](QListWidgetItem *item) { OpenTopic(item->data(TopicRole).toString()); });
     connect(m_index, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem *item) { openTopic(item->data(TopicRole).toString()); });
+            [this](QListWidgetItem *item) { OpenTopic(item->data(TopicRole).toString()); });
     connect(m_index, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { openTopic(item->data(TopicRole).toString()); });
-    connect(m_filter, &QLineEdit::textChanged, this, &TKVHelpWindow::filterIndex);
+            [this](QListWidgetItem *item) { OpenTopic(item->data(TopicRole).toString()); });
+    connect(m_filter, &QLineEdit::textChanged, this, &TKVHelpWindow::FilterIndex);
     // Pages of the help folder open here; anything else (a web address) goes to
     // the user's browser.
     connect(m_browser, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) {
         if (url.isLocalFile() || url.isRelative()) {
             const QString topic = topicOfLink(url.isLocalFile() ? url.toLocalFile() : url.path());
-            if (!topic.isEmpty() && openTopic(topic))
+            if (!topic.isEmpty() && OpenTopic(topic))
                 return;
             if (url.isRelative() && url.hasFragment())
                 m_browser->scrollToAnchor(url.fragment());
@@ -86,8 +86,8 @@ TKVHelpWindow::TKVHelpWindow(const QString &helpFolder, QWidget *parent)
         QDesktopServices::openUrl(url);
     });
 
-    loadContents();
-    loadIndex();
+    LoadContents();
+    LoadIndex();
 }
 
 QString TKVHelpWindow::HelpFolder(const QString &programFolder, const QString &book)
@@ -95,7 +95,7 @@ QString TKVHelpWindow::HelpFolder(const QString &programFolder, const QString &b
     return ResolveFolderNoCase(ResolveFolderNoCase(programFolder, QStringLiteral("Help")), book);
 }
 
-QString TKVHelpWindow::topicPath(const QString &topic) const
+QString TKVHelpWindow::TopicPath(const QString &topic) const
 {
     if (topic.isEmpty())
         return QString();
@@ -112,9 +112,9 @@ bool TKVHelpWindow::HasContents(const QString &helpFolder)
     return !FindFileNoCase(helpFolder, QStringLiteral("index.html")).isEmpty();
 }
 
-bool TKVHelpWindow::openTopic(const QString &topic)
+bool TKVHelpWindow::OpenTopic(const QString &topic)
 {
-    const QString path = topicPath(topic);
+    const QString path = TopicPath(topic);
     if (path.isEmpty())
         return false;
     m_browser->setSource(QUrl::fromLocalFile(path));
@@ -132,7 +132,7 @@ bool TKVHelpWindow::openTopic(const QString &topic)
     return true;
 }
 
-void TKVHelpWindow::present()
+void TKVHelpWindow::Present()
 {
     show();
     raise();
@@ -141,28 +141,28 @@ void TKVHelpWindow::present()
 
 bool TKVHelpWindow::ShowContents()
 {
-    if (!openTopic(QStringLiteral("index")))
+    if (!OpenTopic(QStringLiteral("index")))
         return false;
     m_tabs->setCurrentIndex(0);
-    present();
+    Present();
     return true;
 }
 
 bool TKVHelpWindow::ShowIndex()
 {
-    if (!openTopic(QStringLiteral("index")))
+    if (!OpenTopic(QStringLiteral("index")))
         return false;
     m_tabs->setCurrentIndex(1);
     m_filter->setFocus();
-    present();
+    Present();
     return true;
 }
 
 bool TKVHelpWindow::ShowTopic(const QString &topic)
 {
-    if (!openTopic(topic))
+    if (!OpenTopic(topic))
         return false;
-    present();
+    Present();
     return true;
 }
 
@@ -188,9 +188,9 @@ QStringList TKVHelpWindow::IndexKeywords() const
     return words;
 }
 
-void TKVHelpWindow::loadContents()
+void TKVHelpWindow::LoadContents()
 {
-    const QString path = topicPath(QStringLiteral("index"));
+    const QString path = TopicPath(QStringLiteral("index"));
     if (path.isEmpty())
         return;
     const QString html = ReadTextFile(path);
@@ -207,7 +207,7 @@ void TKVHelpWindow::loadContents()
     for (auto it = linkRe.globalMatch(html); it.hasNext();) {
         const auto match = it.next();
         const QString topic = topicOfLink(match.captured(1));
-        if (topic.isEmpty() || topicPath(topic).isEmpty())
+        if (topic.isEmpty() || TopicPath(topic).isEmpty())
             continue;
         QString text = match.captured(2);
         text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
@@ -216,7 +216,7 @@ void TKVHelpWindow::loadContents()
     }
 }
 
-void TKVHelpWindow::loadIndex()
+void TKVHelpWindow::LoadIndex()
 {
     const QString path = FindFileNoCase(m_folder, QStringLiteral("keywords.txt"));
     if (path.isEmpty())
@@ -231,7 +231,7 @@ void TKVHelpWindow::loadIndex()
             continue;
         const QString keyword = line.left(bar).trimmed();
         const QString topic = topicOfLink(line.mid(bar + 1).trimmed());
-        if (keyword.isEmpty() || topicPath(topic).isEmpty())
+        if (keyword.isEmpty() || TopicPath(topic).isEmpty())
             continue;
         auto *item = new QListWidgetItem(keyword, m_index);
         item->setData(TopicRole, topic);
@@ -239,7 +239,7 @@ void TKVHelpWindow::loadIndex()
     m_index->sortItems();
 }
 
-void TKVHelpWindow::filterIndex(const QString &text)
+void TKVHelpWindow::FilterIndex(const QString &text)
 {
     const QString wanted = text.trimmed();
     QListWidgetItem *firstShown = nullptr;

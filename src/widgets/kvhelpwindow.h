@@ -45,12 +45,12 @@ public:
     QLineEdit *IndexFilter() const { return m_filter; }
 
 private:
-    QString topicPath(const QString &topic) const;
-    bool openTopic(const QString &topic);
-    void loadContents();
-    void loadIndex();
-    void filterIndex(const QString &text);
-    void present();
+    QString TopicPath(const QString &topic) const;
+    bool OpenTopic(const QString &topic);
+    void LoadContents();
+    void LoadIndex();
+    void FilterIndex(const QString &text);
+    void Present();
 
     QString m_folder;
     QTabWidget *m_tabs = nullptr;

@@ -39,7 +39,7 @@ TKVSoundPlayer::~TKVSoundPlayer()
         m_player->stop();
 }
 
-void TKVSoundPlayer::ensurePlayer()
+void TKVSoundPlayer::EnsurePlayer()
 {
     if (m_player)
         return;
@@ -78,7 +78,7 @@ bool TKVSoundPlayer::HasSoundOutput()
 
 QMediaPlayer *TKVSoundPlayer::MediaPlayer()
 {
-    ensurePlayer();
+    EnsurePlayer();
     return m_player;
 }
 
@@ -87,7 +87,7 @@ bool TKVSoundPlayer::Play(const QString &path)
     Close();
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return false;
-    ensurePlayer();
+    EnsurePlayer();
     m_fileName = path;
     m_playing = true;
     m_paused = false;

@@ -50,7 +50,7 @@ signals:
     void finished();
 
 private:
-    void ensurePlayer();
+    void EnsurePlayer();
 
     QMediaPlayer *m_player = nullptr;
     QAudioOutput *m_output = nullptr;

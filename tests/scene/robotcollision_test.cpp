@@ -168,8 +168,8 @@ TEST_F(CollisionFixture, ProbesAreTheFirstTwoChildrenOfTheCollisionGroup)
 {
     TSceneNode *dc = scene.collisionDC();
     ASSERT_GE(dc->childCount(), 2);
-    EXPECT_EQ(dc->child(0), scene.collision().archProbe());
-    EXPECT_EQ(dc->child(1), scene.collision().tunnelProbe());
-    EXPECT_EQ(scene.collision().archProbe()->halfExtents(), QVector3D(0.595f, 0.5f, 0.595f));
-    EXPECT_EQ(scene.collision().tunnelProbe()->halfExtents(), QVector3D(0.2f, 0.2f, 1.75f));
+    EXPECT_EQ(dc->child(0), scene.collision().ArchProbe());
+    EXPECT_EQ(dc->child(1), scene.collision().TunnelProbe());
+    EXPECT_EQ(scene.collision().ArchProbe()->halfExtents(), QVector3D(0.595f, 0.5f, 0.595f));
+    EXPECT_EQ(scene.collision().TunnelProbe()->halfExtents(), QVector3D(0.2f, 0.2f, 1.75f));
 }

@@ -1,6 +1,10 @@
 // The button pictures both programs share: drawn ones, and the shipped
-// pictures of the robot's commands.
+// pictures of the robot's commands; and the shell designer's and the
+// activity dialogs' pictures, drawn by the same painter.
 #include "kivoicons.h"
+
+#include "activityicons.h"
+#include "designicons.h"
 
 #include "kivotranslations.h"
 #include "startupfolders.h"
@@ -8,6 +12,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 
 #include <gtest/gtest.h>
@@ -20,7 +25,8 @@ const QStringList drawnNames{
     QStringLiteral("viewtop"),      QStringLiteral("vieweye"), QStringLiteral("steps"),
     QStringLiteral("instructions"), QStringLiteral("insert"),  QStringLiteral("edit"),
     QStringLiteral("shell"),        QStringLiteral("gallery"), QStringLiteral("sound-play"),
-    QStringLiteral("sound-pause"),  QStringLiteral("reset"),
+    QStringLiteral("sound-pause"),  QStringLiteral("reset"),   QStringLiteral("next-activity"),
+    QStringLiteral("previous-activity"),
 };
 
 QImage picture(const QString &name, int size, QIcon::Mode mode = QIcon::Normal)
@@ -91,7 +97,9 @@ TEST(KivoIcons, TheActivityButtonsDoNotLookLikeTheRobotsButtons)
     const struct
     {
         const char *name, *other;
-    } pairs[] = {{"sound-play", "go"}, {"sound-pause", "pause"}, {"reset", "home"}, {"reset", "rotate"}};
+    } pairs[] = {{"sound-play", "go"},        {"sound-pause", "pause"},  {"reset", "home"},
+                 {"reset", "rotate"},         {"next-activity", "forward"}, {"next-activity", "right"},
+                 {"previous-activity", "left"}, {"previous-activity", "back"}};
     for (const auto &pair : pairs)
         for (int size : {16, 24}) {
             const QImage a = picture(QString::fromLatin1(pair.name), size);
@@ -184,5 +192,36 @@ TEST(KivoIcons, RewardBannersSpeakTheLoadedLanguageAndKeepTheirWordsWhole)
             }
         EXPECT_GT(middle, 500);
         EXPECT_EQ(edges, 0);
+    }
+}
+
+TEST(KivoIcons, TheDesignersAndDialogsPicturesAreDrawnAtEachSizeUpToTheirLargest)
+{
+    const struct
+    {
+        QIcon icon;
+        int largest;
+    } sets[] = {{DesignIcon(QStringLiteral("pen")), 48}, {ActivityIcon(QStringLiteral("sum")), 32}};
+    for (const auto &set : sets) {
+        SCOPED_TRACE(set.largest);
+        for (int size : {16, 20, 24, 32, 48, 64}) {
+            const QImage image = set.icon.pixmap(QSize(size, size)).toImage();
+            const int shown = qMin(size, set.largest);
+            EXPECT_EQ(image.size(), QSize(shown, shown));
+            EXPECT_GT(ink(image.convertToFormat(QImage::Format_ARGB32)).covered, shown * shown / 10);
+        }
+        // A place larger than the largest picture gets it in its middle, unscaled.
+        QImage canvas(80, 80, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
+        {
+            QPainter p(&canvas);
+            set.icon.paint(&p, canvas.rect());
+        }
+        const int margin = (80 - set.largest) / 2;
+        EXPECT_EQ(qAlpha(canvas.pixel(margin / 2, 40)), 0);
+        EXPECT_EQ(canvas.copy(margin, margin, set.largest, set.largest),
+                  set.icon.pixmap(QSize(set.largest, set.largest))
+                      .toImage()
+                      .convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
 }

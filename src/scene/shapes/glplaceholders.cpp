@@ -56,6 +56,18 @@ std::shared_ptr<TMesh> coneFoot(float top)
 
 const QString Wood = QStringLiteral("wood");
 const unsigned SidesOnly = BoxAllFaces & ~(BoxTop | BoxBottom);
+// The road cone of the cone and the barrier, standing `x` along from the middle.
+std::unique_ptr<TGLTrafficCone> roadCone(float x)
+{
+    auto cone = std::make_unique<TGLTrafficCone>();
+    cone->BottomRadius = 0.316f;
+    cone->TopRadius = 0.07f;
+    cone->Height = 1.6f;
+    cone->rebuild();
+    cone->setPosition(x, 0.1f, 0.0f);
+    return cone;
+}
+
 } // namespace
 
 bool TGLPlaceholder::ownBounds(TBoundingBox &box) const
@@ -169,13 +181,7 @@ std::unique_ptr<TGLPlaceholder> BuildRailFence(bool striped, TMaterialLibrary &l
 std::unique_ptr<TGLPlaceholder> BuildTrafficCone(TMaterialLibrary &library)
 {
     auto root = std::make_unique<TGLPlaceholder>(1.032f, 1.8f, 1.032f);
-    auto cone = std::make_unique<TGLTrafficCone>();
-    cone->BottomRadius = 0.316f;
-    cone->TopRadius = 0.07f;
-    cone->Height = 1.6f;
-    cone->rebuild();
-    cone->setPosition(0.0f, 0.1f, 0.0f);
-    root->addChild(std::move(cone));
+    root->addChild(roadCone(0.0f));
     addMesh(*root, coneFoot(0.1f), library, QStringLiteral("black"));
     return root;
 }
@@ -183,13 +189,7 @@ std::unique_ptr<TGLPlaceholder> BuildTrafficCone(TMaterialLibrary &library)
 std::unique_ptr<TGLPlaceholder> BuildConeBarrier(TMaterialLibrary &library)
 {
     auto root = std::make_unique<TGLPlaceholder>(8.032f, 1.8f, 1.032f);
-    auto coneNode = std::make_unique<TGLTrafficCone>();
-    coneNode->BottomRadius = 0.316f;
-    coneNode->TopRadius = 0.07f;
-    coneNode->Height = 1.6f;
-    coneNode->rebuild();
-    coneNode->setPosition(-3.5f, 0.1f, 0.0f);
-    TSceneNode *cone = root->addChild(std::move(coneNode));
+    TSceneNode *cone = root->addChild(roadCone(-3.5f));
     // The foot and lamp ride on the cone, so the proxy repeats them too.
     addMesh(*cone, coneFoot(0.0f), library, QStringLiteral("black"));
     addMesh(*cone, buildCylinder(0.05f, 0.05f, 0.3f, 12, 1, CylinderSides | CylinderTop), library,

@@ -27,9 +27,9 @@ TActivityPanel::TActivityPanel(TKivoSession &session,
 {
     setObjectName(QStringLiteral("ActivityDock"));
     nextAction = MakeKivoAction(this, m_icons, "actNextActivity", tr("Next activity"), QString(),
-                                QStringLiteral("next"));
+                                QStringLiteral("next-activity"));
     previousAction = MakeKivoAction(this, m_icons, "actPreviousActivity", tr("Previous activity"), QString(),
-                                    QStringLiteral("previous"));
+                                    QStringLiteral("previous-activity"));
     resetAction = MakeKivoAction(this, m_icons, "actResetActivity", tr("Reset to start"), QString(),
                                  QStringLiteral("reset"));
     playAction = MakeKivoAction(this, m_icons, "actPlaySound", tr("Play audio instructions"), QString(),

@@ -1,10 +1,11 @@
 #include "designicons.h"
 
-#include "kivoicons.h"
+#include "drawnicon.h"
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
+
+#include <cmath>
 
 namespace {
 
@@ -72,6 +73,17 @@ void arrow(QPainter &p, QPointF from, QPointF to, const QColor &color)
     p.drawPath(head);
 }
 
+// A green plus of bars 6 wide and `length` long, centred on `c`, for "add".
+void plus(QPainter &p, QPointF c, double length)
+{
+    p.setPen(QPen(Outline, 2));
+    p.setBrush(Grass);
+    QPainterPath shape;
+    shape.addRect(QRectF(c.x() - 3, c.y() - length / 2, 6, length));
+    shape.addRect(QRectF(c.x() - length / 2, c.y() - 3, length, 6));
+    p.drawPath(shape.simplified());
+}
+
 void cross(QPainter &p, QPointF c, double r)
 {
     p.setPen(QPen(Outline, 8, Qt::SolidLine, Qt::RoundCap));
@@ -87,12 +99,7 @@ void draw(QPainter &p, const QString &name)
     if (name == QLatin1String("gallery-add")) {
         for (int i = 0; i < 4; ++i)
             robot(p, QRectF(4 + (i % 2) * 20, 4 + (i / 2) * 20, 18, 18), i == 3 ? Sky : Yellow, false);
-        p.setPen(QPen(Outline, 2));
-        p.setBrush(Grass);
-        QPainterPath plus;
-        plus.addRect(33, 22, 6, 22);
-        plus.addRect(25, 30, 22, 6);
-        p.drawPath(plus.simplified());
+        plus(p, QPointF(36, 33), 22);
     } else if (name == QLatin1String("reset")) {
         robot(p, QRectF(8, 8, 32, 32), Yellow, false);
         p.setPen(QPen(Outline, 6, Qt::SolidLine, Qt::RoundCap));
@@ -140,12 +147,7 @@ void draw(QPainter &p, const QString &name)
             p.drawLine(QPointF(4 + i * 10, 8), QPointF(4 + i * 10 + (i - 2) * 3, 42));
     } else if (name == QLatin1String("add-picture")) {
         picture(p, QRectF(4, 8, 34, 30));
-        p.setPen(QPen(Outline, 2));
-        p.setBrush(Grass);
-        QPainterPath plus;
-        plus.addRect(35, 26, 6, 20);
-        plus.addRect(28, 33, 20, 6);
-        p.drawPath(plus.simplified());
+        plus(p, QPointF(38, 36), 20);
     } else if (name == QLatin1String("clear")) {
         p.setPen(QPen(Outline, 2));
         p.setBrush(Qt::white);
@@ -228,18 +230,7 @@ void draw(QPainter &p, const QString &name)
     } else if (name == QLatin1String("pen")) {
         p.translate(6, 42);
         p.rotate(-45);
-        p.setPen(QPen(Outline, 2));
-        p.setBrush(Yellow);
-        p.drawRect(QRectF(10, -6, 32, 12));
-        p.setBrush(QColor(240, 150, 160));
-        p.drawRect(QRectF(42, -6, 6, 12));
-        QPainterPath tip;
-        tip.moveTo(0, 0);
-        tip.lineTo(10, -6);
-        tip.lineTo(10, 6);
-        tip.closeSubpath();
-        p.setBrush(QColor(240, 210, 160));
-        p.drawPath(tip);
+        PaintPencil(p, QPen(Outline, 2), Yellow, 10, 32, 6, 12);
     } else if (name == QLatin1String("fill")) {
         p.save();
         p.translate(28, 20);
@@ -269,10 +260,28 @@ void draw(QPainter &p, const QString &name)
 QIcon DesignIcon(const QString &name)
 {
     // Drawn on a 48 pixel grid, scaled to each size.
-    return MakePaintedIcon(
-        [&name](QPainter &p, qreal side) {
+    return MakeDrawnIcon(
+        [](QPainter &p, const QString &iconName, qreal side) {
             p.scale(side / 48.0, side / 48.0);
-            draw(p, name);
+            draw(p, iconName);
         },
-        {24, 48});
+        name, 48);
+}
+
+void PaintPencil(QPainter &p, const QPen &outline, const QColor &bodyColour, qreal tip, qreal body, qreal end,
+                 qreal width)
+{
+    const qreal half = width / 2;
+    p.setPen(outline);
+    p.setBrush(bodyColour);
+    p.drawRect(QRectF(tip, -half, body, width));
+    p.setBrush(QColor(240, 150, 160));
+    p.drawRect(QRectF(tip + body, -half, end, width));
+    QPainterPath point;
+    point.moveTo(0, 0);
+    point.lineTo(tip, -half);
+    point.lineTo(tip, half);
+    point.closeSubpath();
+    p.setBrush(QColor(240, 210, 160));
+    p.drawPath(point);
 }

@@ -1,22 +1,11 @@
 #include "activityicons.h"
 
-#include "kivoicons.h"
+#include "drawnicon.h"
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPainterPathStroker>
-#include <QPixmap>
 
 namespace {
-
-QPainterPath stroke(const QPainterPath &path, qreal width)
-{
-    QPainterPathStroker stroker;
-    stroker.setWidth(width);
-    stroker.setCapStyle(Qt::RoundCap);
-    stroker.setJoinStyle(Qt::RoundJoin);
-    return stroker.createStroke(path).simplified();
-}
 
 // A round arrow turning clockwise (or the other way when mirrored).
 QPainterPath turnArrow(qreal s, bool clockwise)
@@ -25,7 +14,7 @@ QPainterPath turnArrow(qreal s, bool clockwise)
     const QRectF round(s * 0.2, s * 0.22, s * 0.6, s * 0.6);
     arc.arcMoveTo(round, 200);
     arc.arcTo(round, 200, -250);
-    QPainterPath shape = stroke(arc, s * 0.13);
+    QPainterPath shape = ThickLine(arc, s * 0.13);
     const QPointF end = arc.currentPosition();
     QPainterPath head;
     head.moveTo(end + QPointF(-s * 0.16, -s * 0.08));
@@ -47,20 +36,11 @@ void draw(QPainter &p, const QString &name, const qreal s)
     const QColor dark(60, 60, 60);
     p.setPen(QPen(dark, qMax(1.0, s / 20.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     if (name == QLatin1String("apply")) {
-        QPainterPath tick;
-        tick.moveTo(s * 0.18, s * 0.52);
-        tick.lineTo(s * 0.42, s * 0.76);
-        tick.lineTo(s * 0.84, s * 0.24);
         p.setBrush(QColor(40, 160, 60));
-        p.drawPath(stroke(tick, s * 0.16));
+        p.drawPath(ThickLine(Polyline(s, {{0.18, 0.52}, {0.42, 0.76}, {0.84, 0.24}}, false), s * 0.16));
     } else if (name == QLatin1String("cancel")) {
-        QPainterPath cross;
-        cross.moveTo(s * 0.25, s * 0.25);
-        cross.lineTo(s * 0.75, s * 0.75);
-        cross.moveTo(s * 0.75, s * 0.25);
-        cross.lineTo(s * 0.25, s * 0.75);
         p.setBrush(QColor(215, 50, 50));
-        p.drawPath(stroke(cross, s * 0.16));
+        p.drawPath(ThickLine(Cross(s, 0.25), s * 0.16));
     } else if (name == QLatin1String("type")) {
         p.setBrush(Qt::white);
         p.drawRect(QRectF(s * 0.14, s * 0.12, s * 0.72, s * 0.76));
@@ -68,28 +48,16 @@ void draw(QPainter &p, const QString &name, const qreal s)
         for (int i = 0; i < 3; ++i)
             p.drawRect(QRectF(s * 0.26, s * (0.24 + i * 0.2), s * 0.48, s * 0.1));
     } else if (name == QLatin1String("sum")) {
-        QPainterPath sigma;
-        sigma.moveTo(s * 0.78, s * 0.2);
-        sigma.lineTo(s * 0.24, s * 0.2);
-        sigma.lineTo(s * 0.54, s * 0.5);
-        sigma.lineTo(s * 0.24, s * 0.8);
-        sigma.lineTo(s * 0.78, s * 0.8);
+        const QPainterPath sigma
+            = Polyline(s, {{0.78, 0.2}, {0.24, 0.2}, {0.54, 0.5}, {0.24, 0.8}, {0.78, 0.8}}, false);
         p.setBrush(QColor(230, 150, 30));
-        p.drawPath(stroke(sigma, s * 0.13));
+        p.drawPath(ThickLine(sigma, s * 0.13));
     } else if (name == QLatin1String("rotate-cw") || name == QLatin1String("rotate-acw")) {
         p.setBrush(QColor(60, 130, 230));
         p.drawPath(turnArrow(s, name == QLatin1String("rotate-cw")));
     } else if (name == QLatin1String("sound")) {
-        QPainterPath speaker;
-        speaker.moveTo(s * 0.12, s * 0.38);
-        speaker.lineTo(s * 0.3, s * 0.38);
-        speaker.lineTo(s * 0.52, s * 0.16);
-        speaker.lineTo(s * 0.52, s * 0.84);
-        speaker.lineTo(s * 0.3, s * 0.62);
-        speaker.lineTo(s * 0.12, s * 0.62);
-        speaker.closeSubpath();
         p.setBrush(QColor(120, 80, 200));
-        p.drawPath(speaker);
+        p.drawPath(Polyline(s, {{0.12, 0.38}, {0.3, 0.38}, {0.52, 0.16}, {0.52, 0.84}, {0.3, 0.62}, {0.12, 0.62}}));
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(QColor(120, 80, 200), qMax(1.5, s / 12.0), Qt::SolidLine, Qt::RoundCap));
         p.drawArc(QRectF(s * 0.42, s * 0.3, s * 0.3, s * 0.4), -50 * 16, 100 * 16);
@@ -104,15 +72,8 @@ void draw(QPainter &p, const QString &name, const qreal s)
         p.setPen(Qt::white);
         p.drawText(QRectF(0, 0, s, s), Qt::AlignCenter, QStringLiteral("?"));
     } else if (name == QLatin1String("up") || name == QLatin1String("down")) {
-        QPainterPath a;
-        a.moveTo(s * 0.5, s * 0.14);
-        a.lineTo(s * 0.86, s * 0.52);
-        a.lineTo(s * 0.64, s * 0.52);
-        a.lineTo(s * 0.64, s * 0.86);
-        a.lineTo(s * 0.36, s * 0.86);
-        a.lineTo(s * 0.36, s * 0.52);
-        a.lineTo(s * 0.14, s * 0.52);
-        a.closeSubpath();
+        QPainterPath a = Polyline(
+            s, {{0.5, 0.14}, {0.86, 0.52}, {0.64, 0.52}, {0.64, 0.86}, {0.36, 0.86}, {0.36, 0.52}, {0.14, 0.52}});
         if (name == QLatin1String("down")) {
             QTransform flip;
             flip.translate(0, s);
@@ -128,5 +89,6 @@ void draw(QPainter &p, const QString &name, const qreal s)
 
 QIcon ActivityIcon(const QString &name)
 {
-    return MakePaintedIcon([&name](QPainter &p, qreal side) { draw(p, name, side); }, {16, 24, 32});
+    // At most 32 pixels: a bigger button keeps the picture at that size in its middle.
+    return MakeDrawnIcon(draw, name, 32);
 }
