@@ -22,13 +22,13 @@ QImage readMatPicture(const QString &path)
 
 TKivoBoard::TKivoBoard(QWidget *viewParent,
                        TKivoSession &session,
-                       TProgramRunner &runner,
+                       TRunController &run,
                        bool projectorButtons,
                        const TKivoGuard &guard,
                        const TKVStartupFolders &folders)
     : QObject(viewParent)
     , m_session(session)
-    , m_runner(runner)
+    , m_runner(run.runner())
     , m_scene(std::make_unique<TKivoScene>(TBoardStyle::Simulator))
     , m_folders(folders)
 {
@@ -63,6 +63,10 @@ TKivoBoard::TKivoBoard(QWidget *viewParent,
             emit firstFrameDrawn();
         }
     });
+    connect(m_view, &TGLView::progress, &run, &TRunController::frame);
+    connect(&run, &TRunController::poseChanged, this, &TKivoBoard::putRobot);
+    connect(&run, &TRunController::controlsChanged, m_view,
+            [this](const TRunnerControls &c) { m_view->setTicking(!c.TickerOff); });
     m_runner.setCollisionTest([this](const TRobotPose &pose) {
         m_scene->PutRobot(pose.Position, 0);
         m_scene->kivoDC()->setTurnAngle(pose.Angle);

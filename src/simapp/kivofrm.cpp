@@ -63,6 +63,12 @@ QColor fromWindowsColour(qint32 v)
     return QColor(v & 0xff, (v >> 8) & 0xff, (v >> 16) & 0xff);
 }
 
+void showScore(QLabel *label, const TKVMat *mat)
+{
+    const QString text = ScoreText(mat);
+    label->setText(text.isEmpty() ? QStringLiteral(" ") : text);
+}
+
 } // namespace
 
 TKivoFrm::TKivoFrm(TKivoStartOptions options, QWidget *parent)
@@ -83,6 +89,7 @@ TKivoFrm::TKivoFrm(TKivoStartOptions options, QWidget *parent)
     m_boxes = std::make_unique<TMessageBoxQuestions>(this, m_folders);
     m_questions = m_options.Questions ? m_options.Questions : m_boxes.get();
     m_guard = std::make_unique<TKivoGuard>(*m_questions);
+    m_run.setGuard([guard = m_guard.get()](const std::function<void()> &work) { return guard->run(work); });
 
     loadStartupMats();
     // The board follows the session before the panels do: they read what it shows.
@@ -110,8 +117,8 @@ TKivoFrm::TKivoFrm(TKivoStartOptions options, QWidget *parent)
 
     m_board->loadContent(m_folders.ExeFolder, robotAhead.get());
     m_session.setCurrentMat(StartMatID);
-    m_runner.setReturnToStartEnabled(false);
-    m_program->applyRunner();
+    m_run.runner().setReturnToStartEnabled(false);
+    m_run.announce();
 
     if (!m_options.CommandLineFile.isEmpty() && QFileInfo(m_options.CommandLineFile).isFile())
         m_files->OpenProgramFile(m_options.CommandLineFile);
@@ -120,7 +127,7 @@ TKivoFrm::TKivoFrm(TKivoStartOptions options, QWidget *parent)
 
 TKivoFrm::~TKivoFrm()
 {
-    m_runner.showMat(nullptr);
+    m_run.runner().showMat(nullptr);
     // The panels go while the session and the guard they use are still there.
     delete m_index;
     delete m_activity;
@@ -176,26 +183,20 @@ void TKivoFrm::createCentre()
     // The reward picture floats over the middle of the view.
     auto *layout = new QGridLayout(centre);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_board = std::make_unique<TKivoBoard>(centre, m_session, m_runner, m_ini.ProjectorButtonsOn(),
+    m_board = std::make_unique<TKivoBoard>(centre, m_session, m_run, m_ini.ProjectorButtonsOn(),
                                            *m_guard, m_folders);
     layout->addWidget(m_board->view(), 0, 0);
     m_reward = new TRewardView(centre, m_icons.RewardPicture());
     m_reward->setObjectName(QStringLiteral("RewardLabel"));
-    connect(m_reward, &TRewardView::clicked, this, [this]() { showReward(false); });
-    connect(m_reward, &TRewardView::timedOut, this, [this]() {
-        m_runner.reward().timerTick();
-        showReward(false);
-    });
+    connect(m_reward, &TRewardView::clicked, &m_run, &TRunController::hidePictures);
+    connect(&m_run, &TRunController::rewardChanged, m_reward, &TRewardView::setShown);
     layout->addWidget(m_reward, 0, 0, Qt::AlignCenter);
     m_tryAgain = new TRewardView(centre, m_icons.TryAgainPicture());
     m_tryAgain->setObjectName(QStringLiteral("TryAgainLabel"));
-    connect(m_tryAgain, &TRewardView::clicked, m_tryAgain, &TRewardView::hideReward);
-    connect(m_tryAgain, &TRewardView::timedOut, m_tryAgain, &TRewardView::hideReward);
+    connect(m_tryAgain, &TRewardView::clicked, &m_run, &TRunController::hideTryAgain);
+    connect(&m_run, &TRunController::tryAgainChanged, m_tryAgain, &TRewardView::setShown);
     layout->addWidget(m_tryAgain, 0, 0, Qt::AlignCenter);
     setCentralWidget(centre);
-
-    connect(m_board->view(), &TGLView::progress, this,
-            [this](double dt) { m_program->RunnerFrame(dt); });
     connect(m_board.get(), &TKivoBoard::firstFrameDrawn, this, [this]() {
         // By the first frame the window system has given the window its
         // final size (a maximised window gets it only after it is shown).
@@ -207,8 +208,7 @@ void TKivoFrm::createCentre()
         QTimer::singleShot(0, m_index->libraryPanel(), &TObjectLibraryPanel::ensureFilled);
     });
     connect(m_board.get(), &TKivoBoard::boardChanged, this, [this]() {
-        showReward(false);
-        updateScore();
+        m_run.hidePictures();
         m_objects->refresh();
     });
 }
@@ -229,18 +229,9 @@ void TKivoFrm::createPanels()
     m_boxes->exitPrompts().PlayProgramSound
         = [this](const QString &file) { m_sounds->playProgramSound(file); };
 
-    m_program = new TProgramPanel(this, m_session, m_runner, *m_questions, *m_guard, m_icons);
-    connect(m_program, &TProgramPanel::runnerApplied, this, &TKivoFrm::runnerApplied);
-    connect(m_program, &TProgramPanel::commandsEdited, this, &TKivoFrm::updateScore);
-    connect(m_program, &TProgramPanel::activityChecked, this, [this](TCheckOutcome outcome) {
-        updateScore();
-        if (outcome == TCheckOutcome::Passed)
-            showReward(true);
-        else if (outcome == TCheckOutcome::Failed)
-            showTryAgain();
-    });
+    m_program = new TProgramPanel(this, m_session, m_run, *m_questions, *m_guard, m_icons);
 
-    m_activity = new TActivityPanel(m_session, *m_sounds, *m_guard, m_folders, this);
+    m_activity = new TActivityPanel(m_session, m_run, *m_sounds, *m_guard, m_folders, this);
     addDockWidget(Qt::RightDockWidgetArea, m_activity);
 
     m_index = new TIndexPanel(m_session, *m_guard, m_folders, this);
@@ -263,8 +254,7 @@ void TKivoFrm::createPanels()
             &TBoardViewController::clearSelection);
     connect(m_files, &TFileCommands::aboutToOpen, this, [this]() {
         m_board->markNotReady();
-        m_runner.stopTicker();
-        m_program->applyRunner();
+        m_run.stopTicker();
     });
     connect(m_files, &TFileCommands::programOpened, m_index, &TIndexPanel::showTabOfCurrentMat);
     connect(m_files, &TFileCommands::aboutToStartNew, this, [this]() {
@@ -272,10 +262,24 @@ void TKivoFrm::createPanels()
         m_board->releasePlacedObjects();
     });
     connect(m_files, &TFileCommands::newProgramStarted, this, &TKivoFrm::showNewProgram);
-    connect(&m_session, &TKivoSession::modifiedChanged, this, &TKivoFrm::refreshSaveButtons);
+    connect(&m_run, &TRunController::controlsChanged, m_files,
+            [this](const TRunnerControls &c) { m_files->setTickerOff(c.TickerOff); });
 
     m_views = new TViewCommands(this, m_session, m_board->controller(), *m_guard, m_icons);
-    m_optionsCommands = new TOptionsCommands(this, m_runner, *m_guard, m_icons);
+    m_optionsCommands = new TOptionsCommands(this, m_run, *m_guard, m_icons);
+    // The answers at the end of a run, as the options ask.
+    connect(&m_run, &TRunController::activityChecked, this, [this](TCheckOutcome outcome) {
+        if (outcome == TCheckOutcome::Failed && m_optionsCommands->tryAgainAction->isChecked())
+            m_run.showTryAgain();
+    });
+    connect(&m_run, &TRunController::tryAgainChanged, m_sounds, [this](bool shown) {
+        if (shown)
+            m_sounds->playProgramSound(QStringLiteral("tryagain.mp3"));
+    });
+    connect(&m_run, &TRunController::rewardChanged, m_sounds, [this](bool shown) {
+        if (shown && m_optionsCommands->wellDoneAction->isChecked())
+            m_sounds->playProgramSound(QStringLiteral("welldone.mp3"));
+    });
     connect(m_optionsCommands, &TOptionsCommands::toolbarsAtTopChosen, this,
             &TKivoFrm::SetToolbarsAtTop);
     connect(m_optionsCommands, &TOptionsCommands::indexImagesChosen, m_index,
@@ -283,10 +287,13 @@ void TKivoFrm::createPanels()
     connect(m_optionsCommands, &TOptionsCommands::keypadGoChosen, m_program,
             &TProgramPanel::setKeypadGo);
     m_help = new TKivoHelp(this, m_folders.ExeFolder, m_board->view(), *m_guard, m_icons);
-    m_mats = new TMatCommands(this, m_session, *m_index, *m_program, *m_sounds, *m_guard, m_folders);
+    m_mats = new TMatCommands(this, m_session, *m_index, m_run, *m_sounds, *m_guard, m_folders);
     m_objects = new TObjectCommands(this, m_board->controller(), m_icons);
     m_prints = new TPrintCommands(this, m_session, m_board->view(), *m_guard, m_folders,
                                   m_ini.NamePrompt, m_icons, m_options.Printing);
+    connect(&m_run, &TRunController::controlsChanged, m_prints, [this](const TRunnerControls &c) {
+        m_prints->setCommandListEnabled(c.PrintCommandList);
+    });
 }
 
 void TKivoFrm::createActions()
@@ -335,7 +342,7 @@ void TKivoFrm::createMenus()
     file->addAction(m_prints->printerSetupAction);
     file->addSeparator();
     file->addAction(m_act.exit);
-    connect(file, &QMenu::aboutToShow, this, &TKivoFrm::refreshSaveButtons);
+    connect(file, &QMenu::aboutToShow, m_files, &TFileCommands::refreshSaveActions);
 
     QMenu *edit = bar->addMenu(tr("&Edit"));
     edit->addAction(m_views->copy3DAction);
@@ -400,6 +407,11 @@ void TKivoFrm::createMenus()
         + 24);
     row->addWidget(m_scoreLabel);
     setMenuWidget(strip);
+    // The score follows the runs, the edits of the program and the mat on the board.
+    const auto score = [this]() { showScore(m_scoreLabel, m_session.currentMat()); };
+    connect(&m_run, &TRunController::activityChecked, m_scoreLabel, score);
+    connect(m_program, &TProgramPanel::commandsEdited, m_scoreLabel, score);
+    connect(m_board.get(), &TKivoBoard::boardChanged, m_scoreLabel, score);
 }
 
 void TKivoFrm::createToolBars()
@@ -476,8 +488,8 @@ void TKivoFrm::applyStoredSettings()
     m_settings.Load(*store);
     m_files->loadRecentFiles(*store);
 
-    m_runner.setMoveRate(qMax(m_settings.Speed, MinimumMoveRate));
-    m_runner.setPauseTime(m_settings.Pause);
+    m_run.runner().setMoveRate(qMax(m_settings.Speed, MinimumMoveRate));
+    m_run.runner().setPauseTime(m_settings.Pause);
     m_program->editor().setNoLimitWarning(m_settings.CmdNoWarning);
     m_board->camera().setOtherBackground(fromWindowsColour(m_settings.GLColor));
     m_optionsCommands->ApplySkin(TKVSkins::IndexOfSkin(m_settings.Skin));
@@ -577,65 +589,21 @@ void TKivoFrm::showWhatsNew()
 
 void TKivoFrm::showNewProgram()
 {
-    m_runner.showMat(m_session.currentMat());
+    TProgramRunner &runner = m_run.runner();
+    runner.showMat(m_session.currentMat());
     m_board->rebuildAfterNew();
     m_activity->ShowActivityPage();
     m_scoreLabel->setText(QStringLiteral(" "));
-    m_runner.setReturnToStartEnabled(false);
-    m_runner.updateCommandCaption();
-    m_program->applyRunner();
+    runner.setReturnToStartEnabled(false);
+    runner.updateCommandCaption();
+    m_run.announce();
 }
 
-// ---------------------------------------------------------------- the window follows the runner
-
-void TKivoFrm::runnerApplied()
-{
-    // A new run is a new go: the last answer goes.
-    if (m_runner.tickerOn())
-        m_tryAgain->hideReward();
-    m_board->putRobot(m_runner.robotPose());
-    m_board->view()->setTicking(m_runner.tickerOn());
-    const bool idle = m_runner.controls().TickerOff;
-    for (QAction *a : {m_mats->addMatAction, m_mats->setHomeAction})
-        a->setEnabled(idle);
-    refreshSaveButtons();
-    m_activity->refreshToolbar();
-    m_prints->setCommandListEnabled(m_runner.controls().PrintCommandList);
-}
+// ---------------------------------------------------------------- the caption
 
 void TKivoFrm::refreshCaption()
 {
     setWindowTitle(m_session.document().Caption());
-}
-
-void TKivoFrm::refreshSaveButtons()
-{
-    const bool tickerOff = !m_runner.tickerOn();
-    const bool save = tickerOff && m_session.document().HasUnsavedChanges();
-    m_files->saveAction->setEnabled(save);
-    m_files->saveAsAction->setEnabled(save);
-    m_optionsCommands->setPauseAction->setEnabled(tickerOff);
-    m_optionsCommands->setSpeedAction->setEnabled(tickerOff);
-}
-
-void TKivoFrm::updateScore()
-{
-    const QString text = ScoreText(m_session.currentMat());
-    m_scoreLabel->setText(text.isEmpty() ? QStringLiteral(" ") : text);
-}
-
-void TKivoFrm::showReward(bool on)
-{
-    if (on) {
-        m_runner.reward().show();
-        m_reward->showReward();
-        if (m_optionsCommands->wellDoneAction->isChecked())
-            m_sounds->playProgramSound(QStringLiteral("welldone.mp3"));
-    } else {
-        m_runner.reward().hide();
-        m_reward->hideReward();
-        m_tryAgain->hideReward();
-    }
 }
 
 void TKivoFrm::showNotice(const QString &text)
@@ -643,14 +611,6 @@ void TKivoFrm::showNotice(const QString &text)
     m_notice = text;
     m_hintLabel->setText(text);
     m_noticeTimer->start();
-}
-
-void TKivoFrm::showTryAgain()
-{
-    if (!m_optionsCommands->tryAgainAction->isChecked())
-        return;
-    m_tryAgain->showReward();
-    m_sounds->playProgramSound(QStringLiteral("tryagain.mp3"));
 }
 
 void TKivoFrm::SetToolbarsAtTop(bool top)
@@ -712,10 +672,8 @@ void TKivoFrm::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    m_reward->hideReward();
-    m_tryAgain->hideReward();
-    m_runner.stopTicker();
-    m_board->view()->setTicking(false);
+    m_run.hidePictures();
+    m_run.stopTicker();
     m_guard->run([this]() { writeSettings(); });
     // The program ends normally: whatever was not saved was given up.
     m_recovery->discard();
@@ -728,8 +686,8 @@ void TKivoFrm::writeSettings()
         = m_options.OpenSettings ? m_options.OpenSettings() : OpenSimulatorSettings();
     m_files->recentFiles().Save(*store);
     m_settings.Skin = TKVSkins::SkinName(m_optionsCommands->skinIndex());
-    m_settings.Speed = m_runner.moveRate();
-    m_settings.Pause = m_runner.pauseTime();
+    m_settings.Speed = m_run.runner().moveRate();
+    m_settings.Pause = m_run.runner().pauseTime();
     m_settings.GLColor = windowsColour(m_board->camera().savedBackground());
     m_settings.CmdNoWarning = m_program->editor().noLimitWarning();
     m_settings.Maximised = isMaximized();

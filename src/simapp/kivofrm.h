@@ -6,7 +6,7 @@
 #include "kivoquestions.h"
 #include "kivosession.h"
 #include "printcommands.h"
-#include "programrunner.h"
+#include "runcontroller.h"
 #include "startupfolders.h"
 #include "usersettings.h"
 
@@ -77,7 +77,8 @@ public:
     ~TKivoFrm() override;
 
     TKivoSession &session() { return m_session; }
-    TProgramRunner &runner() { return m_runner; }
+    TProgramRunner &runner() { return m_run.runner(); }
+    TRunController &runController() { return m_run; }
     TKivoBoard &board() { return *m_board; }
     TKivoScene &scene();
     const TKVStartupFolders &folders() const { return m_folders; }
@@ -137,14 +138,7 @@ private:
 
     // After "New" the board, the page and the runner start afresh.
     void showNewProgram();
-    // The rest of the window follows the runner.
-    void runnerApplied();
     void refreshCaption();
-    void refreshSaveButtons();
-    void updateScore();
-    void showReward(bool on);
-    // After a run that missed the activity (when the option is on).
-    void showTryAgain();
     // A message in the status bar's hint label, kept for a few seconds
     // unless the user points at something with a hint of its own.
     void showNotice(const QString &text);
@@ -159,8 +153,8 @@ private:
     TKivoQuestions *m_questions = nullptr;
     std::unique_ptr<TKivoGuard> m_guard;
     TKivoSession m_session;
-    TProgramRunner m_runner;
-    // Goes before the session and the runner it follows.
+    TRunController m_run;
+    // Goes before the session and the run it follows.
     std::unique_ptr<TKivoBoard> m_board;
     bool m_firstShow = true;
 

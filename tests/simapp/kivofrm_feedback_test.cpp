@@ -156,7 +156,7 @@ TEST_F(KivoFeedbackTest, KeypadFiveAndEnterRunTheProgram)
     keypad(Qt::Key_Enter);
     EXPECT_TRUE(frm->runner().tickerOn());
     // While it runs, the robot's keys are off and Go does not start it again.
-    frm->programPanel()->RunnerFrame(0.2);
+    emit frm->view()->progress(0.2);
     const int selected = frm->runner().selected();
     keypad(Qt::Key_5);
     EXPECT_EQ(frm->runner().selected(), selected);

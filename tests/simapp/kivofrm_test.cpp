@@ -210,8 +210,8 @@ TEST_F(KivoFrmTest, ProgramRunsStopsAndResumes)
     keypad(Qt::Key_8);
     EXPECT_EQ(session().currentMat()->CommandCount(), 3);
 
-    frm->programPanel()->RunnerFrame(0.8); // the first move is done
-    frm->programPanel()->RunnerFrame(0.3); // part of the second
+    emit frm->view()->progress(0.8); // the first move is done
+    emit frm->view()->progress(0.3); // part of the second
     ui::click(buttonFor("actStop"));
     EXPECT_EQ(frm->runner().state(), TRunnerState::Stopped);
     EXPECT_EQ(commandList()->currentRow(), 1);

@@ -40,6 +40,7 @@ TFileCommands::TFileCommands(QWidget *window,
     guard.onTriggered(openAction, [this](bool) { OpenClick(); });
     guard.onTriggered(saveAsAction, [this](bool) { SaveAsClick(); });
     guard.onTriggered(saveAction, [this](bool) { SaveClick(); });
+    connect(&m_session, &TKivoSession::modifiedChanged, this, &TFileCommands::refreshSaveActions);
 }
 
 void TFileCommands::loadRecentFiles(QSettings &store)
@@ -162,4 +163,17 @@ void TFileCommands::rebuildRecentMenu()
         m_guard.onTriggered(a, [this, i](bool) { ReopenClick(i); });
     }
     m_reopenMenu->setEnabled(m_recent.Count() > 0);
+}
+
+void TFileCommands::setTickerOff(bool off)
+{
+    m_tickerOff = off;
+    refreshSaveActions();
+}
+
+void TFileCommands::refreshSaveActions()
+{
+    const bool save = m_tickerOff && m_session.document().HasUnsavedChanges();
+    saveAction->setEnabled(save);
+    saveAsAction->setEnabled(save);
 }

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 TActivityPanel::TActivityPanel(TKivoSession &session,
+                               TRunController &run,
                                TKivoSounds &sounds,
                                const TKivoGuard &guard,
                                const TKVStartupFolders &folders,
@@ -79,6 +80,7 @@ TActivityPanel::TActivityPanel(TKivoSession &session,
         refreshToolbar();
     });
     connect(&m_sounds, &TKivoSounds::stateChanged, this, &TActivityPanel::refreshToolbar);
+    connect(&run, &TRunController::controlsChanged, this, &TActivityPanel::refreshToolbar);
 }
 
 void TActivityPanel::matChanged(TKVMat *mat)
