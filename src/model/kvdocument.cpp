@@ -74,8 +74,8 @@ bool TKVDocument::ConfirmDiscard(TKVQuestioner &questioner, const TKVSaveHooks &
         return true;
     switch (questioner.AskYesNoCancel(SaveChangesQuestion(m_fileName))) {
     case TKVAnswer::Yes:
-        Save(hooks);
-        return true;
+        // A cancelled save dialog keeps the work, as Cancel would.
+        return Save(hooks);
     case TKVAnswer::No:
         return true;
     case TKVAnswer::Cancel:

@@ -64,7 +64,6 @@ QStringList TKivoSession::openProgramFile(const QString &path, const QStringList
     setCurrentMat(-1);
     qint32 id = -1;
     TKVColorScheme shell;
-    shell.Assign(m_shell);
     const bool shellApplied = program.ApplyTo(m_mats, id, shell);
     m_userMats.clear();
     for (const auto &mat : m_mats) {
@@ -79,11 +78,11 @@ QStringList TKivoSession::openProgramFile(const QString &path, const QStringList
         return true;
     });
     emit userMatsChanged();
-    if (shellApplied) {
-        m_shell.Assign(shell);
-        m_defaultColours = false;
-        emit shellChanged();
-    }
+    // The robot wears the file's own shell, or its default colours when the
+    // file has none: never the shell worn before the file was opened.
+    m_shell.Assign(shellApplied ? shell : TKVColorScheme());
+    m_defaultColours = !shellApplied;
+    emit shellChanged();
     setCurrentMat(id);
     return merge.Errors;
 }

@@ -75,9 +75,12 @@ std::optional<quint8> TMessageBoxQuestions::askInsertedCommand()
 
 TKVAnswer TMessageBoxQuestions::AskYesNoCancel(const QString &text)
 {
+    // Return answers Cancel: a key pressed without reading must neither
+    // save over a file nor throw work away.
     const auto answer = QMessageBox::information(m_parent, QString(), boxText(text),
                                                  QMessageBox::Yes | QMessageBox::No
-                                                     | QMessageBox::Cancel);
+                                                     | QMessageBox::Cancel,
+                                                 QMessageBox::Cancel);
     if (answer == QMessageBox::Yes)
         return TKVAnswer::Yes;
     if (answer == QMessageBox::No)

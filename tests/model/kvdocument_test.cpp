@@ -136,8 +136,8 @@ TEST(KVDocument, ConfirmDiscardAsksOnlyWithUnsavedChanges)
         {TKVDocument::SavedModified, TKVAnswer::Yes, {}, true, true, {"/home/ann/robot.kv1"}},
         {TKVDocument::SavedModified, TKVAnswer::No, {}, true, true, {}},
         {TKVDocument::SavedModified, TKVAnswer::Cancel, {}, false, true, {}},
-        // Never saved: Yes opens the save dialog; cancelling it still agrees.
-        {TKVDocument::NoFileModified, TKVAnswer::Yes, {}, true, true, {}},
+        // Never saved: Yes opens the save dialog; cancelling it keeps the work.
+        {TKVDocument::NoFileModified, TKVAnswer::Yes, {}, false, true, {}},
         {TKVDocument::NoFileModified, TKVAnswer::Yes, "/tmp/new.doc", true, true, {"/tmp/new.kv1"}},
         {TKVDocument::NoFileModified, TKVAnswer::Cancel, {}, false, true, {}},
     };

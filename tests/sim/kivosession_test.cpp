@@ -164,6 +164,61 @@ TEST_F(KivoSessionTest, ProgramFilesReplaceTheWorkOrChangeNothing)
     EXPECT_EQ(session.mats().size(), 4u);
 }
 
+TEST_F(KivoSessionTest, AShellIsWornAndSavedWholeAndAFileAlwaysBringsItsOwn)
+{
+    QTemporaryDir dir;
+    session.setCurrentMat(8);
+    const auto wornTexture = [&]() { return session.defaultColours() ? QImage() : session.shell().Texture; };
+    TKVColorScheme ladybird;
+    ladybird.BodyColor = kvRGB(200, 0, 0);
+    ladybird.BodyTextured = true;
+    QImage spots(8, 8, QImage::Format_ARGB32);
+    spots.fill(qRgb(10, 10, 10));
+    ladybird.SetTexture(spots);
+    ladybird.SetThumbnail(spots);
+    TKVColorScheme bee;
+    bee.BodyColor = kvRGB(250, 220, 0);
+    const auto savedShell = [&](const QString &path) { return ReadProgramFile(path); };
+
+    // Ladybird, then the plain bee: the bee is saved without the ladybird's spots.
+    session.setShell(ladybird);
+    const QString ladybirdFile = dir.filePath(QStringLiteral("shell2.kv1"));
+    session.writeProgramFile(ladybirdFile);
+    session.setShell(bee);
+    EXPECT_TRUE(wornTexture().isNull());
+    const QString beeFile = dir.filePath(QStringLiteral("bee.kv1"));
+    session.writeProgramFile(beeFile);
+    TKVProgram beeRead = savedShell(beeFile);
+    EXPECT_FALSE(beeRead.DefaultColours);
+    EXPECT_TRUE(beeRead.Shell.Texture.isNull());
+    EXPECT_TRUE(beeRead.Shell.Thumbnail.isNull());
+    EXPECT_EQ(beeRead.Shell.BodyColor, bee.BodyColor);
+
+    // Re-opened while the bee is worn: the file's ladybird comes back.
+    session.openProgramFile(ladybirdFile, {});
+    EXPECT_FALSE(session.defaultColours());
+    EXPECT_EQ(session.shell().BodyColor, ladybird.BodyColor);
+    EXPECT_EQ(wornTexture().size(), QSize(8, 8));
+
+    // A file in the default colours puts them on, whatever was worn.
+    session.resetColours();
+    const QString plainFile = dir.filePath(QStringLiteral("plain.kv1"));
+    session.writeProgramFile(plainFile);
+    session.setShell(ladybird);
+    session.openProgramFile(plainFile, {});
+    EXPECT_TRUE(session.defaultColours());
+    EXPECT_TRUE(session.shell().Texture.isNull());
+    session.writeProgramFile(plainFile);
+    EXPECT_TRUE(savedShell(plainFile).DefaultColours);
+
+    // New, then the ladybird: it is saved with its spots.
+    session.startNewProgram();
+    session.setShell(ladybird);
+    const QString newFile = dir.filePath(QStringLiteral("new.kv1"));
+    session.writeProgramFile(newFile);
+    EXPECT_EQ(savedShell(newFile).Shell.Texture.size(), QSize(8, 8));
+}
+
 TEST_F(KivoSessionTest, SaveAndTheUnsavedChangesPromptKeepTheSignalsTrue)
 {
     QTemporaryDir dir;
