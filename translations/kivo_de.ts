@@ -897,7 +897,7 @@ Installiere oder aktualisiere den Grafiktreiber und starte Kivo dann neu.</trans
         <translation>Über Kivo</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+21"/>
         <source>www.lumo-learning.example</source>
         <translation>www.lumo-learning.example</translation>
     </message>
@@ -919,7 +919,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>version </source>
         <translation>Version </translation>
     </message>
@@ -928,7 +928,7 @@ E-Mail: kivo@lumo-learning.example</translation>
     <name>TActivityCheck</name>
     <message>
         <location filename="../src/sim/activitycheck.cpp" line="+250"/>
-        <location filename="../src/simapp/kivofrm.cpp" line="+399"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="+406"/>
         <source>Score: %d/%d</source>
         <translation>Punkte: %d/%d</translation>
     </message>
@@ -1109,7 +1109,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityPanel</name>
     <message>
-        <location filename="../src/simapp/panels/activitypanel.cpp" line="+21"/>
+        <location filename="../src/simapp/panels/activitypanel.cpp" line="+22"/>
         <source>Activity</source>
         <translation>Aufgabe</translation>
     </message>
@@ -1318,7 +1318,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Programm beenden</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+9"/>
         <source>What would you like to do?</source>
         <translation>Was möchtest du tun?</translation>
     </message>
@@ -1344,7 +1344,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Dieses Bild zu „Meine Bilder“ hinzufügen?</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Save and close</source>
         <translation>Speichern und schließen</translation>
     </message>
@@ -1359,7 +1359,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+117"/>
         <source>The shell could not be added to the gallery.</source>
         <translation>Die Hülle konnte nicht in die Galerie gelegt werden.</translation>
     </message>
@@ -1440,7 +1440,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>schließen</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Generic Software Driver</source>
         <translation>Allgemeiner Softwaretreiber</translation>
     </message>
@@ -1835,7 +1835,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVDialog</name>
     <message>
-        <location filename="../src/widgets/kvdialog.cpp" line="+44"/>
+        <location filename="../src/widgets/kvdialog.cpp" line="+42"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -2453,12 +2453,12 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKivoFrm</name>
     <message>
-        <location filename="../src/simapp/kivofrm.cpp" line="-172"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="-179"/>
         <source>No sound output was found, so sounds cannot be played.</source>
         <translation>Es wurde keine Tonausgabe gefunden, deshalb können keine Töne abgespielt werden.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+74"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
@@ -2538,7 +2538,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+43"/>
         <source>Main</source>
         <translation>Hauptleiste</translation>
     </message>
@@ -2668,12 +2668,12 @@ E-Mail: kivo@lumo-learning.example</translation>
     <name>TMatCommands</name>
     <message>
         <location filename="../src/simapp/commands/matcommands.cpp" line="+35"/>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>Add a new mat</source>
         <translation>Neue Matte anlegen</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-16"/>
         <source>Set home square</source>
         <translation>Startfeld festlegen</translation>
     </message>
@@ -2697,7 +2697,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TNameFrm</name>
     <message>
-        <location filename="../src/simapp/dialogs/namefrm.cpp" line="+14"/>
+        <location filename="../src/simapp/dialogs/namefrm.cpp" line="+11"/>
         <source>Enter your name</source>
         <translation>Schreib deinen Namen</translation>
     </message>
@@ -2992,7 +2992,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TProgramPanel</name>
     <message>
-        <location filename="../src/simapp/panels/programpanel.cpp" line="+72"/>
+        <location filename="../src/simapp/panels/programpanel.cpp" line="+80"/>
         <source>Do all the commands in the list</source>
         <translation>Alle Befehle der Liste ausführen</translation>
     </message>
@@ -3209,7 +3209,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TSpeedFrm</name>
     <message>
-        <location filename="../src/simapp/dialogs/speedfrm.cpp" line="+50"/>
+        <location filename="../src/simapp/dialogs/speedfrm.cpp" line="+44"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -3219,7 +3219,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+21"/>
         <source>Set speed</source>
         <translation>Tempo einstellen</translation>
     </message>
@@ -3481,7 +3481,7 @@ Das kann man nicht rückgängig machen.</translation>
 <context>
     <name>TWarningFrm</name>
     <message>
-        <location filename="../src/simapp/dialogs/warningfrm.cpp" line="+39"/>
+        <location filename="../src/simapp/dialogs/warningfrm.cpp" line="+30"/>
         <source>The real Kivo can only hold 40 commands.</source>
         <translation>Der echte Kivo kann nur 40 Befehle speichern.</translation>
     </message>
@@ -3562,7 +3562,12 @@ Das kann man nicht rückgängig machen.</translation>
 <context>
     <name>TWhatsNewFrm</name>
     <message>
-        <location filename="../src/simapp/dialogs/whatsnewfrm.cpp" line="+36"/>
+        <location filename="../src/simapp/dialogs/whatsnewfrm.cpp" line="+20"/>
+        <source>What&apos;s new</source>
+        <translation>Was ist neu</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Don&apos;t show this again</source>
         <translation>Nicht mehr zeigen</translation>
     </message>
