@@ -98,6 +98,7 @@ TEST(DialogClose, CloseBoxEndsEveryDialogWithCancel)
         std::unique_ptr<TKVDialog> dialog = row.make();
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        EXPECT_FALSE(dialog->windowTitle().trimmed().isEmpty()) << "every window has its title";
         EXPECT_TRUE(ui::closeByCloseBox(dialog.get()));
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_EQ(dialog->result(), mrCancel);

@@ -1,5 +1,6 @@
 #include "warningfrm.h"
 
+#include "kvdocument.h"
 #include "kvutils.h"
 #include "startupfolders.h"
 
@@ -12,7 +13,7 @@
 TWarningFrm::TWarningFrm(QWidget *parent, const QString &programFolder)
     : TKVDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setWindowTitle(QStringLiteral(" "));
+    setWindowTitle(TKVDocument::ProductTitle());
     QVBoxLayout *layout = SetUpWhitePage(QSize(370, 238));
 
     auto *top = new QHBoxLayout;
