@@ -1853,9 +1853,14 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Kivo 1</translation>
     </message>
     <message>
-        <location line="+38"/>
-        <source> has changed.<byte value="xd"/>Do you want to save the changes?</source>
-        <translation> wurde geändert.<byte value="xd"/>Möchtest du die Änderungen speichern?</translation>
+        <location line="+39"/>
+        <source>Untitled</source>
+        <translation>Ohne Namen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 has changed.<byte value="xd"/>Do you want to save the changes?</source>
+        <translation>%1 wurde geändert.<byte value="xd"/>Möchtest du die Änderungen speichern?</translation>
     </message>
 </context>
 <context>
@@ -2583,7 +2588,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
     </message>
     <message>
-        <location filename="../src/simapp/kivoquestions.cpp" line="+32"/>
+        <location filename="../src/simapp/kivoquestions.cpp" line="+38"/>
         <source>Kivo files (*.kv1)</source>
         <translation>Kivo-Dateien (*.kv1)</translation>
     </message>
@@ -3481,7 +3486,7 @@ Das kann man nicht rückgängig machen.</translation>
 <context>
     <name>TWarningFrm</name>
     <message>
-        <location filename="../src/simapp/dialogs/warningfrm.cpp" line="+30"/>
+        <location filename="../src/simapp/dialogs/warningfrm.cpp" line="+31"/>
         <source>The real Kivo can only hold 40 commands.</source>
         <translation>Der echte Kivo kann nur 40 Befehle speichern.</translation>
     </message>

@@ -152,7 +152,7 @@ TEST(KVDocument, ConfirmDiscardAsksOnlyWithUnsavedChanges)
     }
 }
 
-TEST(KVDocument, QuestionNamesTheFileOrNothing)
+TEST(KVDocument, QuestionNamesTheFileOrUntitled)
 {
     TKVDocument saved = documentIn(TKVDocument::SavedModified);
     ScriptedQuestioner q(TKVAnswer::No);
@@ -163,7 +163,7 @@ TEST(KVDocument, QuestionNamesTheFileOrNothing)
     ASSERT_EQ(q.Asked.size(), 2);
     EXPECT_EQ(q.Asked[0],
               QStringLiteral("/home/ann/robot.kv1 has changed.\rDo you want to save the changes?"));
-    EXPECT_EQ(q.Asked[1], QStringLiteral(" has changed.\rDo you want to save the changes?"));
+    EXPECT_EQ(q.Asked[1], QStringLiteral("Untitled has changed.\rDo you want to save the changes?"));
 }
 
 TEST(KVDocument, FailedSaveFromThePromptDoesNotAgree)

@@ -583,6 +583,15 @@ TEST_F(KivoFrmTest, SaveNewAndOpenWithTheUnsavedChangesPrompt)
     EXPECT_EQ(commandList()->count(), 0);
     EXPECT_EQ(frm->windowTitle(), TKVDocument::ProductTitle());
     EXPECT_EQ(session().currentMat()->CommandCount(), 0);
+    // Work never saved is asked about by a name too.
+    keypad(Qt::Key_8);
+    questions.yesNoCancel = TKVAnswer::Cancel;
+    chooseFromMenu({QStringLiteral("File"), QStringLiteral("New")});
+    EXPECT_EQ(questions.asked.last(),
+              QStringLiteral("Untitled has changed.\rDo you want to save the changes?"));
+    EXPECT_EQ(commandList()->count(), 1);
+    questions.yesNoCancel = TKVAnswer::No;
+    chooseFromMenu({QStringLiteral("File"), QStringLiteral("New")});
 
     // Opening brings back what was saved.
     questions.openFile = saved;
