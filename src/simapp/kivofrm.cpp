@@ -26,6 +26,7 @@
 #include "rewardview.h"
 #include "robotmodel.h"
 #include "shellcommands.h"
+#include "splashfrm.h"
 #include "viewcommands.h"
 #include "whatsnewfrm.h"
 #include "mainwindowplacement.h"
@@ -87,6 +88,7 @@ TKivoFrm::TKivoFrm(TKivoStartOptions options, QWidget *parent)
         std::launch::async, [folder = m_folders.ExeFolder]() { return ReadRobotModel(folder); });
 
     m_boxes = std::make_unique<TMessageBoxQuestions>(this, m_folders);
+    m_boxes->BeforeBox = [this]() { finishSplash(); };
     m_questions = m_options.Questions ? m_options.Questions : m_boxes.get();
     m_guard = std::make_unique<TKivoGuard>(*m_questions);
     m_run.setGuard([guard = m_guard.get()](const std::function<void()> &work) { return guard->run(work); });
@@ -535,6 +537,7 @@ void TKivoFrm::showEvent(QShowEvent *event)
         return;
     m_firstShow = false;
     m_program->watchKeypad();
+    finishSplash();
     if (m_options.OnFirstShow)
         m_options.OnFirstShow();
     // Work lost by an earlier run is offered first; the what's-new window
@@ -574,6 +577,14 @@ void TKivoFrm::offerRecoveredWork()
     m_recovery->offerOrphans(
         [this]() { return m_questions->confirm(tr("Kivo closed before your work was saved. Do you want it back?")); },
         [this](const TKVRecoveryCopy &copy) { return m_files->OpenRecoveredWork(copy.DataFile, copy.OriginalFile); });
+}
+
+void TKivoFrm::finishSplash()
+{
+    if (!m_options.Splash)
+        return;
+    m_options.Splash->Finish();
+    m_options.Splash = nullptr;
 }
 
 void TKivoFrm::showWhatsNew()

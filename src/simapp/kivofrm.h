@@ -11,6 +11,7 @@
 #include "usersettings.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <memory>
 
@@ -36,6 +37,7 @@ class TPrintCommands;
 class TProgramPanel;
 class TRewardView;
 class TShellCommands;
+class TSplashFrm;
 class TViewCommands;
 
 // What the simulator starts with besides its settings.
@@ -48,8 +50,11 @@ struct TKivoStartOptions
     bool AllowWhatsNew = true;
     // The per-user store; the real one when not given.
     std::function<std::unique_ptr<QSettings>()> OpenSettings;
-    // Called when the window is first shown (the splash goes then).
+    // Called when the window is first shown.
     std::function<void()> OnFirstShow;
+    // The picture shown while the program starts (none when null): it goes
+    // when the window is first shown, or before a message box of the start-up.
+    QPointer<TSplashFrm> Splash;
     // Who answers the window's questions (not owned); message boxes when not given.
     TKivoQuestions *Questions = nullptr;
     // Whether the system has a sound output now; asked of the system when not given.
@@ -129,6 +134,7 @@ private:
     // settings file, the left panels' width.
     void applyDockSizes();
     void showWhatsNew();
+    void finishSplash();
     // Offers back the work of an earlier run that ended before it was saved.
     void offerRecoveredWork();
     void keepRecoveryCopies();

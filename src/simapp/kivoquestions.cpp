@@ -57,6 +57,8 @@ TLimitAnswer TMessageBoxQuestions::askCommandLimit()
 
 bool TMessageBoxQuestions::confirm(const QString &question)
 {
+    if (BeforeBox)
+        BeforeBox();
     return QMessageBox::question(m_parent, boxTitle(), boxText(question),
                                  QMessageBox::Yes | QMessageBox::No)
            == QMessageBox::Yes;
@@ -83,6 +85,8 @@ TKVAnswer TMessageBoxQuestions::AskYesNoCancel(const QString &text)
 {
     // Return answers Cancel: a key pressed without reading must neither
     // save over a file nor throw work away.
+    if (BeforeBox)
+        BeforeBox();
     const auto answer = QMessageBox::information(m_parent, boxTitle(), boxText(text),
                                                  QMessageBox::Yes | QMessageBox::No
                                                      | QMessageBox::Cancel,
@@ -96,11 +100,15 @@ TKVAnswer TMessageBoxQuestions::AskYesNoCancel(const QString &text)
 
 void TMessageBoxQuestions::information(const QString &text)
 {
+    if (BeforeBox)
+        BeforeBox();
     QMessageBox::information(m_parent, boxTitle(), boxText(text));
 }
 
 void TMessageBoxQuestions::error(const QString &text)
 {
+    if (BeforeBox)
+        BeforeBox();
     QMessageBox::critical(m_parent, boxTitle(), boxText(text));
 }
 

@@ -5,6 +5,7 @@
 #include "userquestions.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -54,6 +55,9 @@ public:
 
     // The exit dialog's hooks (its speaker buttons play through the window).
     TKVExitPrompts &exitPrompts() { return *m_exit; }
+    // Called before each message box (at start-up the splash must go first,
+    // or it covers the box).
+    std::function<void()> BeforeBox;
 
 private:
     QWidget *m_parent;

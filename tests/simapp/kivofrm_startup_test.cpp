@@ -1,0 +1,65 @@
+// The simulator's start-up under a teacher's "kivo.ini": what the settings
+// file asks for, and what it must not break.
+#include "kivofrmfixture.h"
+#include "splashfrm.h"
+#include "startupfolders.h"
+
+#include "common/whenshown.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A program folder with the shipped content and `ini` as its "kivo.ini".
+QString programFolderWithIni(const QTemporaryDir &dir, const QByteArray &ini)
+{
+    const QString exe = dir.filePath(QStringLiteral("exe"));
+    QDir().mkpath(exe);
+    for (const QFileInfo &entry : QDir(contentFolder()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        QFile::link(entry.absoluteFilePath(), exe + QLatin1Char('/') + entry.fileName());
+    QFile file(exe + QStringLiteral("/kivo.ini"));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(ini);
+    return exe + QLatin1Char('/');
+}
+
+} // namespace
+
+TEST(KivoFrmStartup, TheSplashGoesBeforeAStartUpErrorBox)
+{
+    QTemporaryDir dir;
+    TTestQuestions unused;
+    const QString exe = programFolderWithIni(dir, "[ExtraMats]\nfilename=notmats.kvm\n");
+    TKivoStartOptions options = testStartOptions(dir, unused, exe);
+    // The real boxes, as a teacher sees them.
+    options.Questions = nullptr;
+    const TKVStartupFolders folders = PrepareSimulatorStart(options.Base).Folders;
+    {
+        QFile notMats(folders.SharedExtraMatsFile());
+        ASSERT_TRUE(notMats.open(QIODevice::WriteOnly)) << folders.SharedExtraMatsFile().toStdString();
+        notMats.write("these are not mats");
+    }
+    QPointer<TSplashFrm> splash = TSplashFrm::ShowSplash(exe);
+    ASSERT_TRUE(splash);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(splash.data()));
+    options.Splash = splash;
+
+    bool splashShownWithBox = true;
+    QString said;
+    ui::whenShown<QMessageBox>([&](QMessageBox *box) {
+        splashShownWithBox = splash && splash->isVisible();
+        said = box->text();
+        box->accept();
+    });
+    auto frm = std::make_unique<TKivoFrm>(options);
+    EXPECT_TRUE(said.contains(QStringLiteral("notmats.kvm"))) << said.toStdString();
+    EXPECT_FALSE(splashShownWithBox);
+    frm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return splash.isNull(); }));
+}
