@@ -32,6 +32,7 @@
 #include "mainwindowplacement.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QFile>
@@ -513,8 +514,16 @@ void TKivoFrm::applyWindowPlacement()
 
 void TKivoFrm::applyDockSizes()
 {
-    resizeDocks({m_program->navigationDock(), m_activity}, {210, m_ini.DockWidth}, Qt::Horizontal);
-    resizeDocks({m_activity}, {m_ini.DockHeight}, Qt::Vertical);
+    // A size from the settings file is only a wish: the right-hand panels
+    // take at most a third of the window's width, so the 3D view always
+    // keeps the most room, and the activity panel leaves the index panel
+    // below it a third of the height.
+    const int width = std::clamp(m_ini.DockWidth, TKivoIni::MinDockSize,
+                                 std::max(TKivoIni::MinDockSize, this->width() / 3));
+    const int height = std::clamp(m_ini.DockHeight, TKivoIni::MinDockSize,
+                                  std::max(TKivoIni::MinDockSize, this->height() * 2 / 3));
+    resizeDocks({m_program->navigationDock(), m_activity}, {210, width}, Qt::Horizontal);
+    resizeDocks({m_activity}, {height}, Qt::Vertical);
 }
 
 void TKivoFrm::setVisible(bool visible)

@@ -1,5 +1,7 @@
 // The simulator's start-up under a teacher's "kivo.ini": what the settings
 // file asks for, and what it must not break.
+#include "activitypanel.h"
+#include "indexpanel.h"
 #include "kivofrmfixture.h"
 #include "splashfrm.h"
 #include "startupfolders.h"
@@ -62,4 +64,23 @@ TEST(KivoFrmStartup, TheSplashGoesBeforeAStartUpErrorBox)
     frm->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
     EXPECT_TRUE(QTest::qWaitFor([&]() { return splash.isNull(); }));
+}
+
+TEST(KivoFrmStartup, AHugePanelSizeLeavesTheViewItsRoom)
+{
+    QTemporaryDir dir;
+    TTestQuestions questions;
+    const QString exe
+        = programFolderWithIni(dir, "[defsize]\nwidth=2147483647\nheight=2147483647\n");
+    std::unique_ptr<TKivoFrm> frm = showKivoFrm(testStartOptions(dir, questions, exe));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return frm->framesDrawn() > 0; }));
+    QApplication::processEvents();
+    // The view keeps more room than the panels beside it.
+    EXPECT_GE(frm->view()->width(), frm->width() / 3) << frm->view()->width();
+    EXPECT_LE(frm->activityPanel()->width(), frm->width() / 3 + 8);
+    EXPECT_GT(frm->view()->height(), frm->height() / 2);
+    // The index panel below the activity panel is still there to use.
+    EXPECT_GE(frm->indexPanel()->height(), frm->height() / 5);
+    EXPECT_TRUE(questions.errors.isEmpty());
 }
