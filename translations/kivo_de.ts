@@ -928,7 +928,7 @@ E-Mail: kivo@lumo-learning.example</translation>
     <name>TActivityCheck</name>
     <message>
         <location filename="../src/sim/activitycheck.cpp" line="+250"/>
-        <location filename="../src/simapp/kivofrm.cpp" line="+406"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="+412"/>
         <source>Score: %d/%d</source>
         <translation>Punkte: %d/%d</translation>
     </message>
@@ -2458,7 +2458,12 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKivoFrm</name>
     <message>
-        <location filename="../src/simapp/kivofrm.cpp" line="-179"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="-198"/>
+        <source>The mat&apos;s picture &quot;%1&quot; could not be found.</source>
+        <translation>Das Bild &quot;%1&quot; für die Matte wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>No sound output was found, so sounds cannot be played.</source>
         <translation>Es wurde keine Tonausgabe gefunden, deshalb können keine Töne abgespielt werden.</translation>
     </message>
@@ -2578,7 +2583,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Linke Maustaste: drehen.  Rechte Maustaste: verschieben.  Mausrad: zoomen.</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+103"/>
         <source>Kivo closed before your work was saved. Do you want it back?</source>
         <translation>Kivo wurde beendet, bevor deine Arbeit gespeichert war. Möchtest du sie zurückhaben?</translation>
     </message>

@@ -57,6 +57,8 @@ signals:
     void boardChanged();
     // The 3D view drew its first frame.
     void firstFrameDrawn();
+    // The mat's picture could not be read: the mat is shown on a plain board.
+    void pictureMissing(const QString &fileName);
 
 private:
     void showMat(TKVMat *mat);
@@ -65,6 +67,7 @@ private:
     void putRobotHome(const TKVMat &mat);
     void dressRobot();
     QImage matPicture(const TKVMat &mat);
+    QImage matPictureOrPlain(const TKVMat &mat);
     TViewRect viewerRect() const;
 
     TKivoSession &m_session;

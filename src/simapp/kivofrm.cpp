@@ -210,6 +210,9 @@ void TKivoFrm::createCentre()
         // mat placed objects); it is built now, before anyone can reach for it.
         QTimer::singleShot(0, m_index->libraryPanel(), &TObjectLibraryPanel::ensureFilled);
     });
+    connect(m_board.get(), &TKivoBoard::pictureMissing, this, [this](const QString &fileName) {
+        showNotice(tr("The mat's picture \"%1\" could not be found.").arg(fileName));
+    });
     connect(m_board.get(), &TKivoBoard::boardChanged, this, [this]() {
         m_run.hidePictures();
         m_objects->refresh();

@@ -3,6 +3,7 @@
 #include "activity.h"
 #include "glview.h"
 #include "activitypanel.h"
+#include "board.h"
 #include "filecommands.h"
 #include "indexpanel.h"
 #include "kivoboard.h"
@@ -1168,3 +1169,41 @@ TEST_F(KivoFrmTest, TheInsertHintSaysTheCommandGoesAfterTheSelectedOne)
 }
 
 } // namespace
+
+TEST_F(KivoFrmTest, AnOwnMatWhosePictureIsMissingIsShownOnAPlainBoardAndSaysSo)
+{
+    QImage image(600, 400, QImage::Format_ARGB32);
+    image.fill(qRgb(90, 150, 200));
+    QString error;
+    std::unique_ptr<TKVMat> made
+        = MakeUserMat(frm->folders(), session().mats(), QStringLiteral("Lost Picture"), 3, 2, image, 1024, &error);
+    ASSERT_TRUE(made) << error.toStdString();
+    const QString picture = made->PicturePath(frm->folders());
+    const QString pictureName = made->PictureFile;
+    const qint32 id = session().addUserMat(std::move(made))->ID;
+    ASSERT_TRUE(QFile::remove(picture));
+
+    QListWidget *list = frm->indexPanel()->userMatList();
+    frm->indexPanel()->tabs()->setCurrentWidget(list);
+    QApplication::processEvents();
+    QListWidgetItem *item = nullptr;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->data(Qt::UserRole).toInt() == id)
+            item = list->item(i);
+    ASSERT_TRUE(item);
+    list->scrollToItem(item);
+    ui::click(list->viewport(), list->visualItemRect(item).center());
+    ASSERT_EQ(session().currentMatID(), id);
+    // The board is this mat's: its three by two squares, not the last mat's picture.
+    EXPECT_EQ(frm->scene().board().cols(), 3);
+    EXPECT_EQ(frm->scene().board().rows(), 2);
+    auto *hint = frm->findChild<QLabel *>(QStringLiteral("HintLabel"));
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(hint->text(), QStringLiteral("The mat's picture \"%1\" could not be found.").arg(pictureName));
+    EXPECT_TRUE(questions.errors.isEmpty());
+    // A program runs on it as on any mat.
+    keypad(Qt::Key_8);
+    keypad(Qt::Key_5);
+    runToEnd();
+    EXPECT_EQ(frm->runner().state(), TRunnerState::Idle);
+}
