@@ -438,6 +438,9 @@ void TKivoFrm::createToolBars()
                                m_views->zoomInAction});
     m_mainToolBar->addSeparator();
     m_mainToolBar->addAction(m_program->showStepsAction);
+    // A teacher can take "Show steps" away (kivo.ini's showstep): from the
+    // toolbar and the Options menu alike.
+    m_program->showStepsAction->setVisible(m_ini.ShowStepsVisible());
     m_objects->addTo(m_mainToolBar);
     m_mainToolBar->addSeparator();
     m_mainToolBar->addAction(m_activity->showAction);

@@ -11,7 +11,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMessageBox>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -83,4 +85,41 @@ TEST(KivoFrmStartup, AHugePanelSizeLeavesTheViewItsRoom)
     // The index panel below the activity panel is still there to use.
     EXPECT_GE(frm->indexPanel()->height(), frm->height() / 5);
     EXPECT_TRUE(questions.errors.isEmpty());
+}
+
+TEST(KivoFrmStartup, ShowStepsIsThereOnlyWhenTheSettingsFileAllowsIt)
+{
+    const struct
+    {
+        const char *ini;
+        bool shown;
+    } cases[] = {
+        {"[options]\nshowstep=0\n", false},
+        {"[options]\nshowstep=2\n", false},
+        {"[options]\nshowstep=1\n", true},
+        {"", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.ini);
+        QTemporaryDir dir;
+        TTestQuestions questions;
+        std::unique_ptr<TKivoFrm> frm
+            = showKivoFrm(testStartOptions(dir, questions, programFolderWithIni(dir, c.ini)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
+        QAction *steps = frm->findChild<QAction *>(QStringLiteral("actShowSteps"));
+        ASSERT_TRUE(steps);
+        bool buttonShown = false;
+        for (QToolButton *b : frm->findChildren<QToolButton *>())
+            buttonShown |= b->defaultAction() == steps && b->isVisible();
+        EXPECT_EQ(buttonShown, c.shown);
+        // The Options menu lists it only while the action is visible.
+        QMenu *options = nullptr;
+        for (QMenu *m : frm->findChildren<QMenu *>())
+            if (m->title().remove(QLatin1Char('&')) == QStringLiteral("Options"))
+                options = m;
+        ASSERT_TRUE(options);
+        EXPECT_TRUE(options->actions().contains(steps));
+        EXPECT_EQ(steps->isVisible(), c.shown);
+        frm->close();
+    }
 }
