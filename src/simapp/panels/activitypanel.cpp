@@ -130,8 +130,12 @@ void TActivityPanel::FillActivityPage()
     const QString page = FindFileNoCase(m_folders.HtmlFolder, QStringLiteral("activity.html"));
     if (page.isEmpty())
         return;
+    QString text = ReadTextFile(page);
+    // After the last activity there is none to go on to (the toolbar's arrow is off too).
+    if (mat->ActivityIndex >= mat->ActivityCount() - 1)
+        text = LeaveOutNextActivityLink(text);
     m_browser->setSearchPaths({m_folders.HtmlFolder});
-    m_browser->setHtml(SetContentInnerHTML(ReadTextFile(page), InstructionsHTML(*activity)));
+    m_browser->setHtml(SetContentInnerHTML(text, InstructionsHTML(*activity)));
 }
 
 void TActivityPanel::ChooseActivity(TActivityStep step)
