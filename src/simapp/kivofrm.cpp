@@ -52,6 +52,8 @@
 namespace {
 // The mat the window starts on.
 constexpr qint32 StartMatID = 8;
+// The main toolbar's icons where the window has room for them.
+constexpr int FullIconSize = 48;
 // How long a notice stays in the status bar.
 constexpr int NoticeTimeoutMs = 8000;
 
@@ -424,7 +426,7 @@ void TKivoFrm::createToolBars()
 {
     m_mainToolBar = new QToolBar(tr("Main"), this);
     m_mainToolBar->setObjectName(QStringLiteral("MainToolBar"));
-    m_mainToolBar->setIconSize(QSize(48, 48));
+    m_mainToolBar->setIconSize(QSize(FullIconSize, FullIconSize));
     m_mainToolBar->setMovable(false);
     m_mainToolBar->setFloatable(false);
     m_mainToolBar->addActions(
@@ -446,6 +448,8 @@ void TKivoFrm::createToolBars()
     m_mainToolBar->addAction(m_activity->showAction);
     addToolBar(Qt::TopToolBarArea, m_mainToolBar);
     addToolBar(Qt::TopToolBarArea, m_index->toolBar());
+    // The object toolbar shares the row when it shows.
+    connect(m_index->toolBar(), &QToolBar::visibilityChanged, this, &TKivoFrm::fitToolBarIcons);
 
     // Status bar: the projector buttons, then the hints.
     m_rotateButton = new QToolButton(this);
@@ -515,7 +519,33 @@ void TKivoFrm::applyStoredSettings()
 
 void TKivoFrm::applyWindowPlacement()
 {
-    PlaceMainWindow(*this, m_settings.Position, m_settings.Maximised);
+    // On a first start the window is maximised where its default size would
+    // not hold the main toolbar's buttons at their full size.
+    m_mainToolBar->setIconSize(QSize(FullIconSize, FullIconSize));
+    PlaceMainWindow(*this, m_settings.Position, m_settings.Maximised, m_mainToolBar->sizeHint().width());
+}
+
+void TKivoFrm::fitToolBarIcons()
+{
+    // The main toolbar's buttons shrink until the row holds all of them, so
+    // that none hides behind the toolbar's overflow arrow on a small screen.
+    int room = width();
+    if (m_index->toolBar()->isVisible() && m_index->toolBar()->orientation() == Qt::Horizontal
+        && toolBarArea(m_index->toolBar()) == toolBarArea(m_mainToolBar)
+        && !toolBarBreak(m_index->toolBar()))
+        room -= m_index->toolBar()->sizeHint().width();
+    for (const int size : {FullIconSize, 40, 32, 24}) {
+        if (m_mainToolBar->iconSize() != QSize(size, size))
+            m_mainToolBar->setIconSize(QSize(size, size));
+        if (m_mainToolBar->sizeHint().width() <= room)
+            break;
+    }
+}
+
+void TKivoFrm::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    fitToolBarIcons();
 }
 
 void TKivoFrm::applyDockSizes()

@@ -117,6 +117,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     QMenu *createPopupMenu() override;
 
 private:
@@ -130,6 +131,7 @@ private:
     void createToolBars();
     void applyStoredSettings();
     void applyWindowPlacement();
+    void fitToolBarIcons();
     // The right-hand panels' width and the activity panel's height from the
     // settings file, the left panels' width.
     void applyDockSizes();

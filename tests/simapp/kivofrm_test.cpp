@@ -1207,3 +1207,29 @@ TEST_F(KivoFrmTest, AnOwnMatWhosePictureIsMissingIsShownOnAPlainBoardAndSaysSo)
     runToEnd();
     EXPECT_EQ(frm->runner().state(), TRunnerState::Idle);
 }
+
+TEST_F(KivoFrmTest, OnASmallScreenTheMainToolbarShowsEveryButton)
+{
+    QToolBar *bar = frm->mainToolBar();
+    const auto hidden = [&]() {
+        QStringList names;
+        for (QAction *a : bar->actions())
+            if (a->isVisible() && !a->isSeparator()) {
+                QWidget *button = bar->widgetForAction(a);
+                if (!button || !button->isVisible())
+                    names << a->objectName();
+            }
+        return names;
+    };
+    for (const QSize size : {QSize(1024, 740), QSize(1366, 740), QSize(1600, 1000)}) {
+        SCOPED_TRACE(size.width());
+        frm->resize(size);
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return frm->size() == size; }));
+        QApplication::processEvents();
+        EXPECT_EQ(hidden(), QStringList());
+        auto *overflow = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+        EXPECT_TRUE(!overflow || !overflow->isVisible()) << "nothing behind the overflow arrow";
+    }
+    // With room, the buttons are at their full size again.
+    EXPECT_EQ(bar->iconSize(), QSize(48, 48));
+}
