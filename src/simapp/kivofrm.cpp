@@ -54,6 +54,8 @@ namespace {
 constexpr qint32 StartMatID = 8;
 // The main toolbar's icons where the window has room for them.
 constexpr int FullIconSize = 48;
+// Below this height the 3D objects list is short of room.
+constexpr int ShortWindowHeight = 900;
 // How long a notice stays in the status bar.
 constexpr int NoticeTimeoutMs = 8000;
 
@@ -253,6 +255,13 @@ void TKivoFrm::createPanels()
             [this](const QString &m) { m_questions->error(m); });
     addDockWidget(Qt::RightDockWidgetArea, m_index);
     splitDockWidget(m_activity, m_index, Qt::Vertical);
+    // On a short window the 3D objects list gets the room while it is chosen:
+    // the activity page above it shrinks to a fifth of the height and
+    // grows back when another tab is chosen.
+    connect(m_index->tabs(), &QTabWidget::currentChanged, this, [this]() {
+        if (height() < ShortWindowHeight)
+            applyDockSizes();
+    });
 
 
     m_files
@@ -556,8 +565,11 @@ void TKivoFrm::applyDockSizes()
     // below it a third of the height.
     const int width = std::clamp(m_ini.DockWidth, TKivoIni::MinDockSize,
                                  std::max(TKivoIni::MinDockSize, this->width() / 3));
+    const bool objectsChosen = this->height() < ShortWindowHeight
+                               && m_index->tabs()->currentWidget() == m_index->libraryPanel();
+    const int most = objectsChosen ? this->height() / 5 : this->height() * 2 / 3;
     const int height = std::clamp(m_ini.DockHeight, TKivoIni::MinDockSize,
-                                  std::max(TKivoIni::MinDockSize, this->height() * 2 / 3));
+                                  std::max(TKivoIni::MinDockSize, most));
     resizeDocks({m_program->navigationDock(), m_activity}, {210, width}, Qt::Horizontal);
     resizeDocks({m_activity}, {height}, Qt::Vertical);
 }

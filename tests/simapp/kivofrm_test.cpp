@@ -10,6 +10,7 @@
 #include "kivofrm.h"
 #include "programpanel.h"
 #include "kivoscene.h"
+#include "objectlibrarypanel.h"
 #include "kvhelpwindow.h"
 #include "kvmat.h"
 #include "usermats.h"
@@ -1232,4 +1233,27 @@ TEST_F(KivoFrmTest, OnASmallScreenTheMainToolbarShowsEveryButton)
     }
     // With room, the buttons are at their full size again.
     EXPECT_EQ(bar->iconSize(), QSize(48, 48));
+}
+
+TEST_F(KivoFrmTest, OnAShortWindowThe3DObjectsListGetsTheRoomWhileChosen)
+{
+    frm->resize(1366, 740);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return frm->height() == 740; }));
+    QApplication::processEvents();
+    TIndexPanel *index = frm->indexPanel();
+    QTabBar *tabs = index->tabs()->tabBar();
+    const int indexHeight = index->height();
+    const int activityHeight = frm->activityPanel()->height();
+    ui::click(tabs, tabs->tabRect(index->tabs()->indexOf(index->libraryPanel())).center());
+    ASSERT_EQ(index->tabs()->currentWidget(), index->libraryPanel());
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return index->height() > indexHeight; }));
+    // Room for at least one more entry of the list.
+    EXPECT_GE(index->height(), indexHeight + 80);
+    EXPECT_LT(frm->activityPanel()->height(), activityHeight);
+    EXPECT_TRUE(frm->activityPanel()->isVisible()) << "the page stays, smaller";
+    // Back on the index, the activity page has its room again.
+    const int shrunk = frm->activityPanel()->height();
+    ui::click(tabs, tabs->tabRect(0).center());
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return frm->activityPanel()->height() >= shrunk + 40; }))
+        << frm->activityPanel()->height() << " " << shrunk;
 }

@@ -67,6 +67,8 @@ TActivityPanel::TActivityPanel(TKivoSession &session,
     m_browser->setObjectName(QStringLiteral("ActivityBrowser"));
     m_browser->setOpenLinks(false);
     m_browser->setContextMenuPolicy(Qt::NoContextMenu);
+    // The page scrolls: on a short window it can give its room to the index below.
+    m_browser->setMinimumHeight(60);
     m_browser->setSearchPaths({m_folders.HtmlFolder});
     connect(m_browser, &QTextBrowser::anchorClicked, this,
             [this](const QUrl &url) { m_guard.run([&]() { ActivityLinkClicked(url); }); });
