@@ -928,7 +928,7 @@ E-Mail: kivo@lumo-learning.example</translation>
     <name>TActivityCheck</name>
     <message>
         <location filename="../src/sim/activitycheck.cpp" line="+250"/>
-        <location filename="../src/simapp/kivofrm.cpp" line="+412"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="+432"/>
         <source>Score: %d/%d</source>
         <translation>Punkte: %d/%d</translation>
     </message>
@@ -2458,7 +2458,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKivoFrm</name>
     <message>
-        <location filename="../src/simapp/kivofrm.cpp" line="-198"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="-211"/>
         <source>The mat&apos;s picture &quot;%1&quot; could not be found.</source>
         <translation>Das Bild &quot;%1&quot; für die Matte wurde nicht gefunden.</translation>
     </message>
@@ -2468,7 +2468,12 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Es wurde keine Tonausgabe gefunden, deshalb können keine Töne abgespielt werden.</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+43"/>
+        <source>This program was made on an earlier version of the mat &quot;%1&quot;.</source>
+        <translation>Dieses Programm wurde mit einer älteren Fassung der Matte &quot;%1&quot; gemacht.</translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
@@ -2553,7 +2558,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Hauptleiste</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+29"/>
         <source>Rotate</source>
         <translation>Drehen</translation>
     </message>
@@ -2583,7 +2588,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Linke Maustaste: drehen.  Rechte Maustaste: verschieben.  Mausrad: zoomen.</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+132"/>
         <source>Kivo closed before your work was saved. Do you want it back?</source>
         <translation>Kivo wurde beendet, bevor deine Arbeit gespeichert war. Möchtest du sie zurückhaben?</translation>
     </message>

@@ -218,5 +218,7 @@ void TKivoBoard::rebuildAfterNew()
     m_controller->setMat(mat);
     m_scene->board().MakeSquareTextures(matPictureOrPlain(*mat), *mat, nullptr);
     m_scene->board().BuildBoard(*mat, true, m_scene->glCamera(), viewerRect());
+    // The mat's own objects (an installed mat's, placed by the teacher) are back.
+    m_scene->RebuildObjects(mat);
     putRobotHome(*mat);
 }

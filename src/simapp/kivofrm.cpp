@@ -117,6 +117,9 @@ TKivoFrm::TKivoFrm(TKivoStartOptions options, QWidget *parent)
     // The extra mats: the shipped ones (listed afresh) and the shared ones.
     loadExtraMats(m_folders.ShippedExtraMatsFile());
     loadExtraMats(m_folders.SharedExtraMatsFile());
+    // New starts from these again, and an opened file is compared with them.
+    m_session.setInstalledMatFiles({m_folders.DefaultMatSetFile(), m_folders.ShippedExtraMatsFile(),
+                                    m_folders.SharedExtraMatsFile()});
 
     // Older single shell files become the user's gallery, once per user.
     if (std::unique_ptr<QSettings> common = OpenCommonSettings())
@@ -274,6 +277,12 @@ void TKivoFrm::createPanels()
         m_run.stopTicker();
     });
     connect(m_files, &TFileCommands::programOpened, m_index, &TIndexPanel::showTabOfCurrentMat);
+    connect(m_files, &TFileCommands::programOpened, this, [this]() {
+        const QStringList older = m_session.matsOfEarlierVersion();
+        if (!older.isEmpty())
+            showNotice(tr("This program was made on an earlier version of the mat \"%1\".")
+                           .arg(older.join(QStringLiteral("\", \""))));
+    });
     connect(m_files, &TFileCommands::aboutToStartNew, this, [this]() {
         m_program->commandList()->clear();
         m_board->releasePlacedObjects();

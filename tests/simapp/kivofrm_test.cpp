@@ -1257,3 +1257,31 @@ TEST_F(KivoFrmTest, OnAShortWindowThe3DObjectsListGetsTheRoomWhileChosen)
     EXPECT_TRUE(QTest::qWaitFor([&]() { return frm->activityPanel()->height() >= shrunk + 40; }))
         << frm->activityPanel()->height() << " " << shrunk;
 }
+
+TEST_F(KivoFrmTest, AProgramOnAnEarlierMatSaysSoAndNewBringsBackTheMatAsInstalled)
+{
+    TKVMat *mat = session().currentMat();
+    ASSERT_GT(mat->ActivityCount(), 0);
+    TSquare *square = mat->GetActivity(0)->GetSquare(0);
+    ASSERT_TRUE(square);
+    const int installedCol = square->Col;
+    // A file saved while the mat was not yet what is installed now.
+    square->Col = (installedCol + 1) % mat->Cols;
+    const QString path = dir.filePath(QStringLiteral("older.kv1"));
+    session().writeProgramFile(path);
+    square->Col = installedCol;
+
+    questions.openFile = path;
+    ui::click(buttonFor("actOpen"));
+    ASSERT_TRUE(questions.errors.isEmpty()) << questions.errors.join(QLatin1Char('\n')).toStdString();
+    auto *hint = frm->findChild<QLabel *>(QStringLiteral("HintLabel"));
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(hint->text(), QStringLiteral("This program was made on an earlier version of the mat \"%1\".")
+                                .arg(session().currentMat()->Name));
+    // The file's own copy is the one used.
+    EXPECT_NE(session().currentMat()->GetActivity(0)->GetSquare(0)->Col, installedCol);
+
+    // New starts from the mat as installed.
+    chooseFromMenu({QStringLiteral("File"), QStringLiteral("New")});
+    EXPECT_EQ(session().currentMat()->GetActivity(0)->GetSquare(0)->Col, installedCol);
+}
