@@ -947,7 +947,7 @@ Installiere oder aktualisiere den Grafiktreiber und starte Kivo dann neu.</trans
         <translation>Über Kivo</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+21"/>
         <source>www.lumo-learning.example</source>
         <translation>www.lumo-learning.example</translation>
     </message>
@@ -969,7 +969,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>version </source>
         <translation>Version </translation>
     </message>
@@ -978,7 +978,7 @@ E-Mail: kivo@lumo-learning.example</translation>
     <name>TActivityCheck</name>
     <message>
         <location filename="../src/sim/activitycheck.cpp" line="+256"/>
-        <location filename="../src/simapp/kivofrm.cpp" line="+408"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="+444"/>
         <source>Score: %d/%d</source>
         <translation>Punkte: %d/%d</translation>
     </message>
@@ -1159,7 +1159,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityPanel</name>
     <message>
-        <location filename="../src/simapp/panels/activitypanel.cpp" line="+21"/>
+        <location filename="../src/simapp/panels/activitypanel.cpp" line="+22"/>
         <source>Activity</source>
         <translation>Aufgabe</translation>
     </message>
@@ -1495,7 +1495,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Programm beenden</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+9"/>
         <source>What would you like to do?</source>
         <translation>Was möchtest du tun?</translation>
     </message>
@@ -1521,7 +1521,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Dieses Bild zu „Meine Bilder“ hinzufügen?</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Save and close</source>
         <translation>Speichern und schließen</translation>
     </message>
@@ -1536,7 +1536,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+117"/>
         <source>The shell could not be added to the gallery.</source>
         <translation>Die Hülle konnte nicht in die Galerie gelegt werden.</translation>
     </message>
@@ -1627,7 +1627,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>schließen</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Generic Software Driver</source>
         <translation>Allgemeiner Softwaretreiber</translation>
     </message>
@@ -2022,7 +2022,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVDialog</name>
     <message>
-        <location filename="../src/widgets/kvdialog.cpp" line="+44"/>
+        <location filename="../src/widgets/kvdialog.cpp" line="+42"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -2040,9 +2040,14 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Kivo 1</translation>
     </message>
     <message>
-        <location line="+38"/>
-        <source> has changed.<byte value="xd"/>Do you want to save the changes?</source>
-        <translation> wurde geändert.<byte value="xd"/>Möchtest du die Änderungen speichern?</translation>
+        <location line="+39"/>
+        <source>Untitled</source>
+        <translation>Ohne Namen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 has changed.<byte value="xd"/>Do you want to save the changes?</source>
+        <translation>%1 wurde geändert.<byte value="xd"/>Möchtest du die Änderungen speichern?</translation>
     </message>
 </context>
 <context>
@@ -2645,12 +2650,22 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKivoFrm</name>
     <message>
-        <location filename="../src/simapp/kivofrm.cpp" line="-180"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="-222"/>
+        <source>The mat&apos;s picture &quot;%1&quot; could not be found.</source>
+        <translation>Das Bild &quot;%1&quot; für die Matte wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>No sound output was found, so sounds cannot be played.</source>
         <translation>Es wurde keine Tonausgabe gefunden, deshalb können keine Töne abgespielt werden.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+52"/>
+        <source>This program was made on an earlier version of the mat &quot;%1&quot;.</source>
+        <translation>Dieses Programm wurde mit einer älteren Fassung der Matte &quot;%1&quot; gemacht.</translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
@@ -2730,12 +2745,12 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+43"/>
         <source>Main</source>
         <translation>Hauptleiste</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+29"/>
         <source>Rotate</source>
         <translation>Drehen</translation>
     </message>
@@ -2765,7 +2780,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Linke Maustaste: drehen.  Rechte Maustaste: verschieben.  Mausrad: zoomen.</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+132"/>
         <source>Kivo closed before your work was saved. Do you want it back?</source>
         <translation>Kivo wurde beendet, bevor deine Arbeit gespeichert war. Möchtest du sie zurückhaben?</translation>
     </message>
@@ -2775,7 +2790,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
     </message>
     <message>
-        <location filename="../src/simapp/kivoquestions.cpp" line="+32"/>
+        <location filename="../src/simapp/kivoquestions.cpp" line="+38"/>
         <source>Kivo files (*.kv1)</source>
         <translation>Kivo-Dateien (*.kv1)</translation>
     </message>
@@ -2860,12 +2875,12 @@ E-Mail: kivo@lumo-learning.example</translation>
     <name>TMatCommands</name>
     <message>
         <location filename="../src/simapp/commands/matcommands.cpp" line="+35"/>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>Add a new mat</source>
         <translation>Neue Matte anlegen</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-16"/>
         <source>Set home square</source>
         <translation>Startfeld festlegen</translation>
     </message>
@@ -2889,7 +2904,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TNameFrm</name>
     <message>
-        <location filename="../src/simapp/dialogs/namefrm.cpp" line="+14"/>
+        <location filename="../src/simapp/dialogs/namefrm.cpp" line="+11"/>
         <source>Enter your name</source>
         <translation>Schreib deinen Namen</translation>
     </message>
@@ -3193,7 +3208,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TProgramPanel</name>
     <message>
-        <location filename="../src/simapp/panels/programpanel.cpp" line="+72"/>
+        <location filename="../src/simapp/panels/programpanel.cpp" line="+80"/>
         <source>Do all the commands in the list</source>
         <translation>Alle Befehle der Liste ausführen</translation>
     </message>
@@ -3410,7 +3425,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TSpeedFrm</name>
     <message>
-        <location filename="../src/simapp/dialogs/speedfrm.cpp" line="+50"/>
+        <location filename="../src/simapp/dialogs/speedfrm.cpp" line="+44"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -3420,7 +3435,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+21"/>
         <source>Set speed</source>
         <translation>Tempo einstellen</translation>
     </message>
@@ -3682,7 +3697,7 @@ Das kann man nicht rückgängig machen.</translation>
 <context>
     <name>TWarningFrm</name>
     <message>
-        <location filename="../src/simapp/dialogs/warningfrm.cpp" line="+39"/>
+        <location filename="../src/simapp/dialogs/warningfrm.cpp" line="+31"/>
         <source>The real Kivo can only hold 40 commands.</source>
         <translation>Der echte Kivo kann nur 40 Befehle speichern.</translation>
     </message>
@@ -3763,7 +3778,12 @@ Das kann man nicht rückgängig machen.</translation>
 <context>
     <name>TWhatsNewFrm</name>
     <message>
-        <location filename="../src/simapp/dialogs/whatsnewfrm.cpp" line="+36"/>
+        <location filename="../src/simapp/dialogs/whatsnewfrm.cpp" line="+20"/>
+        <source>What&apos;s new</source>
+        <translation>Was ist neu</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Don&apos;t show this again</source>
         <translation>Nicht mehr zeigen</translation>
     </message>

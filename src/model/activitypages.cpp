@@ -115,3 +115,13 @@ QString SetContentInnerHTML(const QString &pageText, const QString &html)
     result.insert(innerStart, html);
     return result;
 }
+
+QString LeaveOutNextActivityLink(const QString &pageText)
+{
+    static const QRegularExpression paragraph(
+        QStringLiteral("<p\\b[^>]*>(?:(?!</p>).)*?href\\s*=\\s*[\"']go[\"'](?:(?!</p>).)*</p>"),
+        QRegularExpression::DotMatchesEverythingOption | QRegularExpression::CaseInsensitiveOption);
+    QString page = pageText;
+    page.remove(paragraph);
+    return page;
+}

@@ -16,3 +16,6 @@ QString MatPrintHTML(const TKVMat &mat, const QString &picturePath, bool leaveOu
 // `pageText` with `html` as the inner HTML of the element whose id is "content";
 // the page unchanged when it has no such element.
 QString SetContentInnerHTML(const QString &pageText, const QString &html);
+// `pageText` without the paragraph that holds its "go" link (the next
+// activity): the last activity has none to go to.
+QString LeaveOutNextActivityLink(const QString &pageText);

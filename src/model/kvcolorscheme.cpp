@@ -31,10 +31,10 @@ void TKVColorScheme::Assign(const TKVColorScheme &source)
     BodyTextured = source.BodyTextured;
     StripesTextured = source.StripesTextured;
     ShowButtons = source.ShowButtons;
-    if (!source.Thumbnail.isNull())
-        Thumbnail = source.Thumbnail;
-    if (!source.Texture.isNull())
-        Texture = source.Texture;
+    // The pictures go with the shell, also when it has none: a texture left
+    // over from the shell worn before would be saved with this one.
+    Thumbnail = source.Thumbnail;
+    Texture = source.Texture;
 }
 
 void TKVColorScheme::SetThumbnail(const QImage &picture)

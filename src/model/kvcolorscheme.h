@@ -64,8 +64,8 @@ public:
     bool StripesTextured = false;
     bool ShowButtons = true;
 
-    // Copies colours and flags; copies each picture only when the source has
-    // one, so a picture the source lacks stays as it was here.
+    // Copies the whole shell: colours, flags and both pictures (a picture the
+    // source lacks is cleared here too).
     void Assign(const TKVColorScheme &source);
 
     // Both keep a non-premultiplied 32-bit copy of `picture`.

@@ -63,9 +63,13 @@ bool TKVDocument::SaveAs(const TKVSaveHooks &hooks)
 
 QString TKVDocument::SaveChangesQuestion(const QString &fileName)
 {
-    return fileName
-           + QCoreApplication::translate("TKVDocument",
-                                         " has changed.\rDo you want to save the changes?");
+    // Work never saved still has a name to ask about.
+    const QString name = fileName.isEmpty()
+                             ? QCoreApplication::translate("TKVDocument", "Untitled")
+                             : fileName;
+    return QCoreApplication::translate("TKVDocument",
+                                       "%1 has changed.\rDo you want to save the changes?")
+        .arg(name);
 }
 
 bool TKVDocument::ConfirmDiscard(TKVQuestioner &questioner, const TKVSaveHooks &hooks)
@@ -74,8 +78,8 @@ bool TKVDocument::ConfirmDiscard(TKVQuestioner &questioner, const TKVSaveHooks &
         return true;
     switch (questioner.AskYesNoCancel(SaveChangesQuestion(m_fileName))) {
     case TKVAnswer::Yes:
-        Save(hooks);
-        return true;
+        // A cancelled save dialog keeps the work, as Cancel would.
+        return Save(hooks);
     case TKVAnswer::No:
         return true;
     case TKVAnswer::Cancel:

@@ -64,11 +64,11 @@ public:
     bool SaveAs(const TKVSaveHooks &hooks);
 
     // The unsaved-changes prompt before New, Open and Re-open. Without unsaved
-    // changes it agrees at once. Otherwise it asks the file name followed by
-    // " has changed.\rDo you want to save the changes?": Yes saves (as Save
-    // does) and agrees even when the save dialog is cancelled, No agrees
-    // without saving, Cancel refuses. A save that fails throws, so nothing is
-    // thrown away after a failed save.
+    // changes it agrees at once. Otherwise it asks "%1 has changed.\rDo you
+    // want to save the changes?" with the file name ("Untitled" for work
+    // never saved): Yes saves (as Save does) and agrees once the work is
+    // saved, No agrees without saving, Cancel refuses. A cancelled save dialog refuses as Cancel does, and a
+    // save that fails throws, so nothing is thrown away that was not saved.
     bool ConfirmDiscard(TKVQuestioner &questioner, const TKVSaveHooks &hooks);
     static QString SaveChangesQuestion(const QString &fileName);
 

@@ -23,8 +23,8 @@ struct TKVProgram
 
     // Hands what was read to the simulator's state: the mat set is replaced
     // and the current ID taken. The shell is put on `heldShell` only when the
-    // file holds one (pictures the file's shell lacks stay as they were);
-    // returns whether it did, so the caller dresses the robot.
+    // file holds one (whole, with its pictures or without); returns whether it
+    // did. A file without one means the robot wears its default colours.
     bool ApplyTo(TMatSet &mats, qint32 &currentMatID, TKVColorScheme &heldShell);
 };
 

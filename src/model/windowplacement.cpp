@@ -39,13 +39,17 @@ qint32 MulDiv(qint32 a, qint32 b, qint32 c)
 }
 
 std::optional<TKVRect> DefaultWindowPlacement(const TKVScreenSize &screen,
-                                              const std::optional<TKVRect> &workArea)
+                                              const std::optional<TKVRect> &workArea,
+                                              int neededWidth)
 {
     if (!workArea)
         return std::nullopt;
     if (!isWideScreen(screen))
         return *workArea;
-    return centredOnScreen(narrowedToFourThirds(*workArea), screen);
+    const TKVRect narrowed = narrowedToFourThirds(*workArea);
+    if (narrowed.Width() < neededWidth)
+        return std::nullopt;
+    return centredOnScreen(narrowed, screen);
 }
 
 TKVRect MaximisedWindowPosition(const TKVScreenSize &screen, const std::optional<TKVRect> &workArea)

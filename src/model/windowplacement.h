@@ -31,9 +31,12 @@ qint32 MulDiv(qint32 a, qint32 b, qint32 c);
 // The rectangle a window takes when nothing was stored: the work area, but on
 // a wide screen (width / height above 1.4) only 4/3 of the work area's height
 // wide and centred horizontally on the screen. None when the work area is
-// unknown: the window is then maximised.
+// unknown, or when that rectangle is narrower than `neededWidth` (the
+// window's toolbar would not fit, as on a 1366 x 768 school laptop): the
+// window is then maximised.
 std::optional<TKVRect> DefaultWindowPlacement(const TKVScreenSize &screen,
-                                              const std::optional<TKVRect> &workArea);
+                                              const std::optional<TKVRect> &workArea,
+                                              int neededWidth = 0);
 
 // What is stored as "position" for a maximised window, so that a later
 // un-maximise has a sensible size: the work area (0, 0, 1024, 768 when unknown),

@@ -51,9 +51,9 @@ QString ScoreText(const TKVMat *mat);
 QString FillNumbers(const QString &text, std::initializer_list<int> numbers);
 
 // The well-done picture over the 3D view: shown after a successful check and
-// hidden by the window's timer after RewardTimeoutMs, by a click on it, or when
-// another mat or activity is shown. The window shows or hides the picture, plays
-// the sound and runs its timer by this state.
+// hidden after RewardTimeoutMs, by a click on it, or when
+// another mat or activity is shown. The run controller keeps the one timer
+// that ends it and tells the picture and the sound when it shows or hides.
 class TReward
 {
 public:
@@ -61,7 +61,7 @@ public:
 
     void show();
     void hide();
-    // The window timer's tick (its interval is RewardTimeoutMs).
+    // The tick of the run controller's timer (its interval is RewardTimeoutMs).
     void timerTick() { hide(); }
     // A host that passes time instead of running a timer.
     void elapse(int milliseconds);

@@ -1,6 +1,51 @@
 #include "kivosession.h"
 
 #include "programfile.h"
+#include "activity.h"
+#include "kvstream.h"
+#include "matset.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+
+namespace {
+
+// The installed mats, read afresh; a file that cannot be read adds nothing.
+TMatSet readInstalledMats(const QStringList &files)
+{
+    TMatSet installed;
+    for (const QString &file : files) {
+        if (file.isEmpty() || !QFileInfo(file).isFile())
+            continue;
+        try {
+            TMatSet read = ReadMatSet(file, NotValidFileMessage()).Mats;
+            for (auto &mat : read)
+                if (!FindMatByID(installed, mat->ID))
+                    installed.push_back(std::move(mat));
+        } catch (const EKivoError &) {
+        }
+    }
+    return installed;
+}
+
+// What the teacher made of a mat, without what a child did with it: no
+// programs, no done marks, no current activity and no placed objects.
+QByteArray teachersMat(const TKVMat &mat)
+{
+    TKVMat copy;
+    copy.Assign(mat);
+    copy.ClearAllCommands();
+    copy.ClearObjects();
+    for (int i = 0; i < copy.ActivityCount(); ++i)
+        copy.GetActivity(i)->Objects.clear();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    TKVWriter writer(&buffer);
+    copy.SaveToStream(writer, false);
+    return buffer.data();
+}
+
+} // namespace
 
 TKivoSession::TKivoSession(QObject *parent)
     : QObject(parent)
@@ -64,7 +109,6 @@ QStringList TKivoSession::openProgramFile(const QString &path, const QStringList
     setCurrentMat(-1);
     qint32 id = -1;
     TKVColorScheme shell;
-    shell.Assign(m_shell);
     const bool shellApplied = program.ApplyTo(m_mats, id, shell);
     m_userMats.clear();
     for (const auto &mat : m_mats) {
@@ -74,16 +118,25 @@ QStringList TKivoSession::openProgramFile(const QString &path, const QStringList
     }
     const TKVExtraMatsMerge merge = MergeExtraMatFiles(m_mats, extraMatFiles);
     m_userMats.insert(m_userMats.end(), merge.Appended.begin(), merge.Appended.end());
+    // The file keeps its own copy of a mat; the user is told when the teacher
+    // has changed the installed one since.
+    m_earlierVersions.clear();
+    const TMatSet installed = readInstalledMats(m_installedMatFiles);
+    for (const auto &mat : m_mats) {
+        const TKVMat *current = FindMatByID(installed, mat->ID);
+        if (current && teachersMat(*current) != teachersMat(*mat))
+            m_earlierVersions << mat->Name;
+    }
     changeDocument([&](TKVDocument &document) {
         document.SetFile(path);
         return true;
     });
     emit userMatsChanged();
-    if (shellApplied) {
-        m_shell.Assign(shell);
-        m_defaultColours = false;
-        emit shellChanged();
-    }
+    // The robot wears the file's own shell, or its default colours when the
+    // file has none: never the shell worn before the file was opened.
+    m_shell.Assign(shellApplied ? shell : TKVColorScheme());
+    m_defaultColours = !shellApplied;
+    emit shellChanged();
     setCurrentMat(id);
     return merge.Errors;
 }
@@ -115,6 +168,16 @@ void TKivoSession::startNewProgram()
         StartNewProgram(m_mats, document);
         return true;
     });
+    // Installed mats start again as installed. Each is copied into the mat
+    // already in the set, so everything that points at it stays valid.
+    const TMatSet installed = readInstalledMats(m_installedMatFiles);
+    for (const auto &mat : m_mats) {
+        if (const TKVMat *fresh = FindMatByID(installed, mat->ID)) {
+            mat->Assign(*fresh);
+            mat->ClearAllCommands();
+        }
+    }
+    m_earlierVersions.clear();
 }
 
 qint32 TKivoSession::deleteUserMat(int row)

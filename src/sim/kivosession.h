@@ -64,8 +64,18 @@ public:
     void writeProgramFile(const QString &path) const;
 
     // "New": every mat's program and placed objects go, the document forgets
-    // its file.
+    // its file. A mat that is installed (see setInstalledMatFiles) starts
+    // again as installed, with the teacher's activities and objects, whatever
+    // copy an opened file brought.
     void startNewProgram();
+
+    // The mat-set files the installed mats are read from, in order (the
+    // shipped set, the shipped and the shared extra mats); missing or damaged
+    // ones are passed over.
+    void setInstalledMatFiles(const QStringList &files) { m_installedMatFiles = files; }
+    // The names of the mats of the last opened file that differ from the
+    // installed mat of the same ID (the file keeps its own copy).
+    const QStringList &matsOfEarlierVersion() const { return m_earlierVersions; }
 
     // Takes the user's mat at `row` of the extra-mats list out of the set and
     // the list. The mat after it in the list is shown (the one before when it
@@ -111,5 +121,7 @@ private:
     std::vector<TKVMat *> m_userMats;
     TKVColorScheme m_shell;
     bool m_defaultColours = true;
+    QStringList m_installedMatFiles;
+    QStringList m_earlierVersions;
     TKVDocument m_document;
 };

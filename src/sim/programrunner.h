@@ -19,7 +19,8 @@ enum class TRunnerState { Idle, Running, Stepping, Stopped };
 // it was picked up (with its selection box) and is not reported: the run goes on.
 using TCollisionTest = std::function<bool(const TRobotPose &pose)>;
 
-// The enabled state of every control the runner governs, for the window to apply.
+// The enabled state of every control the runner governs, announced by the
+// run controller to the parts that hold those controls.
 struct TRunnerControls
 {
     bool DeleteAll = false; // "Delete all the commands in the list"
@@ -39,7 +40,7 @@ struct TRunnerControls
     friend bool operator==(const TRunnerControls &, const TRunnerControls &) = default;
 };
 
-// What one frame did, for the window to follow up.
+// What one frame did, for the run controller to announce.
 struct TFrameResult
 {
     bool CommandFinished = false;                 // the selected command reached its end
@@ -50,10 +51,10 @@ struct TFrameResult
 };
 
 // Carries the current program of the current mat out on the board, frame by
-// frame, at fixed rates. It never reads a clock: the window's frame timer passes
-// the elapsed seconds to frame(), and tests pass their own. The command list on
-// screen mirrors the current program, entry i being command i; selected() is
-// the highlighted entry.
+// frame, at fixed rates. It never reads a clock: the view's frames, through the
+// run controller, pass the elapsed seconds to frame(), and tests pass their
+// own. The command list on screen mirrors the current program, entry i being
+// command i; selected() is the highlighted entry.
 class TProgramRunner
 {
 public:

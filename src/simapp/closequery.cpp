@@ -91,7 +91,7 @@ TExitChoice TKVExitPrompts::ShowExitDialog(bool fileRowWanted, const TKVDesigner
 TKVAnswer TKVExitPrompts::AskSaveWork()
 {
     const auto button = QMessageBox::information(
-        m_parent, QGuiApplication::applicationDisplayName(),
+        m_parent, TKVDocument::ProductTitle(),
         Text::tr("Do you want to save your work?"),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::NoButton);
     if (button == QMessageBox::Yes)
@@ -103,7 +103,7 @@ TKVAnswer TKVExitPrompts::AskSaveWork()
 
 bool TKVExitPrompts::AskExitProgram()
 {
-    return QMessageBox::question(m_parent, QGuiApplication::applicationDisplayName(),
+    return QMessageBox::question(m_parent, TKVDocument::ProductTitle(),
                                  Text::tr("Exit program"), QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::NoButton)
            == QMessageBox::Yes;
@@ -111,6 +111,6 @@ bool TKVExitPrompts::AskExitProgram()
 
 void TKVExitPrompts::ShowError(const QString &message)
 {
-    QMessageBox::critical(m_parent, QGuiApplication::applicationDisplayName(), message,
+    QMessageBox::critical(m_parent, TKVDocument::ProductTitle(), message,
                           QMessageBox::Ok);
 }

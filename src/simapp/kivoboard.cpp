@@ -9,9 +9,13 @@
 #include "shuffleplan.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 // A mat's picture as the board cuts it; null when there is none. Safe on any thread.
+// The side of a square of the plain board that stands in for a missing picture.
+constexpr int PlainSquarePixels = 64;
+
 QImage readMatPicture(const QString &path)
 {
     if (path.isEmpty() || !QFileInfo::exists(path))
@@ -22,13 +26,13 @@ QImage readMatPicture(const QString &path)
 
 TKivoBoard::TKivoBoard(QWidget *viewParent,
                        TKivoSession &session,
-                       TProgramRunner &runner,
+                       TRunController &run,
                        bool projectorButtons,
                        const TKivoGuard &guard,
                        const TKVStartupFolders &folders)
     : QObject(viewParent)
     , m_session(session)
-    , m_runner(runner)
+    , m_runner(run.runner())
     , m_scene(std::make_unique<TKivoScene>(TBoardStyle::Simulator))
     , m_folders(folders)
 {
@@ -65,6 +69,10 @@ TKivoBoard::TKivoBoard(QWidget *viewParent,
             emit firstFrameDrawn();
         }
     });
+    connect(m_view, &TGLView::progress, &run, &TRunController::frame);
+    connect(&run, &TRunController::poseChanged, this, &TKivoBoard::putRobot);
+    connect(&run, &TRunController::controlsChanged, m_view,
+            [this](const TRunnerControls &c) { m_view->setTicking(!c.TickerOff); });
     m_runner.setCollisionTest([this](const TRobotPose &pose) {
         m_scene->PutRobot(pose.Position, 0);
         m_scene->kivoDC()->setTurnAngle(pose.Angle);
@@ -118,6 +126,20 @@ QImage TKivoBoard::matPicture(const TKVMat &mat)
     return readMatPicture(path);
 }
 
+QImage TKivoBoard::matPictureOrPlain(const TKVMat &mat)
+{
+    QImage picture = matPicture(mat);
+    if (!picture.isNull())
+        return picture;
+    // The mat is shown all the same, on a plain board of its squares, rather
+    // than leaving the last mat's picture under this mat's activities.
+    emit pictureMissing(mat.PictureFile);
+    picture = QImage(std::max(mat.Cols, 1) * PlainSquarePixels, std::max(mat.Rows, 1) * PlainSquarePixels,
+                     QImage::Format_ARGB32);
+    picture.fill(QColor(236, 236, 236));
+    return picture;
+}
+
 TViewRect TKivoBoard::viewerRect() const
 {
     TViewRect r;
@@ -157,11 +179,8 @@ void TKivoBoard::showMat(TKVMat *mat)
     camera().chooseView(TViewKind::Perspective);
     // The shuffle comes first so that the board's marks and the page show the same activity.
     ApplyShufflePlan(*mat);
-    const QImage picture = matPicture(*mat);
-    if (!picture.isNull()) {
-        m_scene->ShowMat(*mat, picture, viewerRect(), false);
-        m_controller->holdShownView();
-    }
+    m_scene->ShowMat(*mat, matPictureOrPlain(*mat), viewerRect(), false);
+    m_controller->holdShownView();
     m_controller->applyView();
     putRobotHome(*mat);
     emit boardChanged();
@@ -171,10 +190,7 @@ void TKivoBoard::showActivity()
 {
     TKVMat *mat = m_session.currentMat();
     putRobotHome(*mat);
-    const QImage picture = matPicture(*mat);
-    if (picture.isNull())
-        return;
-    m_scene->ShowActivity(*mat, picture);
+    m_scene->ShowActivity(*mat, matPictureOrPlain(*mat));
     markNotReady();
     m_runner.stopTicker();
     emit boardChanged();
@@ -202,9 +218,9 @@ void TKivoBoard::rebuildAfterNew()
     if (!mat)
         return;
     m_controller->setMat(mat);
-    if (QFileInfo::exists(mat->PicturePath(m_folders))) {
-        m_scene->board().MakeSquareTextures(matPicture(*mat), *mat, nullptr);
-        m_scene->board().BuildBoard(*mat, true, m_scene->glCamera(), viewerRect());
-    }
+    m_scene->board().MakeSquareTextures(matPictureOrPlain(*mat), *mat, nullptr);
+    m_scene->board().BuildBoard(*mat, true, m_scene->glCamera(), viewerRect());
+    // The mat's own objects (an installed mat's, placed by the teacher) are back.
+    m_scene->RebuildObjects(mat);
     putRobotHome(*mat);
 }

@@ -5,7 +5,7 @@
 #include "glview.h" // the controller's view() needs the whole type
 #include "kivoguard.h"
 #include "kivosession.h"
-#include "programrunner.h"
+#include "runcontroller.h"
 
 #include <QImage>
 #include <QObject>
@@ -21,14 +21,15 @@ struct T3DSFileData;
 // and the placed objects, the 3D view that draws it and the board view
 // controller that turns the mouse into camera moves and object placing. It
 // follows the session: another mat is built, another activity shown, the
-// shell put on the robot; a mat that is going is let go of first.
+// shell put on the robot; a mat that is going is let go of first. The view's
+// frames go to the run controller, and the robot stands where it says.
 class TKivoBoard : public QObject
 {
     Q_OBJECT
 public:
     TKivoBoard(QWidget *viewParent,
                TKivoSession &session,
-               TProgramRunner &runner,
+               TRunController &run,
                bool projectorButtons,
                const TKivoGuard &guard,
                const TKVStartupFolders &folders);
@@ -46,8 +47,6 @@ public:
 
     // Mouse input waits for the next frame (a new mat, a file opened).
     void markNotReady();
-    // The robot where the runner has it.
-    void putRobot(const TRobotPose &pose);
     // "New": the placed objects go before the programs are emptied; then the
     // current mat is built again with the view kept.
     void releasePlacedObjects();
@@ -58,13 +57,17 @@ signals:
     void boardChanged();
     // The 3D view's first frame is on screen.
     void firstFrameDrawn();
+    // The mat's picture could not be read: the mat is shown on a plain board.
+    void pictureMissing(const QString &fileName);
 
 private:
     void showMat(TKVMat *mat);
     void showActivity();
+    void putRobot(const TRobotPose &pose);
     void putRobotHome(const TKVMat &mat);
     void dressRobot();
     QImage matPicture(const TKVMat &mat);
+    QImage matPictureOrPlain(const TKVMat &mat);
     TViewRect viewerRect() const;
 
     TKivoSession &m_session;

@@ -27,11 +27,13 @@
 #include "rewardview.h"
 #include "robotmodel.h"
 #include "shellcommands.h"
+#include "splashfrm.h"
 #include "viewcommands.h"
 #include "whatsnewfrm.h"
 #include "mainwindowplacement.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QFile>
@@ -51,6 +53,10 @@
 namespace {
 // The mat the window starts on.
 constexpr qint32 StartMatID = 8;
+// The main toolbar's icons where the window has room for them.
+constexpr int FullIconSize = 48;
+// Below this height the 3D objects list is short of room.
+constexpr int ShortWindowHeight = 900;
 // How long a notice stays in the status bar.
 constexpr int NoticeTimeoutMs = 8000;
 
@@ -62,6 +68,12 @@ qint32 windowsColour(const QColor &c)
 QColor fromWindowsColour(qint32 v)
 {
     return QColor(v & 0xff, (v >> 8) & 0xff, (v >> 16) & 0xff);
+}
+
+void showScore(QLabel *label, const TKVMat *mat)
+{
+    const QString text = ScoreText(mat);
+    label->setText(text.isEmpty() ? QStringLiteral(" ") : text);
 }
 
 } // namespace
@@ -82,8 +94,10 @@ TKivoFrm::TKivoFrm(TKivoStartOptions options, QWidget *parent)
         std::launch::async, [folder = m_folders.ExeFolder]() { return ReadRobotModel(folder); });
 
     m_boxes = std::make_unique<TMessageBoxQuestions>(this, m_folders);
+    m_boxes->BeforeBox = [this]() { finishSplash(); };
     m_questions = m_options.Questions ? m_options.Questions : m_boxes.get();
     m_guard = std::make_unique<TKivoGuard>(*m_questions);
+    m_run.setGuard([guard = m_guard.get()](const std::function<void()> &work) { return guard->run(work); });
 
     loadStartupMats();
     // The board follows the session before the panels do: they read what it shows.
@@ -104,6 +118,9 @@ TKivoFrm::TKivoFrm(TKivoStartOptions options, QWidget *parent)
     // The extra mats: the shipped ones (listed afresh) and the shared ones.
     loadExtraMats(m_folders.ShippedExtraMatsFile());
     loadExtraMats(m_folders.SharedExtraMatsFile());
+    // New starts from these again, and an opened file is compared with them.
+    m_session.setInstalledMatFiles({m_folders.DefaultMatSetFile(), m_folders.ShippedExtraMatsFile(),
+                                    m_folders.SharedExtraMatsFile()});
 
     // Older single shell files become the user's gallery, once per user.
     if (std::unique_ptr<QSettings> common = OpenCommonSettings())
@@ -111,8 +128,8 @@ TKivoFrm::TKivoFrm(TKivoStartOptions options, QWidget *parent)
 
     m_board->loadContent(m_folders.ExeFolder, robotAhead.get());
     m_session.setCurrentMat(StartMatID);
-    m_runner.setReturnToStartEnabled(false);
-    m_program->applyRunner();
+    m_run.runner().setReturnToStartEnabled(false);
+    m_run.announce();
 
     if (!m_options.CommandLineFile.isEmpty() && QFileInfo(m_options.CommandLineFile).isFile())
         m_files->OpenProgramFile(m_options.CommandLineFile);
@@ -121,7 +138,7 @@ TKivoFrm::TKivoFrm(TKivoStartOptions options, QWidget *parent)
 
 TKivoFrm::~TKivoFrm()
 {
-    m_runner.showMat(nullptr);
+    m_run.runner().showMat(nullptr);
     // The panels go while the session and the guard they use are still there.
     delete m_index;
     delete m_activity;
@@ -177,26 +194,20 @@ void TKivoFrm::createCentre()
     // The reward picture floats over the middle of the view.
     auto *layout = new QGridLayout(centre);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_board = std::make_unique<TKivoBoard>(centre, m_session, m_runner, m_ini.ProjectorButtonsOn(),
+    m_board = std::make_unique<TKivoBoard>(centre, m_session, m_run, m_ini.ProjectorButtonsOn(),
                                            *m_guard, m_folders);
     layout->addWidget(m_board->view(), 0, 0);
     m_reward = new TRewardView(centre, m_icons.RewardPicture());
     m_reward->setObjectName(QStringLiteral("RewardLabel"));
-    connect(m_reward, &TRewardView::clicked, this, [this]() { showReward(false); });
-    connect(m_reward, &TRewardView::timedOut, this, [this]() {
-        m_runner.reward().timerTick();
-        showReward(false);
-    });
+    connect(m_reward, &TRewardView::clicked, &m_run, &TRunController::hidePictures);
+    connect(&m_run, &TRunController::rewardChanged, m_reward, &TRewardView::setShown);
     layout->addWidget(m_reward, 0, 0, Qt::AlignCenter);
     m_tryAgain = new TRewardView(centre, m_icons.TryAgainPicture());
     m_tryAgain->setObjectName(QStringLiteral("TryAgainLabel"));
-    connect(m_tryAgain, &TRewardView::clicked, m_tryAgain, &TRewardView::hideReward);
-    connect(m_tryAgain, &TRewardView::timedOut, m_tryAgain, &TRewardView::hideReward);
+    connect(m_tryAgain, &TRewardView::clicked, &m_run, &TRunController::hideTryAgain);
+    connect(&m_run, &TRunController::tryAgainChanged, m_tryAgain, &TRewardView::setShown);
     layout->addWidget(m_tryAgain, 0, 0, Qt::AlignCenter);
     setCentralWidget(centre);
-
-    connect(m_board->view(), &TGLView::progress, this,
-            [this](double dt) { m_program->RunnerFrame(dt); });
     connect(m_board.get(), &TKivoBoard::firstFrameDrawn, this, [this]() {
         // By the first frame the window system has given the window its
         // final size (a maximised window gets it only after it is shown).
@@ -207,9 +218,11 @@ void TKivoFrm::createCentre()
         // mat placed objects); it is built now, before anyone can reach for it.
         QTimer::singleShot(0, m_index->libraryPanel(), &TObjectLibraryPanel::ensureFilled);
     });
+    connect(m_board.get(), &TKivoBoard::pictureMissing, this, [this](const QString &fileName) {
+        showNotice(tr("The mat's picture \"%1\" could not be found.").arg(fileName));
+    });
     connect(m_board.get(), &TKivoBoard::boardChanged, this, [this]() {
-        showReward(false);
-        updateScore();
+        m_run.hidePictures();
         m_objects->refresh();
     });
 }
@@ -230,23 +243,17 @@ void TKivoFrm::createPanels()
     m_boxes->exitPrompts().PlayProgramSound
         = [this](const QString &file) { m_sounds->playProgramSound(file); };
 
-    m_program = new TProgramPanel(this, m_session, m_runner, *m_questions, *m_guard, m_icons);
-    connect(m_program, &TProgramPanel::runnerApplied, this, &TKivoFrm::runnerApplied);
-    connect(m_program, &TProgramPanel::commandsEdited, this, &TKivoFrm::updateScore);
-    m_pathView = new TPathView(this, m_runner, *scene().pathDC());
-    connect(m_program, &TProgramPanel::runnerApplied, m_pathView, &TPathView::runnerChanged);
+    m_program = new TProgramPanel(this, m_session, m_run, *m_questions, *m_guard, m_icons);
+    // The path follows the run as the board does, and is cleared by the
+    // program, mat and activity changes that make it stale.
+    m_pathView = new TPathView(this, m_run.runner(), *scene().pathDC());
+    connect(&m_run, &TRunController::poseChanged, m_pathView, &TPathView::runnerChanged);
+    connect(&m_run, &TRunController::controlsChanged, m_pathView, &TPathView::runnerChanged);
     connect(m_program, &TProgramPanel::commandsEdited, m_pathView, &TPathView::programChanged);
     connect(&m_session, &TKivoSession::currentMatChanged, m_pathView, &TPathView::programChanged);
     connect(&m_session, &TKivoSession::activityChanged, m_pathView, &TPathView::programChanged);
-    connect(m_program, &TProgramPanel::activityChecked, this, [this](TCheckOutcome outcome) {
-        updateScore();
-        if (outcome == TCheckOutcome::Passed)
-            showReward(true);
-        else if (outcome == TCheckOutcome::Failed)
-            showTryAgain();
-    });
 
-    m_activity = new TActivityPanel(m_session, *m_sounds, *m_guard, m_folders, this);
+    m_activity = new TActivityPanel(m_session, m_run, *m_sounds, *m_guard, m_folders, this);
     addDockWidget(Qt::RightDockWidgetArea, m_activity);
 
     m_index = new TIndexPanel(m_session, *m_guard, m_folders, this);
@@ -260,6 +267,13 @@ void TKivoFrm::createPanels()
             [this](const QString &m) { m_questions->error(m); });
     addDockWidget(Qt::RightDockWidgetArea, m_index);
     splitDockWidget(m_activity, m_index, Qt::Vertical);
+    // On a short window the 3D objects list gets the room while it is chosen:
+    // the activity page above it shrinks to a fifth of the height and
+    // grows back when another tab is chosen.
+    connect(m_index->tabs(), &QTabWidget::currentChanged, this, [this]() {
+        if (height() < ShortWindowHeight)
+            applyDockSizes();
+    });
 
 
     m_files
@@ -270,19 +284,38 @@ void TKivoFrm::createPanels()
             &TBoardViewController::clearSelection);
     connect(m_files, &TFileCommands::aboutToOpen, this, [this]() {
         m_board->markNotReady();
-        m_runner.stopTicker();
-        m_program->applyRunner();
+        m_run.stopTicker();
     });
     connect(m_files, &TFileCommands::programOpened, m_index, &TIndexPanel::showTabOfCurrentMat);
+    connect(m_files, &TFileCommands::programOpened, this, [this]() {
+        const QStringList older = m_session.matsOfEarlierVersion();
+        if (!older.isEmpty())
+            showNotice(tr("This program was made on an earlier version of the mat \"%1\".")
+                           .arg(older.join(QStringLiteral("\", \""))));
+    });
     connect(m_files, &TFileCommands::aboutToStartNew, this, [this]() {
         m_program->commandList()->clear();
         m_board->releasePlacedObjects();
     });
     connect(m_files, &TFileCommands::newProgramStarted, this, &TKivoFrm::showNewProgram);
-    connect(&m_session, &TKivoSession::modifiedChanged, this, &TKivoFrm::refreshSaveButtons);
+    connect(&m_run, &TRunController::controlsChanged, m_files,
+            [this](const TRunnerControls &c) { m_files->setTickerOff(c.TickerOff); });
 
     m_views = new TViewCommands(this, m_session, m_board->controller(), *m_guard, m_icons);
-    m_optionsCommands = new TOptionsCommands(this, m_runner, *m_guard, m_icons);
+    m_optionsCommands = new TOptionsCommands(this, m_run, *m_guard, m_icons);
+    // The answers at the end of a run, as the options ask.
+    connect(&m_run, &TRunController::activityChecked, this, [this](TCheckOutcome outcome) {
+        if (outcome == TCheckOutcome::Failed && m_optionsCommands->tryAgainAction->isChecked())
+            m_run.showTryAgain();
+    });
+    connect(&m_run, &TRunController::tryAgainChanged, m_sounds, [this](bool shown) {
+        if (shown)
+            m_sounds->playProgramSound(QStringLiteral("tryagain.mp3"));
+    });
+    connect(&m_run, &TRunController::rewardChanged, m_sounds, [this](bool shown) {
+        if (shown && m_optionsCommands->wellDoneAction->isChecked())
+            m_sounds->playProgramSound(QStringLiteral("welldone.mp3"));
+    });
     connect(m_optionsCommands, &TOptionsCommands::toolbarsAtTopChosen, this,
             &TKivoFrm::SetToolbarsAtTop);
     connect(m_optionsCommands, &TOptionsCommands::indexImagesChosen, m_index,
@@ -290,10 +323,13 @@ void TKivoFrm::createPanels()
     connect(m_optionsCommands, &TOptionsCommands::keypadGoChosen, m_program,
             &TProgramPanel::setKeypadGo);
     m_help = new TKivoHelp(this, m_folders.ExeFolder, m_board->view(), *m_guard, m_icons);
-    m_mats = new TMatCommands(this, m_session, *m_index, *m_program, *m_sounds, *m_guard, m_folders);
+    m_mats = new TMatCommands(this, m_session, *m_index, m_run, *m_sounds, *m_guard, m_folders);
     m_objects = new TObjectCommands(this, m_board->controller(), m_icons);
     m_prints = new TPrintCommands(this, m_session, m_board->view(), *m_guard, m_folders,
                                   m_ini.NamePrompt, m_icons, m_options.Printing);
+    connect(&m_run, &TRunController::controlsChanged, m_prints, [this](const TRunnerControls &c) {
+        m_prints->setCommandListEnabled(c.PrintCommandList);
+    });
 }
 
 void TKivoFrm::createActions()
@@ -343,7 +379,7 @@ void TKivoFrm::createMenus()
     file->addAction(m_prints->printerSetupAction);
     file->addSeparator();
     file->addAction(m_act.exit);
-    connect(file, &QMenu::aboutToShow, this, &TKivoFrm::refreshSaveButtons);
+    connect(file, &QMenu::aboutToShow, m_files, &TFileCommands::refreshSaveActions);
 
     QMenu *edit = bar->addMenu(tr("&Edit"));
     edit->addAction(m_views->copy3DAction);
@@ -409,13 +445,18 @@ void TKivoFrm::createMenus()
         + 24);
     row->addWidget(m_scoreLabel);
     setMenuWidget(strip);
+    // The score follows the runs, the edits of the program and the mat on the board.
+    const auto score = [this]() { showScore(m_scoreLabel, m_session.currentMat()); };
+    connect(&m_run, &TRunController::activityChecked, m_scoreLabel, score);
+    connect(m_program, &TProgramPanel::commandsEdited, m_scoreLabel, score);
+    connect(m_board.get(), &TKivoBoard::boardChanged, m_scoreLabel, score);
 }
 
 void TKivoFrm::createToolBars()
 {
     m_mainToolBar = new QToolBar(tr("Main"), this);
     m_mainToolBar->setObjectName(QStringLiteral("MainToolBar"));
-    m_mainToolBar->setIconSize(QSize(48, 48));
+    m_mainToolBar->setIconSize(QSize(FullIconSize, FullIconSize));
     m_mainToolBar->setMovable(false);
     m_mainToolBar->setFloatable(false);
     m_mainToolBar->addActions(
@@ -429,11 +470,16 @@ void TKivoFrm::createToolBars()
                                m_views->zoomInAction});
     m_mainToolBar->addSeparator();
     m_mainToolBar->addAction(m_program->showStepsAction);
+    // A teacher can take "Show steps" away (kivo.ini's showstep): from the
+    // toolbar and the Options menu alike.
+    m_program->showStepsAction->setVisible(m_ini.ShowStepsVisible());
     m_objects->addTo(m_mainToolBar);
     m_mainToolBar->addSeparator();
     m_mainToolBar->addAction(m_activity->showAction);
     addToolBar(Qt::TopToolBarArea, m_mainToolBar);
     addToolBar(Qt::TopToolBarArea, m_index->toolBar());
+    // The object toolbar shares the row when it shows.
+    connect(m_index->toolBar(), &QToolBar::visibilityChanged, this, &TKivoFrm::fitToolBarIcons);
 
     // Status bar: the projector buttons, then the hints.
     m_rotateButton = new QToolButton(this);
@@ -485,8 +531,8 @@ void TKivoFrm::applyStoredSettings()
     m_settings.Load(*store);
     m_files->loadRecentFiles(*store);
 
-    m_runner.setMoveRate(qMax(m_settings.Speed, MinimumMoveRate));
-    m_runner.setPauseTime(m_settings.Pause);
+    m_run.runner().setMoveRate(qMax(m_settings.Speed, MinimumMoveRate));
+    m_run.runner().setPauseTime(m_settings.Pause);
     m_program->editor().setNoLimitWarning(m_settings.CmdNoWarning);
     m_board->camera().setOtherBackground(fromWindowsColour(m_settings.GLColor));
     m_optionsCommands->ApplySkin(TKVSkins::IndexOfSkin(m_settings.Skin));
@@ -503,13 +549,50 @@ void TKivoFrm::applyStoredSettings()
 
 void TKivoFrm::applyWindowPlacement()
 {
-    PlaceMainWindow(*this, m_settings.Position, m_settings.Maximised);
+    // On a first start the window is maximised where its default size would
+    // not hold the main toolbar's buttons at their full size.
+    m_mainToolBar->setIconSize(QSize(FullIconSize, FullIconSize));
+    PlaceMainWindow(*this, m_settings.Position, m_settings.Maximised, m_mainToolBar->sizeHint().width());
+}
+
+void TKivoFrm::fitToolBarIcons()
+{
+    // The main toolbar's buttons shrink until the row holds all of them, so
+    // that none hides behind the toolbar's overflow arrow on a small screen.
+    int room = width();
+    if (m_index->toolBar()->isVisible() && m_index->toolBar()->orientation() == Qt::Horizontal
+        && toolBarArea(m_index->toolBar()) == toolBarArea(m_mainToolBar)
+        && !toolBarBreak(m_index->toolBar()))
+        room -= m_index->toolBar()->sizeHint().width();
+    for (const int size : {FullIconSize, 40, 32, 24}) {
+        if (m_mainToolBar->iconSize() != QSize(size, size))
+            m_mainToolBar->setIconSize(QSize(size, size));
+        if (m_mainToolBar->sizeHint().width() <= room)
+            break;
+    }
+}
+
+void TKivoFrm::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    fitToolBarIcons();
 }
 
 void TKivoFrm::applyDockSizes()
 {
-    resizeDocks({m_program->navigationDock(), m_activity}, {210, m_ini.DockWidth}, Qt::Horizontal);
-    resizeDocks({m_activity}, {m_ini.DockHeight}, Qt::Vertical);
+    // A size from the settings file is only a wish: the right-hand panels
+    // take at most a third of the window's width, so the 3D view always
+    // keeps the most room, and the activity panel leaves the index panel
+    // below it a third of the height.
+    const int width = std::clamp(m_ini.DockWidth, TKivoIni::MinDockSize,
+                                 std::max(TKivoIni::MinDockSize, this->width() / 3));
+    const bool objectsChosen = this->height() < ShortWindowHeight
+                               && m_index->tabs()->currentWidget() == m_index->libraryPanel();
+    const int most = objectsChosen ? this->height() / 5 : this->height() * 2 / 3;
+    const int height = std::clamp(m_ini.DockHeight, TKivoIni::MinDockSize,
+                                  std::max(TKivoIni::MinDockSize, most));
+    resizeDocks({m_program->navigationDock(), m_activity}, {210, width}, Qt::Horizontal);
+    resizeDocks({m_activity}, {height}, Qt::Vertical);
 }
 
 void TKivoFrm::setVisible(bool visible)
@@ -532,6 +615,7 @@ void TKivoFrm::showEvent(QShowEvent *event)
         return;
     m_firstShow = false;
     m_program->watchKeypad();
+    finishSplash();
     if (m_options.OnFirstShow)
         m_options.OnFirstShow();
     // Work lost by an earlier run is offered first; the what's-new window
@@ -573,6 +657,14 @@ void TKivoFrm::offerRecoveredWork()
         [this](const TKVRecoveryCopy &copy) { return m_files->OpenRecoveredWork(copy.DataFile, copy.OriginalFile); });
 }
 
+void TKivoFrm::finishSplash()
+{
+    if (!m_options.Splash)
+        return;
+    m_options.Splash->Finish();
+    m_options.Splash = nullptr;
+}
+
 void TKivoFrm::showWhatsNew()
 {
     if (!isVisible())
@@ -586,65 +678,21 @@ void TKivoFrm::showWhatsNew()
 
 void TKivoFrm::showNewProgram()
 {
-    m_runner.showMat(m_session.currentMat());
+    TProgramRunner &runner = m_run.runner();
+    runner.showMat(m_session.currentMat());
     m_board->rebuildAfterNew();
     m_activity->ShowActivityPage();
     m_scoreLabel->setText(QStringLiteral(" "));
-    m_runner.setReturnToStartEnabled(false);
-    m_runner.updateCommandCaption();
-    m_program->applyRunner();
+    runner.setReturnToStartEnabled(false);
+    runner.updateCommandCaption();
+    m_run.announce();
 }
 
-// ---------------------------------------------------------------- the window follows the runner
-
-void TKivoFrm::runnerApplied()
-{
-    // A new run is a new go: the last answer goes.
-    if (m_runner.tickerOn())
-        m_tryAgain->hideReward();
-    m_board->putRobot(m_runner.robotPose());
-    m_board->view()->setTicking(m_runner.tickerOn());
-    const bool idle = m_runner.controls().TickerOff;
-    for (QAction *a : {m_mats->addMatAction, m_mats->setHomeAction})
-        a->setEnabled(idle);
-    refreshSaveButtons();
-    m_activity->refreshToolbar();
-    m_prints->setCommandListEnabled(m_runner.controls().PrintCommandList);
-}
+// ---------------------------------------------------------------- the caption
 
 void TKivoFrm::refreshCaption()
 {
     setWindowTitle(m_session.document().Caption());
-}
-
-void TKivoFrm::refreshSaveButtons()
-{
-    const bool tickerOff = !m_runner.tickerOn();
-    const bool save = tickerOff && m_session.document().HasUnsavedChanges();
-    m_files->saveAction->setEnabled(save);
-    m_files->saveAsAction->setEnabled(save);
-    m_optionsCommands->setPauseAction->setEnabled(tickerOff);
-    m_optionsCommands->setSpeedAction->setEnabled(tickerOff);
-}
-
-void TKivoFrm::updateScore()
-{
-    const QString text = ScoreText(m_session.currentMat());
-    m_scoreLabel->setText(text.isEmpty() ? QStringLiteral(" ") : text);
-}
-
-void TKivoFrm::showReward(bool on)
-{
-    if (on) {
-        m_runner.reward().show();
-        m_reward->showReward();
-        if (m_optionsCommands->wellDoneAction->isChecked())
-            m_sounds->playProgramSound(QStringLiteral("welldone.mp3"));
-    } else {
-        m_runner.reward().hide();
-        m_reward->hideReward();
-        m_tryAgain->hideReward();
-    }
 }
 
 void TKivoFrm::showNotice(const QString &text)
@@ -652,14 +700,6 @@ void TKivoFrm::showNotice(const QString &text)
     m_notice = text;
     m_hintLabel->setText(text);
     m_noticeTimer->start();
-}
-
-void TKivoFrm::showTryAgain()
-{
-    if (!m_optionsCommands->tryAgainAction->isChecked())
-        return;
-    m_tryAgain->showReward();
-    m_sounds->playProgramSound(QStringLiteral("tryagain.mp3"));
 }
 
 void TKivoFrm::SetToolbarsAtTop(bool top)
@@ -721,10 +761,8 @@ void TKivoFrm::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    m_reward->hideReward();
-    m_tryAgain->hideReward();
-    m_runner.stopTicker();
-    m_board->view()->setTicking(false);
+    m_run.hidePictures();
+    m_run.stopTicker();
     m_guard->run([this]() { writeSettings(); });
     // The program ends normally: whatever was not saved was given up.
     m_recovery->discard();
@@ -737,8 +775,8 @@ void TKivoFrm::writeSettings()
         = m_options.OpenSettings ? m_options.OpenSettings() : OpenSimulatorSettings();
     m_files->recentFiles().Save(*store);
     m_settings.Skin = TKVSkins::SkinName(m_optionsCommands->skinIndex());
-    m_settings.Speed = m_runner.moveRate();
-    m_settings.Pause = m_runner.pauseTime();
+    m_settings.Speed = m_run.runner().moveRate();
+    m_settings.Pause = m_run.runner().pauseTime();
     m_settings.GLColor = windowsColour(m_board->camera().savedBackground());
     m_settings.CmdNoWarning = m_program->editor().noLimitWarning();
     m_settings.Maximised = isMaximized();

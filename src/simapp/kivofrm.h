@@ -6,11 +6,12 @@
 #include "kivoquestions.h"
 #include "kivosession.h"
 #include "printcommands.h"
-#include "programrunner.h"
+#include "runcontroller.h"
 #include "startupfolders.h"
 #include "usersettings.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <memory>
 
@@ -37,6 +38,7 @@ class TPrintCommands;
 class TProgramPanel;
 class TRewardView;
 class TShellCommands;
+class TSplashFrm;
 class TViewCommands;
 
 // What the simulator starts with besides its settings.
@@ -49,8 +51,11 @@ struct TKivoStartOptions
     bool AllowWhatsNew = true;
     // The per-user store; the real one when not given.
     std::function<std::unique_ptr<QSettings>()> OpenSettings;
-    // Called when the window is first shown (the splash goes then).
+    // Called when the window is first shown.
     std::function<void()> OnFirstShow;
+    // The picture shown while the program starts (none when null): it goes
+    // when the window is first shown, or before a message box of the start-up.
+    QPointer<TSplashFrm> Splash;
     // Who answers the window's questions (not owned); message boxes when not given.
     TKivoQuestions *Questions = nullptr;
     // Whether the system has a sound output now; asked of the system when not given.
@@ -78,7 +83,8 @@ public:
     ~TKivoFrm() override;
 
     TKivoSession &session() { return m_session; }
-    TProgramRunner &runner() { return m_runner; }
+    TProgramRunner &runner() { return m_run.runner(); }
+    TRunController &runController() { return m_run; }
     TKivoBoard &board() { return *m_board; }
     TKivoScene &scene();
     const TKVStartupFolders &folders() const { return m_folders; }
@@ -112,6 +118,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     QMenu *createPopupMenu() override;
 
 private:
@@ -125,10 +132,12 @@ private:
     void createToolBars();
     void applyStoredSettings();
     void applyWindowPlacement();
+    void fitToolBarIcons();
     // The right-hand panels' width and the activity panel's height from the
     // settings file, the left panels' width.
     void applyDockSizes();
     void showWhatsNew();
+    void finishSplash();
     // Offers back the work of an earlier run that ended before it was saved.
     void offerRecoveredWork();
     void keepRecoveryCopies();
@@ -138,14 +147,7 @@ private:
 
     // After "New" the board, the page and the runner start afresh.
     void showNewProgram();
-    // The rest of the window follows the runner.
-    void runnerApplied();
     void refreshCaption();
-    void refreshSaveButtons();
-    void updateScore();
-    void showReward(bool on);
-    // After a run that missed the activity (when the option is on).
-    void showTryAgain();
     // A message in the status bar's hint label, kept for a few seconds
     // unless the user points at something with a hint of its own.
     void showNotice(const QString &text);
@@ -160,9 +162,9 @@ private:
     TKivoQuestions *m_questions = nullptr;
     std::unique_ptr<TKivoGuard> m_guard;
     TKivoSession m_session;
-    TProgramRunner m_runner;
+    TRunController m_run;
     TPathView *m_pathView = nullptr;
-    // Goes before the session and the runner it follows.
+    // Goes before the session and the run it follows.
     std::unique_ptr<TKivoBoard> m_board;
     bool m_firstShow = true;
 

@@ -19,6 +19,12 @@ struct Text
 };
 
 // Message boxes show "\r" as the line break it stands for.
+// Every box says whose it is: a box without a title looks like a fault.
+QString boxTitle()
+{
+    return TKVDocument::ProductTitle();
+}
+
 QString boxText(QString text)
 {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -51,7 +57,9 @@ TLimitAnswer TMessageBoxQuestions::askCommandLimit()
 
 bool TMessageBoxQuestions::confirm(const QString &question)
 {
-    return QMessageBox::question(m_parent, QString(), boxText(question),
+    if (BeforeBox)
+        BeforeBox();
+    return QMessageBox::question(m_parent, boxTitle(), boxText(question),
                                  QMessageBox::Yes | QMessageBox::No)
            == QMessageBox::Yes;
 }
@@ -75,9 +83,14 @@ std::optional<quint8> TMessageBoxQuestions::askInsertedCommand()
 
 TKVAnswer TMessageBoxQuestions::AskYesNoCancel(const QString &text)
 {
-    const auto answer = QMessageBox::information(m_parent, QString(), boxText(text),
+    // Return answers Cancel: a key pressed without reading must neither
+    // save over a file nor throw work away.
+    if (BeforeBox)
+        BeforeBox();
+    const auto answer = QMessageBox::information(m_parent, boxTitle(), boxText(text),
                                                  QMessageBox::Yes | QMessageBox::No
-                                                     | QMessageBox::Cancel);
+                                                     | QMessageBox::Cancel,
+                                                 QMessageBox::Cancel);
     if (answer == QMessageBox::Yes)
         return TKVAnswer::Yes;
     if (answer == QMessageBox::No)
@@ -87,12 +100,16 @@ TKVAnswer TMessageBoxQuestions::AskYesNoCancel(const QString &text)
 
 void TMessageBoxQuestions::information(const QString &text)
 {
-    QMessageBox::information(m_parent, QString(), boxText(text));
+    if (BeforeBox)
+        BeforeBox();
+    QMessageBox::information(m_parent, boxTitle(), boxText(text));
 }
 
 void TMessageBoxQuestions::error(const QString &text)
 {
-    QMessageBox::critical(m_parent, QString(), boxText(text));
+    if (BeforeBox)
+        BeforeBox();
+    QMessageBox::critical(m_parent, boxTitle(), boxText(text));
 }
 
 QString TMessageBoxQuestions::chooseOpenFile(const QString &folder)

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -58,6 +59,9 @@ public:
 
     // The exit dialog's hooks (its speaker buttons play through the window).
     TKVExitPrompts &exitPrompts() { return *m_exit; }
+    // Called before each message box (at start-up the splash must go first,
+    // or it covers the box).
+    std::function<void()> BeforeBox;
 
 private:
     QWidget *m_parent;

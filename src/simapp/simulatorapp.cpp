@@ -48,7 +48,8 @@ int RunSimulator(QApplication &app, const TSimulatorArgs &args)
         }
         return 1;
     }
-    // The splash shows (with the busy cursor) until the main window is on screen.
+    // The splash shows (with the busy cursor) until the main window is on
+    // screen or has something to say.
     TSplashFrm *splash = TSplashFrm::ShowSplash(programFolder);
 
     // Other programs may look for this name to see that the simulator runs;
@@ -59,10 +60,7 @@ int RunSimulator(QApplication &app, const TSimulatorArgs &args)
     TKivoStartOptions options;
     options.CommandLineFile = args.ProgramFile;
     options.AllowWhatsNew = !args.QuitAfterFirstFrame;
-    options.OnFirstShow = [splash]() {
-        if (splash)
-            splash->Finish();
-    };
+    options.Splash = splash;
     TKivoFrm frm(options);
     if (args.QuitAfterFirstFrame) {
         QObject::connect(&frm, &TKivoFrm::firstFrameDrawn, &app, [&app, &frm]() {

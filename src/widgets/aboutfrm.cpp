@@ -36,15 +36,7 @@ TAboutFrm::TAboutFrm(QWidget *parent, const QString &programFolder)
 {
     m_placement = TPlacement::Parent;
     setWindowTitle(tr("About"));
-    setFixedSize(500, 415);
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    QVBoxLayout *layout = SetUpWhitePage(QSize(500, 415));
 
     PictureLabel = new QLabel(this);
     PictureLabel->setFixedSize(500, 333);
@@ -78,6 +70,8 @@ TAboutFrm::TAboutFrm(QWidget *parent, const QString &programFolder)
     VersionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     OKBtn = MakeButton(tr("OK"), panel);
     OKBtn->setFixedSize(93, 33);
+    SetDefaultButton(OKBtn);
+    OKBtn->setFocus(Qt::OtherFocusReason);
     right->addWidget(VersionLabel);
     right->addStretch(1);
     right->addWidget(OKBtn, 0, Qt::AlignRight);

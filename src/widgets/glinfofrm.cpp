@@ -98,6 +98,7 @@ TGLInfoFrm::TGLInfoFrm(QWidget *parent)
     LogoLabel->setToolTip(SceneLibrarySite());
     LogoLabel->installEventFilter(this);
     CloseBtn = MakeButton(tr("close"), this);
+    SetDefaultButton(CloseBtn);
     bottom->addWidget(LogoLabel);
     bottom->addStretch(1);
     bottom->addWidget(CloseBtn);

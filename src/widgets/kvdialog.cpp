@@ -1,5 +1,6 @@
 #include "kvdialog.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -27,10 +28,7 @@ QHBoxLayout *TKVDialog::AddButtonStrip(QVBoxLayout *layout)
     layout->addWidget(line);
 
     auto *strip = new QWidget(this);
-    strip->setAutoFillBackground(true);
-    QPalette grey = strip->palette();
-    grey.setColor(QPalette::Window, QColor(240, 240, 240));
-    strip->setPalette(grey);
+    FillBackground(strip, StripColour());
     auto *buttons = new QHBoxLayout(strip);
     buttons->setContentsMargins(12, 8, 12, 8);
     layout->addWidget(strip);
@@ -52,31 +50,62 @@ TKVDialog::TOkCancel TKVDialog::AddOkCancelStrip(QVBoxLayout *layout, QSize butt
     strip.Row->addStretch(1);
     strip.Row->addWidget(strip.Ok);
     strip.Row->addWidget(strip.Cancel);
+    SetDefaultButton(strip.Ok);
     connect(strip.Ok, &QPushButton::clicked, this, [this]() { done(mrOk); });
     connect(strip.Cancel, &QPushButton::clicked, this, [this]() { done(mrCancel); });
     return strip;
 }
 
+QVBoxLayout *TKVDialog::SetUpWhitePage(QSize size)
+{
+    setFixedSize(size);
+    FillBackground(this, Qt::white);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
+}
+
+void TKVDialog::FillBackground(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
 QPushButton *TKVDialog::MakeButton(const QString &text, QWidget *parent)
 {
     auto *button = new QPushButton(text, parent);
-    button->setAutoDefault(false);
-    button->setDefault(false);
+    button->setAutoDefault(true);
     return button;
 }
 
-void TKVDialog::keyPressEvent(QKeyEvent *event)
+void TKVDialog::SetDefaultButton(QPushButton *button)
 {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // Swallowed: no button of ours is a default or cancel button.
-        event->accept();
-        return;
-    default:
-        QDialog::keyPressEvent(event);
+    button->setAutoDefault(true);
+    button->setDefault(true);
+}
+
+bool TKVDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    // Every key press of the application passes here while the dialog is
+    // shown; those meant for it are the ones that reach its widgets.
+    if (m_watchingKeys
+        && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && widget->window() == this) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (!key->isAutoRepeat()) {
+                if (event->type() == QEvent::KeyPress)
+                    m_keysPressedHere.insert(key->key());
+            } else if (!m_keysPressedHere.contains(key->key())) {
+                // The repeat of a key held down since before the dialog came.
+                return true;
+            }
+        }
     }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TKVDialog::CentreOnScreen()
@@ -109,10 +138,24 @@ void TKVDialog::CentreOnParent()
 void TKVDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    if (!m_watchingKeys) {
+        m_keysPressedHere.clear();
+        m_watchingKeys = true;
+        qApp->installEventFilter(this);
+    }
     if (event->spontaneous())
         return;
     if (m_placement == TPlacement::Screen)
         CentreOnScreen();
     else if (m_placement == TPlacement::Parent)
         CentreOnParent();
+}
+
+void TKVDialog::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    if (m_watchingKeys && !isVisible()) {
+        m_watchingKeys = false;
+        qApp->removeEventFilter(this);
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QSet>
 
 class QPushButton;
 
@@ -15,8 +16,10 @@ enum TKVModalResult : int {
 };
 
 // A modal dialog that behaves the same way everywhere: closing it with the
-// window's close box ends it with Cancel, and neither Enter nor Escape ends it
-// (children press keys by accident; only a button they aimed at counts).
+// window's close box or Escape ends it with Cancel, and Return presses its
+// default button, as in any desktop program. It reacts only to keys pressed
+// while it is shown: a key a child still holds down on the robot's keypad
+// when a dialog opens (its repeats) does nothing there.
 class QHBoxLayout;
 class QVBoxLayout;
 
@@ -29,8 +32,15 @@ public:
     // Ends the dialog with Cancel (the close box comes here too).
     void reject() override;
 
-    // A button that never reacts to Enter as a default button would.
+    // A button of a dialog: Return presses it while it has the focus; the
+    // dialog's default button (SetDefaultButton) otherwise.
     static QPushButton *MakeButton(const QString &text, QWidget *parent);
+    // The button Return presses wherever the focus is not on another button.
+    static void SetDefaultButton(QPushButton *button);
+    // Gives `widget` a background of its own colour.
+    static void FillBackground(QWidget *widget, const QColor &colour);
+    // The light grey of the button strips.
+    static QColor StripColour() { return QColor(240, 240, 240); }
 
     // Centres the dialog on the screen its parent (or the primary screen) is on.
     void CentreOnScreen();
@@ -38,6 +48,10 @@ public:
     void CentreOnParent();
 
 protected:
+    // A dialog of a fixed size on a white page: returns its column, without
+    // margins or spacing, for the content and the button strip.
+    QVBoxLayout *SetUpWhitePage(QSize size);
+
     // Adds a separator line and the light grey button strip at the bottom of
     // `layout`; the buttons go into the returned row.
     QHBoxLayout *AddButtonStrip(QVBoxLayout *layout);
@@ -53,9 +67,15 @@ protected:
     };
     TOkCancel AddOkCancelStrip(QVBoxLayout *layout, QSize buttonSize = QSize());
 
-    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
     enum class TPlacement { Screen, Parent, None };
     TPlacement m_placement = TPlacement::Screen;
+
+private:
+    // The keys first pressed while the dialog was shown; only their repeats count.
+    QSet<int> m_keysPressedHere;
+    bool m_watchingKeys = false;
 };

@@ -13,7 +13,8 @@ TKVRect toStored(const QRect &r)
 
 } // namespace
 
-void PlaceMainWindow(QWidget &window, const std::optional<TKVRect> &stored, bool maximised)
+void PlaceMainWindow(QWidget &window, const std::optional<TKVRect> &stored, bool maximised,
+                     int neededWidth)
 {
     if (stored) {
         window.setGeometry(stored->Left, stored->Top, stored->Width(), stored->Height());
@@ -25,7 +26,8 @@ void PlaceMainWindow(QWidget &window, const std::optional<TKVRect> &stored, bool
     if (!screen)
         return;
     const TKVScreenSize size{screen->geometry().width(), screen->geometry().height()};
-    const std::optional<TKVRect> rect = DefaultWindowPlacement(size, toStored(screen->availableGeometry()));
+    const std::optional<TKVRect> rect
+        = DefaultWindowPlacement(size, toStored(screen->availableGeometry()), neededWidth);
     if (!rect)
         window.setWindowState(window.windowState() | Qt::WindowMaximized);
     else

@@ -92,3 +92,20 @@ TEST(ActivityPages, ContentElementGetsTheInstructions)
                   QString::fromLatin1(c.expected))
             << c.page;
 }
+
+TEST(ActivityPages, TheLastActivityLeavesOutOnlyTheNextLink)
+{
+    const QString page = QStringLiteral(
+        "<body><table><tr><td><div id=\"content\"></div></td></tr></table>\n"
+        "<p class=\"intro\">Hello</p>\n"
+        "<p class=\"next\"><a href=\"go\"><img src=\"images/forward.png\" /> Next activity</a></p>\n"
+        "<p>Bye</p></body>");
+    const QString last = LeaveOutNextActivityLink(page);
+    EXPECT_FALSE(last.contains(QStringLiteral("Next activity")));
+    EXPECT_FALSE(last.contains(QStringLiteral("href=\"go\"")));
+    EXPECT_TRUE(last.contains(QStringLiteral("<p class=\"intro\">Hello</p>")));
+    EXPECT_TRUE(last.contains(QStringLiteral("<p>Bye</p>")));
+    EXPECT_TRUE(last.contains(QStringLiteral("id=\"content\"")));
+    // A page without the link stays as it was.
+    EXPECT_EQ(LeaveOutNextActivityLink(last), last);
+}

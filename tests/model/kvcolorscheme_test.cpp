@@ -129,7 +129,7 @@ TEST(KVColorScheme, LengthOfZeroOrLessLeavesThePictureAsItWas)
     EXPECT_TRUE(fresh.Texture.isNull());
 }
 
-TEST(KVColorScheme, AssignCopiesOnlyThePicturesTheSourceHas)
+TEST(KVColorScheme, AssignCopiesTheWholeShellPicturesIncluded)
 {
     TKVColorScheme target;
     target.SetTexture(filled(4, 4, qRgb(1, 1, 1)));
@@ -143,8 +143,8 @@ TEST(KVColorScheme, AssignCopiesOnlyThePicturesTheSourceHas)
     target.Assign(source);
     EXPECT_EQ(target.BodyColor, kvRGB(0, 0, 255));
     EXPECT_FALSE(target.ShowButtons);
-    // The old texture stays, but nothing wears it any more.
-    EXPECT_EQ(target.Texture.size(), QSize(4, 4));
+    // The old texture goes with the old shell: it would be saved with this one.
+    EXPECT_TRUE(target.Texture.isNull());
     EXPECT_FALSE(target.BodyTextured);
     EXPECT_FALSE(target.StripesTextured);
     EXPECT_EQ(target.Thumbnail.pixel(0, 0), qRgb(5, 5, 5));
@@ -155,6 +155,10 @@ TEST(KVColorScheme, AssignCopiesOnlyThePicturesTheSourceHas)
     // A deep copy: changing the source later does not reach the target.
     source.Texture.setPixel(0, 0, qRgb(0, 0, 0));
     EXPECT_EQ(target.Texture.pixel(0, 0), qRgb(7, 7, 7));
+    // A source without a thumbnail clears the target's.
+    target.Assign(TKVColorScheme());
+    EXPECT_TRUE(target.Thumbnail.isNull());
+    EXPECT_TRUE(target.Texture.isNull());
 }
 
 TEST(KVColorScheme, LegacyShellFileSkipsFourBytesAndReadsBottomFirstPicture)

@@ -136,8 +136,8 @@ TEST(KVDocument, ConfirmDiscardAsksOnlyWithUnsavedChanges)
         {TKVDocument::SavedModified, TKVAnswer::Yes, {}, true, true, {"/home/ann/robot.kv1"}},
         {TKVDocument::SavedModified, TKVAnswer::No, {}, true, true, {}},
         {TKVDocument::SavedModified, TKVAnswer::Cancel, {}, false, true, {}},
-        // Never saved: Yes opens the save dialog; cancelling it still agrees.
-        {TKVDocument::NoFileModified, TKVAnswer::Yes, {}, true, true, {}},
+        // Never saved: Yes opens the save dialog; cancelling it keeps the work.
+        {TKVDocument::NoFileModified, TKVAnswer::Yes, {}, false, true, {}},
         {TKVDocument::NoFileModified, TKVAnswer::Yes, "/tmp/new.doc", true, true, {"/tmp/new.kv1"}},
         {TKVDocument::NoFileModified, TKVAnswer::Cancel, {}, false, true, {}},
     };
@@ -152,7 +152,7 @@ TEST(KVDocument, ConfirmDiscardAsksOnlyWithUnsavedChanges)
     }
 }
 
-TEST(KVDocument, QuestionNamesTheFileOrNothing)
+TEST(KVDocument, QuestionNamesTheFileOrUntitled)
 {
     TKVDocument saved = documentIn(TKVDocument::SavedModified);
     ScriptedQuestioner q(TKVAnswer::No);
@@ -163,7 +163,7 @@ TEST(KVDocument, QuestionNamesTheFileOrNothing)
     ASSERT_EQ(q.Asked.size(), 2);
     EXPECT_EQ(q.Asked[0],
               QStringLiteral("/home/ann/robot.kv1 has changed.\rDo you want to save the changes?"));
-    EXPECT_EQ(q.Asked[1], QStringLiteral(" has changed.\rDo you want to save the changes?"));
+    EXPECT_EQ(q.Asked[1], QStringLiteral("Untitled has changed.\rDo you want to save the changes?"));
 }
 
 TEST(KVDocument, FailedSaveFromThePromptDoesNotAgree)

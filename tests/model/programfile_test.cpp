@@ -224,7 +224,7 @@ TEST(ProgramFile, DefaultColoursEndTheFileAndLeaveTheHeldShell)
     EXPECT_EQ(held.shell.BodyColor, kvRGB(10, 20, 30)); // left as it was
 }
 
-TEST(ProgramFile, AShellWithoutPictureKeepsTheHeldPicture)
+TEST(ProgramFile, AShellWithoutPictureClearsTheHeldPicture)
 {
     QTemporaryDir tmp;
     const QString path = tmp.filePath(QStringLiteral("shell.kv1"));
@@ -237,7 +237,8 @@ TEST(ProgramFile, AShellWithoutPictureKeepsTheHeldPicture)
     EXPECT_TRUE(program.ApplyTo(held.mats, held.current, held.shell));
     EXPECT_EQ(held.shell.BodyColor, kvRGB(9, 9, 9));
     EXPECT_FALSE(held.shell.BodyTextured);
-    EXPECT_FALSE(held.shell.Texture.isNull());
+    // The file's shell is worn whole: no picture of the one worn before stays.
+    EXPECT_TRUE(held.shell.Texture.isNull());
 }
 
 TEST(ProgramFile, OlderVersionsReadTheirOwnMatLayout)

@@ -289,3 +289,19 @@ TEST(WindowPlacement, DefaultAndMaximisedRectangles)
         EXPECT_EQ(MaximisedWindowPosition(c.screen, c.work), c.maximised) << c.name;
     }
 }
+
+TEST(WindowPlacement, ADefaultTooNarrowForTheToolbarIsMaximised)
+{
+    // 1366 x 768 with a 40-pixel panel: 4/3 of 728 is 971, too narrow for 1200.
+    const TKVScreenSize laptop{1366, 768};
+    const TKVRect work{0, 0, 1366, 728};
+    EXPECT_EQ(DefaultWindowPlacement(laptop, work, 1200), std::nullopt);
+    EXPECT_TRUE(DefaultWindowPlacement(laptop, work, 900).has_value());
+    // A large wide screen keeps its narrowed, centred window.
+    const std::optional<TKVRect> wide = DefaultWindowPlacement({1920, 1080}, TKVRect{0, 0, 1920, 1040}, 1200);
+    ASSERT_TRUE(wide.has_value());
+    EXPECT_LT(wide->Width(), 1920);
+    EXPECT_GE(wide->Width(), 1200);
+    // A 4:3 screen's window is the work area anyway.
+    EXPECT_EQ(DefaultWindowPlacement({1024, 768}, TKVRect{0, 0, 1024, 728}, 1200), (TKVRect{0, 0, 1024, 728}));
+}

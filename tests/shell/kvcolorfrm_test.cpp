@@ -115,9 +115,8 @@ TEST(KVColorFrm, KeyboardOpensTheMenuAndCancelEndsWithCancel)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !frm.ColorMenu->isVisible(); }));
     EXPECT_EQ(frm.HeadColor(), TKVColorPalette::StandardColors().at(1));
 
-    // Enter and Escape never end the dialog; Cancel does.
+    // Escape ends the dialog as its Cancel button does.
     ui::key(&frm, Qt::Key_Escape);
-    EXPECT_TRUE(frm.isVisible());
-    ui::click(frm.CancelBtn);
+    EXPECT_FALSE(frm.isVisible());
     EXPECT_EQ(frm.result(), int(mrCancel));
 }

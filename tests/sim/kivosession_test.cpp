@@ -4,7 +4,9 @@
 #include "kivosession.h"
 
 #include "activity.h"
+#include "matset.h"
 #include "programfile.h"
+#include "simfixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -164,6 +166,61 @@ TEST_F(KivoSessionTest, ProgramFilesReplaceTheWorkOrChangeNothing)
     EXPECT_EQ(session.mats().size(), 4u);
 }
 
+TEST_F(KivoSessionTest, AShellIsWornAndSavedWholeAndAFileAlwaysBringsItsOwn)
+{
+    QTemporaryDir dir;
+    session.setCurrentMat(8);
+    const auto wornTexture = [&]() { return session.defaultColours() ? QImage() : session.shell().Texture; };
+    TKVColorScheme ladybird;
+    ladybird.BodyColor = kvRGB(200, 0, 0);
+    ladybird.BodyTextured = true;
+    QImage spots(8, 8, QImage::Format_ARGB32);
+    spots.fill(qRgb(10, 10, 10));
+    ladybird.SetTexture(spots);
+    ladybird.SetThumbnail(spots);
+    TKVColorScheme bee;
+    bee.BodyColor = kvRGB(250, 220, 0);
+    const auto savedShell = [&](const QString &path) { return ReadProgramFile(path); };
+
+    // Ladybird, then the plain bee: the bee is saved without the ladybird's spots.
+    session.setShell(ladybird);
+    const QString ladybirdFile = dir.filePath(QStringLiteral("shell2.kv1"));
+    session.writeProgramFile(ladybirdFile);
+    session.setShell(bee);
+    EXPECT_TRUE(wornTexture().isNull());
+    const QString beeFile = dir.filePath(QStringLiteral("bee.kv1"));
+    session.writeProgramFile(beeFile);
+    TKVProgram beeRead = savedShell(beeFile);
+    EXPECT_FALSE(beeRead.DefaultColours);
+    EXPECT_TRUE(beeRead.Shell.Texture.isNull());
+    EXPECT_TRUE(beeRead.Shell.Thumbnail.isNull());
+    EXPECT_EQ(beeRead.Shell.BodyColor, bee.BodyColor);
+
+    // Re-opened while the bee is worn: the file's ladybird comes back.
+    session.openProgramFile(ladybirdFile, {});
+    EXPECT_FALSE(session.defaultColours());
+    EXPECT_EQ(session.shell().BodyColor, ladybird.BodyColor);
+    EXPECT_EQ(wornTexture().size(), QSize(8, 8));
+
+    // A file in the default colours puts them on, whatever was worn.
+    session.resetColours();
+    const QString plainFile = dir.filePath(QStringLiteral("plain.kv1"));
+    session.writeProgramFile(plainFile);
+    session.setShell(ladybird);
+    session.openProgramFile(plainFile, {});
+    EXPECT_TRUE(session.defaultColours());
+    EXPECT_TRUE(session.shell().Texture.isNull());
+    session.writeProgramFile(plainFile);
+    EXPECT_TRUE(savedShell(plainFile).DefaultColours);
+
+    // New, then the ladybird: it is saved with its spots.
+    session.startNewProgram();
+    session.setShell(ladybird);
+    const QString newFile = dir.filePath(QStringLiteral("new.kv1"));
+    session.writeProgramFile(newFile);
+    EXPECT_EQ(savedShell(newFile).Shell.Texture.size(), QSize(8, 8));
+}
+
 TEST_F(KivoSessionTest, SaveAndTheUnsavedChangesPromptKeepTheSignalsTrue)
 {
     QTemporaryDir dir;
@@ -221,3 +278,56 @@ TEST_F(KivoSessionTest, ActivitiesStepWithinTheMat)
 }
 
 } // namespace
+
+TEST(KivoSessionInstalled, AFileOfAnEarlierMatIsToldAndNewStartsFromTheInstalledMats)
+{
+    QTemporaryDir dir;
+    const QString installedFile = dir.filePath(QStringLiteral("shared.kvm"));
+    // The teacher's mat: one activity with a target, and a tree on the mat.
+    const auto teachersSet = [&](const char *target) {
+        TMatSet set;
+        auto m = mat(8, LocationShared);
+        m->Cols = 5;
+        m->Rows = 5;
+        m->AddObject(3, 0, TVector4f(0.0f, 0.0f, 0.0f, 0.0f));
+        TActivity &a = simtest::addActivity(*m, KindAnyOrder, 2, 2);
+        simtest::addSquare(a, target);
+        m->ActivityIndex = -1;
+        set.push_back(std::move(m));
+        SaveMatSet(installedFile, set);
+    };
+    const auto target = [](const TKVMat *m) {
+        const TSquare *s = m->GetActivity(0)->GetSquare(0);
+        return QString(QChar('A' + s->Col)) + QString::number(s->Row + 1);
+    };
+    teachersSet("C4");
+    TKivoSession session;
+    session.appendMats(ReadMatSet(installedFile, QString()).Mats, true);
+    session.setInstalledMatFiles({installedFile});
+    session.setCurrentMat(8);
+    // The child's program, saved.
+    session.currentMat()->AddCommand(CmdForward);
+    const QString childFile = dir.filePath(QStringLiteral("child.kv1"));
+    session.writeProgramFile(childFile);
+
+    // Opened on the same mat: nothing to say.
+    session.openProgramFile(childFile, {});
+    EXPECT_TRUE(session.matsOfEarlierVersion().isEmpty());
+
+    // The teacher moves the target; the child's file keeps its own copy, and says so.
+    teachersSet("D5");
+    session.openProgramFile(childFile, {});
+    EXPECT_EQ(session.matsOfEarlierVersion(), QStringList{QStringLiteral("mat 8")});
+    EXPECT_EQ(target(session.currentMat()), QStringLiteral("C4"));
+    EXPECT_EQ(session.currentMat()->CommandCount(), 1);
+
+    // New: the mat as installed now, its tree included, no program.
+    TKVMat *before = session.currentMat();
+    session.startNewProgram();
+    TKVMat *now = FindMatByID(session.mats(), 8);
+    EXPECT_EQ(now, before) << "the same mat record, so nothing points at a freed one";
+    EXPECT_EQ(target(now), QStringLiteral("D5"));
+    EXPECT_EQ(now->ObjectCount(), 1);
+    EXPECT_EQ(now->CommandCount(), 0);
+    EXPECT_TRUE(session.matsOfEarlierVersion().isEmpty());
+}

@@ -2,6 +2,7 @@
 // "Try again" after a run that misses, the keypad's run keys, the way back to
 // the mat's own view, and what happens when there is nothing to play sounds on.
 #include "activity.h"
+#include "activitypanel.h"
 #include "glview.h"
 #include "kivoboard.h"
 #include "kivofrm.h"
@@ -17,6 +18,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 
@@ -156,7 +158,7 @@ TEST_F(KivoFeedbackTest, KeypadFiveAndEnterRunTheProgram)
     keypad(Qt::Key_Enter);
     EXPECT_TRUE(frm->runner().tickerOn());
     // While it runs, the robot's keys are off and Go does not start it again.
-    frm->programPanel()->RunnerFrame(0.2);
+    emit frm->view()->progress(0.2);
     const int selected = frm->runner().selected();
     keypad(Qt::Key_5);
     EXPECT_EQ(frm->runner().selected(), selected);
@@ -239,4 +241,22 @@ TEST_F(KivoFeedbackTest, WithoutASoundOutputTheStatusBarSaysSo)
     EXPECT_FALSE(play->isEnabled());
     EXPECT_TRUE(act("actStopSound")->isEnabled());
     ui::click(buttonFor("actStopSound"));
+}
+
+TEST_F(KivoFeedbackTest, TheLastActivitysPageHasNoNextActivityLink)
+{
+    TKVMat *mat = frm->session().currentMat();
+    ASSERT_GT(mat->ActivityCount(), 1);
+    QTextBrowser *page = frm->activityPanel()->browser();
+    ui::click(buttonFor("actNextActivity"));
+    ASSERT_EQ(mat->ActivityIndex, 0);
+    EXPECT_TRUE(page->toPlainText().contains(QStringLiteral("Next activity")));
+    while (frm->activityPanel()->nextAction->isEnabled())
+        ui::click(buttonFor("actNextActivity"));
+    ASSERT_EQ(mat->ActivityIndex, mat->ActivityCount() - 1);
+    EXPECT_FALSE(page->toPlainText().contains(QStringLiteral("Next activity")));
+    EXPECT_FALSE(page->toHtml().contains(QStringLiteral("href=\"go\"")));
+    // One back, and the way on is there again.
+    ui::click(buttonFor("actPreviousActivity"));
+    EXPECT_TRUE(page->toPlainText().contains(QStringLiteral("Next activity")));
 }

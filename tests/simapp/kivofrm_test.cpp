@@ -3,12 +3,14 @@
 #include "activity.h"
 #include "glview.h"
 #include "activitypanel.h"
+#include "board.h"
 #include "filecommands.h"
 #include "indexpanel.h"
 #include "kivoboard.h"
 #include "kivofrm.h"
 #include "programpanel.h"
 #include "kivoscene.h"
+#include "objectlibrarypanel.h"
 #include "kvhelpwindow.h"
 #include "kvmat.h"
 #include "usermats.h"
@@ -236,8 +238,8 @@ TEST_F(KivoFrmTest, ProgramRunsStopsAndResumes)
     keypad(Qt::Key_8);
     EXPECT_EQ(session().currentMat()->CommandCount(), 3);
 
-    frm->programPanel()->RunnerFrame(0.8); // the first move is done
-    frm->programPanel()->RunnerFrame(0.3); // part of the second
+    emit frm->view()->progress(0.8); // the first move is done
+    emit frm->view()->progress(0.3); // part of the second
     ui::click(buttonFor("actStop"));
     EXPECT_EQ(frm->runner().state(), TRunnerState::Stopped);
     EXPECT_EQ(commandList()->currentRow(), 1);
@@ -618,6 +620,15 @@ TEST_F(KivoFrmTest, SaveNewAndOpenWithTheUnsavedChangesPrompt)
     EXPECT_EQ(commandList()->count(), 0);
     EXPECT_EQ(frm->windowTitle(), TKVDocument::ProductTitle());
     EXPECT_EQ(session().currentMat()->CommandCount(), 0);
+    // Work never saved is asked about by a name too.
+    keypad(Qt::Key_8);
+    questions.yesNoCancel = TKVAnswer::Cancel;
+    chooseFromMenu({QStringLiteral("File"), QStringLiteral("New")});
+    EXPECT_EQ(questions.asked.last(),
+              QStringLiteral("Untitled has changed.\rDo you want to save the changes?"));
+    EXPECT_EQ(commandList()->count(), 1);
+    questions.yesNoCancel = TKVAnswer::No;
+    chooseFromMenu({QStringLiteral("File"), QStringLiteral("New")});
 
     // Opening brings back what was saved.
     questions.openFile = saved;
@@ -1262,3 +1273,118 @@ TEST_F(KivoFrmTest, TheInsertHintSaysTheCommandGoesAfterTheSelectedOne)
 }
 
 } // namespace
+
+TEST_F(KivoFrmTest, AnOwnMatWhosePictureIsMissingIsShownOnAPlainBoardAndSaysSo)
+{
+    QImage image(600, 400, QImage::Format_ARGB32);
+    image.fill(qRgb(90, 150, 200));
+    QString error;
+    std::unique_ptr<TKVMat> made
+        = MakeUserMat(frm->folders(), session().mats(), QStringLiteral("Lost Picture"), 3, 2, image, 1024, &error);
+    ASSERT_TRUE(made) << error.toStdString();
+    const QString picture = made->PicturePath(frm->folders());
+    const QString pictureName = made->PictureFile;
+    const qint32 id = session().addUserMat(std::move(made))->ID;
+    ASSERT_TRUE(QFile::remove(picture));
+
+    QListWidget *list = frm->indexPanel()->userMatList();
+    frm->indexPanel()->tabs()->setCurrentWidget(list);
+    QApplication::processEvents();
+    QListWidgetItem *item = nullptr;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->data(Qt::UserRole).toInt() == id)
+            item = list->item(i);
+    ASSERT_TRUE(item);
+    list->scrollToItem(item);
+    ui::click(list->viewport(), list->visualItemRect(item).center());
+    ASSERT_EQ(session().currentMatID(), id);
+    // The board is this mat's: its three by two squares, not the last mat's picture.
+    EXPECT_EQ(frm->scene().board().cols(), 3);
+    EXPECT_EQ(frm->scene().board().rows(), 2);
+    auto *hint = frm->findChild<QLabel *>(QStringLiteral("HintLabel"));
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(hint->text(), QStringLiteral("The mat's picture \"%1\" could not be found.").arg(pictureName));
+    EXPECT_TRUE(questions.errors.isEmpty());
+    // A program runs on it as on any mat.
+    keypad(Qt::Key_8);
+    keypad(Qt::Key_5);
+    runToEnd();
+    EXPECT_EQ(frm->runner().state(), TRunnerState::Idle);
+}
+
+TEST_F(KivoFrmTest, OnASmallScreenTheMainToolbarShowsEveryButton)
+{
+    QToolBar *bar = frm->mainToolBar();
+    const auto hidden = [&]() {
+        QStringList names;
+        for (QAction *a : bar->actions())
+            if (a->isVisible() && !a->isSeparator()) {
+                QWidget *button = bar->widgetForAction(a);
+                if (!button || !button->isVisible())
+                    names << a->objectName();
+            }
+        return names;
+    };
+    for (const QSize size : {QSize(1024, 740), QSize(1366, 740), QSize(1600, 1000)}) {
+        SCOPED_TRACE(size.width());
+        frm->resize(size);
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return frm->size() == size; }));
+        QApplication::processEvents();
+        EXPECT_EQ(hidden(), QStringList());
+        auto *overflow = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+        EXPECT_TRUE(!overflow || !overflow->isVisible()) << "nothing behind the overflow arrow";
+    }
+    // With room, the buttons are at their full size again.
+    EXPECT_EQ(bar->iconSize(), QSize(48, 48));
+}
+
+TEST_F(KivoFrmTest, OnAShortWindowThe3DObjectsListGetsTheRoomWhileChosen)
+{
+    frm->resize(1366, 740);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return frm->height() == 740; }));
+    QApplication::processEvents();
+    TIndexPanel *index = frm->indexPanel();
+    QTabBar *tabs = index->tabs()->tabBar();
+    const int indexHeight = index->height();
+    const int activityHeight = frm->activityPanel()->height();
+    ui::click(tabs, tabs->tabRect(index->tabs()->indexOf(index->libraryPanel())).center());
+    ASSERT_EQ(index->tabs()->currentWidget(), index->libraryPanel());
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return index->height() > indexHeight; }));
+    // Room for at least one more entry of the list.
+    EXPECT_GE(index->height(), indexHeight + 80);
+    EXPECT_LT(frm->activityPanel()->height(), activityHeight);
+    EXPECT_TRUE(frm->activityPanel()->isVisible()) << "the page stays, smaller";
+    // Back on the index, the activity page has its room again.
+    const int shrunk = frm->activityPanel()->height();
+    ui::click(tabs, tabs->tabRect(0).center());
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return frm->activityPanel()->height() >= shrunk + 40; }))
+        << frm->activityPanel()->height() << " " << shrunk;
+}
+
+TEST_F(KivoFrmTest, AProgramOnAnEarlierMatSaysSoAndNewBringsBackTheMatAsInstalled)
+{
+    TKVMat *mat = session().currentMat();
+    ASSERT_GT(mat->ActivityCount(), 0);
+    TSquare *square = mat->GetActivity(0)->GetSquare(0);
+    ASSERT_TRUE(square);
+    const int installedCol = square->Col;
+    // A file saved while the mat was not yet what is installed now.
+    square->Col = (installedCol + 1) % mat->Cols;
+    const QString path = dir.filePath(QStringLiteral("older.kv1"));
+    session().writeProgramFile(path);
+    square->Col = installedCol;
+
+    questions.openFile = path;
+    ui::click(buttonFor("actOpen"));
+    ASSERT_TRUE(questions.errors.isEmpty()) << questions.errors.join(QLatin1Char('\n')).toStdString();
+    auto *hint = frm->findChild<QLabel *>(QStringLiteral("HintLabel"));
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(hint->text(), QStringLiteral("This program was made on an earlier version of the mat \"%1\".")
+                                .arg(session().currentMat()->Name));
+    // The file's own copy is the one used.
+    EXPECT_NE(session().currentMat()->GetActivity(0)->GetSquare(0)->Col, installedCol);
+
+    // New starts from the mat as installed.
+    chooseFromMenu({QStringLiteral("File"), QStringLiteral("New")});
+    EXPECT_EQ(session().currentMat()->GetActivity(0)->GetSquare(0)->Col, installedCol);
+}

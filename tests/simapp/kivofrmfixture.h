@@ -3,6 +3,7 @@
 // The simulator's main window as the window tests start it: on a test's own
 // folders and settings store, as a new start of the program makes it, with
 // the test answering its questions; and what those tests press on it.
+#include "glview.h"
 #include "kivofrm.h"
 #include "programpanel.h"
 #include "programrunner.h"
@@ -117,7 +118,7 @@ protected:
     void runToEnd(double step = 0.1, int maxFrames = 2000)
     {
         for (int i = 0; i < maxFrames && frm->runner().tickerOn(); ++i)
-            frm->programPanel()->RunnerFrame(step);
+            emit frm->view()->progress(step);
     }
     // Pictures of the window for a person to look at, when asked for.
     void screenshot(const char *name)

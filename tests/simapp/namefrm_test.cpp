@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(NameFrm, OkOnlyWithANameAndEnterDoesNothing)
+TEST(NameFrm, OkOnlyWithAName)
 {
     TNameFrm dialog;
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Enter your name"));
@@ -20,10 +20,6 @@ TEST(NameFrm, OkOnlyWithANameAndEnterDoesNothing)
     ui::click(dialog.NameEdit);
     ui::type(&dialog, QStringLiteral("Sam"));
     EXPECT_TRUE(dialog.OKBtn->isEnabled());
-    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
-        ui::key(&dialog, key);
-    EXPECT_TRUE(dialog.isVisible()) << "Enter does not close the dialog";
-    EXPECT_EQ(dialog.NameEdit->text(), QStringLiteral("Sam")) << "nor adds a character";
     for (int i = 0; i < 3; ++i)
         ui::key(&dialog, Qt::Key_Backspace);
     EXPECT_FALSE(dialog.OKBtn->isEnabled());

@@ -12,28 +12,55 @@
 
 #include <gtest/gtest.h>
 
-TEST(KVDialog, CloseBoxGivesCancelAndKeysDoNotEndIt)
+TEST(KVDialog, EscapeAndTheCloseBoxGiveCancelAndReturnPressesTheDefaultOrFocusedButton)
 {
-    TKVDialog dialog;
-    dialog.resize(200, 100);
-    QPushButton *ok = TKVDialog::MakeButton(QStringLiteral("OK"), &dialog);
-    EXPECT_FALSE(ok->autoDefault());
-    EXPECT_FALSE(ok->isDefault());
-    QObject::connect(ok, &QPushButton::clicked, &dialog, [&] { dialog.done(mrOk); });
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    QWindow *window = dialog.windowHandle();
-    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
-        QTest::keyClick(window, key);
-        EXPECT_TRUE(dialog.isVisible()) << key;
+    struct Dialog
+    {
+        Dialog()
+        {
+            dialog.resize(200, 100);
+            ok = TKVDialog::MakeButton(QStringLiteral("OK"), &dialog);
+            other = TKVDialog::MakeButton(QStringLiteral("Other"), &dialog);
+            other->move(100, 0);
+            TKVDialog::SetDefaultButton(ok);
+            QObject::connect(ok, &QPushButton::clicked, &dialog, [this] { dialog.done(mrOk); });
+            QObject::connect(other, &QPushButton::clicked, &dialog, [this] { dialog.done(mrYes); });
+            dialog.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+            dialog.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        }
+        TKVDialog dialog;
+        QPushButton *ok;
+        QPushButton *other;
+    };
+    {
+        Dialog d;
+        EXPECT_TRUE(d.ok->isDefault());
+        QTest::keyClick(d.dialog.windowHandle(), Qt::Key_Escape);
+        EXPECT_FALSE(d.dialog.isVisible());
+        EXPECT_EQ(d.dialog.result(), mrCancel);
     }
-    QTest::keyClick(window, Qt::Key_Tab);
-    ASSERT_EQ(dialog.focusWidget(), ok);
-    QTest::keyClick(window, Qt::Key_Return);
-    EXPECT_TRUE(dialog.isVisible()) << "Enter on a focused button does not press it";
-    EXPECT_TRUE(ui::closeByCloseBox(&dialog));
-    EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(dialog.result(), mrCancel);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        Dialog d;
+        d.dialog.setFocus();
+        QTest::keyClick(d.dialog.windowHandle(), key);
+        EXPECT_FALSE(d.dialog.isVisible()) << key;
+        EXPECT_EQ(d.dialog.result(), mrOk);
+    }
+    {
+        // Tabbed to another button, Return presses that one.
+        Dialog d;
+        d.other->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(d.dialog.windowHandle(), Qt::Key_Return);
+        EXPECT_EQ(d.dialog.result(), mrYes);
+    }
+    {
+        Dialog d;
+        EXPECT_TRUE(ui::closeByCloseBox(&d.dialog));
+        EXPECT_FALSE(d.dialog.isVisible());
+        EXPECT_EQ(d.dialog.result(), mrCancel);
+    }
 }
 
 TEST(KVDialog, ExecReturnsTheButtonsResult)

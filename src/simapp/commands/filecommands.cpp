@@ -47,6 +47,7 @@ TFileCommands::TFileCommands(QWidget *window,
     checkClassAction->setObjectName(QStringLiteral("actCheckClass"));
     checkClassAction->setStatusTip(tr("See which activities each child's program file solves"));
     guard.onTriggered(checkClassAction, [this](bool) { CheckClassClick(); });
+    connect(&m_session, &TKivoSession::modifiedChanged, this, &TFileCommands::refreshSaveActions);
 }
 
 void TFileCommands::CheckClassClick()
@@ -186,4 +187,17 @@ void TFileCommands::rebuildRecentMenu()
         m_guard.onTriggered(a, [this, i](bool) { ReopenClick(i); });
     }
     m_reopenMenu->setEnabled(m_recent.Count() > 0);
+}
+
+void TFileCommands::setTickerOff(bool off)
+{
+    m_tickerOff = off;
+    refreshSaveActions();
+}
+
+void TFileCommands::refreshSaveActions()
+{
+    const bool save = m_tickerOff && m_session.document().HasUnsavedChanges();
+    saveAction->setEnabled(save);
+    saveAsAction->setEnabled(save);
 }

@@ -60,6 +60,10 @@ public:
     bool OpenRecoveredWork(const QString &dataFile, const QString &originalFile);
     // How a save reaches the file: the close query saves this way too.
     TKVSaveHooks saveHooks();
+    // Nothing is saved while a program moves the robot.
+    void setTickerOff(bool off);
+    // Save and Save as are there for unsaved work while the robot rests.
+    void refreshSaveActions();
 
     QAction *newAction = nullptr;
     QAction *openAction = nullptr;
@@ -93,6 +97,7 @@ private:
     QStringList m_extraMatFiles;
     TKVRecentFiles m_recent;
     QMenu *m_reopenMenu;
+    bool m_tickerOff = true;
     TKivoIcons m_icons;
     TKVStartupFolders m_reportFolders;
     TClassReportFrm *m_reportWindow = nullptr;

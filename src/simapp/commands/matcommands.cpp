@@ -6,7 +6,7 @@
 #include "kivoquestions.h"
 #include "kivosounds.h"
 #include "newmatfrm.h"
-#include "programpanel.h"
+#include "runcontroller.h"
 #include "usermats.h"
 
 #include <QAction>
@@ -18,7 +18,7 @@
 TMatCommands::TMatCommands(QWidget *window,
                            TKivoSession &session,
                            TIndexPanel &index,
-                           TProgramPanel &program,
+                           TRunController &run,
                            TKivoSounds &sounds,
                            const TKivoGuard &guard,
                            const TKVStartupFolders &folders)
@@ -26,7 +26,7 @@ TMatCommands::TMatCommands(QWidget *window,
     , m_window(window)
     , m_session(session)
     , m_index(index)
-    , m_program(program)
+    , m_run(run)
     , m_sounds(sounds)
     , m_guard(guard)
     , m_folders(folders)
@@ -37,6 +37,11 @@ TMatCommands::TMatCommands(QWidget *window,
     setHomeAction = MakeKivoAction(this, m_icons, "actSetHome", tr("Set home square"));
     guard.onTriggered(addMatAction, [this](bool) { AddMatBtnClick(); });
     guard.onTriggered(setHomeAction, [this](bool) { SetHomeSquareClick(); });
+    // A new mat or home is not made under a moving robot.
+    connect(&m_run, &TRunController::controlsChanged, this, [this](const TRunnerControls &c) {
+        addMatAction->setEnabled(c.TickerOff);
+        setHomeAction->setEnabled(c.TickerOff);
+    });
 }
 
 void TMatCommands::AddMatBtnClick()
@@ -74,6 +79,6 @@ void TMatCommands::SetHomeSquareClick()
     TEditHomeFrm dialog(m_window, m_folders, mat->ActivityIndex, mat);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    m_program.ReturnToStart();
+    m_run.returnToStart();
     m_session.markModified();
 }

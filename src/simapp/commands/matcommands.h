@@ -11,7 +11,7 @@ class QAction;
 class QWidget;
 class TIndexPanel;
 class TKivoSounds;
-class TProgramPanel;
+class TRunController;
 
 // The mat tools of the simulator: "Add a new mat" (the new-mat wizard, the
 // mat then on the extra-mats list and the board) and "Set home square".
@@ -22,7 +22,7 @@ public:
     TMatCommands(QWidget *window,
                  TKivoSession &session,
                  TIndexPanel &index,
-                 TProgramPanel &program,
+                 TRunController &run,
                  TKivoSounds &sounds,
                  const TKivoGuard &guard,
                  const TKVStartupFolders &folders);
@@ -37,7 +37,7 @@ private:
     QWidget *m_window;
     TKivoSession &m_session;
     TIndexPanel &m_index;
-    TProgramPanel &m_program;
+    TRunController &m_run;
     TKivoSounds &m_sounds;
     const TKivoGuard &m_guard;
     TKVStartupFolders m_folders;

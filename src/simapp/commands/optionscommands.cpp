@@ -3,7 +3,7 @@
 #include "kivoaction.h"
 #include "kvdialog.h"
 #include "kvskins.h"
-#include "programrunner.h"
+#include "runcontroller.h"
 #include "speedfrm.h"
 
 #include <QAction>
@@ -11,10 +11,10 @@
 #include <QApplication>
 #include <QWidget>
 
-TOptionsCommands::TOptionsCommands(QWidget *window, TProgramRunner &runner, const TKivoGuard &guard, const TKivoIcons &icons)
+TOptionsCommands::TOptionsCommands(QWidget *window, TRunController &run, const TKivoGuard &guard, const TKivoIcons &icons)
     : QObject(window)
     , m_window(window)
-    , m_runner(runner)
+    , m_runner(run.runner())
     , m_icons(icons)
 {
     setSpeedAction = MakeKivoAction(this, m_icons, "actSetSpeed", tr("Set speed"));
@@ -68,6 +68,11 @@ TOptionsCommands::TOptionsCommands(QWidget *window, TProgramRunner &runner, cons
         guard.onTriggered(a, [this, i](bool) { ApplySkin(i); });
         m_skinActions << a;
     }
+    // The robot's speed and pause are not changed under a moving robot.
+    connect(&run, &TRunController::controlsChanged, this, [this](const TRunnerControls &c) {
+        setSpeedAction->setEnabled(c.TickerOff);
+        setPauseAction->setEnabled(c.TickerOff);
+    });
 }
 
 void TOptionsCommands::ApplySkin(int index)

@@ -10,6 +10,7 @@ class QAction;
 class QMenu;
 class QWidget;
 class TProgramRunner;
+class TRunController;
 
 // The Options and Toolbars menus' own commands: the robot's speed and pause
 // time, the index pictures, the "Well Done" sound, the "Try again" answer to
@@ -19,7 +20,7 @@ class TOptionsCommands : public QObject
 {
     Q_OBJECT
 public:
-    TOptionsCommands(QWidget *window, TProgramRunner &runner, const TKivoGuard &guard, const TKivoIcons &icons);
+    TOptionsCommands(QWidget *window, TRunController &run, const TKivoGuard &guard, const TKivoIcons &icons);
 
     int skinIndex() const { return m_skin; }
     // Applies one of the skins to the whole application.

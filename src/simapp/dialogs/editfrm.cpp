@@ -55,6 +55,7 @@ TEditFrm::TEditFrm(QWidget *parent, const QString &imagesFolder)
     buttons->addStretch(1);
     buttons->addWidget(CancelBtn);
     layout->addWidget(panel);
+    SetDefaultButton(OKBtn);
 
     connect(group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked)

@@ -37,23 +37,12 @@ TExitFrm::TExitFrm(QWidget *parent, const TKVStartupFolders &folders)
 {
     m_placement = TPlacement::Parent;
     setWindowTitle(tr("Exit program"));
-    setFixedSize(540, 330);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    QVBoxLayout *layout = SetUpWhitePage(QSize(540, 330));
 
     // The question, in a light grey strip.
     InfoPanel = new QWidget(this);
     InfoPanel->setFixedHeight(40);
-    InfoPanel->setAutoFillBackground(true);
-    QPalette grey = InfoPanel->palette();
-    grey.setColor(QPalette::Window, QColor(240, 240, 240));
-    InfoPanel->setPalette(grey);
+    FillBackground(InfoPanel, StripColour());
     auto *info = new QHBoxLayout(InfoPanel);
     info->setContentsMargins(12, 0, 8, 0);
     auto *question = new QLabel(tr("What would you like to do?"), InfoPanel);
@@ -102,14 +91,15 @@ TExitFrm::TExitFrm(QWidget *parent, const TKVStartupFolders &folders)
 
     m_toolbar = new QWidget(this);
     m_toolbar->setFixedHeight(52);
-    m_toolbar->setAutoFillBackground(true);
-    m_toolbar->setPalette(grey);
+    FillBackground(m_toolbar, StripColour());
     SaveCloseBtn = MakeButton(tr("Save and close"), m_toolbar);
     CloseBtn = MakeButton(tr("Close without saving"), m_toolbar);
     CancelBtn = MakeButton(tr("Cancel"), m_toolbar);
     SaveCloseBtn->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     CloseBtn->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
     CancelBtn->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    // Return keeps the program open: closing is a choice made with the mouse or Tab.
+    SetDefaultButton(CancelBtn);
     layout->addWidget(m_toolbar);
     m_toolbar->installEventFilter(this);
 

@@ -1,9 +1,6 @@
 #include "namefrm.h"
 
-#include <QEvent>
-#include <QFrame>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -12,15 +9,7 @@ TNameFrm::TNameFrm(QWidget *parent)
     : TKVDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setWindowTitle(tr("Enter your name"));
-    setFixedSize(359, 174);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    QVBoxLayout *layout = SetUpWhitePage(QSize(359, 174));
 
     auto *top = new QHBoxLayout;
     top->setContentsMargins(14, 30, 14, 20);
@@ -29,7 +18,8 @@ TNameFrm::TNameFrm(QWidget *parent)
     QFont big = NameEdit->font();
     big.setPointSizeF(big.pointSizeF() * 1.4);
     NameEdit->setFont(big);
-    NameEdit->installEventFilter(this);
+    // The name is typed at once; Return then presses OK.
+    NameEdit->setFocus(Qt::OtherFocusReason);
     top->addWidget(NameEdit);
     top->addStretch(1);
     layout->addLayout(top);
@@ -47,14 +37,4 @@ TNameFrm::TNameFrm(QWidget *parent)
 QString TNameFrm::UserName() const
 {
     return NameEdit->text();
-}
-
-bool TNameFrm::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == NameEdit && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            return true; // swallowed
-    }
-    return TKVDialog::eventFilter(watched, event);
 }

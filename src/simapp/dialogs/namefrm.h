@@ -6,8 +6,7 @@ class QLineEdit;
 class QPushButton;
 
 // Asks for the child's name before printing. "OK" (1) can be pressed only
-// while the name is not empty; "Cancel" gives 2. Enter in the edit box does
-// nothing.
+// while the name is not empty (Return presses it then); "Cancel" gives 2.
 class TNameFrm : public TKVDialog
 {
     Q_OBJECT
@@ -20,7 +19,4 @@ public:
     QLineEdit *NameEdit = nullptr;
     QPushButton *OKBtn = nullptr;
     QPushButton *CancelBtn = nullptr;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 };

@@ -13,10 +13,7 @@ TSpeedFrm::TSpeedFrm(QWidget *parent)
     : TKVDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setFixedSize(422, 149);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
+    FillBackground(this, Qt::white);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -41,10 +38,7 @@ TSpeedFrm::TSpeedFrm(QWidget *parent)
     // The buttons sit on a panel in the skin's own colour.
     auto *panel = new QWidget(this);
     panel->setFixedWidth(162);
-    panel->setAutoFillBackground(true);
-    QPalette skin = panel->palette();
-    skin.setColor(QPalette::Window, TKVSkins::PanelColor(TKVSkins::CurrentSkin()));
-    panel->setPalette(skin);
+    FillBackground(panel, TKVSkins::PanelColor(TKVSkins::CurrentSkin()));
     auto *buttons = new QVBoxLayout(panel);
     buttons->setContentsMargins(13, 16, 13, 16);
     OKBtn = MakeButton(tr("OK"), panel);
@@ -59,6 +53,9 @@ TSpeedFrm::TSpeedFrm(QWidget *parent)
     buttons->addStretch(1);
     buttons->addWidget(CancelBtn);
     layout->addWidget(panel);
+    SetDefaultButton(OKBtn);
+    // The value is typed over at once; Return then presses OK.
+    SpeedSE->setFocus(Qt::OtherFocusReason);
 
     connect(OKBtn, &QPushButton::clicked, this, [this] { done(mrOk); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });

@@ -1,10 +1,10 @@
 #include "warningfrm.h"
 
+#include "kvdocument.h"
 #include "kvutils.h"
 #include "startupfolders.h"
 
 #include <QCheckBox>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -13,16 +13,8 @@
 TWarningFrm::TWarningFrm(QWidget *parent, const QString &programFolder)
     : TKVDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setWindowTitle(QStringLiteral(" "));
-    setFixedSize(370, 238);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    setWindowTitle(TKVDocument::ProductTitle());
+    QVBoxLayout *layout = SetUpWhitePage(QSize(370, 238));
 
     auto *top = new QHBoxLayout;
     top->setContentsMargins(16, 16, 16, 8);
@@ -63,6 +55,7 @@ TWarningFrm::TWarningFrm(QWidget *parent, const QString &programFolder)
     buttons->addStretch(1);
     buttons->addWidget(YesBtn);
     buttons->addWidget(NoBtn);
+    SetDefaultButton(YesBtn);
 
     connect(YesBtn, &QPushButton::clicked, this, [this] { done(mrYes); });
     connect(NoBtn, &QPushButton::clicked, this, [this] { done(mrNo); });

@@ -17,7 +17,7 @@
 TWhatsNewFrm::TWhatsNewFrm(QWidget *parent, const QString &programFolder)
     : TKVDialog(parent, Qt::Dialog)
 {
-    setWindowTitle(QStringLiteral(" "));
+    setWindowTitle(tr("What's new"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -36,6 +36,7 @@ TWhatsNewFrm::TWhatsNewFrm(QWidget *parent, const QString &programFolder)
     DontShowChk = new QCheckBox(tr("Don't show this again"), m_panel);
     OKBtn = MakeButton(tr("OK"), m_panel);
     OKBtn->setFixedSize(111, 32);
+    SetDefaultButton(OKBtn);
     layout->addWidget(m_panel);
     m_panel->installEventFilter(this);
 
@@ -47,6 +48,9 @@ TWhatsNewFrm::TWhatsNewFrm(QWidget *parent, const QString &programFolder)
     if (!page.isEmpty())
         Browser->setSource(QUrl::fromLocalFile(page));
     resize(WindowSize(programFolder));
+    // The page is read with the mouse or scrolled with the keys after a
+    // click in it; Return and Space close the window.
+    OKBtn->setFocus(Qt::OtherFocusReason);
 }
 
 QSize TWhatsNewFrm::WindowSize(const QString &programFolder)

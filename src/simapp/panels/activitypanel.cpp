@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 TActivityPanel::TActivityPanel(TKivoSession &session,
+                               TRunController &run,
                                TKivoSounds &sounds,
                                const TKivoGuard &guard,
                                const TKVStartupFolders &folders,
@@ -66,6 +67,8 @@ TActivityPanel::TActivityPanel(TKivoSession &session,
     m_browser->setObjectName(QStringLiteral("ActivityBrowser"));
     m_browser->setOpenLinks(false);
     m_browser->setContextMenuPolicy(Qt::NoContextMenu);
+    // The page scrolls: on a short window it can give its room to the index below.
+    m_browser->setMinimumHeight(60);
     m_browser->setSearchPaths({m_folders.HtmlFolder});
     connect(m_browser, &QTextBrowser::anchorClicked, this,
             [this](const QUrl &url) { m_guard.run([&]() { ActivityLinkClicked(url); }); });
@@ -79,6 +82,7 @@ TActivityPanel::TActivityPanel(TKivoSession &session,
         refreshToolbar();
     });
     connect(&m_sounds, &TKivoSounds::stateChanged, this, &TActivityPanel::refreshToolbar);
+    connect(&run, &TRunController::controlsChanged, this, &TActivityPanel::refreshToolbar);
 }
 
 void TActivityPanel::matChanged(TKVMat *mat)
@@ -128,8 +132,12 @@ void TActivityPanel::FillActivityPage()
     const QString page = FindFileNoCase(m_folders.HtmlFolder, QStringLiteral("activity.html"));
     if (page.isEmpty())
         return;
+    QString text = ReadTextFile(page);
+    // After the last activity there is none to go on to (the toolbar's arrow is off too).
+    if (mat->ActivityIndex >= mat->ActivityCount() - 1)
+        text = LeaveOutNextActivityLink(text);
     m_browser->setSearchPaths({m_folders.HtmlFolder});
-    m_browser->setHtml(SetContentInnerHTML(ReadTextFile(page), InstructionsHTML(*activity)));
+    m_browser->setHtml(SetContentInnerHTML(text, InstructionsHTML(*activity)));
 }
 
 void TActivityPanel::ChooseActivity(TActivityStep step)

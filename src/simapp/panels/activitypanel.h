@@ -5,6 +5,7 @@
 #include "kivoguard.h"
 #include "kivosession.h"
 #include "kivosounds.h"
+#include "runcontroller.h"
 
 #include <QDockWidget>
 
@@ -22,6 +23,7 @@ class TActivityPanel : public QDockWidget
     Q_OBJECT
 public:
     TActivityPanel(TKivoSession &session,
+                   TRunController &run,
                    TKivoSounds &sounds,
                    const TKivoGuard &guard,
                    const TKVStartupFolders &folders,

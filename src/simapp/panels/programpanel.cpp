@@ -16,15 +16,16 @@
 
 TProgramPanel::TProgramPanel(QMainWindow *window,
                              TKivoSession &session,
-                             TProgramRunner &runner,
+                             TRunController &run,
                              TUserQuestions &questions,
                              const TKivoGuard &guard, const TKivoIcons &icons)
     : QObject(window)
     , m_window(window)
     , m_session(session)
-    , m_runner(runner)
+    , m_run(run)
+    , m_runner(run.runner())
     , m_guard(guard)
-    , m_editor(std::make_unique<TCommandListEditor>(runner, questions))
+    , m_editor(std::make_unique<TCommandListEditor>(run.runner(), questions))
     , m_icons(icons)
 {
     createActions();
@@ -33,7 +34,14 @@ TProgramPanel::TProgramPanel(QMainWindow *window,
     connect(&m_session, &TKivoSession::activityChanged, this, [this]() {
         m_runner.resetProgramDisplay();
         refillCommandList();
-        applyRunner();
+        m_run.announce();
+    });
+    connect(&m_run, &TRunController::controlsChanged, this, &TProgramPanel::applyControls);
+    connect(&m_run, &TRunController::selectionChanged, this, &TProgramPanel::applySelection);
+    // The robot drove into an object with the last command, which went.
+    connect(&m_run, &TRunController::commandRemoved, this, [this]() {
+        refillCommandList();
+        m_session.markModified();
     });
 }
 
@@ -87,9 +95,9 @@ void TProgramPanel::createActions()
                                      QStringLiteral("steps"));
     showStepsAction->setCheckable(true);
 
-    m_guard.onTriggered(runAction, [this](bool) { RunProgram(); });
-    m_guard.onTriggered(stopAction, [this](bool) { StopProgram(); });
-    m_guard.onTriggered(returnToStartAction, [this](bool) { ReturnToStart(); });
+    m_guard.onTriggered(runAction, [this](bool) { m_run.runProgram(); });
+    m_guard.onTriggered(stopAction, [this](bool) { m_run.stopProgram(); });
+    m_guard.onTriggered(returnToStartAction, [this](bool) { m_run.returnToStart(); });
     m_guard.onTriggered(deleteAllAction,
                         [this](bool) { afterCommandEdit(m_editor->clearCommandList()); });
     m_guard.onTriggered(deleteCommandAction,
@@ -173,7 +181,7 @@ void TProgramPanel::createDocks()
     connect(m_commandList, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         m_guard.run([&]() {
             m_editor->selectCommand(m_commandList->row(item));
-            applyRunner();
+            m_run.announce();
         });
     });
     // The arrow keys, Home and End move the list's row; the runner takes it as
@@ -184,7 +192,7 @@ void TProgramPanel::createDocks()
             return;
         m_guard.run([&]() {
             m_editor->selectCommand(row);
-            applyRunner();
+            m_run.announce();
         });
     });
     m_commandsLayout->addWidget(m_listToolBar);
@@ -206,7 +214,7 @@ void TProgramPanel::matChanged(TKVMat *mat)
     if (!mat)
         return;
     refillCommandList();
-    applyRunner();
+    m_run.announce();
 }
 
 void TProgramPanel::refillCommandList()
@@ -222,12 +230,14 @@ void TProgramPanel::refillCommandList()
     }
 }
 
-void TProgramPanel::applyRunner()
+void TProgramPanel::applySelection(int entry, const QString &caption)
 {
-    const int sel = m_runner.selected();
-    m_commandList->setCurrentRow(sel >= 0 && sel < m_commandList->count() ? sel : -1);
-    m_commandsDock->setWindowTitle(m_runner.commandCaption());
-    const TRunnerControls c = m_runner.controls();
+    m_commandList->setCurrentRow(entry >= 0 && entry < m_commandList->count() ? entry : -1);
+    m_commandsDock->setWindowTitle(caption);
+}
+
+void TProgramPanel::applyControls(const TRunnerControls &c)
+{
     deleteAllAction->setEnabled(c.DeleteAll);
     runAction->setEnabled(c.Run);
     returnToStartAction->setEnabled(c.ReturnToStart);
@@ -240,43 +250,6 @@ void TProgramPanel::applyRunner()
     deleteCommandAction->setEnabled(c.DeleteCommand);
     editCommandAction->setEnabled(c.EditCommand);
     insertCommandAction->setEnabled(c.InsertCommand);
-    emit runnerApplied();
-}
-
-void TProgramPanel::RunProgram()
-{
-    if (m_runner.runProgram())
-        applyRunner();
-}
-
-void TProgramPanel::StopProgram()
-{
-    m_runner.stopProgram();
-    applyRunner();
-}
-
-void TProgramPanel::ReturnToStart()
-{
-    m_runner.returnToStart();
-    applyRunner();
-}
-
-void TProgramPanel::RunnerFrame(double seconds)
-{
-    const bool ran = m_guard.run([&]() {
-        const TFrameResult result = m_runner.frame(seconds);
-        if (result.CommandRemoved) {
-            refillCommandList();
-            m_session.markModified();
-        }
-        if (result.Check != TCheckOutcome::Skipped)
-            emit activityChecked(result.Check);
-        applyRunner();
-    });
-    if (!ran) {
-        m_runner.stopTicker();
-        applyRunner();
-    }
 }
 
 void TProgramPanel::AppendCommand(quint8 code)
@@ -293,7 +266,7 @@ void TProgramPanel::afterCommandEdit(bool changed)
         m_session.markModified();
     }
     emit commandsEdited();
-    applyRunner();
+    m_run.announce();
 }
 
 void TProgramPanel::setToolbarsAtTop(bool top)

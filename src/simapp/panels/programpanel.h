@@ -5,7 +5,7 @@
 #include "commandlisteditor.h"
 #include "kivoguard.h"
 #include "kivosession.h"
-#include "programrunner.h"
+#include "runcontroller.h"
 
 #include <QObject>
 #include <memory>
@@ -22,16 +22,16 @@ class TUserQuestions;
 
 // The left side of the window: the robot's buttons ("Navigation") and the
 // program as a list with its Delete / Insert / Edit toolbar ("Commands"). The
-// robot's buttons answer the keypad's arrows and the Pause key too. It wires
-// the runner: buttons, list and keys become edits of the command-list editor
-// or runner commands, and each frame of the view moves the runner on.
+// robot's buttons answer the keypad's arrows and the Pause key too. Buttons,
+// list and keys become edits of the command-list editor or commands of the
+// run controller, and the panel follows what the run controller announces.
 class TProgramPanel : public QObject
 {
     Q_OBJECT
 public:
     TProgramPanel(QMainWindow *window,
                   TKivoSession &session,
-                  TProgramRunner &runner,
+                  TRunController &run,
                   TUserQuestions &questions,
                   const TKivoGuard &guard, const TKivoIcons &icons);
     ~TProgramPanel() override;
@@ -42,19 +42,11 @@ public:
     QToolBar *listToolBar() const { return m_listToolBar; }
     TCommandListEditor &editor() { return *m_editor; }
 
-    // Runner commands.
-    void RunProgram();
-    void StopProgram();
-    void ReturnToStart();
-    // One frame of the view: `seconds` since the last one.
-    void RunnerFrame(double seconds);
     // A robot button or key.
     void AppendCommand(quint8 code);
 
     // The list again from the current mat's program.
     void refillCommandList();
-    // Puts the list, its caption and the buttons in line with the runner.
-    void applyRunner();
     // The list's toolbar above the list and the robot's buttons above the
     // list, or both below.
     void setToolbarsAtTop(bool top);
@@ -80,22 +72,20 @@ public:
     QAction *showStepsAction = nullptr;
 
 signals:
-    // The runner moved or changed its controls: the board and the window's
-    // other buttons follow.
-    void runnerApplied();
     // The program changed (the score may have).
     void commandsEdited();
-    // A run ended with the activity checked.
-    void activityChecked(TCheckOutcome outcome);
 
 private:
     void createActions();
     void createDocks();
     void matChanged(TKVMat *mat);
     void afterCommandEdit(bool changed);
+    void applyControls(const TRunnerControls &c);
+    void applySelection(int entry, const QString &caption);
 
     QMainWindow *m_window;
     TKivoSession &m_session;
+    TRunController &m_run;
     TProgramRunner &m_runner;
     const TKivoGuard &m_guard;
     std::unique_ptr<TCommandListEditor> m_editor;

@@ -2,29 +2,21 @@
 
 #include <QLabel>
 
-class QTimer;
-
 // A picture over the middle of the 3D view after a run: the reward when an
-// activity is done, "Try again" when the run missed it. It goes by itself
-// after a second and a half, or at a click.
+// activity is done, "Try again" when the run missed it. The run controller
+// says when it shows and when its time is up; a click asks for it to go.
 class TRewardView : public QLabel
 {
     Q_OBJECT
 public:
     TRewardView(QWidget *parent, const QImage &picture);
 
-    // Shows the picture and starts its time.
-    void showReward();
-    void hideReward();
+    // Shows or hides the picture, on top of the view.
+    void setShown(bool shown);
 
 signals:
-    // The time is up, or the user clicked the picture.
-    void timedOut();
     void clicked();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
-
-private:
-    QTimer *m_timer;
 };
