@@ -57,19 +57,34 @@ add_custom_command(OUTPUT ${kivo_changelog}
     COMMAND gzip -9 -n -c ${desk}/changelog > ${kivo_changelog}
     DEPENDS ${desk}/changelog
     COMMENT "Compressing the package's changelog")
+# The English pages, and beside them the translated ones (desktop/man/LANG).
 set(kivo_manpages)
-foreach(program ${kivo_programs})
-    set(page ${CMAKE_BINARY_DIR}/man/${program}.1.gz)
-    add_custom_command(OUTPUT ${page}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-        COMMAND gzip -9 -n -c ${desk}/man/${program}.1 > ${page}
-        DEPENDS ${desk}/man/${program}.1
-        COMMENT "Compressing the manual page of ${program}")
-    list(APPEND kivo_manpages ${page})
+set(kivo_man_languages de)
+foreach(language "" ${kivo_man_languages})
+    if(language)
+        set(source_dir ${desk}/man/${language})
+        set(built_dir ${CMAKE_BINARY_DIR}/man/${language})
+        set(install_dir ${CMAKE_INSTALL_MANDIR}/${language}/man1)
+    else()
+        set(source_dir ${desk}/man)
+        set(built_dir ${CMAKE_BINARY_DIR}/man)
+        set(install_dir ${CMAKE_INSTALL_MANDIR}/man1)
+    endif()
+    set(pages)
+    foreach(program ${kivo_programs})
+        set(page ${built_dir}/${program}.1.gz)
+        add_custom_command(OUTPUT ${page}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${built_dir}
+            COMMAND gzip -9 -n -c ${source_dir}/${program}.1 > ${page}
+            DEPENDS ${source_dir}/${program}.1
+            COMMENT "Compressing the manual page of ${program} ${language}")
+        list(APPEND pages ${page})
+    endforeach()
+    list(APPEND kivo_manpages ${pages})
+    install(FILES ${pages} DESTINATION ${install_dir})
 endforeach()
 add_custom_target(kivo_install_docs ALL DEPENDS ${kivo_changelog} ${kivo_manpages})
 install(FILES ${kivo_changelog} DESTINATION ${kivo_doc_dir})
-install(FILES ${kivo_manpages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # The package: its library dependencies are worked out from the programs
 # (dpkg-shlibdeps); what no library tells is named here: the GStreamer

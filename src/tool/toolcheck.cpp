@@ -64,8 +64,9 @@ void writeJson(QTextStream &out, const std::vector<TCheckResult> &results)
         json.value(r.MatID);
         json.key("matName");
         json.value(r.MatName);
+        // Counted from 1, as the programs list activities to people.
         json.key("activity");
-        json.value(r.Activity);
+        json.value(r.Activity + 1);
         json.key("kind");
         json.value(r.Kind);
         json.key("commands");
@@ -97,7 +98,7 @@ void writeTable(QTextStream &out, const std::vector<TCheckResult> &results)
         const QString done = r.StoredDone ? Text::tr("done") : Text::tr("not done");
         rows.push_back({QDir::toNativeSeparators(r.File),
                         QStringLiteral("%1 (%2)").arg(r.MatName).arg(r.MatID),
-                        QString::number(r.Activity),
+                        QString::number(r.Activity + 1),
                         QStringLiteral("%1 %2").arg(r.Kind).arg(kindName(r.Kind)),
                         QString::number(r.Commands), r.Passed ? Text::tr("pass") : Text::tr("fail"),
                         agrees ? done + Text::tr(", agrees") : done + Text::tr(", differs")});

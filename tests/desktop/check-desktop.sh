@@ -48,7 +48,7 @@ install)
              mime/packages/org.lumo.kivo.xml thumbnailers/kivo.thumbnailer \
              icons/hicolor/scalable/apps/org.lumo.Kivo1.svg icons/hicolor/48x48/apps/org.lumo.Kivo1.png \
              icons/hicolor/48x48/mimetypes/application-x-kivo-program.png \
-             doc/kivo/copyright doc/kivo/changelog.gz man/man1/Kivo1.1.gz; do
+             doc/kivo/copyright doc/kivo/changelog.gz man/man1/Kivo1.1.gz man/de/man1/kivo-tool.1.gz; do
         [ -s "$share/$f" ] || fail "$f was not installed"
     done
     ;;
