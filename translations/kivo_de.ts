@@ -942,8 +942,8 @@ Installiere oder aktualisiere den Grafiktreiber und starte Kivo dann neu.</trans
     </message>
     <message>
         <location line="+1"/>
-        <source>A program file (.kv1) to open.</source>
-        <translation>Eine Programmdatei (.kv1) zum Öffnen.</translation>
+        <source>A program file (.kv1) to open, or a shell gallery (.ksg) to choose a shell from.</source>
+        <translation>Eine Programmdatei (.kv1) zum Öffnen oder eine Hüllen-Galerie (.ksg), um daraus eine Hülle zu wählen.</translation>
     </message>
 </context>
 <context>
@@ -985,7 +985,7 @@ E-Mail: kivo@lumo-learning.example</translation>
     <name>TActivityCheck</name>
     <message>
         <location filename="../src/sim/activitycheck.cpp" line="+250"/>
-        <location filename="../src/simapp/kivofrm.cpp" line="+399"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="+407"/>
         <source>Score: %d/%d</source>
         <translation>Punkte: %d/%d</translation>
     </message>

@@ -25,6 +25,7 @@
 #include "programpanel.h"
 #include "rewardview.h"
 #include "robotmodel.h"
+#include "kvgallery.h"
 #include "shellcommands.h"
 #include "viewcommands.h"
 #include "whatsnewfrm.h"
@@ -113,8 +114,15 @@ TKivoFrm::TKivoFrm(TKivoStartOptions options, QWidget *parent)
     m_runner.setReturnToStartEnabled(false);
     m_program->applyRunner();
 
-    if (!m_options.CommandLineFile.isEmpty() && QFileInfo(m_options.CommandLineFile).isFile())
-        m_files->OpenProgramFile(m_options.CommandLineFile);
+    const QString &named = m_options.CommandLineFile;
+    if (!named.isEmpty() && QFileInfo(named).isFile()) {
+        // A shell gallery is opened to choose a shell from, once the window
+        // is up, so that the dialog comes over it.
+        if (IsShellGalleryFile(named))
+            QTimer::singleShot(0, this, [this, named]() { m_shells->OpenGalleryFile(named); });
+        else
+            m_files->OpenProgramFile(named);
+    }
     keepRecoveryCopies();
 }
 

@@ -40,7 +40,7 @@ TProgramInformation SimulatorInformation()
     info.Summary = Text::tr("Kivo: write a short program for a small floor robot and watch it drive on a picture mat.");
     info.Options.append(QCommandLineOption(QStringLiteral("quit-after-first-frame"),
                                            Text::tr("Start, draw the first frame, report the time it took and quit.")));
-    info.Arguments.append({QStringLiteral("FILE"), Text::tr("A program file (.kv1) to open."),
+    info.Arguments.append({QStringLiteral("FILE"), Text::tr("A program file (.kv1) to open, or a shell gallery (.ksg) to choose a shell from."),
                            QStringLiteral("[FILE]")});
     return info;
 }
