@@ -1,4 +1,9 @@
-# Installing Kivo, and its Debian package.
+# Installing Kivo, and its packages.
+#
+# Linux: the Debian package is made by debian/ (dpkg-buildpackage), from
+# this install; its documentation (copyright, changelog) and its
+# dependencies are debhelper's. Windows and macOS: CPack, below, packs the
+# one folder the install makes there.
 #
 # The programs and the shipped content stay together in one folder, as in the
 # build folder: both programs find every shipped file beside themselves on
@@ -27,6 +32,16 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/ DESTINATION ${KIVO_INSTALL_APPDIR
 install(FILES ${KIVO_QM_FILES} DESTINATION ${KIVO_INSTALL_APPDIR}/translations)
 
 if(NOT (UNIX AND NOT APPLE))
+    set(CPACK_PACKAGE_NAME Kivo)
+    set(CPACK_PACKAGE_VENDOR "Lumo")
+    set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+    set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "floor robot programming for young children")
+    if(APPLE)
+        set(CPACK_GENERATOR DragNDrop)
+    else()
+        set(CPACK_GENERATOR ZIP)
+    endif()
+    include(CPack)
     return()
 endif()
 
@@ -42,55 +57,43 @@ endforeach()
 # centres, the file types with their icons, and the thumbnailer.
 set(desk ${CMAKE_SOURCE_DIR}/desktop)
 set(kivo_desktop_ids org.lumo.Kivo1 org.lumo.KVEditor1)
+# The component IDs are the desktop IDs in lower case (AppStream's rule);
+# each description launches its desktop entry.
 foreach(id ${kivo_desktop_ids})
+    string(TOLOWER ${id} component)
     install(FILES ${desk}/${id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-    install(FILES ${desk}/${id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    install(FILES ${desk}/${component}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 endforeach()
 install(FILES ${desk}/org.lumo.kivo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 install(FILES ${desk}/kivo.thumbnailer DESTINATION ${CMAKE_INSTALL_DATADIR}/thumbnailers)
 install(DIRECTORY ${desk}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 
-# Debian wants its copyright file and a compressed changelog in the package's
-# documentation folder, and a manual page for every program in bin.
-set(kivo_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/kivo)
-install(FILES ${desk}/copyright DESTINATION ${kivo_doc_dir})
-set(kivo_changelog ${CMAKE_BINARY_DIR}/changelog.gz)
-add_custom_command(OUTPUT ${kivo_changelog}
-    COMMAND gzip -9 -n -c ${desk}/changelog > ${kivo_changelog}
-    DEPENDS ${desk}/changelog
-    COMMENT "Compressing the package's changelog")
+# A manual page for every program in bin: the English pages, and beside them
+# the translated ones (desktop/man/LANG).
 set(kivo_manpages)
-foreach(program ${kivo_programs})
-    set(page ${CMAKE_BINARY_DIR}/man/${program}.1.gz)
-    add_custom_command(OUTPUT ${page}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-        COMMAND gzip -9 -n -c ${desk}/man/${program}.1 > ${page}
-        DEPENDS ${desk}/man/${program}.1
-        COMMENT "Compressing the manual page of ${program}")
-    list(APPEND kivo_manpages ${page})
+set(kivo_man_languages de)
+foreach(language "" ${kivo_man_languages})
+    if(language)
+        set(source_dir ${desk}/man/${language})
+        set(built_dir ${CMAKE_BINARY_DIR}/man/${language})
+        set(install_dir ${CMAKE_INSTALL_MANDIR}/${language}/man1)
+    else()
+        set(source_dir ${desk}/man)
+        set(built_dir ${CMAKE_BINARY_DIR}/man)
+        set(install_dir ${CMAKE_INSTALL_MANDIR}/man1)
+    endif()
+    set(pages)
+    foreach(program ${kivo_programs})
+        set(page ${built_dir}/${program}.1.gz)
+        add_custom_command(OUTPUT ${page}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${built_dir}
+            COMMAND gzip -9 -n -c ${source_dir}/${program}.1 > ${page}
+            DEPENDS ${source_dir}/${program}.1
+            COMMENT "Compressing the manual page of ${program} ${language}")
+        list(APPEND pages ${page})
+    endforeach()
+    list(APPEND kivo_manpages ${pages})
+    install(FILES ${pages} DESTINATION ${install_dir})
 endforeach()
-add_custom_target(kivo_install_docs ALL DEPENDS ${kivo_changelog} ${kivo_manpages})
-install(FILES ${kivo_changelog} DESTINATION ${kivo_doc_dir})
-install(FILES ${kivo_manpages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+add_custom_target(kivo_install_docs ALL DEPENDS ${kivo_manpages})
 
-# The package: its library dependencies are worked out from the programs
-# (dpkg-shlibdeps); what no library tells is named here: the GStreamer
-# plugins that play MP3 and WMA, the PulseAudio client plugin and the font
-# the wizard's look-alike text needs.
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME kivo)
-set(CPACK_PACKAGE_VENDOR "Lumo")
-set(CPACK_PACKAGE_CONTACT "Lumo <kivo@lumo.invalid>")
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "floor robot programming for young children")
-set(CPACK_PACKAGE_DESCRIPTION "Young children write a short program for a small floor robot\n(forward, back, turn, pause), press go and watch it run square by\nsquare on a picture mat shown in 3D. Mats carry activities that check\nand score the program. Teachers make mats from their own pictures in\nthe mat editor; children design the robot's shell.")
-set(CPACK_DEBIAN_PACKAGE_SECTION education)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "gstreamer1.0-plugins-good, gstreamer1.0-plugins-ugly, gstreamer1.0-libav, fonts-comic-neue, libgl1-mesa-dri | libgl1")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-include(CPack)

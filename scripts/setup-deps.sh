@@ -18,6 +18,7 @@ packages=(
   fonts-liberation2 poppler-utils
   qt6-svg-dev
   desktop-file-utils appstream lintian libxml2-utils dpkg-dev file shared-mime-info
+  debhelper fakeroot
   poppler-utils
 )
 

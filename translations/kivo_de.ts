@@ -45,6 +45,24 @@
     </message>
 </context>
 <context>
+    <name>EditorApp</name>
+    <message>
+        <location filename="../src/editor/editorapp.cpp" line="+41"/>
+        <source>The Kivo mat editor: make mats from your own pictures and set activities on them.</source>
+        <translation>Der Kivo-Matten-Editor: Mach Matten aus deinen eigenen Bildern und stell Aufgaben darauf.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Start, draw the first frame, report the time it took and quit.</source>
+        <translation>Starten, das erste Bild zeichnen, die Zeit dafür melden und beenden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A mat set (.kvm) to open.</source>
+        <translation>Ein Mattensatz (.kvm) zum Öffnen.</translation>
+    </message>
+</context>
+<context>
     <name>KVFile</name>
     <message>
         <location filename="../src/model/kvfile.cpp" line="+52"/>
@@ -52,7 +70,7 @@
         <translation>%1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+72"/>
         <source>The file &quot;%1&quot; could not be opened.</source>
         <translation>Die Datei „%1“ konnte nicht geöffnet werden.</translation>
     </message>
@@ -100,14 +118,14 @@
     </message>
     <message>
         <location filename="../src/sim/classreportbuilder.cpp" line="+54"/>
-        <location filename="../src/tool/matfileoptions.cpp" line="+82"/>
+        <location filename="../src/tool/matfileoptions.cpp" line="+84"/>
         <location filename="../src/tool/toolcheck.cpp" line="+15"/>
         <location filename="../src/tool/toolinfo.cpp" line="+220"/>
         <location line="+69"/>
         <location filename="../src/tool/toolreport.cpp" line="+97"/>
         <location line="+4"/>
         <location line="+3"/>
-        <location filename="../src/tool/toolthumbnail.cpp" line="+121"/>
+        <location filename="../src/tool/toolthumbnail.cpp" line="+122"/>
         <source>Not a valid Kivo mat file</source>
         <translation>Keine gültige Kivo-Mattendatei</translation>
     </message>
@@ -118,7 +136,7 @@
         <translation>Keine Kivo-Programmdatei und keine Mattendatei</translation>
     </message>
     <message>
-        <location filename="../src/tool/toolcheck.cpp" line="+67"/>
+        <location filename="../src/tool/toolcheck.cpp" line="+68"/>
         <source>File</source>
         <translation>Datei</translation>
     </message>
@@ -201,7 +219,8 @@
         <location filename="../src/tool/matfileoptions.cpp" line="-10"/>
         <location filename="../src/tool/toolcheck.cpp" line="+1"/>
         <location line="+8"/>
-        <location filename="../src/tool/toolcommand.cpp" line="+39"/>
+        <location filename="../src/tool/toolcommand.cpp" line="+40"/>
+        <location line="+51"/>
         <location filename="../src/tool/toolinfo.cpp" line="+37"/>
         <location filename="../src/tool/tooljacket.cpp" line="+33"/>
         <location filename="../src/tool/toolthumbnail.cpp" line="-84"/>
@@ -209,7 +228,27 @@
         <translation>Aufruf:</translation>
     </message>
     <message>
-        <location filename="../src/tool/toolcommand.cpp" line="+23"/>
+        <location filename="../src/tool/toolcommand.cpp" line="-40"/>
+        <source>Looks into, checks, draws, prints and rewrites Kivo files.</source>
+        <translation>Schaut in Kivo-Dateien, prüft, zeichnet, druckt und schreibt sie neu.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>One of the commands below, with its arguments.</source>
+        <translation>Einer der Befehle unten, mit seinen Angaben.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Commands:</source>
+        <translation>Befehle:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Activities are counted from 1, as the programs list them. Exit codes: 0 done, 1 a file was refused or could not be written, 2 wrong usage.</source>
+        <translation>Aufgaben werden ab 1 gezählt, wie die Programme sie zeigen. Rückgabewerte: 0 fertig, 1 eine Datei wurde abgelehnt oder konnte nicht geschrieben werden, 2 falscher Aufruf.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>unknown command &apos;%1&apos;</source>
         <translation>unbekannter Befehl &apos;%1&apos;</translation>
     </message>
@@ -234,14 +273,9 @@
         <translation>Keine Kivo-Datei</translation>
     </message>
     <message>
-        <location filename="../src/tool/matfileoptions.cpp" line="-33"/>
+        <location filename="../src/tool/matfileoptions.cpp" line="-35"/>
         <source>--mat needs a mat ID</source>
         <translation>--mat braucht eine Matten-ID</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>--activity needs an activity number (-1 for none)</source>
-        <translation>--activity braucht eine Aufgabennummer (-1 für keine)</translation>
     </message>
     <message>
         <location filename="../src/tool/toolrender.cpp" line="+41"/>
@@ -255,7 +289,12 @@
         <translation>--size braucht BREITExHÖHE, jeweils 16 bis 4096</translation>
     </message>
     <message>
-        <location filename="../src/tool/matfileoptions.cpp" line="+4"/>
+        <location filename="../src/tool/matfileoptions.cpp" line="+6"/>
+        <source>--activity needs an activity number (1 for the first, 0 for none)</source>
+        <translation>--activity braucht eine Aufgabennummer (1 für die erste, 0 für keine)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <location filename="../src/tool/toolreport.cpp" line="-128"/>
         <source>--content needs a folder</source>
         <translation>--content braucht einen Ordner</translation>
@@ -431,12 +470,12 @@
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../src/tool/toolthumbnail.cpp" line="+17"/>
+        <location filename="../src/tool/toolthumbnail.cpp" line="+22"/>
         <source>cannot be written</source>
         <translation>kann nicht geschrieben werden</translation>
     </message>
     <message>
-        <location filename="../src/tool/toolthumbnail.cpp" line="-88"/>
+        <location filename="../src/tool/toolthumbnail.cpp" line="-93"/>
         <source>the mat picture %1 was not found</source>
         <translation>das Mattenbild %1 wurde nicht gefunden</translation>
     </message>
@@ -940,6 +979,24 @@ Installiere oder aktualisiere den Grafiktreiber und starte Kivo dann neu.</trans
     </message>
 </context>
 <context>
+    <name>SimulatorApp</name>
+    <message>
+        <location filename="../src/simapp/simulatorapp.cpp" line="+40"/>
+        <source>Kivo: write a short program for a small floor robot and watch it drive on a picture mat.</source>
+        <translation>Kivo: Schreib ein kurzes Programm für einen kleinen Bodenroboter und sieh zu, wie er auf einer Bildmatte fährt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Start, draw the first frame, report the time it took and quit.</source>
+        <translation>Starten, das erste Bild zeichnen, die Zeit dafür melden und beenden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A program file (.kv1) to open, or a shell gallery (.ksg) to choose a shell from.</source>
+        <translation>Eine Programmdatei (.kv1) zum Öffnen oder eine Hüllen-Galerie (.ksg), um daraus eine Hülle zu wählen.</translation>
+    </message>
+</context>
+<context>
     <name>TAboutFrm</name>
     <message>
         <location filename="../src/widgets/aboutfrm.cpp" line="+38"/>
@@ -978,7 +1035,7 @@ E-Mail: kivo@lumo-learning.example</translation>
     <name>TActivityCheck</name>
     <message>
         <location filename="../src/sim/activitycheck.cpp" line="+256"/>
-        <location filename="../src/simapp/kivofrm.cpp" line="+444"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="+452"/>
         <source>Score: %d/%d</source>
         <translation>Punkte: %d/%d</translation>
     </message>

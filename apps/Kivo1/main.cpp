@@ -3,13 +3,24 @@
 #include "kvfonts.h"
 #include "simulatorapp.h"
 
+#include "programinformation.h"
+
 #include <QApplication>
+#include <QTextStream>
 #include <QIcon>
 
 int main(int argc, char *argv[])
 {
     // The picture decoders' complaints about a damaged file stay in the debug output.
     InstallMessageRoute(TMessageRoute::Program);
+    // --help and --version are answered without a display: before the
+    // application that needs one is made.
+    if (AsksForProgramInformation(argc, argv)) {
+        QCoreApplication info(argc, argv);
+        InstallTranslations(info);
+        QTextStream out(stdout);
+        return AnswerProgramInformation(info.arguments().mid(1), SimulatorInformation(), out);
+    }
     // The FFmpeg media backend crashes on machines without a sound device.
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "gstreamer");

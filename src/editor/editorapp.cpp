@@ -6,6 +6,7 @@
 #include "processclock.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QMessageBox>
 #include <QSharedMemory>
@@ -22,6 +23,26 @@ TEditorArgs ParseEditorArgs(const QStringList &arguments)
             args.File = argument;
     }
     return args;
+}
+
+namespace {
+// The texts of this file, under the context translators find them in.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(EditorApp)
+};
+} // namespace
+
+TProgramInformation EditorInformation()
+{
+    TProgramInformation info;
+    info.Name = QStringLiteral("KVEditor1");
+    info.Version = QStringLiteral(KIVO_VERSION);
+    info.Summary = Text::tr("The Kivo mat editor: make mats from your own pictures and set activities on them.");
+    info.Options.append(QCommandLineOption(QStringLiteral("quit-after-first-frame"),
+                                           Text::tr("Start, draw the first frame, report the time it took and quit.")));
+    info.Arguments.append({QStringLiteral("FILE"), Text::tr("A mat set (.kvm) to open."), QStringLiteral("[FILE]")});
+    return info;
 }
 
 int RunEditor(QApplication &app, const TEditorArgs &args)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "programinformation.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +18,9 @@ struct TEditorArgs
 };
 
 TEditorArgs ParseEditorArgs(const QStringList &arguments);
+
+// What KVEditor1 --help tells: its options and its file argument.
+TProgramInformation EditorInformation();
 
 // Sets the application up, shows the main window and runs the event loop.
 int RunEditor(QApplication &app, const TEditorArgs &args);

@@ -91,6 +91,20 @@ void writeFileAtomically(const QString &path, const std::function<void(TKVWriter
         throw EWriteError(path, reasonOf(file));
 }
 
+void writeFileInPlace(const QString &path, const QByteArray &bytes)
+{
+    const auto writeBytes = [&bytes](TKVWriter &writer) { writer.writeBytes(bytes); };
+    if (!QFileInfo::exists(path)) {
+        writeFileAtomically(path, writeBytes);
+        return;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw EWriteError(path, reasonOf(file));
+    writeAll(file, path, writeBytes);
+    file.close();
+}
+
 QString FileErrorDetail(const std::exception &error)
 {
     if (const auto *open = dynamic_cast<const EFileOpenError *>(&error))

@@ -42,6 +42,13 @@ void readFile(const QString &path, const std::function<void(TKVReader &)> &read)
 // path that names a pipe or a device is written straight into instead.
 void writeFileAtomically(const QString &path, const std::function<void(TKVWriter &)> &write);
 
+// Writes `bytes` as the whole content of `path`. A file that exists already
+// (or a pipe or a device) is opened, cut and written into, keeping its inode:
+// a reader that holds it open, as a thumbnail service holds the file it made
+// for us, reads the new bytes. A new file is made through a temporary and
+// appears only whole. Throws EWriteError naming the file and the reason.
+void writeFileInPlace(const QString &path, const QByteArray &bytes);
+
 // What went wrong with a file, without the file's name where the error holds
 // it apart: the system's reason, else the error's message.
 QString FileErrorDetail(const std::exception &error);

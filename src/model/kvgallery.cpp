@@ -3,12 +3,26 @@
 #include "kvfile.h"
 #include "kvstream.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
 #include <algorithm>
 
 namespace {
 // A shell without pictures: three colours, three flags and two lengths.
 constexpr qint64 MinShellBytes = 23;
 } // namespace
+
+bool IsShellGalleryFile(const QString &path)
+{
+    if (QFileInfo(path).suffix().compare(QLatin1String("ksg"), Qt::CaseInsensitive) == 0)
+        return true;
+    QFile file(path);
+    uchar mark[4];
+    return file.open(QIODevice::ReadOnly) && file.read(reinterpret_cast<char *>(mark), 4) == 4
+           && qFromLittleEndian<qint32>(mark) == GalleryFileMark;
+}
 
 TKVColorScheme *TKVGallery::Items(int index) const
 {

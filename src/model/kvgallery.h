@@ -9,6 +9,10 @@
 // reading: galleries of the older programs may carry anything there.
 inline constexpr qint32 GalleryFileMark = 3142;
 
+// True for a shell gallery: a file that begins with the gallery mark, or,
+// since older galleries may carry anything there, one named ".ksg".
+bool IsShellGalleryFile(const QString &path);
+
 // An ordered list of shells that owns its members (".ksg" files).
 class TKVGallery
 {

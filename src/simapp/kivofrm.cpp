@@ -26,6 +26,7 @@
 #include "programpanel.h"
 #include "rewardview.h"
 #include "robotmodel.h"
+#include "kvgallery.h"
 #include "shellcommands.h"
 #include "splashfrm.h"
 #include "viewcommands.h"
@@ -131,8 +132,15 @@ TKivoFrm::TKivoFrm(TKivoStartOptions options, QWidget *parent)
     m_run.runner().setReturnToStartEnabled(false);
     m_run.announce();
 
-    if (!m_options.CommandLineFile.isEmpty() && QFileInfo(m_options.CommandLineFile).isFile())
-        m_files->OpenProgramFile(m_options.CommandLineFile);
+    const QString &named = m_options.CommandLineFile;
+    if (!named.isEmpty() && QFileInfo(named).isFile()) {
+        // A shell gallery is opened to choose a shell from, once the window
+        // is up, so that the dialog comes over it.
+        if (IsShellGalleryFile(named))
+            QTimer::singleShot(0, this, [this, named]() { m_shells->OpenGalleryFile(named); });
+        else
+            m_files->OpenProgramFile(named);
+    }
     keepRecoveryCopies();
 }
 

@@ -7,6 +7,7 @@
 #include "splashfrm.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QMessageBox>
 #include <QSharedMemory>
@@ -21,6 +22,27 @@ TSimulatorArgs ParseSimulatorArgs(const QStringList &arguments)
         args.QuitAfterFirstFrame = true;
     args.ProgramFile = CommandLineProgramFile(rest);
     return args;
+}
+
+namespace {
+// The texts of this file, under the context translators find them in.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(SimulatorApp)
+};
+} // namespace
+
+TProgramInformation SimulatorInformation()
+{
+    TProgramInformation info;
+    info.Name = QStringLiteral("Kivo1");
+    info.Version = SimulatorVersion();
+    info.Summary = Text::tr("Kivo: write a short program for a small floor robot and watch it drive on a picture mat.");
+    info.Options.append(QCommandLineOption(QStringLiteral("quit-after-first-frame"),
+                                           Text::tr("Start, draw the first frame, report the time it took and quit.")));
+    info.Arguments.append({QStringLiteral("FILE"), Text::tr("A program file (.kv1) to open, or a shell gallery (.ksg) to choose a shell from."),
+                           QStringLiteral("[FILE]")});
+    return info;
 }
 
 QString SimulatorVersion()

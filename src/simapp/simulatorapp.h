@@ -1,5 +1,7 @@
 #pragma once
 
+#include "programinformation.h"
+
 #include <QStringList>
 
 class QApplication;
@@ -16,6 +18,9 @@ struct TSimulatorArgs
 // The arguments after the program name: "--quit-after-first-frame" is taken
 // out, everything else forms one file name (see CommandLineProgramFile).
 TSimulatorArgs ParseSimulatorArgs(const QStringList &arguments);
+
+// What Kivo1 --help tells: its options and its file argument.
+TProgramInformation SimulatorInformation();
 
 // The program's version, as the build gives it ("1.0.0").
 QString SimulatorVersion();

@@ -41,9 +41,11 @@ std::optional<QString> takeMatFileOption(const QStringList &args, int &i, TMatFi
     } else if (arg == QLatin1String("--activity")) {
         bool ok = false;
         int n = 0;
-        if (!value(v) || (n = v.toInt(&ok), !ok) || n < -1)
-            return Text::tr("--activity needs an activity number (-1 for none)");
-        options.activity = n;
+        if (!value(v) || (n = v.toInt(&ok), !ok) || n < 0)
+            return Text::tr("--activity needs an activity number (1 for the first, 0 for none)");
+        // People count activities from 1, as the programs list them; the
+        // files count from 0 and keep -1 for none.
+        options.activity = n - 1;
     } else if (arg == QLatin1String("--content")) {
         if (!value(options.content))
             return Text::tr("--content needs a folder");

@@ -18,7 +18,7 @@ struct TMatFileOptions
 {
     qint32 matID = 0;
     bool haveMat = false;
-    std::optional<int> activity;
+    std::optional<int> activity; // as the files count: from 0, -1 for none
     QString content;
     QString output;
 };

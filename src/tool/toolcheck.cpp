@@ -57,7 +57,8 @@ constexpr std::array ResultFields{
     jsonValueField<&TCheckResult::File>("file"),
     jsonValueField<&TCheckResult::MatID>("matID"),
     jsonValueField<&TCheckResult::MatName>("matName"),
-    jsonValueField<&TCheckResult::Activity>("activity"),
+    // Counted from 1, as the programs list activities to people.
+    TJsonField<TCheckResult>{"activity", [](TJsonWriter &json, const TCheckResult &r) { json.value(r.Activity + 1); }},
     jsonValueField<&TCheckResult::Kind>("kind"),
     jsonValueField<&TCheckResult::Commands>("commands"),
     jsonValueField<&TCheckResult::Passed>("passed"),
@@ -143,7 +144,7 @@ public:
             m_disagreeing += agrees ? 0 : 1;
             const QString done = r.StoredDone ? Text::tr("done") : Text::tr("not done");
             writeRow({QDir::toNativeSeparators(r.File), QStringLiteral("%1 (%2)").arg(r.MatName).arg(r.MatID),
-                      QString::number(r.Activity), QStringLiteral("%1 %2").arg(r.Kind).arg(kindName(r.Kind)),
+                      QString::number(r.Activity + 1), QStringLiteral("%1 %2").arg(r.Kind).arg(kindName(r.Kind)),
                       QString::number(r.Commands), r.Passed ? Text::tr("pass") : Text::tr("fail"),
                       agrees ? done + Text::tr(", agrees") : done + Text::tr(", differs")});
         }

@@ -19,7 +19,7 @@ struct TCheckResult
     QString File;
     qint32 MatID = -1;
     QString MatName;
-    int Activity = 0; // counted from 0
+    int Activity = 0; // counted from 0, as the files count; shown from 1
     int Kind = 0;
     int Commands = 0;
     bool Passed = false;

@@ -1,6 +1,7 @@
 #include "toolcommand.h"
 
 #include "kvstream.h"
+#include "programinformation.h"
 #include "toolcheck.h"
 #include "toolinfo.h"
 #include "tooljacket.h"
@@ -42,6 +43,30 @@ void printUsage(QTextStream &err)
     err.flush();
 }
 
+TProgramInformation toolInformation()
+{
+    TProgramInformation info;
+    info.Name = QStringLiteral("kivo-tool");
+    info.Version = QStringLiteral(KIVO_VERSION);
+    info.Summary = Text::tr("Looks into, checks, draws, prints and rewrites Kivo files.");
+    info.Arguments.append({QStringLiteral("command"), Text::tr("One of the commands below, with its arguments."),
+                           QStringLiteral("command [arguments]")});
+    QString commandList = Text::tr("Commands:") + QLatin1Char('\n');
+    for (const TToolCommand &c : commands)
+        commandList += QStringLiteral("  kivo-tool ") + Text::tr(c.usage) + QLatin1Char('\n');
+    commandList += QLatin1Char('\n')
+                   + Text::tr("Activities are counted from 1, as the programs list them. Exit codes: 0 done, "
+                              "1 a file was refused or could not be written, 2 wrong usage.")
+                   + QLatin1Char('\n');
+    info.Epilogue = commandList;
+    return info;
+}
+
+bool isHelpOption(const QString &argument)
+{
+    return argument == QLatin1String("--help") || argument == QLatin1String("-h");
+}
+
 } // namespace
 
 std::span<const TToolCommand> toolCommands()
@@ -51,13 +76,23 @@ std::span<const TToolCommand> toolCommands()
 
 int runKivoTool(const QStringList &args, QTextStream &out, QTextStream &err)
 {
-    if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
+    if (args.isEmpty()) {
         printUsage(err);
         return 2;
     }
+    // Asked for, the help is the answer and goes to standard output.
+    if (AsksForProgramInformation(args.mid(0, 1)))
+        return AnswerProgramInformation(args.mid(0, 1), toolInformation(), out);
     for (const TToolCommand &c : commands) {
-        if (args.first() == QLatin1String(c.name))
-            return c.run(args.mid(1), out, err);
+        if (args.first() != QLatin1String(c.name))
+            continue;
+        // "kivo-tool print --help": that command's usage.
+        if (args.size() == 2 && isHelpOption(args.at(1))) {
+            out << Text::tr("usage:") << " kivo-tool " << Text::tr(c.usage) << "\n";
+            out.flush();
+            return 0;
+        }
+        return c.run(args.mid(1), out, err);
     }
     err << "kivo-tool: " << Text::tr("unknown command '%1'").arg(args.first()) << "\n";
     printUsage(err);

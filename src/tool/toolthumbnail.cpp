@@ -1,6 +1,7 @@
 #include "toolthumbnail.h"
 
 #include "kivofiles.h"
+#include "kvfile.h"
 #include "kvmat.h"
 #include "kvstream.h"
 #include "matset.h"
@@ -8,11 +9,11 @@
 #include "startupfolders.h"
 #include "toolcommand.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -142,13 +143,20 @@ int runThumbnailCommand(const QStringList &args, QTextStream &out, QTextStream &
     if (code != 0)
         return code;
 
-    QSaveFile saved(output);
-    if (!saved.open(QIODevice::WriteOnly) || !thumbnail.save(&saved, "PNG") || !saved.commit()) {
-        err << "kivo-tool: " << output << ": " << Text::tr("cannot be written") << ": "
-            << saved.errorString() << "\n";
+    // Encoded whole before OUT is touched: a thumbnail service that made OUT
+    // and reads the file it holds open (tumbler) needs the bytes in that
+    // very file, and a failed encoding must not leave it cut.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!thumbnail.save(&buffer, "PNG")) {
+        err << "kivo-tool: " << output << ": " << Text::tr("cannot be written") << "\n";
         err.flush();
         return 1;
     }
+    const int written = runOnFile(output, err, [&] { writeFileInPlace(output, png); });
+    if (written != 0)
+        return written;
     out.flush();
     return 0;
 }

@@ -5,7 +5,8 @@
 #                                      the installed programs from elsewhere
 #   check-desktop.sh validate  SOURCE  desktop entries, component descriptions,
 #                                      file types and thumbnailer entry
-#   check-desktop.sh package   BUILD   build the Debian package and run lintian
+#   check-desktop.sh package   BUILD SOURCE  make the Debian packages of the
+#                                      build and the source package, run lintian
 set -euo pipefail
 
 what=$1
@@ -46,18 +47,23 @@ install)
     german=$(LANGUAGE=de "$bin/kivo-tool" frobnicate 2>&1 || true)
     grep -q "unbekannter Befehl" <<<"$german" || fail "the installed kivo-tool did not speak German: $german"
     share="$scratch/root/usr/share"
-    for f in applications/org.lumo.Kivo1.desktop metainfo/org.lumo.Kivo1.metainfo.xml \
+    for f in applications/org.lumo.Kivo1.desktop metainfo/org.lumo.kivo1.metainfo.xml metainfo/org.lumo.kveditor1.metainfo.xml \
              mime/packages/org.lumo.kivo.xml thumbnailers/kivo.thumbnailer \
              icons/hicolor/scalable/apps/org.lumo.Kivo1.svg icons/hicolor/48x48/apps/org.lumo.Kivo1.png \
              icons/hicolor/48x48/mimetypes/application-x-kivo-program.png \
-             doc/kivo/copyright doc/kivo/changelog.gz man/man1/Kivo1.1.gz; do
+             man/man1/Kivo1.1.gz man/de/man1/kivo-tool.1.gz; do
         [ -s "$share/$f" ] || fail "$f was not installed"
     done
     ;;
 validate)
     desk="$where/desktop"
     desktop-file-validate "$desk"/*.desktop || fail "desktop-file-validate"
-    appstreamcli validate --no-net "$desk"/*.metainfo.xml || fail "appstreamcli validate"
+    # Not a word from the validator, pedantic notes included.
+    appstreamcli validate --pedantic --no-net "$desk"/*.metainfo.xml > "$scratch/appstream.txt" 2>&1 \
+        || { cat "$scratch/appstream.txt"; fail "appstreamcli validate"; }
+    if grep -E "^ *[EWIP]: " "$scratch/appstream.txt"; then
+        fail "appstreamcli validate --pedantic has remarks"
+    fi
     # The file types: accepted by the database builder, and a program file,
     # a mat set and a gallery told by their first bytes even without extension.
     mkdir -p "$scratch/mime/packages"
@@ -72,10 +78,18 @@ validate)
         || fail "thumbnailer file types"
     ;;
 package)
-    (cd "$scratch" && cpack --config "$where/CPackConfig.cmake" -B "$scratch/out" >/dev/null) \
-        || fail "cpack could not build the package"
-    deb=$(ls "$scratch"/out/kivo_*.deb 2>/dev/null | head -1)
+    # The tree just built and tested is packed as a distribution packs it:
+    # Debian's rules and helpers (debian/rules with KIVO_BUILT_TREE: the
+    # install of this build in place of a second build), then lintian on the
+    # binary packages and on the source package.
+    source=$(cd "$3" && pwd)
+    mkdir -p "$scratch/pkg/kivo"
+    cp -a "$source/debian" "$scratch/pkg/kivo/"
+    (cd "$scratch/pkg/kivo" && KIVO_BUILT_TREE="$where" dpkg-buildpackage -us -uc -b >"$scratch/build.txt" 2>&1) \
+        || { tail -40 "$scratch/build.txt"; fail "dpkg-buildpackage could not build the package"; }
+    deb=$(ls "$scratch"/pkg/kivo_*.deb 2>/dev/null | head -1)
     [ -n "$deb" ] || fail "no package was made"
+    ls "$scratch"/pkg/kivo-dbgsym_*.deb >/dev/null 2>&1 || fail "no -dbgsym package was made"
     # Read whole before searching: grep -q leaving early would break the pipe.
     depends=$(dpkg-deb -f "$deb" Depends)
     contents=$(dpkg-deb -c "$deb")
@@ -86,12 +100,26 @@ package)
     grep -q "./usr/lib/kivo/translations/kivo_de.qm" <<<"$contents" || fail "the translations are not in the package"
     grep -q "./usr/lib/kivo/kivo_wmaencoder.so" <<<"$contents" || fail "the WMA encoder is not in the package"
     grep -q "libavcodec" <<<"$depends" || fail "the WMA encoder's FFmpeg libraries are not depended on"
+    grep -q "./usr/share/doc/kivo/copyright" <<<"$contents" || fail "the copyright file is not in the package"
+    grep -q "./usr/share/man/de/man1/kivo-tool.1.gz" <<<"$contents" || fail "the German manual pages are not in the package"
     grep -q "qt6-translations-l10n" <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "Qt's own translations are not recommended"
-    # Errors fail the check; warnings are printed for the reader.
-    lintian --tag-display-limit 0 "$deb" > "$scratch/lintian.txt" 2>&1 || true
+
+    # The source package, made from the source tree without its build folders.
+    mkdir -p "$scratch/src/kivo"
+    tar -C "$source" --exclude=./.git --exclude='./build*' --exclude="./$(realpath --relative-to="$source" "$where")" \
+        -cf - . | tar -C "$scratch/src/kivo" -xf -
+    (cd "$scratch/src" && dpkg-source -b kivo >"$scratch/source.txt" 2>&1) \
+        || { cat "$scratch/source.txt"; fail "dpkg-source could not make the source package"; }
+
+    # No error, no warning, and no hardening tag of any level.
+    lintian -EvI --pedantic --tag-display-limit 0 "$scratch"/pkg/*.changes "$scratch"/src/*.dsc \
+        >"$scratch/lintian.txt" 2>&1 || true
     cat "$scratch/lintian.txt"
-    if grep -q "^E:" "$scratch/lintian.txt"; then
-        fail "lintian reports errors"
+    if grep -E "^(E|W): " "$scratch/lintian.txt"; then
+        fail "lintian reports errors or warnings"
+    fi
+    if grep -E "^.: .*hardening" "$scratch/lintian.txt"; then
+        fail "lintian reports a hardening tag"
     fi
     ;;
 *)

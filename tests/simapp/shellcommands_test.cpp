@@ -249,3 +249,51 @@ TEST_F(ShellCommandsTest, TheDesignersHelpOpensOverTheDesigner)
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->windowTitle(), QStringLiteral("The shell designer")) << "the designer's own page";
 }
+
+// A shell gallery opened from a file manager (Kivo1 FILE.ksg): the gallery
+// dialog comes up over the new window with that file's shells, and the
+// child's choice is worn.
+class ShellGalleryFileTest : public KivoFrmFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        TKVGallery shipped;
+        shipped.LoadFromFile(contentFolder() + QStringLiteral("kvshells/shellgallery.ksg"));
+        ASSERT_GE(shipped.Count(), 3);
+        // Two shells of its own, in another order than the shipped gallery's,
+        // under a name without the gallery's ending: told by its first bytes.
+        for (int i : {2, 1}) {
+            auto copy = std::make_unique<TKVColorScheme>();
+            copy->Assign(*shipped.Items(i));
+            classGallery.Add(std::move(copy));
+        }
+        galleryFile = dir.filePath(QStringLiteral("class shells"));
+        classGallery.SaveToFile(galleryFile);
+        ui::whenShown<TGalleryFrm>([this](TGalleryFrm *dialog) {
+            shownCount = dialog->ShippedGallery().Count();
+            ui::click(dialog->Grid->viewport(), dialog->Grid->CellRect(1).center());
+            ui::click(dialog->OKBtn);
+        });
+        KivoFrmFixture::SetUp();
+    }
+    void adjustOptions(TKivoStartOptions &options) override { options.CommandLineFile = galleryFile; }
+
+    TKVGallery classGallery;
+    QString galleryFile;
+    int shownCount = -1;
+};
+
+TEST_F(ShellGalleryFileTest, TheGalleryOnTheCommandLineOpensToChooseAShellFrom)
+{
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !frm->session().defaultColours(); }));
+    EXPECT_EQ(shownCount, 2) << "the dialog shows the opened file's shells";
+    const TKVColorScheme &worn = frm->session().shell();
+    const TKVColorScheme &chosen = *classGallery.Items(1);
+    EXPECT_EQ(worn.BodyColor, chosen.BodyColor);
+    EXPECT_EQ(worn.StripeColor, chosen.StripeColor);
+    EXPECT_EQ(worn.Texture.convertToFormat(QImage::Format_ARGB32), chosen.Texture.convertToFormat(QImage::Format_ARGB32));
+    // A gallery is no program: the window still holds a new, untitled program.
+    EXPECT_TRUE(frm->session().document().FileName().isEmpty());
+}

@@ -126,11 +126,12 @@ TEST_F(ToolCheckTest, JsonListsEveryCheckableActivityOfEveryFile)
         bool passed, storedDone;
     };
     const Expected expected[] = {
-        {programPath, 8, "Alphabet", 0, 0, 3, true, true},
-        {programPath, 8, "Alphabet", 3, 3, 2, false, true},
-        {programPath, 8, "Alphabet", 4, 4, 4, true, false},
-        {programPath, 2001, "My street", 0, 2, 4, true, false},
-        {matSetPath, 3001, "Coins", 0, 0, 2, true, false},
+        // Activities as people count them: the first is 1.
+        {programPath, 8, "Alphabet", 1, 0, 3, true, true},
+        {programPath, 8, "Alphabet", 4, 3, 2, false, true},
+        {programPath, 8, "Alphabet", 5, 4, 4, true, false},
+        {programPath, 2001, "My street", 1, 2, 4, true, false},
+        {matSetPath, 3001, "Coins", 1, 0, 2, true, false},
     };
     for (int i = 0; i < 5; ++i) {
         const QJsonObject r = results[i].toObject();
@@ -192,6 +193,13 @@ TEST_F(ToolCheckTest, TableShowsResultsAndDisagreements)
     const qsizetype kindColumn = lines[0].indexOf(QStringLiteral("Kind"));
     for (int i = 1; i < 5; ++i)
         EXPECT_TRUE(lines[i].at(kindColumn).isDigit()) << lines[i].toStdString();
+    // Activities as a teacher counts them, the first being 1.
+    const qsizetype activityColumn = lines[0].indexOf(QStringLiteral("Activity"));
+    const char *const activities[] = {"1", "4", "5", "1"};
+    for (int i = 1; i < 5; ++i) {
+        EXPECT_EQ(lines[i].mid(activityColumn).section(QLatin1Char(' '), 0, 0), QLatin1String(activities[i - 1]))
+            << lines[i].toStdString();
+    }
 }
 
 TEST_F(ToolCheckTest, RefusedFilesAndWrongUsage)

@@ -104,7 +104,7 @@ TEST_F(PrintFixture, MatAsAPictureAtItsOwnSize)
 TEST_F(PrintFixture, AClassOfFilesInOnePdf)
 {
     const TToolRun run = print({matSet, program, QStringLiteral("--mat"), QStringLiteral("5"),
-                                 QStringLiteral("--activity"), QStringLiteral("0"), QStringLiteral("--page"),
+                                 QStringLiteral("--activity"), QStringLiteral("1"), QStringLiteral("--page"),
                                  QStringLiteral("commands-mat"), QStringLiteral("--name"),
                                  QStringLiteral("Class 2"), QStringLiteral("--content"), content(),
                                  QStringLiteral("-o"), out("class.pdf")});

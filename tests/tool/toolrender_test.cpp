@@ -94,7 +94,7 @@ TEST_F(RenderFixture, RefusedFilesAndMissingMatsNameTheFile)
     EXPECT_TRUE(run.err.contains(QStringLiteral("no mat with ID 6")));
 
     run = render({matSet, QStringLiteral("--mat"), QStringLiteral("5"), QStringLiteral("--activity"),
-                  QStringLiteral("1"), QStringLiteral("-o"), output()});
+                  QStringLiteral("2"), QStringLiteral("-o"), output()});
     EXPECT_EQ(run.code, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("has 1 activities")));
     EXPECT_FALSE(QFile::exists(output()));
@@ -107,7 +107,7 @@ TEST_F(RenderFixture, TheProgramDrawsTheBoardIntoThePicture)
     if (!QFile::exists(toolProgram()) || qEnvironmentVariableIsEmpty("DISPLAY"))
         GTEST_SKIP() << "needs the kivo-tool program and an X display";
     TToolProcessRun run = runToolProcess({QStringLiteral("render"), matSet, QStringLiteral("--mat"),
-                                          QStringLiteral("5"), QStringLiteral("--activity"), QStringLiteral("0"),
+                                          QStringLiteral("5"), QStringLiteral("--activity"), QStringLiteral("1"),
                                           QStringLiteral("--view"), QStringLiteral("top"), QStringLiteral("--size"),
                                           QStringLiteral("400x300"), QStringLiteral("--content"), content(),
                                           QStringLiteral("-o"), output()});

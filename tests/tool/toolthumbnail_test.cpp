@@ -9,6 +9,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#if defined(Q_OS_UNIX)
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 // A 400 x 200 picture, orange on the left half and blue on the right, for a
@@ -118,3 +125,106 @@ TEST(MatThumbnail, TheToolMakesOneWithoutADisplayAndRefusesWhatItCannot)
         }
     }
 }
+
+#if defined(Q_OS_UNIX)
+namespace {
+
+// The shipped mat set, or empty when the program does not lie beside it.
+QString shippedMats()
+{
+    const QString shipped = QStringLiteral(KIVO_BIN_DIR) + QStringLiteral("/mats/default.kvm");
+    return QFile::exists(toolProgram()) && QFile::exists(shipped) ? shipped : QString();
+}
+
+// As a thumbnail service runs the thumbnailer: no display, no runtime
+// folder, a temporary folder of its own, a home of its own.
+QProcessEnvironment serviceEnvironment(const QTemporaryDir &dir)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    env.insert(QStringLiteral("HOME"), dir.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dir.path() + QStringLiteral("/data"));
+    env.insert(QStringLiteral("TMPDIR"), dir.path() + QStringLiteral("/tmp"));
+    return env;
+}
+
+QByteArray readWholeDescriptor(int fd)
+{
+    QByteArray bytes;
+    if (::lseek(fd, 0, SEEK_SET) != 0)
+        return bytes;
+    char chunk[4096];
+    ssize_t n = 0;
+    while ((n = ::read(fd, chunk, sizeof chunk)) > 0)
+        bytes.append(chunk, n);
+    return bytes;
+}
+
+} // namespace
+
+// A thumbnail service makes OUT itself, keeps it open and reads the picture
+// through its own descriptor: the picture must land in that very file.
+TEST(MatThumbnail, AnExistingOutIsWrittenIntoAndANewOneAppearsOnlyWhole)
+{
+    const QString shipped = shippedMats();
+    if (shipped.isEmpty())
+        GTEST_SKIP() << "needs the kivo-tool program beside its content";
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir().mkpath(dir.path() + QStringLiteral("/tmp")));
+    const QProcessEnvironment env = serviceEnvironment(dir);
+    const QString out = dir.path() + QStringLiteral("/made-by-the-service.png");
+    const int fd = ::open(QFile::encodeName(out).constData(), O_RDWR | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0) << std::strerror(errno);
+    // Something longer than a thumbnail there before: it must be cut, not overlaid.
+    const QByteArray stale(600000, 'x');
+    ASSERT_EQ(::write(fd, stale.constData(), stale.size()), ssize_t(stale.size()));
+
+    TToolProcessRun run = runToolProcess({QStringLiteral("thumbnail"), shipped, out, QStringLiteral("256")},
+                                         QStringLiteral("en"), env);
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    const QByteArray seen = readWholeDescriptor(fd);
+    ::close(fd);
+    const QImage thumb = QImage::fromData(seen, "PNG");
+    ASSERT_FALSE(thumb.isNull()) << "the descriptor opened beforehand reads " << seen.size() << " bytes";
+    EXPECT_EQ(std::max(thumb.width(), thumb.height()), 256);
+    EXPECT_FALSE(seen.contains("xxxx"));
+
+    // A refused file leaves an existing OUT as it was and makes no new one.
+    const QString junk = dir.path() + QStringLiteral("/junk.kvm");
+    QFile junkFile(junk);
+    ASSERT_TRUE(junkFile.open(QIODevice::WriteOnly));
+    junkFile.write("not a mat set");
+    junkFile.close();
+    run = runToolProcess({QStringLiteral("thumbnail"), junk, out, QStringLiteral("128")}, QStringLiteral("en"), env);
+    EXPECT_EQ(run.code, 1);
+    QFile kept(out);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), seen);
+    const QString fresh = dir.path() + QStringLiteral("/fresh.png");
+    run = runToolProcess({QStringLiteral("thumbnail"), junk, fresh, QStringLiteral("128")}, QStringLiteral("en"), env);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_FALSE(QFileInfo::exists(fresh));
+    // Nothing half-made beside it either.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2) << QDir(dir.path()).entryList().join(' ').toStdString();
+}
+
+TEST(MatThumbnail, RunAsAThumbnailServiceRunsItLeavesItsTemporaryFolderEmpty)
+{
+    const QString shipped = shippedMats();
+    if (shipped.isEmpty())
+        GTEST_SKIP() << "needs the kivo-tool program beside its content";
+    QTemporaryDir dir;
+    const QString tmp = dir.path() + QStringLiteral("/tmp");
+    ASSERT_TRUE(QDir().mkpath(tmp));
+    const QString out = dir.path() + QStringLiteral("/thumb.png");
+    const TToolProcessRun run = runToolProcess({QStringLiteral("thumbnail"), shipped, out, QStringLiteral("128")},
+                                               QStringLiteral("en"), serviceEnvironment(dir));
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_FALSE(QImage(out).isNull());
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    const QStringList left = QDir(tmp).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    EXPECT_TRUE(left.isEmpty()) << left.join(' ').toStdString();
+}
+#endif

@@ -85,6 +85,13 @@ QString TShellCommands::UserGalleryFile() const
     return m_folders.UserFolder + QStringLiteral("gallery/usergallery.ksg");
 }
 
+void TShellCommands::OpenGalleryFile(const QString &galleryFile)
+{
+    const std::unique_ptr<TKVColorScheme> shell = ChooseShellFromGallery(m_window, galleryFile, UserGalleryFile());
+    if (shell)
+        m_session.setShell(*shell);
+}
+
 void TShellCommands::ShellGalleryClick()
 {
     const std::unique_ptr<TKVColorScheme> shell

@@ -35,6 +35,9 @@ public:
 
     void ShellDesignerClick();
     void ShellGalleryClick();
+    // The gallery dialog on the shells of `galleryFile` (a gallery opened
+    // from a file manager) beside the user's own; the chosen shell is worn.
+    void OpenGalleryFile(const QString &galleryFile);
 
     // The designer, made now when it is not made yet.
     TKVDesignFrm *designer();
