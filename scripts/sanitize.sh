@@ -2,7 +2,9 @@
 # Builds everything in Debug with AddressSanitizer, LeakSanitizer and
 # UndefinedBehaviorSanitizer into a folder of its own (build-sanitize/,
 # apart from the normal build) and runs every test as the test command does.
-# Any report of the sanitizers ends the test that made it with a failure.
+# Any report of the sanitizers ends the test that made it with a failure. The
+# package check is left out: it judges a release build's hardening, which a
+# Debug build with sanitizers does not have.
 #
 #   bash scripts/sanitize.sh            # build and run the whole suite
 #   bash scripts/sanitize.sh -R Board   # only the tests ctest -R picks
@@ -39,8 +41,6 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_retu
 # local pointers are then not roots; no leak report came of it.
 export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0:use_tls=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$supp/ubsan.supp"
-# Read by the tests: timing-sensitive steps give the slower build more time.
-export KIVO_SANITIZE=1
 
 export XDG_RUNTIME_DIR=$(mktemp -d)
 chmod 700 "$XDG_RUNTIME_DIR"
@@ -54,7 +54,8 @@ command -v dbus-run-session >/dev/null 2>&1 && bus="dbus-run-session --"
 log=$(mktemp)
 status=0
 $bus xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
-  ctest --output-on-failure --timeout 1200 -j "${KIVO_TEST_JOBS:-2}" "$@" 2>&1 | tee "$log" || status=$?
+  ctest --output-on-failure --timeout 1200 -j "${KIVO_TEST_JOBS:-2}" \
+    -E '^Desktop\.PackageBuildsAndPassesLintian$' "$@" 2>&1 | tee "$log" || status=$?
 if grep -q ' (Skipped)$' "$log"; then
   echo "sanitize.sh: tests were skipped:" >&2
   grep ' (Skipped)$' "$log" >&2

@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QLibrary>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 struct Text
@@ -34,13 +37,16 @@ TCreateWmaEncoder encoderFactory(QString *error)
     if (factory)
         return factory;
     const QString folder = encoderFolder().isEmpty() ? QCoreApplication::applicationDirPath() : encoderFolder();
-    // Never unloaded: code of the library runs until the program ends.
-    auto *library = new QLibrary(QDir(folder).filePath(QStringLiteral(KIVO_WMA_ENCODER_LIBRARY)));
+    // Never unloaded: code of the library runs until the program ends. The
+    // handles are kept (a QLibrary going away does not unload its library).
+    static std::vector<std::unique_ptr<QLibrary>> loaded;
+    auto library = std::make_unique<QLibrary>(QDir(folder).filePath(QStringLiteral(KIVO_WMA_ENCODER_LIBRARY)));
     if (library->load())
         factory = reinterpret_cast<TCreateWmaEncoder>(library->resolve(KIVO_WMA_ENCODER_FACTORY));
+    if (factory)
+        loaded.push_back(std::move(library));
     if (!factory) {
         qWarning("WMA encoder: %s", qPrintable(library->errorString()));
-        delete library;
         *error = Text::tr("The sound encoder that records sounds is missing (%1). "
                           "Install Kivo again to record sounds.")
                      .arg(QStringLiteral(KIVO_WMA_ENCODER_LIBRARY));
