@@ -1613,6 +1613,14 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
 </context>
 <context>
+    <name>TKVActivitiesPanel</name>
+    <message>
+        <location filename="../src/editor/panels/activitiespanel.cpp" line="+9"/>
+        <source>Activities</source>
+        <translation>Aufgaben</translation>
+    </message>
+</context>
+<context>
     <name>TKVColorFrm</name>
     <message>
         <location filename="../src/shell/kvcolorfrm.cpp" line="+233"/>
@@ -1861,7 +1869,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVEditFrm</name>
     <message>
-        <location filename="../src/editor/editordocument.cpp" line="+34"/>
+        <location filename="../src/editor/editordocument.cpp" line="+44"/>
         <location filename="../src/editor/editorquestions.cpp" line="+19"/>
         <source>Kivo mat editor</source>
         <translation>Kivo-Matteneditor</translation>
@@ -1882,12 +1890,33 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Programm schließen</translation>
     </message>
     <message>
-        <location line="+130"/>
-        <source>The mat picture could not be saved: </source>
-        <translation>Das Mattenbild konnte nicht gespeichert werden: </translation>
+        <location line="+198"/>
+        <source>The mat picture could not be saved: %1</source>
+        <translation>Das Mattenbild konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <location line="+112"/>
+        <source>Visit square %1</source>
+        <translation>Besuche Feld %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Avoid square %1</source>
+        <translation>Meide Feld %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pause on square %1</source>
+        <translation>Pause auf Feld %1</translation>
     </message>
     <message>
         <location line="+79"/>
+        <location line="+4"/>
+        <source>The sound file could not be copied: %1</source>
+        <translation>Die Tondatei konnte nicht kopiert werden: %1</translation>
+    </message>
+    <message>
+        <location line="-105"/>
         <source>none</source>
         <translation>keine</translation>
     </message>
@@ -1895,27 +1924,6 @@ E-Mail: kivo@lumo-learning.example</translation>
         <location line="+2"/>
         <source>Activity %1</source>
         <translation>Aufgabe %1</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Visit square </source>
-        <translation>Besuche Feld </translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Avoid square </source>
-        <translation>Meide Feld </translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Pause on square </source>
-        <translation>Pause auf Feld </translation>
-    </message>
-    <message>
-        <location line="+50"/>
-        <location line="+5"/>
-        <source>The sound file could not be copied: </source>
-        <translation>Die Tondatei konnte nicht kopiert werden: </translation>
     </message>
     <message>
         <location filename="../src/editor/editorquestions.cpp" line="+7"/>
@@ -1929,186 +1937,31 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+43"/>
-        <location filename="../src/editor/kveditfrm.cpp" line="+289"/>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../src/editor/kveditfrm.cpp" line="+3"/>
         <source>Save As</source>
         <translation>Speichern unter</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../src/editor/kveditfrm.cpp" line="+95"/>
         <source>Add a pre-recorded sound file</source>
         <translation>Fertige Tondatei hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/editor/kveditfrm.cpp" line="-223"/>
+        <location filename="../src/editor/editorguard.cpp" line="+22"/>
         <source>An unexpected error occurred.</source>
         <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
     </message>
     <message>
-        <location line="+47"/>
-        <location line="+4"/>
-        <source>Mats</source>
-        <translation>Matten</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <location line="+4"/>
-        <source>Activities</source>
-        <translation>Aufgaben</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="+148"/>
         <source>3D Objects</source>
         <translation>3D-Objekte</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Activity information</source>
-        <translation>Infos zur Aufgabe</translation>
-    </message>
-    <message>
-        <location line="+27"/>
-        <location line="+1"/>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Import Mat</source>
-        <translation>Matte importieren</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Exit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Add new Lumo mat</source>
-        <translation>Neue Lumo-Matte hinzufügen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Add a new mat</source>
-        <translation>Neue Matte anlegen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>New mat</source>
-        <translation>Neue Matte</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Create a new activity</source>
-        <translation>Neue Aufgabe anlegen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>New activity</source>
-        <translation>Neue Aufgabe</translation>
-    </message>
-    <message>
-        <location filename="../src/editor/commands/editorcommands.cpp" line="+217"/>
-        <location filename="../src/editor/kveditfrm.cpp" line="+1"/>
-        <source>Delete selected mat</source>
-        <translation>Ausgewählte Matte löschen</translation>
-    </message>
-    <message>
-        <location filename="../src/editor/kveditfrm.cpp" line="+0"/>
-        <source>Delete the current mat</source>
-        <translation>Diese Matte löschen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location line="+5"/>
-        <source>Home</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <location line="-5"/>
-        <source>Set the home square for the mat</source>
-        <translation>Startfeld der Matte festlegen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Rename</source>
-        <translation>Umbenennen</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Re-name the selected mat</source>
-        <translation>Ausgewählte Matte umbenennen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+8"/>
-        <source>Up</source>
-        <translation>Hoch</translation>
-    </message>
-    <message>
-        <location line="-8"/>
-        <source>Move the selected mat up the list</source>
-        <translation>Ausgewählte Matte in der Liste nach oben schieben</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+9"/>
-        <source>Down</source>
-        <translation>Runter</translation>
-    </message>
-    <message>
-        <location line="-9"/>
-        <source>Move the selected mat down the list</source>
-        <translation>Ausgewählte Matte in der Liste nach unten schieben</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Mat ID</source>
-        <translation>Matten-ID</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Set the home square for the selected activity</source>
-        <translation>Startfeld der ausgewählten Aufgabe festlegen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Edit</source>
-        <translation>Ändern</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Edit selected activity</source>
-        <translation>Ausgewählte Aufgabe ändern</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Delete the selected activity</source>
-        <translation>Ausgewählte Aufgabe löschen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Move the selected activity up the list</source>
-        <translation>Ausgewählte Aufgabe in der Liste nach oben schieben</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Move the selected activity down the list</source>
-        <translation>Ausgewählte Aufgabe in der Liste nach unten schieben</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+35"/>
         <source>Help index</source>
         <translation>Stichwörter</translation>
     </message>
@@ -2133,7 +1986,234 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+27"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Main</source>
+        <translation>Hauptleiste</translation>
+    </message>
+    <message>
+        <location filename="../src/editor/commands/editorcommandparts.cpp" line="+52"/>
+        <source>Click on the picture to set the start square</source>
+        <translation>Klick auf das Bild, um das Startfeld festzulegen</translation>
+    </message>
+</context>
+<context>
+    <name>TKVEditorActivityCommands</name>
+    <message>
+        <location filename="../src/editor/commands/editoractivitycommands.cpp" line="+21"/>
+        <source>Create a new activity</source>
+        <translation>Neue Aufgabe anlegen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New activity</source>
+        <translation>Neue Aufgabe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Edit</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Edit selected activity</source>
+        <translation>Ausgewählte Aufgabe ändern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Delete the selected activity</source>
+        <translation>Ausgewählte Aufgabe löschen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Set the home square for the selected activity</source>
+        <translation>Startfeld der ausgewählten Aufgabe festlegen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Up</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move the selected activity up the list</source>
+        <translation>Ausgewählte Aufgabe in der Liste nach oben schieben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Down</source>
+        <translation>Runter</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move the selected activity down the list</source>
+        <translation>Ausgewählte Aufgabe in der Liste nach unten schieben</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Delete %1 from %2?</source>
+        <translation>Lösche %1 aus %2?</translation>
+    </message>
+</context>
+<context>
+    <name>TKVEditorBoard</name>
+    <message>
+        <location filename="../src/editor/editorboard.cpp" line="+20"/>
+        <source>Left mouse button to rotate.  Right mouse button to pan.  Mouse wheel to zoom.</source>
+        <translation>Linke Maustaste: drehen.  Rechte Maustaste: verschieben.  Mausrad: zoomen.</translation>
+    </message>
+</context>
+<context>
+    <name>TKVEditorFileCommands</name>
+    <message>
+        <location filename="../src/editor/commands/editorfilecommands.cpp" line="+21"/>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import Mat</source>
+        <translation>Matte importieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Kivo closed before your work was saved. Do you want it back?</source>
+        <translation>Kivo wurde beendet, bevor deine Arbeit gespeichert war. Möchtest du sie zurückhaben?</translation>
+    </message>
+</context>
+<context>
+    <name>TKVEditorMatCommands</name>
+    <message>
+        <location filename="../src/editor/commands/editormatcommands.cpp" line="+30"/>
+        <source>Add new Lumo mat</source>
+        <translation>Neue Lumo-Matte hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add a new mat</source>
+        <translation>Neue Matte anlegen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New mat</source>
+        <translation>Neue Matte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+87"/>
+        <source>Delete selected mat</source>
+        <translation>Ausgewählte Matte löschen</translation>
+    </message>
+    <message>
+        <location line="-87"/>
+        <source>Delete the current mat</source>
+        <translation>Diese Matte löschen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Set the home square for the mat</source>
+        <translation>Startfeld der Matte festlegen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Re-name the selected mat</source>
+        <translation>Ausgewählte Matte umbenennen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Up</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move the selected mat up the list</source>
+        <translation>Ausgewählte Matte in der Liste nach oben schieben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Down</source>
+        <translation>Runter</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move the selected mat down the list</source>
+        <translation>Ausgewählte Matte in der Liste nach unten schieben</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Mat ID</source>
+        <translation>Matten-ID</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>Can&apos;t delete defaults mats</source>
+        <translation>Die mitgelieferten Matten können nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+</context>
+<context>
+    <name>TKVEditorSoundCommands</name>
+    <message>
+        <location filename="../src/editor/commands/editorsoundcommands.cpp" line="+32"/>
+        <source>Add a pre-recorded sound file</source>
+        <translation>Fertige Tondatei hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Record your own instructions</source>
         <translation>Eigene Anleitung aufnehmen</translation>
     </message>
@@ -2148,7 +2228,25 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Tondatei entfernen</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+20"/>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Add audio instructions</source>
+        <translation>Gesprochene Anleitung hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The folder %1 could not be made</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>TKVEditorViewMenus</name>
+    <message>
+        <location filename="../src/editor/commands/editorviewmenus.cpp" line="+74"/>
         <source>Show grid</source>
         <translation>Gitter zeigen</translation>
     </message>
@@ -2168,7 +2266,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Diese Ansicht als Draufsicht nehmen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>Delete selected object</source>
         <translation>Ausgewähltes Objekt löschen</translation>
     </message>
@@ -2188,49 +2286,17 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Objekte am Gitter ausrichten</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>&amp;Edit</source>
-        <translation>&amp;Bearbeiten</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+13"/>
         <source>Appearance</source>
         <translation>Aussehen</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <location line="+32"/>
-        <location line="+14"/>
-        <source>Sound</source>
-        <translation>Ton</translation>
-    </message>
-    <message>
-        <location line="-13"/>
-        <location line="+14"/>
-        <source>Add audio instructions</source>
-        <translation>Gesprochene Anleitung hinzufügen</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Main</source>
-        <translation>Hauptleiste</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+22"/>
         <source>Grid colour</source>
         <translation>Gitterfarbe</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+30"/>
         <source>Grid</source>
         <translation>Gitter</translation>
     </message>
@@ -2240,59 +2306,10 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Gitter einstellen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <location line="+1"/>
         <source>View defaults</source>
         <translation>Standardansichten</translation>
-    </message>
-    <message>
-        <location line="+100"/>
-        <source>Kivo closed before your work was saved. Do you want it back?</source>
-        <translation>Kivo wurde beendet, bevor deine Arbeit gespeichert war. Möchtest du sie zurückhaben?</translation>
-    </message>
-    <message>
-        <location line="+115"/>
-        <source>Mat with no activities</source>
-        <translation>Matte ohne Aufgaben</translation>
-    </message>
-    <message>
-        <location filename="../src/editor/commands/editorcommands.cpp" line="-3"/>
-        <source>Can&apos;t delete defaults mats</source>
-        <translation>Die mitgelieferten Matten können nicht gelöscht werden</translation>
-    </message>
-    <message>
-        <location line="+41"/>
-        <location line="+27"/>
-        <source>Click on the picture to set the start square</source>
-        <translation>Klick auf das Bild, um das Startfeld festzulegen</translation>
-    </message>
-    <message>
-        <location line="-15"/>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <location line="+65"/>
-        <source>Delete </source>
-        <translation>Lösche </translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source> from </source>
-        <translation> aus </translation>
-    </message>
-    <message>
-        <location line="+86"/>
-        <source>The folder %1 could not be made</source>
-        <translation>Der Ordner %1 konnte nicht angelegt werden</translation>
-    </message>
-</context>
-<context>
-    <name>TKVEditorBoard</name>
-    <message>
-        <location filename="../src/editor/editorboard.cpp" line="+20"/>
-        <source>Left mouse button to rotate.  Right mouse button to pan.  Mouse wheel to zoom.</source>
-        <translation>Linke Maustaste: drehen.  Rechte Maustaste: verschieben.  Mausrad: zoomen.</translation>
     </message>
 </context>
 <context>
@@ -2334,6 +2351,34 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
 </context>
 <context>
+    <name>TKVInfoPanel</name>
+    <message>
+        <location filename="../src/editor/panels/infopanel.cpp" line="+12"/>
+        <source>Activity information</source>
+        <translation>Infos zur Aufgabe</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Instructions</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Target squares</source>
+        <translation>Zielfelder</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Mat with no activities</source>
+        <translation>Matte ohne Aufgaben</translation>
+    </message>
+</context>
+<context>
     <name>TKVJacketFrm</name>
     <message>
         <location filename="../src/shell/kvjacketfrm.cpp" line="+55"/>
@@ -2364,6 +2409,14 @@ E-Mail: kivo@lumo-learning.example</translation>
         <location line="+52"/>
         <source>The jacket could not be printed on %1.</source>
         <translation>Die Hülle konnte nicht auf %1 gedruckt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TKVMatsPanel</name>
+    <message>
+        <location filename="../src/editor/panels/matspanel.cpp" line="+11"/>
+        <source>Mats</source>
+        <translation>Matten</translation>
     </message>
 </context>
 <context>

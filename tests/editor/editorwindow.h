@@ -3,9 +3,18 @@
 // What the editor's window tests share: a window on folders of the test's
 // own, dialogs answered once they are up, buttons clicked as a user clicks
 // them, and the view's pixel of a board point.
+#include "activitiespanel.h"
+#include "editoractivitycommands.h"
 #include "editorboard.h"
+#include "editorfilecommands.h"
+#include "editormatcommands.h"
+#include "editorsoundcommands.h"
+#include "editorviewmenus.h"
+#include "infopanel.h"
 #include "kivoscene.h"
 #include "kveditfrm.h"
+#include "matspanel.h"
+#include "objectlibrarypanel.h"
 #include "newmatfrm.h"
 #include "testeditorquestions.h"
 
@@ -16,7 +25,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QMatrix4x4>
@@ -178,7 +190,7 @@ protected:
             screenshot(wizard, "dialog-newmat-3");
             ui::click(wizard->OKBtn);
         });
-        clickButtonOf(frm->act.newMat);
+        clickButtonOf(frm->matCommands().newMatAction);
         ASSERT_TRUE(QTest::qWaitFor([&]() { return !QApplication::activeModalWidget(); }, 10000));
     }
 
