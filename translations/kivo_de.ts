@@ -1856,21 +1856,36 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVDocument</name>
     <message>
-        <location filename="../src/model/kvdocument.cpp" line="+29"/>
+        <location filename="../src/model/kvdocument.cpp" line="+23"/>
+        <source>%1 was changed by another program since it was opened or saved here. Do you want to overwrite it, save your work under another name, or cancel?</source>
+        <translation>%1 wurde von einem anderen Programm geändert, seit es hier geöffnet oder gespeichert wurde. Willst du es überschreiben, deine Arbeit unter einem anderen Namen speichern oder abbrechen?</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>Kivo 1</source>
         <translation>Kivo 1</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+49"/>
         <source> has changed.<byte value="xd"/>Do you want to save the changes?</source>
         <translation> wurde geändert.<byte value="xd"/>Möchtest du die Änderungen speichern?</translation>
+    </message>
+    <message>
+        <location filename="../src/widgets/ondiskquestion.cpp" line="+12"/>
+        <source>Overwrite</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save as...</source>
+        <translation>Speichern unter...</translation>
     </message>
 </context>
 <context>
     <name>TKVEditFrm</name>
     <message>
-        <location filename="../src/editor/editordocument.cpp" line="+44"/>
-        <location filename="../src/editor/editorquestions.cpp" line="+19"/>
+        <location filename="../src/editor/editordocument.cpp" line="+45"/>
+        <location filename="../src/editor/editorquestions.cpp" line="+21"/>
         <source>Kivo mat editor</source>
         <translation>Kivo-Matteneditor</translation>
     </message>
@@ -1890,7 +1905,12 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Programm schließen</translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location line="+136"/>
+        <source>%1 could not be read when the editor started. Replace it with the mats shown here?</source>
+        <translation>%1 konnte beim Start des Editors nicht gelesen werden. Soll es durch die Matten hier ersetzt werden?</translation>
+    </message>
+    <message>
+        <location line="+127"/>
         <source>The mat picture could not be saved: %1</source>
         <translation>Das Mattenbild konnte nicht gespeichert werden: %1</translation>
     </message>
@@ -2636,7 +2656,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
     </message>
     <message>
-        <location filename="../src/simapp/kivoquestions.cpp" line="+32"/>
+        <location filename="../src/simapp/kivoquestions.cpp" line="+33"/>
         <source>Kivo files (*.kv1)</source>
         <translation>Kivo-Dateien (*.kv1)</translation>
     </message>

@@ -1,6 +1,7 @@
 #include "editordocument.h"
 
 #include "editorquestions.h"
+#include "kvfile.h"
 #include "kvutils.h"
 #include "matset.h"
 
@@ -146,7 +147,23 @@ void TKVEditorDocument::Open(const QString &path)
     TMatSetFile file = ReadMatSet(path, NotValidFileMessage());
     replaceMats(std::move(file.Mats));
     setCurrentFile(path);
+    m_stamp = TKVFileStamp::Of(path);
+    m_unreadable = false;
     setModified(false);
+}
+
+void TKVEditorDocument::OpenStartFile()
+{
+    const QString path = m_currentFile;
+    m_stamp = TKVFileStamp::Of(path);
+    if (!QFileInfo(path).isFile())
+        return;
+    try {
+        Open(path);
+    } catch (const std::exception &e) {
+        m_unreadable = true;
+        throw EKivoError(FileOpenErrorText(path, FileErrorDetail(e)));
+    }
 }
 
 void TKVEditorDocument::OpenRecoveredWork(const QString &dataFile, const QString &originalFile)
@@ -154,6 +171,7 @@ void TKVEditorDocument::OpenRecoveredWork(const QString &dataFile, const QString
     TMatSetFile file = ReadMatSet(dataFile, NotValidFileMessage());
     replaceMats(std::move(file.Mats));
     setCurrentFile(originalFile);
+    m_stamp = TKVFileStamp::Of(originalFile);
     markModified();
 }
 
@@ -162,7 +180,54 @@ void TKVEditorDocument::Save()
     if (m_currentFile.isEmpty())
         return;
     SaveMatSet(m_currentFile, m_mats);
+    m_stamp = TKVFileStamp::Of(m_currentFile);
+    m_unreadable = false;
     setModified(false);
+}
+
+bool TKVEditorDocument::Save(TKVEditorQuestions &questions)
+{
+    if (m_currentFile.isEmpty())
+        return true;
+    const QString shown = QDir::toNativeSeparators(m_currentFile);
+    if (m_unreadable && QFileInfo::exists(m_currentFile)) {
+        // The editor went on with an empty set; the file may still be the
+        // teacher's only copy of their lessons.
+        if (!questions.confirmYesNo(Text::tr("%1 could not be read when the editor started. "
+                                             "Replace it with the mats shown here?")
+                                        .arg(shown)))
+            return false;
+        const QString backup = BackupName(m_currentFile);
+        QFile old(m_currentFile);
+        if (!old.copy(backup))
+            throw EWriteError(FileSaveErrorText(backup, old.errorString()));
+    } else if (TKVFileStamp::Of(m_currentFile) != m_stamp) {
+        switch (questions.askChangedOnDisk(ChangedOnDiskQuestion(m_currentFile))) {
+        case TKVOnDiskAnswer::Overwrite:
+            break;
+        case TKVOnDiskAnswer::SaveAs: {
+            const QString path = questions.chooseMatSetToSave();
+            if (path.isEmpty())
+                return false;
+            SaveAs(path);
+            return true;
+        }
+        case TKVOnDiskAnswer::Cancel:
+            return false;
+        }
+    }
+    Save();
+    return true;
+}
+
+QString TKVEditorDocument::BackupName(const QString &path)
+{
+    const QFileInfo info(path);
+    QString name = path + QStringLiteral(".bak");
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(" (%1).").arg(n)
+               + info.suffix() + QStringLiteral(".bak");
+    return name;
 }
 
 QString TKVEditorDocument::SaveAs(const QString &path)
@@ -173,6 +238,8 @@ QString TKVEditorDocument::SaveAs(const QString &path)
                                 : info.path() + QLatin1Char('/') + info.completeBaseName()
                                       + QStringLiteral(".kvm");
     SaveMatSet(written, m_mats);
+    if (QFileInfo(written) == QFileInfo(m_currentFile))
+        m_stamp = TKVFileStamp::Of(written);
     setModified(false);
     return written;
 }
@@ -199,12 +266,11 @@ bool TKVEditorDocument::ConfirmClose(TKVEditorQuestions &questions)
     switch (questions.askYesNoCancel(SaveChangesQuestion())) {
     case TKVAnswer::Yes:
         try {
-            Save();
+            return Save(questions);
         } catch (const EKivoError &e) {
             questions.error(e.message());
             return false;
         }
-        return true;
     case TKVAnswer::No:
         return true;
     case TKVAnswer::Cancel:

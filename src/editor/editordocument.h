@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editormode.h"
+#include "kvdocument.h"
 #include "kvmat.h"
 #include "startupfolders.h"
 
@@ -82,12 +83,25 @@ public:
     // damaged or short file): the error is thrown and the set, the current
     // file and the mark stay.
     void Open(const QString &path);
+    // The set the editor starts with: its current file, read as Open does
+    // when it is there. A file that is there but cannot be read leaves the
+    // set empty and throws a message that names it; the first save over it
+    // then asks first and keeps it beside as a backup.
+    void OpenStartFile();
     // Takes back unsaved work from its recovery copy: read as Open does, but
     // it belongs to `originalFile` and is not on disk there, so it is marked.
     void OpenRecoveredWork(const QString &dataFile, const QString &originalFile);
     // Writes the set to the current file through a whole-file replace; the
     // mark is cleared only when the write succeeded (else it throws).
     void Save();
+    // "Save": as Save, but first asks when the file could not be read at the
+    // start (Yes keeps the old file as a free "….kvm.bak" name first) or
+    // changed on disk since it was read or saved here (overwrite, save under
+    // another name, or cancel). False when the user said no or cancelled:
+    // nothing is written then.
+    bool Save(TKVEditorQuestions &questions);
+    // The free name the old file is kept under before it is replaced.
+    static QString BackupName(const QString &path);
     // Writes the set to `path` with the extension ".kvm" forced on it. The
     // current file stays the one that was read; the set counts as saved.
     // Returns the path written.
@@ -222,4 +236,8 @@ private:
     int m_current = -1;
     QString m_currentFile;
     bool m_modified = false;
+    // The current file as it was when it was read or last written here.
+    TKVFileStamp m_stamp;
+    // The current file was there at the start but could not be read.
+    bool m_unreadable = false;
 };

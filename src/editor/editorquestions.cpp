@@ -1,5 +1,7 @@
 #include "editorquestions.h"
 
+#include "ondiskquestion.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -88,6 +90,11 @@ QString TKVEditorMessageBoxes::chooseSoundFile()
 {
     return QFileDialog::getOpenFileName(m_parent, Text::tr("Add a pre-recorded sound file"),
                                         QString(), SoundFilter());
+}
+
+TKVOnDiskAnswer TKVEditorMessageBoxes::askChangedOnDisk(const QString &question)
+{
+    return AskChangedOnDiskBox(m_parent, title(), question);
 }
 
 std::optional<QString> TKVEditorMessageBoxes::askText(const QString &title, const QString &prompt)

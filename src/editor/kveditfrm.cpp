@@ -293,10 +293,9 @@ void TKVEditFrm::refreshTitle()
 
 void TKVEditFrm::readStartFile()
 {
-    const QString path = m_document->currentFile();
-    // A refused file leaves the set empty; Save would then make the file anew.
-    if (QFileInfo(path).isFile())
-        m_guard->run([&]() { m_document->Open(path); });
+    // A refused file leaves the set empty; the first save asks before it
+    // replaces that file.
+    m_guard->run([&]() { m_document->OpenStartFile(); });
     if (m_document->matCount() == 0)
         m_document->setCurrentMat(-1);
 }

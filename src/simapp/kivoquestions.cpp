@@ -4,6 +4,7 @@
 #include "insertcmdfrm.h"
 #include "kvdialog.h"
 #include "newmatfrm.h"
+#include "ondiskquestion.h"
 #include "warningfrm.h"
 
 #include <QApplication>
@@ -93,6 +94,11 @@ void TMessageBoxQuestions::information(const QString &text)
 void TMessageBoxQuestions::error(const QString &text)
 {
     QMessageBox::critical(m_parent, QString(), boxText(text));
+}
+
+TKVOnDiskAnswer TMessageBoxQuestions::askChangedOnDisk(const QString &question)
+{
+    return AskChangedOnDiskBox(m_parent, QString(), boxText(question));
 }
 
 QString TMessageBoxQuestions::chooseOpenFile(const QString &folder)

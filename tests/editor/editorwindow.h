@@ -13,6 +13,7 @@
 #include "infopanel.h"
 #include "kivoscene.h"
 #include "kveditfrm.h"
+#include "matset.h"
 #include "matspanel.h"
 #include "objectlibrarypanel.h"
 #include "newmatfrm.h"
@@ -82,6 +83,42 @@ inline QString programFolderWithIni(const QTemporaryDir &dir, const QString &ini
     if (ini.open(QIODevice::WriteOnly))
         ini.write(iniText.toUtf8());
     return exe;
+}
+
+// A shared extra-mats file holding one 5 x 5 mat with one activity (one
+// target with a marker) and a mat numbered 13.
+inline void writeSharedSet(const QString &path, const QString &picture)
+{
+    TMatSet set;
+    auto mat = std::make_unique<TKVMat>();
+    mat->ID = 1000;
+    mat->Location = LocationShared;
+    mat->Name = QStringLiteral("Garden");
+    mat->Cols = 5;
+    mat->Rows = 5;
+    mat->PictureFile = picture;
+    mat->HomePos = TVector4f(-7, 0, 7, 1);
+    mat->PerspCamera = TVector4f(0, 70, 60, 1);
+    auto activity = std::make_unique<TActivity>();
+    activity->Instructions = QStringLiteral("Visit the pond");
+    activity->HomePos = TVector4f(7, 0, -7, 1);
+    TSquare sq;
+    sq.Col = 1;
+    sq.Row = 2;
+    sq.Marker = MarkerCircle;
+    activity->AddSquare(sq);
+    mat->AddActivity(std::move(activity));
+    set.push_back(std::move(mat));
+    auto thirteen = std::make_unique<TKVMat>();
+    thirteen->ID = 13;
+    thirteen->Location = LocationShared;
+    thirteen->Name = QStringLiteral("Thirteen");
+    thirteen->Cols = 4;
+    thirteen->Rows = 4;
+    thirteen->PictureFile = picture;
+    set.push_back(std::move(thirteen));
+    QDir().mkpath(QFileInfo(path).path());
+    SaveMatSet(path, set);
 }
 
 class EditorWindowTest : public ::testing::Test

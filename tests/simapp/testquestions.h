@@ -55,6 +55,12 @@ public:
         return saveFile;
     }
     QString choosePictureFile() override { return pictureFile; }
+    TKVOnDiskAnswer onDiskAnswer = TKVOnDiskAnswer::Cancel;
+    TKVOnDiskAnswer askChangedOnDisk(const QString &question) override
+    {
+        asked << question;
+        return onDiskAnswer;
+    }
     TExitChoice ShowExitDialog(bool, const TKVDesignerState &, bool &saveFile) override
     {
         asked << QStringLiteral("exit dialog");

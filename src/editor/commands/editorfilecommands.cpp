@@ -123,7 +123,7 @@ void TKVEditorFileCommands::readMatSet(const QString &path)
 void TKVEditorFileCommands::saveFile()
 {
     // A failed write throws and leaves the mark: the work is not on disk.
-    m_document.Save();
+    m_document.Save(m_guard.questions());
     // A set without a file of its own is not written by Save.
     if (!m_document.modified())
         m_recovery->discard();
