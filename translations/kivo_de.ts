@@ -1592,7 +1592,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TIntroFrm</name>
     <message>
-        <location filename="../src/editor/dialogs/introfrm.cpp" line="+29"/>
+        <location filename="../src/editor/dialogs/introfrm.cpp" line="+30"/>
         <source>Would you like to add a new mat?</source>
         <translation>Möchtest du eine neue Matte anlegen?</translation>
     </message>
@@ -1946,7 +1946,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Aufgabe %1</translation>
     </message>
     <message>
-        <location filename="../src/editor/editorquestions.cpp" line="+7"/>
+        <location filename="../src/editor/editorquestions.cpp" line="+6"/>
         <source>Kivo mat files(*.kvm)</source>
         <translation>Kivo-Mattendateien (*.kvm)</translation>
     </message>
@@ -1976,7 +1976,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
     </message>
     <message>
-        <location filename="../src/editor/kveditfrm.cpp" line="+148"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="+153"/>
         <source>3D Objects</source>
         <translation>3D-Objekte</translation>
     </message>
@@ -2479,7 +2479,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVRecovery</name>
     <message>
-        <location filename="../src/model/kvrecovery.cpp" line="+108"/>
+        <location filename="../src/model/kvrecovery.cpp" line="+139"/>
         <source>the recovery folder cannot be used</source>
         <translation>der Ordner zur Wiederherstellung kann nicht benutzt werden</translation>
     </message>

@@ -27,7 +27,10 @@ TEditorArgs ParseEditorArgs(const QStringList &arguments)
 int RunEditor(QApplication &app, const TEditorArgs &args)
 {
     MillisecondsSinceProcessStart();
-    app.setApplicationName(QStringLiteral("Kivo1"));
+    // The editor's own name: its message boxes carry it, and its settings
+    // and recovery copies are kept under it.
+    app.setApplicationName(QStringLiteral("KivoMatEditor"));
+    app.setApplicationDisplayName(TKVEditorDocument::ProductTitle());
     app.setOrganizationName(QStringLiteral("Lumo"));
     app.setApplicationVersion(QStringLiteral(KIVO_VERSION));
     // Without OpenGL there is no mat to show: say so and leave, rather than

@@ -15,11 +15,10 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(TKVEditFrm)
 };
 
+// The editor's own name, whichever program it runs in.
 QString title()
 {
-    return QApplication::applicationDisplayName().isEmpty()
-               ? Text::tr("Kivo mat editor")
-               : QApplication::applicationDisplayName();
+    return Text::tr("Kivo mat editor");
 }
 } // namespace
 

@@ -62,10 +62,15 @@ TKVEditFrm::TKVEditFrm(TKVEditorStartOptions options, QWidget *parent)
     followDocument();
     m_libraryPanel->setLibrarySource([this]() -> const TKVLibrary & { return m_board->scene().library(); });
 
-    m_files->keepRecoveryCopies(m_options.RecoveryFolder.isEmpty()
-                                    ? TKVRecovery::FolderIn(m_options.Base.CommonDataFolder)
-                                    : m_options.RecoveryFolder,
-                                m_options.RecoveryDelay);
+    QString recoveryFolder = m_options.RecoveryFolder;
+    if (recoveryFolder.isEmpty()) {
+        // Copies an editor left in the folder it shared with the simulator
+        // come along to the editor's own.
+        recoveryFolder = TKVRecovery::EditorFolderIn(m_options.Base.CommonDataFolder);
+        TKVRecovery::MoveOrphans(TKVRecovery::FolderIn(m_options.Base.CommonDataFolder), recoveryFolder,
+                                 QStringLiteral("kveditor1"));
+    }
+    m_files->keepRecoveryCopies(recoveryFolder, m_options.RecoveryDelay);
     readStartFile();
 
     std::unique_ptr<QSettings> store = m_options.OpenSettings ? m_options.OpenSettings() : OpenEditorSettings();

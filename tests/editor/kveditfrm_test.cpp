@@ -252,6 +252,7 @@ TEST_F(EditorWindowTest, RenameDeleteAndTheOpeningPrompt)
     whenShown<TIntroFrm>([&](TIntroFrm *intro) {
         prompted = true;
         EXPECT_EQ(intro->QuestionLabel->text(), QStringLiteral("Would you like to add a new mat?"));
+        EXPECT_EQ(intro->windowTitle(), QStringLiteral("Kivo mat editor"));
         ui::click(intro->DontAskCB);
         screenshot(intro, "dialog-intro");
         ui::closeByCloseBox(intro);
@@ -607,7 +608,7 @@ constexpr const char *RecoveryChildBase = "KIVO_EDITOR_RECOVERY_CHILD_BASE";
 
 QStringList editorRecoveryCopies(const QString &root)
 {
-    return QDir(TKVRecovery::FolderIn(root + QStringLiteral("/common")))
+    return QDir(TKVRecovery::EditorFolderIn(root + QStringLiteral("/common")))
         .entryList({QStringLiteral("kveditor1-*.kvm")}, QDir::Files);
 }
 
@@ -657,15 +658,17 @@ TEST_F(EditorWindowTest, WorkComesBackAfterTheEditorIsKilled)
     // The next start asks in a message box; Yes brings the renamed set back,
     // unsaved, belonging to the shared file, which still has the old name.
     realQuestions = true;
-    QString question;
+    QString question, title;
     whenShown<QMessageBox>([&](QMessageBox *box) {
         question = box->text();
+        title = box->windowTitle();
         ui::click(box->button(QMessageBox::Yes));
     });
     openWindow();
     ASSERT_TRUE(QTest::qWaitFor([&]() { return !question.isEmpty() && !QApplication::activeModalWidget(); },
                                 20000));
     EXPECT_EQ(question, QStringLiteral("Kivo closed before your work was saved. Do you want it back?"));
+    EXPECT_EQ(title, QStringLiteral("Kivo mat editor"));
     ASSERT_TRUE(QTest::qWaitFor([&]() { return frm->matsPanel().list()->count() == 2; }, 5000));
     EXPECT_EQ(frm->matsPanel().list()->item(0)->text(), QStringLiteral("Pond"));
     EXPECT_EQ(frm->document().currentFile(), shared);
@@ -675,7 +678,7 @@ TEST_F(EditorWindowTest, WorkComesBackAfterTheEditorIsKilled)
     // This run's own copy stands in for the killed run's.
     const QStringList copies = editorRecoveryCopies(root);
     ASSERT_EQ(copies.size(), 1);
-    EXPECT_EQ(QDir(TKVRecovery::FolderIn(root + QStringLiteral("/common"))).filePath(copies.first()),
+    EXPECT_EQ(QDir(TKVRecovery::EditorFolderIn(root + QStringLiteral("/common"))).filePath(copies.first()),
               frm->recovery()->dataFile());
 
     // Saved, the work is in its own file and the copy goes.
@@ -686,6 +689,31 @@ TEST_F(EditorWindowTest, WorkComesBackAfterTheEditorIsKilled)
     whenShown<QMessageBox>([](QMessageBox *box) { ui::click(box->button(QMessageBox::Yes)); });
     EXPECT_TRUE(frm->close());
     frm.reset();
+}
+
+TEST_F(EditorWindowTest, ACopyAnOlderEditorLeftInTheSharedFolderIsOfferedToo)
+{
+    const QString shared = sharedFolder() + QStringLiteral("ExtraMats.kvm");
+    writeSharedSet(shared, QStringLiteral("none.png"));
+    QByteArray said;
+    ASSERT_TRUE(ui::runUntilReadyThenKill("EditorWindowTest.DISABLED_TeacherChangesTheSetAndIsKilled",
+                                          RecoveryChildBase, root, &said))
+        << said.toStdString();
+    // Where an editor without a name of its own kept its copies.
+    const QDir fresh(TKVRecovery::EditorFolderIn(root + QStringLiteral("/common")));
+    const QDir old(TKVRecovery::FolderIn(root + QStringLiteral("/common")));
+    ASSERT_NE(fresh.absolutePath(), old.absolutePath());
+    ASSERT_TRUE(QDir().mkpath(old.absolutePath()));
+    for (const QString &file : fresh.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::rename(fresh.filePath(file), old.filePath(file)));
+    ASSERT_TRUE(editorRecoveryCopies(root).isEmpty());
+
+    questions.yesNo = true;
+    openWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return frm->document().modified(); }, 20000));
+    EXPECT_EQ(questions.asked.first(), QStringLiteral("Kivo closed before your work was saved. Do you want it back?"));
+    EXPECT_EQ(frm->matsPanel().list()->item(0)->text(), QStringLiteral("Pond"));
+    EXPECT_TRUE(old.entryList({QStringLiteral("kveditor1-*")}, QDir::Files).isEmpty());
 }
 
 TEST_F(EditorWindowTest, NoThrowsTheEditorsCopyAwayAndAClosedEditorLeavesNone)
