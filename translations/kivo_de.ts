@@ -2902,7 +2902,17 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TNumberInputFrm</name>
     <message>
-        <location filename="../src/editor/dialogs/numberinputfrm.cpp" line="+89"/>
+        <location filename="../src/editor/dialogs/numberinputfrm.cpp" line="+49"/>
+        <source>Number:</source>
+        <translation>Zahl:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Number</source>
+        <translation>Zahl</translation>
+    </message>
+    <message>
+        <location line="+77"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>„%1“ ist keine gültige ganze Zahl</translation>
     </message>

@@ -444,6 +444,9 @@ TEST_F(ActivityFrmTest, ASumTooLargeIsReportedAndTheAnswerKept)
             ui::click(box->button(QMessageBox::Ok));
         });
         ui::click(n->OKBtn);
+        // The number dialog stays for another try; cancelled, the answer stays.
+        EXPECT_TRUE(n->isVisible());
+        ui::click(n->CancelBtn);
     });
     ui::click(frm.SumBtn);
     EXPECT_EQ(frm.WorkingActivity().SumAnswer, 12);
