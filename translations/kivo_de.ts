@@ -1285,9 +1285,13 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+21"/>
+        <source>Rotate right</source>
+        <translation>Nach rechts drehen</translation>
+    </message>
+    <message>
         <location line="+2"/>
-        <source>Rotate</source>
-        <translation>Drehen</translation>
+        <source>Rotate left</source>
+        <translation>Nach links drehen</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1905,7 +1909,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Programm schließen</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+146"/>
         <source>%1 could not be read when the editor started. Replace it with the mats shown here?</source>
         <translation>%1 konnte beim Start des Editors nicht gelesen werden. Soll es durch die Matten hier ersetzt werden?</translation>
     </message>
@@ -2160,12 +2164,11 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+87"/>
         <source>Delete selected mat</source>
         <translation>Ausgewählte Matte löschen</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="+0"/>
         <source>Delete the current mat</source>
         <translation>Diese Matte löschen</translation>
     </message>
@@ -2220,7 +2223,12 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Die mitgelieferten Matten können nicht gelöscht werden</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+3"/>
+        <source>Delete selected mat [%1]</source>
+        <translation>Ausgewählte Matte löschen [%1]</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>

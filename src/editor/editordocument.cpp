@@ -175,11 +175,21 @@ void TKVEditorDocument::OpenRecoveredWork(const QString &dataFile, const QString
     markModified();
 }
 
+void TKVEditorDocument::writeSet(const QString &path) const
+{
+    try {
+        SaveMatSet(path, m_mats);
+    } catch (const std::exception &e) {
+        // The file and the system's reason ("No space left on device").
+        throw EWriteError(FileSaveErrorText(path, FileErrorDetail(e)));
+    }
+}
+
 void TKVEditorDocument::Save()
 {
     if (m_currentFile.isEmpty())
         return;
-    SaveMatSet(m_currentFile, m_mats);
+    writeSet(m_currentFile);
     m_stamp = TKVFileStamp::Of(m_currentFile);
     m_unreadable = false;
     setModified(false);
@@ -237,7 +247,7 @@ QString TKVEditorDocument::SaveAs(const QString &path)
                                 ? path
                                 : info.path() + QLatin1Char('/') + info.completeBaseName()
                                       + QStringLiteral(".kvm");
-    SaveMatSet(written, m_mats);
+    writeSet(written);
     if (QFileInfo(written) == QFileInfo(m_currentFile))
         m_stamp = TKVFileStamp::Of(written);
     setModified(false);

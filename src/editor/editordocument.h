@@ -227,6 +227,8 @@ signals:
 
 private:
     void setModified(bool modified);
+    // Writes the set to `path`; throws naming the file and the system's reason.
+    void writeSet(const QString &path) const;
     // Replaces the whole set (no mat on show then).
     void replaceMats(TMatSet mats);
 

@@ -318,10 +318,10 @@ void TKVEditFrm::showEvent(QShowEvent *event)
         m_guard->run([&]() { m_document->setCurrentMat(0); });
     // After the first frame: the question about lost work comes over a
     // window that is there, and the opening prompt follows it.
+    // Work given back is what the teacher came for: no new mat is offered then.
     QTimer::singleShot(0, this, [this]() {
-        if (isVisible())
-            m_files->offerRecoveredWork();
-        if (!m_settings.ShowInfo && m_options.AllowIntro)
+        const bool recovered = isVisible() && m_files->offerRecoveredWork();
+        if (!recovered && !m_settings.ShowInfo && m_options.AllowIntro)
             QTimer::singleShot(100, this, &TKVEditFrm::showIntro);
     });
 }

@@ -7,10 +7,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -252,6 +256,31 @@ TEST_F(EditorDocumentTest, CloseQueryWithChanges)
     EXPECT_FALSE(doc.ConfirmClose(questions));
     EXPECT_EQ(questions.errors.size(), 1);
     EXPECT_TRUE(doc.modified());
+}
+
+TEST_F(EditorDocumentTest, AFailedWriteNamesTheFileAndTheSystemsReason)
+{
+#if defined(Q_OS_UNIX)
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no full device";
+    TKVEditorDocument doc = document();
+    doc.mats().push_back(mat(1000));
+    const QString path = dir.filePath(QStringLiteral("set.kvm"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), path));
+    doc.setCurrentFile(path);
+    doc.markModified();
+    try {
+        doc.Save();
+        ADD_FAILURE() << "a full device took the set";
+    } catch (const EWriteError &e) {
+        EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(path))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QString::fromLocal8Bit(std::strerror(ENOSPC))))
+            << e.message().toStdString();
+    }
+    EXPECT_TRUE(doc.modified());
+#else
+    GTEST_SKIP() << "no full device";
+#endif
 }
 
 TEST_F(EditorDocumentTest, MatCommands)

@@ -193,6 +193,25 @@ TEST_F(EditorWindowTest, NewMatFromAPictureWithObjectsAndHomeIsSaved)
     ASSERT_EQ(saved.Mats.size(), 1u);
     EXPECT_EQ(saved.Mats[0]->ObjectCount(), 2);
     EXPECT_EQ(saved.Mats[0]->HomePos, mat->HomePos);
+
+    // A wall picked up and put down where it was leaves the set saved;
+    // carried a square on, it does not.
+    waitReady();
+    const TVector4f was = mat->Objects[1]->Position;
+    const QPoint wall = pixelOf(QVector3D(was.X, 0.5f, was.Z));
+    ui::press(frm->view(), wall);
+    ui::moveTo(frm->view(), wall + QPoint(4, 0));
+    ui::moveTo(frm->view(), wall);
+    ui::release(frm->view(), wall);
+    EXPECT_EQ(mat->Objects[1]->Position, was);
+    EXPECT_FALSE(frm->document().modified());
+    const QPoint next = pixelOf(QVector3D(was.X, 0.5f, was.Z + 7.0f));
+    ui::press(frm->view(), wall);
+    ui::moveTo(frm->view(), (wall + next) / 2);
+    ui::moveTo(frm->view(), next);
+    ui::release(frm->view(), next);
+    EXPECT_FLOAT_EQ(mat->Objects[1]->Position.Z, was.Z + 7.0f);
+    EXPECT_TRUE(frm->document().modified());
 }
 
 TEST_F(EditorWindowTest, ActivitiesListMarkersAndDeletingTheOnlyActivity)
@@ -284,7 +303,7 @@ TEST_F(EditorWindowTest, RenameDeleteAndTheOpeningPrompt)
     ASSERT_TRUE(makeActive(frm.get()));
     clickRow(frm->matsPanel().list(), 0);
     ui::key(frm->matsPanel().list(), Qt::Key_Delete);
-    EXPECT_EQ(questions.asked.last(), QStringLiteral("Delete selected mat"));
+    EXPECT_EQ(questions.asked.last(), QStringLiteral("Delete selected mat [Pond]"));
     ASSERT_EQ(frm->matsPanel().list()->count(), 1);
     EXPECT_EQ(frm->selectedMat(), 0);
     EXPECT_EQ(frm->document().mat(0)->Name, QStringLiteral("Thirteen"));
@@ -709,8 +728,10 @@ TEST_F(EditorWindowTest, ACopyAnOlderEditorLeftInTheSharedFolderIsOfferedToo)
     ASSERT_TRUE(editorRecoveryCopies(root).isEmpty());
 
     questions.yesNo = true;
-    openWindow();
+    openWindow(contentFolder(), true);
     ASSERT_TRUE(QTest::qWaitFor([&]() { return frm->document().modified(); }, 20000));
+    // The work came back: the opening prompt does not also offer a new mat.
+    EXPECT_FALSE(QTest::qWaitFor([]() { return QApplication::activeModalWidget() != nullptr; }, 1000));
     EXPECT_EQ(questions.asked.first(), QStringLiteral("Kivo closed before your work was saved. Do you want it back?"));
     EXPECT_EQ(frm->matsPanel().list()->item(0)->text(), QStringLiteral("Pond"));
     EXPECT_TRUE(old.entryList({QStringLiteral("kveditor1-*")}, QDir::Files).isEmpty());

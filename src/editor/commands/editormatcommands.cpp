@@ -118,7 +118,7 @@ void TKVEditorMatCommands::deleteMat()
         m_guard.questions().information(tr("Can't delete defaults mats"));
         return;
     }
-    if (m_guard.questions().confirmYesNo(tr("Delete selected mat")))
+    if (m_guard.questions().confirmYesNo(tr("Delete selected mat [%1]").arg(mat->Name)))
         m_document.DeleteMat(index);
 }
 
