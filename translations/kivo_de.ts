@@ -3196,40 +3196,40 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+154"/>
+        <location line="+159"/>
         <source>Set output filename</source>
         <translation>Dateinamen festlegen</translation>
     </message>
     <message>
-        <location line="-153"/>
-        <location line="+167"/>
+        <location line="-158"/>
+        <location line="+172"/>
         <source>Output filename: </source>
         <translation>Dateiname: </translation>
     </message>
     <message>
-        <location line="-156"/>
-        <location line="+56"/>
+        <location line="-161"/>
+        <location line="+60"/>
         <source>Record</source>
         <translation>Aufnehmen</translation>
     </message>
     <message>
-        <location line="-55"/>
-        <location line="+34"/>
-        <location line="+139"/>
-        <location line="+18"/>
-        <location line="+15"/>
-        <location line="+12"/>
+        <location line="-59"/>
+        <location line="+38"/>
+        <location line="+142"/>
+        <location line="+49"/>
+        <location line="+16"/>
+        <location line="+13"/>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location line="-217"/>
-        <location line="+34"/>
+        <location line="-257"/>
+        <location line="+38"/>
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-33"/>
         <source>Microphone volume</source>
         <translation>Mikrofon-Lautstärke</translation>
     </message>
@@ -3249,7 +3249,12 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Aufnahmepegel</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+12"/>
+        <source>Recording status</source>
+        <translation>Stand der Aufnahme</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <location line="+23"/>
         <source>Play back</source>
         <translation>Anhören</translation>
@@ -3270,9 +3275,9 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <location filename="../src/editor/sound/soundrecorder.cpp" line="+96"/>
-        <location line="+29"/>
+        <location line="+23"/>
+        <location filename="../src/editor/sound/soundrecorder.cpp" line="+59"/>
+        <location line="+110"/>
         <source>No microphone found</source>
         <translation>Kein Mikrofon gefunden</translation>
     </message>
@@ -3282,17 +3287,32 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Tondateien (*.wma)</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+56"/>
+        <source>Waiting for the microphone...</source>
+        <translation>Warte auf das Mikrofon...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Recording %1</source>
+        <translation>Aufnahme %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Paused %1</source>
+        <translation>Pause %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Resume</source>
         <translation>Weiter</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>The recording could not be saved: %1</source>
         <translation>Die Aufnahme konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
-        <location filename="../src/editor/sound/soundrecorder.cpp" line="-6"/>
+        <location filename="../src/editor/sound/soundrecorder.cpp" line="-115"/>
         <source>The recording stopped: the microphone could not be read</source>
         <translation>Die Aufnahme wurde beendet: Das Mikrofon konnte nicht gelesen werden</translation>
     </message>
