@@ -1027,12 +1027,12 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+359"/>
+        <location line="+393"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location line="-333"/>
+        <location line="-367"/>
         <source>The mat&apos;s picture &quot;%1&quot; cannot be opened: %2</source>
         <translation>Das Bild der Matte „%1“ kann nicht geöffnet werden: %2</translation>
     </message>
@@ -1068,7 +1068,7 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+24"/>
-        <location line="+196"/>
+        <location line="+230"/>
         <location line="+8"/>
         <location line="+15"/>
         <source>Kivo mat editor</source>
@@ -1147,24 +1147,6 @@ E-Mail: kivo@lumo-learning.example</translation>
         <location line="+2"/>
         <source>Show  intructions for the activity</source>
         <translation>Zeig die Anleitung zur Aufgabe</translation>
-    </message>
-</context>
-<context>
-    <name>TActivityTargets</name>
-    <message>
-        <location filename="../src/editor/activitytargets.cpp" line="+204"/>
-        <source>Visit square </source>
-        <translation>Besuche Feld </translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Avoid square </source>
-        <translation>Meide Feld </translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Pause on square </source>
-        <translation>Pause auf Feld </translation>
     </message>
 </context>
 <context>
@@ -1919,28 +1901,43 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Das Mattenbild konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+139"/>
+        <source>Visit square %1 (%2)</source>
+        <translation>Besuche Feld %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Visit square %1</source>
         <translation>Besuche Feld %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
+        <source>Avoid square %1 (%2)</source>
+        <translation>Meide Feld %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Avoid square %1</source>
         <translation>Meide Feld %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
+        <source>Pause on square %1 (%2)</source>
+        <translation>Pause auf Feld %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Pause on square %1</source>
         <translation>Pause auf Feld %1</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+57"/>
         <location line="+4"/>
         <source>The sound file could not be copied: %1</source>
         <translation>Die Tondatei konnte nicht kopiert werden: %1</translation>
     </message>
     <message>
-        <location line="-105"/>
+        <location line="-111"/>
         <source>none</source>
         <translation>keine</translation>
     </message>

@@ -440,20 +440,8 @@ QStringList TKVEditorDocument::TargetLines(const TActivity &activity)
         // damaged value still gives a printable line.
         const QChar column = sq->Col >= 0 && sq->Col < 26 ? QChar(u'A' + sq->Col) : QChar(u'?');
         const QString square = column + QString::number(sq->Row + 1);
-        switch (sq->Task) {
-        case TaskVisit:
-            lines << Text::tr("Visit square %1").arg(square);
-            break;
-        case TaskAvoid:
-            lines << Text::tr("Avoid square %1").arg(square);
-            break;
-        case TaskPause:
-            lines << Text::tr("Pause on square %1").arg(square);
-            break;
-        default:
-            lines << QString();
-            break;
-        }
+        lines << TargetLine(sq->Task, square, activity.Kind == KindSum ? std::optional<qint32>(sq->Value)
+                                                                      : std::nullopt);
     }
     return lines;
 }
@@ -474,6 +462,24 @@ void TKVEditorDocument::ActivityEdited()
         return;
     emit currentActivityChanged();
     markModified();
+}
+
+QString TKVEditorDocument::TargetLine(quint8 task, const QString &square, std::optional<qint32> value)
+{
+    // With a number-sum activity's value, so it is seen without opening the square.
+    switch (task) {
+    case TaskVisit:
+        return value ? Text::tr("Visit square %1 (%2)").arg(square).arg(*value)
+                     : Text::tr("Visit square %1").arg(square);
+    case TaskAvoid:
+        return value ? Text::tr("Avoid square %1 (%2)").arg(square).arg(*value)
+                     : Text::tr("Avoid square %1").arg(square);
+    case TaskPause:
+        return value ? Text::tr("Pause on square %1 (%2)").arg(square).arg(*value)
+                     : Text::tr("Pause on square %1").arg(square);
+    default:
+        return QString();
+    }
 }
 
 int TKVEditorDocument::DeleteCurrentActivity()

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QColor;
 class QVector3D;
@@ -162,8 +163,11 @@ public:
 
     // "none" followed by "Activity 1" ... for the mat's activities.
     static QStringList ActivityEntries(const TKVMat &mat);
-    // One line per target square: "Visit square A1" and so on.
+    // One line per target square: "Visit square A1" and so on, with the
+    // square's value after it in a number-sum activity ("Pause on square A2 (3)").
     static QStringList TargetLines(const TActivity &activity);
+    // The line of one target: `square` is its name ("A2"); empty for no task.
+    static QString TargetLine(quint8 task, const QString &square, std::optional<qint32> value);
     // The activity dialog appended an activity to the mat on show: it becomes
     // the current one, with its own (empty) objects.
     void ActivityAdded();

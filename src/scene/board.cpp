@@ -35,6 +35,23 @@ std::unique_ptr<TKVPlane> CreateTextPlane(TMaterialLibrary &library, const QStri
     return plane;
 }
 
+void AddLabelMaterial(TMaterialLibrary &library, const QString &name, const QString &text, bool mipmaps)
+{
+    if (library.materialByName(name))
+        return;
+    TMaterial *m = library.add(name);
+    m->setTexture(AxisLabelPicture(text));
+    m->setDiffuse(QVector4D(1, 1, 1, 1));
+    m->setAmbient(QVector4D(1, 1, 1, 1));
+    m->setEmission(QVector4D(1, 1, 1, 1));
+    m->setTextureMode(TTextureMode::Replace);
+    m->setBlending(TBlendingMode::Transparency);
+    m->setImageAlpha(TImageAlpha::SuperBlackTransparent);
+    m->setTextureEnabled(true);
+    if (mipmaps)
+        m->setMinFilter(TMinFilter::LinearMipmapNearest);
+}
+
 TKVBoard::TKVBoard(TSceneNode &sceneBase, TMaterialLibrary &genLib, TBoardStyle style)
     : m_sceneBase(&sceneBase)
     , m_genLib(genLib)
@@ -176,21 +193,8 @@ void TKVBoard::MakeAxisLabels()
 {
     if (m_labels)
         return;
-    for (const QString &text : LabelTexts) {
-        if (m_axisLib.materialByName(text))
-            continue;
-        TMaterial *m = m_axisLib.add(text);
-        m->setTexture(AxisLabelPicture(text));
-        m->setDiffuse(QVector4D(1, 1, 1, 1));
-        m->setAmbient(QVector4D(1, 1, 1, 1));
-        m->setEmission(QVector4D(1, 1, 1, 1));
-        m->setTextureMode(TTextureMode::Replace);
-        m->setBlending(TBlendingMode::Transparency);
-        m->setImageAlpha(TImageAlpha::SuperBlackTransparent);
-        m->setTextureEnabled(true);
-        if (m_style == TBoardStyle::Simulator)
-            m->setMinFilter(TMinFilter::LinearMipmapNearest);
-    }
+    for (const QString &text : LabelTexts)
+        AddLabelMaterial(m_axisLib, text, text, m_style == TBoardStyle::Simulator);
     auto group = std::make_unique<TSceneNode>();
     group->setName(QStringLiteral("AxisLabels"));
     group->setPickable(false);

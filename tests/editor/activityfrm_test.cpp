@@ -354,7 +354,7 @@ TEST_F(ActivityFrmTest, EditingWritesExactlyItsFieldsAndLeavesProgramObjectsAndR
     EXPECT_TRUE(frm.AxesChk->isChecked());
     EXPECT_TRUE(frm.SumItem->isChecked());
     EXPECT_TRUE(frm.SumBtn->isEnabled());
-    EXPECT_EQ(listTexts(frm), QStringList({"Visit square B1"}));
+    EXPECT_EQ(listTexts(frm), QStringList({"Visit square B1 (5)"}));
     EXPECT_TRUE(frm.ApplyBtn->isEnabled());
     EXPECT_EQ(frm.Targets().Cell(1)->Color, 0x0000FFu);
     grab(&frm, "editactivity");
@@ -653,4 +653,34 @@ TEST_F(ActivityFrmTest, FourKindsMadeInTheDialogsAreSolvedByTheRightProgramOnly)
     EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardError().toStdString();
     const QByteArray out = check.readAllStandardOutput();
     EXPECT_EQ(out.count("\"passed\": true") + out.count("\"passed\":true"), 4) << out.toStdString();
+}
+
+TEST_F(ActivityFrmTest, AnArithmeticActivityShowsEachSquaresValueInItsCellAndList)
+{
+    addStoredActivity();
+    TEditActivityFrm frm(nullptr, folders, &mat, 0, &player);
+    ASSERT_TRUE(ui::showAndWait(&frm));
+    ASSERT_EQ(frm.TargetList->count(), 1);
+    EXPECT_EQ(frm.TargetList->item(0)->text(), QStringLiteral("Visit square B1 (5)"));
+    const QImage withValues = frm.Pic->Image;
+    grab(&frm, "activity-arithmetic-values");
+
+    // Another kind: the values are not part of it, and are not shown.
+    chooseFromMenu(frm.TypeBtn, frm.AnyOrderItem);
+    EXPECT_EQ(frm.TargetList->item(0)->text(), QStringLiteral("Visit square B1"));
+    const QImage without = frm.Pic->Image;
+    ASSERT_EQ(without.size(), withValues.size());
+    // The value's patch lies in the top corner of B1's cell.
+    const SquareMarkInfo *b1 = frm.Targets().Cell(1);
+    ASSERT_NE(b1, nullptr);
+    const QRect corner(b1->Left + 3, b1->Top + 3, 12, 12);
+    int differ = 0;
+    for (int y = corner.top(); y <= corner.bottom(); ++y)
+        for (int x = corner.left(); x <= corner.right(); ++x)
+            differ += withValues.pixel(x, y) != without.pixel(x, y);
+    EXPECT_GT(differ, 40);
+
+    chooseFromMenu(frm.TypeBtn, frm.SumItem);
+    EXPECT_EQ(frm.TargetList->item(0)->text(), QStringLiteral("Visit square B1 (5)"));
+    EXPECT_EQ(frm.Pic->Image, withValues);
 }

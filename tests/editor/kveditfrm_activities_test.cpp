@@ -70,3 +70,32 @@ TEST_F(EditorWindowTest, NewAndEditActivityThroughTheirDialogs)
     EXPECT_EQ(frm->activitiesPanel().list()->currentRow(), 1);
     screenshot(frm.get(), "editor-with-activity");
 }
+
+TEST_F(EditorWindowTest, AnArithmeticActivitysValuesShowInItsTargetsAndOverItsSquares)
+{
+    const QString set = sharedFolder() + QStringLiteral("ExtraMats.kvm");
+    writeSharedSet(set, QStringLiteral("none.png"));
+    TMatSet mats = ReadMatSet(set, QString()).Mats;
+    TActivity *sum = mats.front()->GetActivity(0);
+    sum->Kind = KindSum;
+    sum->SumAnswer = 9;
+    sum->Squares.front()->Value = 4;
+    SaveMatSet(set, mats);
+    openWindow();
+
+    clickRow(frm->activitiesPanel().list(), 1);
+    ASSERT_EQ(frm->document().currentActivity(), frm->document().mat(0)->GetActivity(0));
+    EXPECT_EQ(frm->infoPanel().targets()->item(0)->text(), QStringLiteral("Visit square B3 (4)"));
+    // A label over the square in the view, beside its marker.
+    TSceneNode *markers = frm->board().scene().markerDC();
+    EXPECT_TRUE(markers->visible());
+    int labels = 0;
+    for (int i = 0; i < markers->childCount(); ++i)
+        labels += markers->child(i)->name() == QStringLiteral("SquareValue");
+    EXPECT_EQ(labels, 1);
+    screenshot(frm.get(), "editor-arithmetic-values");
+
+    // "none": no activity, no labels.
+    clickRow(frm->activitiesPanel().list(), 0);
+    EXPECT_EQ(markers->childCount(), 0);
+}

@@ -335,6 +335,7 @@ void TActivityFrm::CheckKind(quint8 kind)
         break;
     }
     SumBtn->setEnabled(SumItem->isChecked());
+    ShowValuesOfKind();
 }
 
 void TActivityFrm::TypeChosen(QAction *)
@@ -342,6 +343,7 @@ void TActivityFrm::TypeChosen(QAction *)
     // The squares and the list stay as they are: a teacher can change the
     // kind without losing the targets.
     SumBtn->setEnabled(SumItem->isChecked());
+    ShowValuesOfKind();
 }
 
 void TActivityFrm::LoadFrom(const TActivity &activity)
@@ -375,9 +377,41 @@ void TActivityFrm::RedrawSquares()
         if (home.Col >= 0 && home.Col < m_mat->Cols && home.Row >= 0 && home.Row < m_mat->Rows)
             cell = home.Row * m_mat->Cols + home.Col;
         PaintHomeOverlay(shown, m_targets.Cells(), cell, m_robot, m_work->GetHeading());
+        if (m_targets.ShowsValues())
+            PaintCellValues(shown);
     }
     Pic->Image = shown;
     Pic->update();
+}
+
+void TActivityFrm::PaintCellValues(QImage &image) const
+{
+    // Each target's value in its cell's top corner, dark on a light patch so
+    // it reads on any picture.
+    QPainter p(&image);
+    QFont f = font();
+    f.setBold(true);
+    f.setPixelSize(14);
+    p.setFont(f);
+    const QFontMetrics metrics(f);
+    for (const SquareMarkInfo &c : m_targets.Cells()) {
+        if (!c.Selected)
+            continue;
+        const QString text = QString::number(c.Value);
+        const QRect box(c.Left + 3, c.Top + 3, metrics.horizontalAdvance(text) + 8, metrics.height() + 2);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, 220));
+        p.drawRoundedRect(box, 3, 3);
+        p.setPen(Qt::black);
+        p.drawText(box, Qt::AlignCenter, text);
+    }
+}
+
+void TActivityFrm::ShowValuesOfKind()
+{
+    m_targets.SetShowValues(SumItem->isChecked());
+    ShowTargetList();
+    RedrawSquares();
 }
 
 void TActivityFrm::ShowTargetList()

@@ -143,6 +143,10 @@ private:
     void BuildPicture(const QImage &robotPicture);
     void BuildSidePanel();
     void RedrawSquares();
+    // The values of the target cells on the picture (a number-sum activity).
+    void PaintCellValues(QImage &image) const;
+    // The list and the cells show the values while the kind is arithmetic.
+    void ShowValuesOfKind();
     void ShowTargetList();
     void UpdateListButtons();
     void CheckKind(quint8 kind);
