@@ -936,7 +936,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityFrm</name>
     <message>
-        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+143"/>
+        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+146"/>
         <source>Apply</source>
         <translation>Übernehmen</translation>
     </message>
@@ -1027,12 +1027,12 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+393"/>
+        <location line="+417"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location line="-367"/>
+        <location line="-391"/>
         <source>The mat&apos;s picture &quot;%1&quot; cannot be opened: %2</source>
         <translation>Das Bild der Matte „%1“ kann nicht geöffnet werden: %2</translation>
     </message>
@@ -1052,7 +1052,13 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Schreib die Anleitung zur Aufgabe</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+6"/>
+        <location line="+3"/>
+        <source>How the child will see it</source>
+        <translation>So sieht es das Kind</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Move up</source>
         <translation>Nach oben</translation>
     </message>
@@ -1068,7 +1074,7 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+24"/>
-        <location line="+230"/>
+        <location line="+238"/>
         <location line="+8"/>
         <location line="+15"/>
         <source>Kivo mat editor</source>

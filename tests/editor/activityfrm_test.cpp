@@ -23,6 +23,7 @@
 #include <QProgressBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QTemporaryDir>
 #include <QBuffer>
 #include <QFileInfo>
@@ -683,4 +684,22 @@ TEST_F(ActivityFrmTest, AnArithmeticActivityShowsEachSquaresValueInItsCellAndLis
     chooseFromMenu(frm.TypeBtn, frm.SumItem);
     EXPECT_EQ(frm.TargetList->item(0)->text(), QStringLiteral("Visit square B1 (5)"));
     EXPECT_EQ(frm.Pic->Image, withValues);
+}
+
+TEST_F(ActivityFrmTest, ThePreviewShowsTheInstructionsAsTheChildWillSeeThem)
+{
+    addStoredActivity();
+    TEditActivityFrm frm(nullptr, folders, &mat, 0, &player);
+    ASSERT_TRUE(ui::showAndWait(&frm));
+    EXPECT_TRUE(frm.Preview->toPlainText().contains(QStringLiteral("Go to the B")));
+
+    // A "<" makes the text HTML: what stands between < and > is not shown.
+    frm.Memo->setFocus();
+    frm.Memo->selectAll();
+    ui::type(frm.Memo, QStringLiteral("Visit the squares <in order> now"));
+    EXPECT_EQ(frm.Memo->toPlainText(), QStringLiteral("Visit the squares <in order> now"));
+    const QString seen = frm.Preview->toPlainText();
+    EXPECT_TRUE(seen.contains(QStringLiteral("Visit the squares"))) << seen.toStdString();
+    EXPECT_FALSE(seen.contains(QStringLiteral("in order"))) << seen.toStdString();
+    grab(&frm, "activity-instructions-preview");
 }

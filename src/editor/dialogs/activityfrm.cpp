@@ -1,5 +1,7 @@
 #include "activityfrm.h"
 
+#include "activitypages.h"
+
 #include "activity.h"
 #include "activityicons.h"
 #include "edithomefrm.h"
@@ -27,6 +29,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextBrowser>
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTimer>
@@ -249,6 +252,22 @@ void TActivityFrm::BuildSidePanel()
     memoLabel->setBuddy(Memo);
     topLayout->addWidget(memoLabel);
     topLayout->addWidget(Memo, 1);
+    // The text as the child's activity page shows it: a "<" makes the
+    // instructions HTML, and words inside <...> then vanish.
+    auto *previewLabel = new QLabel(tr("How the child will see it"), top);
+    Preview = new QTextBrowser(top);
+    Preview->setObjectName(QStringLiteral("InstructionsPreview"));
+    Preview->setAccessibleName(tr("How the child will see it"));
+    Preview->setFixedHeight(90);
+    Preview->setOpenLinks(false);
+    Preview->setSearchPaths({m_folders.HtmlFolder});
+    previewLabel->setBuddy(Preview);
+    topLayout->addWidget(previewLabel);
+    topLayout->addWidget(Preview);
+    const QString page = FindFileNoCase(m_folders.HtmlFolder, QStringLiteral("activity.html"));
+    m_pageText = page.isEmpty() ? QString() : ReadTextFile(page);
+    connect(Memo, &QPlainTextEdit::textChanged, this, &TActivityFrm::ShowPreview);
+    ShowPreview();
 
     auto *bottom = new QWidget(Splitter);
     auto *bottomLayout = new QVBoxLayout(bottom);
@@ -412,6 +431,14 @@ void TActivityFrm::ShowValuesOfKind()
     m_targets.SetShowValues(SumItem->isChecked());
     ShowTargetList();
     RedrawSquares();
+}
+
+void TActivityFrm::ShowPreview()
+{
+    TActivity shown;
+    shown.SetInstructions(Memo->toPlainText());
+    const QString html = InstructionsHTML(shown);
+    Preview->setHtml(m_pageText.isEmpty() ? html : SetContentInnerHTML(m_pageText, html));
 }
 
 void TActivityFrm::ShowTargetList()
