@@ -113,7 +113,7 @@
         <translation>Keine Kivo-Programmdatei und keine Mattendatei</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+40"/>
         <source>File</source>
         <translation>Datei</translation>
     </message>
@@ -185,8 +185,16 @@
             <numerusform>%n Aufgaben geprüft: %1 bestanden, %2 nicht bestanden; %3 mit abweichendem gespeichertem Erledigt-Zeichen</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>%n activities skipped: %1 without a saved program, %2 without target squares</source>
+        <translation>
+            <numerusform>%n Aufgabe übersprungen: %1 ohne gespeichertes Programm, %2 ohne Zielfelder</numerusform>
+            <numerusform>%n Aufgaben übersprungen: %1 ohne gespeichertes Programm, %2 ohne Zielfelder</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+45"/>
+        <location line="+48"/>
         <source>unknown option</source>
         <translation>unbekannte Option</translation>
     </message>

@@ -50,7 +50,7 @@ TMatSet readMats(const QString &path)
     throw EBadFile(Text::tr("Not a Kivo program or mat-set file"));
 }
 
-void writeJson(QTextStream &out, const std::vector<TCheckResult> &results)
+void writeJson(QTextStream &out, const std::vector<TCheckResult> &results, const TCheckSkips &skipped)
 {
     TJsonWriter json;
     json.beginObject();
@@ -77,11 +77,15 @@ void writeJson(QTextStream &out, const std::vector<TCheckResult> &results)
         json.endObject();
     }
     json.endArray();
+    json.key("skippedNoProgram");
+    json.value(skipped.NoProgram);
+    json.key("skippedNoTargets");
+    json.value(skipped.NoTargets);
     json.endObject();
     out << json.text() << "\n";
 }
 
-void writeTable(QTextStream &out, const std::vector<TCheckResult> &results)
+void writeTable(QTextStream &out, const std::vector<TCheckResult> &results, const TCheckSkips &skipped)
 {
     const QStringList header{Text::tr("File"),       Text::tr("Mat (ID)"), Text::tr("Activity"),
                              Text::tr("Kind"),       Text::tr("Commands"), Text::tr("Result"),
@@ -122,18 +126,30 @@ void writeTable(QTextStream &out, const std::vector<TCheckResult> &results)
                .arg(int(results.size()) - passed)
                .arg(disagreeing)
         << "\n";
+    // What was not checked, and why, so "0 checked" never hides a file's activities.
+    if (skipped.total() > 0)
+        out << Text::tr("%n activities skipped: %1 without a saved program, %2 without target squares",
+                        nullptr, skipped.total())
+                   .arg(skipped.NoProgram)
+                   .arg(skipped.NoTargets)
+            << "\n";
 }
 
 } // namespace
 
-std::vector<TCheckResult> CheckMats(const QString &file, const std::vector<const TKVMat *> &mats)
+std::vector<TCheckResult> CheckMats(const QString &file,
+                                    const std::vector<const TKVMat *> &mats,
+                                    TCheckSkips *skipped)
 {
     std::vector<TCheckResult> results;
     for (const TKVMat *mat : mats) {
         for (int i = 0; i < mat->ActivityCount(); ++i) {
             const TActivity *a = mat->GetActivity(i);
-            if (a->SquareCount() < 1 || a->CommandCount() < 1)
+            if (a->SquareCount() < 1 || a->CommandCount() < 1) {
+                if (skipped)
+                    ++(a->SquareCount() < 1 ? skipped->NoTargets : skipped->NoProgram);
                 continue;
+            }
             TCheckResult r;
             r.File = file;
             r.MatID = mat->ID;
@@ -175,6 +191,7 @@ int runCheckCommand(const QStringList &args, QTextStream &out, QTextStream &err)
     }
 
     std::vector<TCheckResult> results;
+    TCheckSkips skipped;
     int code = 0;
     for (const QString &file : files) {
         TMatSet mats;
@@ -185,13 +202,13 @@ int runCheckCommand(const QStringList &args, QTextStream &out, QTextStream &err)
         std::vector<const TKVMat *> view;
         for (const auto &mat : mats)
             view.push_back(mat.get());
-        const std::vector<TCheckResult> fileResults = CheckMats(file, view);
+        const std::vector<TCheckResult> fileResults = CheckMats(file, view, &skipped);
         results.insert(results.end(), fileResults.begin(), fileResults.end());
     }
     if (json)
-        writeJson(out, results);
+        writeJson(out, results, skipped);
     else
-        writeTable(out, results);
+        writeTable(out, results, skipped);
     out.flush();
     err.flush();
     return code;
