@@ -944,7 +944,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityFrm</name>
     <message>
-        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+146"/>
+        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+148"/>
         <source>Apply</source>
         <translation>Übernehmen</translation>
     </message>
@@ -1035,12 +1035,12 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+417"/>
+        <location line="+429"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location line="-391"/>
+        <location line="-403"/>
         <source>The mat&apos;s picture &quot;%1&quot; cannot be opened: %2</source>
         <translation>Das Bild der Matte „%1“ kann nicht geöffnet werden: %2</translation>
     </message>
@@ -1066,7 +1066,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>So sieht es das Kind</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+32"/>
         <source>Move up</source>
         <translation>Nach oben</translation>
     </message>
@@ -1082,7 +1082,7 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+24"/>
-        <location line="+238"/>
+        <location line="+244"/>
         <location line="+8"/>
         <location line="+15"/>
         <source>Kivo mat editor</source>
@@ -1884,7 +1884,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVEditFrm</name>
     <message>
-        <location filename="../src/editor/editordocument.cpp" line="+45"/>
+        <location filename="../src/editor/editordocument.cpp" line="+46"/>
         <location filename="../src/editor/editorquestions.cpp" line="+21"/>
         <source>Kivo mat editor</source>
         <translation>Kivo-Matteneditor</translation>
@@ -1951,7 +1951,17 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Die Tondatei konnte nicht kopiert werden: %1</translation>
     </message>
     <message>
-        <location line="-111"/>
+        <location line="+108"/>
+        <source>The instructions name squares, but the square names are not shown: tick &quot;Show axes&quot; so the child can find them.</source>
+        <translation>Die Anleitung nennt Felder, aber die Feldnamen sind nicht zu sehen: Kreuze &quot;Achsen zeigen&quot; an, damit das Kind sie findet.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The objects on this mat show only while no activity is chosen: the child will not see them during the activities.</source>
+        <translation>Die Gegenstände auf dieser Matte sind nur zu sehen, solange keine Aufgabe gewählt ist: Bei den Aufgaben sieht das Kind sie nicht.</translation>
+    </message>
+    <message>
+        <location line="-233"/>
         <source>none</source>
         <translation>keine</translation>
     </message>
@@ -2034,6 +2044,11 @@ E-Mail: kivo@lumo-learning.example</translation>
         <location line="+23"/>
         <source>Main</source>
         <translation>Hauptleiste</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>What the child will not see</source>
+        <translation>Was das Kind nicht sieht</translation>
     </message>
     <message>
         <location filename="../src/editor/commands/editorcommandparts.cpp" line="+52"/>

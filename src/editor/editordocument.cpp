@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QVector3D>
 
@@ -622,6 +623,46 @@ void TKVEditorDocument::StoreView(bool perspective,
     }
     m->ViewRect = viewRect;
     markModified();
+}
+
+// ---------------------------------------------------------------- what the child will not see
+
+bool TKVEditorDocument::NamesSquares(const QString &instructions)
+{
+    // A column letter of the mats' A to J and a row of 1 to 10, standing alone.
+    static const QRegularExpression square(QStringLiteral("\\b[A-Ja-j](10|[1-9])\\b"));
+    return square.match(instructions).hasMatch();
+}
+
+bool TKVEditorDocument::ObjectsOnlyWithoutActivity(const TKVMat &mat)
+{
+    if (mat.ObjectCount() == 0 || mat.ActivityCount() == 0)
+        return false;
+    for (int i = 0; i < mat.ActivityCount(); ++i)
+        if (mat.GetActivity(i)->ObjectCount() > 0)
+            return false;
+    return true;
+}
+
+QString TKVEditorDocument::AxesOffMessage()
+{
+    return Text::tr("The instructions name squares, but the square names are not shown: tick \"Show axes\" "
+                    "so the child can find them.");
+}
+
+QStringList TKVEditorDocument::Surprises() const
+{
+    QStringList said;
+    const TKVMat *m = currentMat();
+    if (!m)
+        return said;
+    const TActivity *a = m->CurrentActivity();
+    if (a && !a->ShowAxes && NamesSquares(a->Instructions))
+        said << AxesOffMessage();
+    if (ObjectsOnlyWithoutActivity(*m))
+        said << Text::tr("The objects on this mat show only while no activity is chosen: "
+                         "the child will not see them during the activities.");
+    return said;
 }
 
 // ---------------------------------------------------------------- command states

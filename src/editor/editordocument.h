@@ -203,6 +203,19 @@ public:
     // Keeps the view the user left as the mat's perspective or plan view.
     void StoreView(bool perspective, const QVector3D &camera, const QVector3D &base, const TViewRect &viewRect);
 
+    // ---- what the child will not see
+
+    // Whether instructions name squares ("Go to square A3", "B2"), which
+    // the child can find only with the axes shown.
+    static bool NamesSquares(const QString &instructions);
+    // The mat has objects of its own and activities, none of which carries
+    // objects: the child sees the mat's objects only while no activity is chosen.
+    static bool ObjectsOnlyWithoutActivity(const TKVMat &mat);
+    // Said to the teacher for the mat on show and its current activity, one
+    // sentence each; empty when the child will see what the teacher sees.
+    QStringList Surprises() const;
+    static QString AxesOffMessage();
+
     // ---- command states
 
     // `matIndex` is the mats list's selection (-1 for none), `entry` the

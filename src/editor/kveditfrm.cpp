@@ -259,6 +259,11 @@ void TKVEditFrm::createToolBars()
     m_hintLabel = new QLabel(QStringLiteral(" "), this);
     m_hintLabel->setObjectName(QStringLiteral("HintLabel"));
     statusBar()->addWidget(m_hintLabel, 1);
+    m_surpriseLabel = new QLabel(this);
+    m_surpriseLabel->setObjectName(QStringLiteral("SurpriseLabel"));
+    m_surpriseLabel->setAccessibleName(tr("What the child will not see"));
+    m_surpriseLabel->setStyleSheet(QStringLiteral("color: #a04000;"));
+    statusBar()->addPermanentWidget(m_surpriseLabel);
 }
 
 void TKVEditFrm::followDocument()
@@ -285,6 +290,10 @@ void TKVEditFrm::followDocument()
         if (const TKVMat *mat = m_document->currentMat())
             m_board->putRobotHome(*mat);
     });
+    // What the child will not see is told as soon as it is so.
+    for (auto signal : {&TKVEditorDocument::currentActivityChanged, &TKVEditorDocument::workChanged})
+        connect(m_document.get(), signal, this, &TKVEditFrm::refreshSurprises);
+    connect(m_document.get(), &TKVEditorDocument::currentMatChanged, this, &TKVEditFrm::refreshSurprises);
     connect(m_document.get(), &TKVEditorDocument::modifiedChanged, this, &TKVEditFrm::refreshTitle);
     connect(m_document.get(), &TKVEditorDocument::fileNameChanged, this, &TKVEditFrm::refreshTitle);
 }
@@ -292,6 +301,11 @@ void TKVEditFrm::followDocument()
 void TKVEditFrm::refreshTitle()
 {
     setWindowTitle(m_document->Caption());
+}
+
+void TKVEditFrm::refreshSurprises()
+{
+    m_surpriseLabel->setText(m_document->Surprises().join(QLatin1Char(' ')));
 }
 
 // ---------------------------------------------------------------- start-up

@@ -122,6 +122,7 @@ private:
     void writeSettings();
     void showIntro();
     void refreshTitle();
+    void refreshSurprises();
 
     TKVEditorStartOptions m_options;
     TKivoIni m_ini;
@@ -150,6 +151,8 @@ private:
     TKVEditorViewMenus *m_viewMenus = nullptr;
     QToolBar *m_mainToolBar = nullptr;
     QLabel *m_hintLabel = nullptr;
+    // What the child will not see of the mat on show.
+    QLabel *m_surpriseLabel = nullptr;
     // Help: index, contents, about, the OpenGL information and F1.
     QList<QAction *> m_helpActions;
 };

@@ -23,6 +23,7 @@
 #include <QProgressBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QLabel>
 #include <QTextBrowser>
 #include <QTemporaryDir>
 #include <QBuffer>
@@ -702,4 +703,17 @@ TEST_F(ActivityFrmTest, ThePreviewShowsTheInstructionsAsTheChildWillSeeThem)
     EXPECT_TRUE(seen.contains(QStringLiteral("Visit the squares"))) << seen.toStdString();
     EXPECT_FALSE(seen.contains(QStringLiteral("in order"))) << seen.toStdString();
     grab(&frm, "activity-instructions-preview");
+}
+
+TEST_F(ActivityFrmTest, InstructionsNamingSquaresWithTheAxesOffAreWarnedOf)
+{
+    TNewTaskFrm frm(nullptr, folders, &mat, &player);
+    ASSERT_TRUE(ui::showAndWait(&frm));
+    if (frm.AxesChk->isChecked())
+        ui::click(frm.AxesChk);
+    frm.Memo->setFocus();
+    ui::type(frm.Memo, QStringLiteral("Go to square A3"));
+    EXPECT_TRUE(frm.AxesWarning->isVisible());
+    ui::click(frm.AxesChk);
+    EXPECT_FALSE(frm.AxesWarning->isVisible());
 }

@@ -580,3 +580,40 @@ TEST_F(EditorDocumentTest, ASoundIsCopiedIntoTheModesFolderUnlessItIsThereAlread
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EditorDocumentTest, WhatTheChildWillNotSeeIsFound)
+{
+    const struct
+    {
+        const char *text;
+        bool names;
+    } texts[] = {
+        {"Go to square A3", true}, {"Pause on B10 then C2", true}, {"Visit the pond", false},
+        {"Area51 and K3", false},  {"a1", true},                   {"", false},
+    };
+    for (const auto &t : texts)
+        EXPECT_EQ(TKVEditorDocument::NamesSquares(QString::fromLatin1(t.text)), t.names) << t.text;
+
+    TKVEditorDocument doc = document();
+    TKVMat *m = showMatWithTwoActivities(doc);
+    EXPECT_TRUE(doc.Surprises().isEmpty());
+    // Objects of the mat's own while its activities carry none.
+    m->AddObject(200, 0, TVector4f(3.5f, 0, 0, 0));
+    EXPECT_TRUE(TKVEditorDocument::ObjectsOnlyWithoutActivity(*m));
+    ASSERT_EQ(doc.Surprises().size(), 1);
+    m->GetActivity(1)->AddObject(200, 0, TVector4f(3.5f, 0, 0, 0));
+    EXPECT_FALSE(TKVEditorDocument::ObjectsOnlyWithoutActivity(*m));
+    EXPECT_TRUE(doc.Surprises().isEmpty());
+
+    // Instructions naming squares while the axes are off.
+    doc.setCurrentActivity(0);
+    m->GetActivity(0)->Instructions = QStringLiteral("Go to square A3");
+    m->GetActivity(0)->ShowAxes = false;
+    EXPECT_EQ(doc.Surprises(), QStringList{TKVEditorDocument::AxesOffMessage()});
+    doc.SetShowAxes(true);
+    EXPECT_TRUE(doc.Surprises().isEmpty());
+}
+
+} // namespace

@@ -510,6 +510,29 @@ void chooseFromDropDown(QMenu *menu, QAction *entry, std::function<void()> then 
 }
 } // namespace
 
+TEST_F(EditorWindowTest, TheStatusBarSaysWhatTheChildWillNotSee)
+{
+    const QString set = sharedFolder() + QStringLiteral("ExtraMats.kvm");
+    writeSharedSet(set, QStringLiteral("none.png"));
+    TMatSet mats = ReadMatSet(set, QString()).Mats;
+    mats.front()->GetActivity(0)->Instructions = QStringLiteral("Go to square B3");
+    mats.front()->GetActivity(0)->ShowAxes = false;
+    SaveMatSet(set, mats);
+    openWindow();
+    auto *said = frm->findChild<QLabel *>(QStringLiteral("SurpriseLabel"));
+    ASSERT_TRUE(said);
+    EXPECT_TRUE(said->text().isEmpty());
+
+    clickRow(frm->activitiesPanel().list(), 1);
+    EXPECT_EQ(said->text(), TKVEditorDocument::AxesOffMessage());
+    // "Show axes" from the grid menu puts it right.
+    chooseFromDropDown(frm->viewMenus().gridMenu, frm->viewMenus().showAxesAction);
+    ui::click(frm->viewMenus().gridButton);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !frm->viewMenus().gridMenu->isVisible(); }, 5000));
+    EXPECT_TRUE(frm->document().currentActivity()->ShowAxes);
+    EXPECT_TRUE(said->text().isEmpty()) << said->text().toStdString();
+}
+
 TEST_F(EditorWindowTest, GridViewDefaultsAndSoundsThroughTheirDropDowns)
 {
     writeSharedSet(sharedFolder() + QStringLiteral("ExtraMats.kvm"), QStringLiteral("none.png"));

@@ -1,4 +1,5 @@
 #include "activityfrm.h"
+#include "editordocument.h"
 
 #include "activitypages.h"
 
@@ -119,6 +120,7 @@ TActivityFrm::TActivityFrm(QWidget *owner,
     auto *sideLayout = new QVBoxLayout(side);
     sideLayout->setContentsMargins(0, 6, 0, 0);
     BuildSidePanel();
+    connect(AxesChk, &QCheckBox::toggled, this, &TActivityFrm::ShowAxesWarning);
     sideLayout->addWidget(Splitter);
 
     UpdateListButtons();
@@ -264,6 +266,12 @@ void TActivityFrm::BuildSidePanel()
     previewLabel->setBuddy(Preview);
     topLayout->addWidget(previewLabel);
     topLayout->addWidget(Preview);
+    AxesWarning = new QLabel(TKVEditorDocument::AxesOffMessage(), top);
+    AxesWarning->setObjectName(QStringLiteral("AxesWarning"));
+    AxesWarning->setWordWrap(true);
+    AxesWarning->setStyleSheet(QStringLiteral("color: #a04000;"));
+    AxesWarning->setVisible(false);
+    topLayout->addWidget(AxesWarning);
     const QString page = FindFileNoCase(m_folders.HtmlFolder, QStringLiteral("activity.html"));
     m_pageText = page.isEmpty() ? QString() : ReadTextFile(page);
     connect(Memo, &QPlainTextEdit::textChanged, this, &TActivityFrm::ShowPreview);
@@ -433,8 +441,14 @@ void TActivityFrm::ShowValuesOfKind()
     RedrawSquares();
 }
 
+void TActivityFrm::ShowAxesWarning()
+{
+    AxesWarning->setVisible(!AxesChk->isChecked() && TKVEditorDocument::NamesSquares(Memo->toPlainText()));
+}
+
 void TActivityFrm::ShowPreview()
 {
+    ShowAxesWarning();
     TActivity shown;
     shown.SetInstructions(Memo->toPlainText());
     const QString html = InstructionsHTML(shown);

@@ -107,6 +107,8 @@ public:
     QPlainTextEdit *Memo = nullptr;
     // How the child will see the instructions, under the box.
     QTextBrowser *Preview = nullptr;
+    // Shown while the instructions name squares and the axes are off.
+    QLabel *AxesWarning = nullptr;
     QSplitter *Splitter = nullptr;
     QListWidget *TargetList = nullptr;
     QToolButton *MoveUpBtn = nullptr;
@@ -148,6 +150,7 @@ private:
     void RedrawSquares();
     // The instructions as the child's activity page will show them.
     void ShowPreview();
+    void ShowAxesWarning();
     // The values of the target cells on the picture (a number-sum activity).
     void PaintCellValues(QImage &image) const;
     // The list and the cells show the values while the kind is arithmetic.
