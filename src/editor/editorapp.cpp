@@ -27,10 +27,9 @@ TEditorArgs ParseEditorArgs(const QStringList &arguments)
 int RunEditor(QApplication &app, const TEditorArgs &args)
 {
     MillisecondsSinceProcessStart();
-    // The editor's own name: its message boxes carry it, and its settings
-    // and recovery copies are kept under it.
-    app.setApplicationName(QStringLiteral("KivoMatEditor"));
-    app.setApplicationDisplayName(TKVEditorDocument::ProductTitle());
+    // The editor's own name: a window without a title of its own shows it.
+    // (Its settings and recovery copies are kept under names of their own.)
+    app.setApplicationName(TKVEditorDocument::ProductTitle());
     app.setOrganizationName(QStringLiteral("Lumo"));
     app.setApplicationVersion(QStringLiteral(KIVO_VERSION));
     // Without OpenGL there is no mat to show: say so and leave, rather than
