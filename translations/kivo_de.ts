@@ -944,7 +944,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityFrm</name>
     <message>
-        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+148"/>
+        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+149"/>
         <source>Apply</source>
         <translation>Übernehmen</translation>
     </message>
@@ -1035,12 +1035,12 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+429"/>
+        <location line="+413"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location line="-403"/>
+        <location line="-387"/>
         <source>The mat&apos;s picture &quot;%1&quot; cannot be opened: %2</source>
         <translation>Das Bild der Matte „%1“ kann nicht geöffnet werden: %2</translation>
     </message>
@@ -1082,7 +1082,7 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+24"/>
-        <location line="+244"/>
+        <location line="+228"/>
         <location line="+8"/>
         <location line="+15"/>
         <source>Kivo mat editor</source>

@@ -119,6 +119,12 @@ void TKVBoard::MakeSquareTextures(const QImage &picture, const TKVMat &mat, cons
                         info.Color = mark->Color;
                         info.Value = mark->Value;
                         DrawSquareMark(tile, info);
+                        // A number-sum activity on a teacher's or a user's own
+                        // picture: the child sees each square's value. The
+                        // shipped number mats carry their numbers in the picture.
+                        if (activity->Kind == KindSum
+                            && (mat.Location == LocationShared || mat.Location == LocationUser))
+                            DrawSquareValue(tile, QRect(0, 0, s, s), mark->Value, s / 5);
                     }
                 }
             }

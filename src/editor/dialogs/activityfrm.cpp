@@ -13,6 +13,7 @@
 #include "kvutils.h"
 #include "lanczos.h"
 #include "squarepropsfrm.h"
+#include "squaremarks.h"
 #include "numberinputfrm.h"
 
 #include <QActionGroup>
@@ -413,25 +414,9 @@ void TActivityFrm::RedrawSquares()
 
 void TActivityFrm::PaintCellValues(QImage &image) const
 {
-    // Each target's value in its cell's top corner, dark on a light patch so
-    // it reads on any picture.
-    QPainter p(&image);
-    QFont f = font();
-    f.setBold(true);
-    f.setPixelSize(14);
-    p.setFont(f);
-    const QFontMetrics metrics(f);
-    for (const SquareMarkInfo &c : m_targets.Cells()) {
-        if (!c.Selected)
-            continue;
-        const QString text = QString::number(c.Value);
-        const QRect box(c.Left + 3, c.Top + 3, metrics.horizontalAdvance(text) + 8, metrics.height() + 2);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 255, 255, 220));
-        p.drawRoundedRect(box, 3, 3);
-        p.setPen(Qt::black);
-        p.drawText(box, Qt::AlignCenter, text);
-    }
+    for (const SquareMarkInfo &c : m_targets.Cells())
+        if (c.Selected)
+            DrawSquareValue(image, QRect(QPoint(c.Left, c.Top), QPoint(c.Right, c.Bottom)), c.Value, 14);
 }
 
 void TActivityFrm::ShowValuesOfKind()
