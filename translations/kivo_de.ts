@@ -136,7 +136,7 @@
         <translation>Keine Kivo-Programmdatei und keine Mattendatei</translation>
     </message>
     <message>
-        <location filename="../src/tool/toolcheck.cpp" line="+68"/>
+        <location filename="../src/tool/toolcheck.cpp" line="+72"/>
         <source>File</source>
         <translation>Datei</translation>
     </message>
@@ -210,8 +210,16 @@
             <numerusform>%n Aufgaben geprüft: %1 bestanden, %2 nicht bestanden; %3 mit abweichendem gespeichertem Erledigt-Zeichen</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>%n activities skipped: %1 without a saved program, %2 without target squares</source>
+        <translation>
+            <numerusform>%n Aufgabe übersprungen: %1 ohne gespeichertes Programm, %2 ohne Zielfelder</numerusform>
+            <numerusform>%n Aufgaben übersprungen: %1 ohne gespeichertes Programm, %2 ohne Zielfelder</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+64"/>
+        <location line="+67"/>
         <source>unknown option</source>
         <translation>unbekannte Option</translation>
     </message>
@@ -1043,7 +1051,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityFrm</name>
     <message>
-        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+143"/>
+        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+149"/>
         <source>Apply</source>
         <translation>Übernehmen</translation>
     </message>
@@ -1134,12 +1142,12 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+359"/>
+        <location line="+413"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location line="-333"/>
+        <location line="-387"/>
         <source>The mat&apos;s picture &quot;%1&quot; cannot be opened: %2</source>
         <translation>Das Bild der Matte „%1“ kann nicht geöffnet werden: %2</translation>
     </message>
@@ -1159,7 +1167,13 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Schreib die Anleitung zur Aufgabe</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+6"/>
+        <location line="+3"/>
+        <source>How the child will see it</source>
+        <translation>So sieht es das Kind</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Move up</source>
         <translation>Nach oben</translation>
     </message>
@@ -1175,7 +1189,7 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+24"/>
-        <location line="+196"/>
+        <location line="+228"/>
         <location line="+8"/>
         <location line="+15"/>
         <source>Kivo mat editor</source>
@@ -1254,24 +1268,6 @@ E-Mail: kivo@lumo-learning.example</translation>
         <location line="+2"/>
         <source>Show instructions for the activity</source>
         <translation>Zeig die Anleitung zur Aufgabe</translation>
-    </message>
-</context>
-<context>
-    <name>TActivityTargets</name>
-    <message>
-        <location filename="../src/editor/activitytargets.cpp" line="+204"/>
-        <source>Visit square </source>
-        <translation>Besuche Feld </translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Avoid square </source>
-        <translation>Meide Feld </translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Pause on square </source>
-        <translation>Pause auf Feld </translation>
     </message>
 </context>
 <context>
@@ -1519,9 +1515,13 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+21"/>
+        <source>Rotate right</source>
+        <translation>Nach rechts drehen</translation>
+    </message>
+    <message>
         <location line="+2"/>
-        <source>Rotate</source>
-        <translation>Drehen</translation>
+        <source>Rotate left</source>
+        <translation>Nach links drehen</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1836,7 +1836,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TIntroFrm</name>
     <message>
-        <location filename="../src/editor/dialogs/introfrm.cpp" line="+29"/>
+        <location filename="../src/editor/dialogs/introfrm.cpp" line="+30"/>
         <source>Would you like to add a new mat?</source>
         <translation>Möchtest du eine neue Matte anlegen?</translation>
     </message>
@@ -1854,6 +1854,14 @@ E-Mail: kivo@lumo-learning.example</translation>
         <location line="+2"/>
         <source>No</source>
         <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>TKVActivitiesPanel</name>
+    <message>
+        <location filename="../src/editor/panels/activitiespanel.cpp" line="+9"/>
+        <source>Activities</source>
+        <translation>Aufgaben</translation>
     </message>
 </context>
 <context>
@@ -2092,12 +2100,17 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVDocument</name>
     <message>
-        <location filename="../src/model/kvdocument.cpp" line="+29"/>
+        <location filename="../src/model/kvdocument.cpp" line="+23"/>
+        <source>%1 was changed by another program since it was opened or saved here. Do you want to overwrite it, save your work under another name, or cancel?</source>
+        <translation>%1 wurde von einem anderen Programm geändert, seit es hier geöffnet oder gespeichert wurde. Willst du es überschreiben, deine Arbeit unter einem anderen Namen speichern oder abbrechen?</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>Kivo 1</source>
         <translation>Kivo 1</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+50"/>
         <source>Untitled</source>
         <translation>Ohne Namen</translation>
     </message>
@@ -2106,12 +2119,22 @@ E-Mail: kivo@lumo-learning.example</translation>
         <source>%1 has changed.<byte value="xd"/>Do you want to save the changes?</source>
         <translation>%1 wurde geändert.<byte value="xd"/>Möchtest du die Änderungen speichern?</translation>
     </message>
+    <message>
+        <location filename="../src/widgets/ondiskquestion.cpp" line="+12"/>
+        <source>Overwrite</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save as...</source>
+        <translation>Speichern unter...</translation>
+    </message>
 </context>
 <context>
     <name>TKVEditFrm</name>
     <message>
-        <location filename="../src/editor/editordocument.cpp" line="+34"/>
-        <location filename="../src/editor/editorquestions.cpp" line="+19"/>
+        <location filename="../src/editor/editordocument.cpp" line="+46"/>
+        <location filename="../src/editor/editorquestions.cpp" line="+21"/>
         <source>Kivo mat editor</source>
         <translation>Kivo-Matteneditor</translation>
     </message>
@@ -2131,12 +2154,63 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Programm schließen</translation>
     </message>
     <message>
-        <location line="+130"/>
-        <source>The mat picture could not be saved: </source>
-        <translation>Das Mattenbild konnte nicht gespeichert werden: </translation>
+        <location line="+146"/>
+        <source>%1 could not be read when the editor started. Replace it with the mats shown here?</source>
+        <translation>%1 konnte beim Start des Editors nicht gelesen werden. Soll es durch die Matten hier ersetzt werden?</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+127"/>
+        <source>The mat picture could not be saved: %1</source>
+        <translation>Das Mattenbild konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <location line="+139"/>
+        <source>Visit square %1 (%2)</source>
+        <translation>Besuche Feld %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Visit square %1</source>
+        <translation>Besuche Feld %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Avoid square %1 (%2)</source>
+        <translation>Meide Feld %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Avoid square %1</source>
+        <translation>Meide Feld %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pause on square %1 (%2)</source>
+        <translation>Pause auf Feld %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pause on square %1</source>
+        <translation>Pause auf Feld %1</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <location line="+4"/>
+        <source>The sound file could not be copied: %1</source>
+        <translation>Die Tondatei konnte nicht kopiert werden: %1</translation>
+    </message>
+    <message>
+        <location line="+108"/>
+        <source>The instructions name squares, but the square names are not shown: tick &quot;Show axes&quot; so the child can find them.</source>
+        <translation>Die Anleitung nennt Felder, aber die Feldnamen sind nicht zu sehen: Kreuze &quot;Achsen zeigen&quot; an, damit das Kind sie findet.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The objects on this mat show only while no activity is chosen: the child will not see them during the activities.</source>
+        <translation>Die Gegenstände auf dieser Matte sind nur zu sehen, solange keine Aufgabe gewählt ist: Bei den Aufgaben sieht das Kind sie nicht.</translation>
+    </message>
+    <message>
+        <location line="-233"/>
         <source>none</source>
         <translation>keine</translation>
     </message>
@@ -2146,28 +2220,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Aufgabe %1</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Visit square </source>
-        <translation>Besuche Feld </translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Avoid square </source>
-        <translation>Meide Feld </translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Pause on square </source>
-        <translation>Pause auf Feld </translation>
-    </message>
-    <message>
-        <location line="+50"/>
-        <location line="+5"/>
-        <source>The sound file could not be copied: </source>
-        <translation>Die Tondatei konnte nicht kopiert werden: </translation>
-    </message>
-    <message>
-        <location filename="../src/editor/editorquestions.cpp" line="+7"/>
+        <location filename="../src/editor/editorquestions.cpp" line="+6"/>
         <source>Kivo mat files(*.kvm)</source>
         <translation>Kivo-Mattendateien (*.kvm)</translation>
     </message>
@@ -2178,186 +2231,31 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+43"/>
-        <location filename="../src/editor/kveditfrm.cpp" line="+289"/>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../src/editor/kveditfrm.cpp" line="+3"/>
         <source>Save As</source>
         <translation>Speichern unter</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../src/editor/kveditfrm.cpp" line="+95"/>
         <source>Add a pre-recorded sound file</source>
         <translation>Fertige Tondatei hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/editor/kveditfrm.cpp" line="-223"/>
+        <location filename="../src/editor/editorguard.cpp" line="+22"/>
         <source>An unexpected error occurred.</source>
         <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
     </message>
     <message>
-        <location line="+47"/>
-        <location line="+4"/>
-        <source>Mats</source>
-        <translation>Matten</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <location line="+4"/>
-        <source>Activities</source>
-        <translation>Aufgaben</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="+153"/>
         <source>3D Objects</source>
         <translation>3D-Objekte</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Activity information</source>
-        <translation>Infos zur Aufgabe</translation>
-    </message>
-    <message>
-        <location line="+27"/>
-        <location line="+1"/>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Import Mat</source>
-        <translation>Matte importieren</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Exit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Add new Lumo mat</source>
-        <translation>Neue Lumo-Matte hinzufügen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Add a new mat</source>
-        <translation>Neue Matte anlegen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>New mat</source>
-        <translation>Neue Matte</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Create a new activity</source>
-        <translation>Neue Aufgabe anlegen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>New activity</source>
-        <translation>Neue Aufgabe</translation>
-    </message>
-    <message>
-        <location filename="../src/editor/commands/editorcommands.cpp" line="+217"/>
-        <location filename="../src/editor/kveditfrm.cpp" line="+1"/>
-        <source>Delete selected mat</source>
-        <translation>Ausgewählte Matte löschen</translation>
-    </message>
-    <message>
-        <location filename="../src/editor/kveditfrm.cpp" line="+0"/>
-        <source>Delete the current mat</source>
-        <translation>Diese Matte löschen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location line="+5"/>
-        <source>Home</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <location line="-5"/>
-        <source>Set the home square for the mat</source>
-        <translation>Startfeld der Matte festlegen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Rename</source>
-        <translation>Umbenennen</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Re-name the selected mat</source>
-        <translation>Ausgewählte Matte umbenennen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+8"/>
-        <source>Up</source>
-        <translation>Hoch</translation>
-    </message>
-    <message>
-        <location line="-8"/>
-        <source>Move the selected mat up the list</source>
-        <translation>Ausgewählte Matte in der Liste nach oben schieben</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+9"/>
-        <source>Down</source>
-        <translation>Runter</translation>
-    </message>
-    <message>
-        <location line="-9"/>
-        <source>Move the selected mat down the list</source>
-        <translation>Ausgewählte Matte in der Liste nach unten schieben</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Mat ID</source>
-        <translation>Matten-ID</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Set the home square for the selected activity</source>
-        <translation>Startfeld der ausgewählten Aufgabe festlegen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Edit</source>
-        <translation>Ändern</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Edit selected activity</source>
-        <translation>Ausgewählte Aufgabe ändern</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Delete the selected activity</source>
-        <translation>Ausgewählte Aufgabe löschen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Move the selected activity up the list</source>
-        <translation>Ausgewählte Aufgabe in der Liste nach oben schieben</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Move the selected activity down the list</source>
-        <translation>Ausgewählte Aufgabe in der Liste nach unten schieben</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+35"/>
         <source>Help index</source>
         <translation>Stichwörter</translation>
     </message>
@@ -2382,7 +2280,243 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+72"/>
+        <source>What the child will not see</source>
+        <translation>Was das Kind nicht sieht</translation>
+    </message>
+    <message>
+        <location line="-45"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Main</source>
+        <translation>Hauptleiste</translation>
+    </message>
+    <message>
+        <location filename="../src/editor/commands/editorcommandparts.cpp" line="+52"/>
+        <source>Click on the picture to set the start square</source>
+        <translation>Klick auf das Bild, um das Startfeld festzulegen</translation>
+    </message>
+</context>
+<context>
+    <name>TKVEditorActivityCommands</name>
+    <message>
+        <location filename="../src/editor/commands/editoractivitycommands.cpp" line="+21"/>
+        <source>Create a new activity</source>
+        <translation>Neue Aufgabe anlegen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New activity</source>
+        <translation>Neue Aufgabe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Edit</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Edit selected activity</source>
+        <translation>Ausgewählte Aufgabe ändern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Delete the selected activity</source>
+        <translation>Ausgewählte Aufgabe löschen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Set the home square for the selected activity</source>
+        <translation>Startfeld der ausgewählten Aufgabe festlegen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Up</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move the selected activity up the list</source>
+        <translation>Ausgewählte Aufgabe in der Liste nach oben schieben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Down</source>
+        <translation>Runter</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move the selected activity down the list</source>
+        <translation>Ausgewählte Aufgabe in der Liste nach unten schieben</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Delete %1 from %2?</source>
+        <translation>Lösche %1 aus %2?</translation>
+    </message>
+</context>
+<context>
+    <name>TKVEditorBoard</name>
+    <message>
+        <location filename="../src/editor/editorboard.cpp" line="+20"/>
+        <source>Left mouse button to rotate.  Right mouse button to pan.  Mouse wheel to zoom.</source>
+        <translation>Linke Maustaste: drehen.  Rechte Maustaste: verschieben.  Mausrad: zoomen.</translation>
+    </message>
+</context>
+<context>
+    <name>TKVEditorFileCommands</name>
+    <message>
+        <location filename="../src/editor/commands/editorfilecommands.cpp" line="+21"/>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import Mat</source>
+        <translation>Matte importieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Kivo closed before your work was saved. Do you want it back?</source>
+        <translation>Kivo wurde beendet, bevor deine Arbeit gespeichert war. Möchtest du sie zurückhaben?</translation>
+    </message>
+</context>
+<context>
+    <name>TKVEditorMatCommands</name>
+    <message>
+        <location filename="../src/editor/commands/editormatcommands.cpp" line="+30"/>
+        <source>Add new Lumo mat</source>
+        <translation>Neue Lumo-Matte hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add a new mat</source>
+        <translation>Neue Matte anlegen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New mat</source>
+        <translation>Neue Matte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete selected mat</source>
+        <translation>Ausgewählte Matte löschen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Delete the current mat</source>
+        <translation>Diese Matte löschen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Set the home square for the mat</source>
+        <translation>Startfeld der Matte festlegen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Re-name the selected mat</source>
+        <translation>Ausgewählte Matte umbenennen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Up</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move the selected mat up the list</source>
+        <translation>Ausgewählte Matte in der Liste nach oben schieben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Down</source>
+        <translation>Runter</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move the selected mat down the list</source>
+        <translation>Ausgewählte Matte in der Liste nach unten schieben</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Mat ID</source>
+        <translation>Matten-ID</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>Can&apos;t delete defaults mats</source>
+        <translation>Die mitgelieferten Matten können nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Delete selected mat [%1]</source>
+        <translation>Ausgewählte Matte löschen [%1]</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+</context>
+<context>
+    <name>TKVEditorSoundCommands</name>
+    <message>
+        <location filename="../src/editor/commands/editorsoundcommands.cpp" line="+32"/>
+        <source>Add a pre-recorded sound file</source>
+        <translation>Fertige Tondatei hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Record your own instructions</source>
         <translation>Eigene Anleitung aufnehmen</translation>
     </message>
@@ -2397,7 +2531,25 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Tondatei entfernen</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+20"/>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Add audio instructions</source>
+        <translation>Gesprochene Anleitung hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The folder %1 could not be made</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>TKVEditorViewMenus</name>
+    <message>
+        <location filename="../src/editor/commands/editorviewmenus.cpp" line="+74"/>
         <source>Show grid</source>
         <translation>Gitter zeigen</translation>
     </message>
@@ -2417,7 +2569,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Diese Ansicht als Draufsicht nehmen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>Delete selected object</source>
         <translation>Ausgewähltes Objekt löschen</translation>
     </message>
@@ -2437,49 +2589,17 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Objekte am Gitter ausrichten</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>&amp;Edit</source>
-        <translation>&amp;Bearbeiten</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+13"/>
         <source>Appearance</source>
         <translation>Aussehen</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <location line="+32"/>
-        <location line="+14"/>
-        <source>Sound</source>
-        <translation>Ton</translation>
-    </message>
-    <message>
-        <location line="-13"/>
-        <location line="+14"/>
-        <source>Add audio instructions</source>
-        <translation>Gesprochene Anleitung hinzufügen</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Main</source>
-        <translation>Hauptleiste</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+22"/>
         <source>Grid colour</source>
         <translation>Gitterfarbe</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+30"/>
         <source>Grid</source>
         <translation>Gitter</translation>
     </message>
@@ -2489,59 +2609,10 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Gitter einstellen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <location line="+1"/>
         <source>View defaults</source>
         <translation>Standardansichten</translation>
-    </message>
-    <message>
-        <location line="+100"/>
-        <source>Kivo closed before your work was saved. Do you want it back?</source>
-        <translation>Kivo wurde beendet, bevor deine Arbeit gespeichert war. Möchtest du sie zurückhaben?</translation>
-    </message>
-    <message>
-        <location line="+115"/>
-        <source>Mat with no activities</source>
-        <translation>Matte ohne Aufgaben</translation>
-    </message>
-    <message>
-        <location filename="../src/editor/commands/editorcommands.cpp" line="-3"/>
-        <source>Can&apos;t delete defaults mats</source>
-        <translation>Die mitgelieferten Matten können nicht gelöscht werden</translation>
-    </message>
-    <message>
-        <location line="+41"/>
-        <location line="+27"/>
-        <source>Click on the picture to set the start square</source>
-        <translation>Klick auf das Bild, um das Startfeld festzulegen</translation>
-    </message>
-    <message>
-        <location line="-15"/>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <location line="+65"/>
-        <source>Delete </source>
-        <translation>Lösche </translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source> from </source>
-        <translation> aus </translation>
-    </message>
-    <message>
-        <location line="+86"/>
-        <source>The folder %1 could not be made</source>
-        <translation>Der Ordner %1 konnte nicht angelegt werden</translation>
-    </message>
-</context>
-<context>
-    <name>TKVEditorBoard</name>
-    <message>
-        <location filename="../src/editor/editorboard.cpp" line="+20"/>
-        <source>Left mouse button to rotate.  Right mouse button to pan.  Mouse wheel to zoom.</source>
-        <translation>Linke Maustaste: drehen.  Rechte Maustaste: verschieben.  Mausrad: zoomen.</translation>
     </message>
 </context>
 <context>
@@ -2583,6 +2654,34 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
 </context>
 <context>
+    <name>TKVInfoPanel</name>
+    <message>
+        <location filename="../src/editor/panels/infopanel.cpp" line="+12"/>
+        <source>Activity information</source>
+        <translation>Infos zur Aufgabe</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Instructions</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Target squares</source>
+        <translation>Zielfelder</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Mat with no activities</source>
+        <translation>Matte ohne Aufgaben</translation>
+    </message>
+</context>
+<context>
     <name>TKVJacketFrm</name>
     <message>
         <location filename="../src/shell/kvjacketfrm.cpp" line="+55"/>
@@ -2618,6 +2717,14 @@ E-Mail: kivo@lumo-learning.example</translation>
         <location line="+14"/>
         <source>The jacket could not be printed on %1.</source>
         <translation>Die Hülle konnte nicht auf %1 gedruckt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TKVMatsPanel</name>
+    <message>
+        <location filename="../src/editor/panels/matspanel.cpp" line="+11"/>
+        <source>Mats</source>
+        <translation>Matten</translation>
     </message>
 </context>
 <context>
@@ -2660,7 +2767,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVRecovery</name>
     <message>
-        <location filename="../src/model/kvrecovery.cpp" line="+108"/>
+        <location filename="../src/model/kvrecovery.cpp" line="+139"/>
         <source>the recovery folder cannot be used</source>
         <translation>der Ordner zur Wiederherstellung kann nicht benutzt werden</translation>
     </message>
@@ -2847,7 +2954,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
     </message>
     <message>
-        <location filename="../src/simapp/kivoquestions.cpp" line="+38"/>
+        <location filename="../src/simapp/kivoquestions.cpp" line="+39"/>
         <source>Kivo files (*.kv1)</source>
         <translation>Kivo-Dateien (*.kv1)</translation>
     </message>
@@ -3094,7 +3201,17 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TNumberInputFrm</name>
     <message>
-        <location filename="../src/editor/dialogs/numberinputfrm.cpp" line="+89"/>
+        <location filename="../src/editor/dialogs/numberinputfrm.cpp" line="+49"/>
+        <source>Number:</source>
+        <translation>Zahl:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Number</source>
+        <translation>Zahl</translation>
+    </message>
+    <message>
+        <location line="+77"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>„%1“ ist keine gültige ganze Zahl</translation>
     </message>
@@ -3378,40 +3495,40 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+154"/>
+        <location line="+159"/>
         <source>Set output filename</source>
         <translation>Dateinamen festlegen</translation>
     </message>
     <message>
-        <location line="-153"/>
-        <location line="+167"/>
+        <location line="-158"/>
+        <location line="+172"/>
         <source>Output filename: </source>
         <translation>Dateiname: </translation>
     </message>
     <message>
-        <location line="-156"/>
-        <location line="+56"/>
+        <location line="-161"/>
+        <location line="+60"/>
         <source>Record</source>
         <translation>Aufnehmen</translation>
     </message>
     <message>
-        <location line="-55"/>
-        <location line="+34"/>
-        <location line="+139"/>
-        <location line="+18"/>
-        <location line="+15"/>
-        <location line="+12"/>
+        <location line="-59"/>
+        <location line="+38"/>
+        <location line="+142"/>
+        <location line="+49"/>
+        <location line="+16"/>
+        <location line="+13"/>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location line="-217"/>
-        <location line="+34"/>
+        <location line="-257"/>
+        <location line="+38"/>
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-33"/>
         <source>Microphone volume</source>
         <translation>Mikrofon-Lautstärke</translation>
     </message>
@@ -3431,7 +3548,12 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Aufnahmepegel</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+12"/>
+        <source>Recording status</source>
+        <translation>Stand der Aufnahme</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <location line="+23"/>
         <source>Play back</source>
         <translation>Anhören</translation>
@@ -3452,9 +3574,9 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <location filename="../src/editor/sound/soundrecorder.cpp" line="+96"/>
-        <location line="+29"/>
+        <location line="+23"/>
+        <location filename="../src/editor/sound/soundrecorder.cpp" line="+59"/>
+        <location line="+110"/>
         <source>No microphone found</source>
         <translation>Kein Mikrofon gefunden</translation>
     </message>
@@ -3464,17 +3586,32 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Tondateien (*.wma)</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+56"/>
+        <source>Waiting for the microphone...</source>
+        <translation>Warte auf das Mikrofon...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Recording %1</source>
+        <translation>Aufnahme %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Paused %1</source>
+        <translation>Pause %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Resume</source>
         <translation>Weiter</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>The recording could not be saved: %1</source>
         <translation>Die Aufnahme konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
-        <location filename="../src/editor/sound/soundrecorder.cpp" line="-6"/>
+        <location filename="../src/editor/sound/soundrecorder.cpp" line="-115"/>
         <source>The recording stopped: the microphone could not be read</source>
         <translation>Die Aufnahme wurde beendet: Das Mikrofon konnte nicht gelesen werden</translation>
     </message>
@@ -3912,7 +4049,7 @@ Das kann man nicht rückgängig machen.</translation>
         <translation>der Dateiindex konnte nicht geschrieben werden</translation>
     </message>
     <message>
-        <location filename="../src/editor/sound/wmawriter.cpp" line="+44"/>
+        <location filename="../src/editor/sound/wmawriter.cpp" line="+50"/>
         <source>The sound encoder that records sounds is missing (%1). Install Kivo again to record sounds.</source>
         <translation>Der Teil, der Töne aufnimmt, fehlt (%1). Installiere Kivo noch einmal, dann kannst du Töne aufnehmen.</translation>
     </message>

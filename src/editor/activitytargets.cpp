@@ -1,5 +1,7 @@
 #include "activitytargets.h"
 
+#include "editordocument.h"
+
 #include "activity.h"
 #include "homesquarelayout.h"
 #include "square.h"
@@ -198,23 +200,9 @@ QString TActivityTargets::LineText(int cell) const
     const SquareMarkInfo *c = Cell(cell);
     if (!c)
         return QString();
-    QString prefix;
-    switch (c->Task) {
-    case TaskVisit:
-        prefix = tr("Visit square ");
-        break;
-    case TaskAvoid:
-        prefix = tr("Avoid square ");
-        break;
-    case TaskPause:
-        prefix = tr("Pause on square ");
-        break;
-    default:
-        return QString();
-    }
-    const int col = cell % m_cols;
-    const int row = cell / m_cols;
-    return prefix + QChar(char16_t(u'A' + col)) + QString::number(row + 1);
+    const QString square = QChar(char16_t(u'A' + cell % m_cols)) + QString::number(cell / m_cols + 1);
+    return TKVEditorDocument::TargetLine(c->Task, square, m_showValues ? std::optional<qint32>(c->Value)
+                                                                       : std::nullopt);
 }
 
 std::vector<std::unique_ptr<TSquare>> TActivityTargets::MakeSquares() const

@@ -83,9 +83,12 @@ public:
     // An activity needs at least one target.
     bool CanApply() const { return !m_entries.empty(); }
 
-    // The line of a cell: "Visit square C2" and the like; empty for a cell
-    // without a task.
+    // The line of a cell: "Visit square C2" and the like, with the cell's
+    // value while values are shown; empty for a cell without a task.
     QString LineText(int cell) const;
+    // Whether the lines show the cells' values (a number-sum activity).
+    void SetShowValues(bool on) { m_showValues = on; }
+    bool ShowsValues() const { return m_showValues; }
 
     // The squares to store, in list order.
     std::vector<std::unique_ptr<TSquare>> MakeSquares() const;
@@ -96,6 +99,7 @@ private:
     TSquareArray m_cells;
     std::vector<int> m_entries;
     int m_selection = -1;
+    bool m_showValues = false;
 };
 
 // A stored marker colour as the dialogs hold it (red in the lowest byte:

@@ -48,7 +48,9 @@ TProgramInformation EditorInformation()
 int RunEditor(QApplication &app, const TEditorArgs &args)
 {
     MillisecondsSinceProcessStart();
-    app.setApplicationName(QStringLiteral("Kivo1"));
+    // The editor's own name: a window without a title of its own shows it.
+    // (Its settings and recovery copies are kept under names of their own.)
+    app.setApplicationName(TKVEditorDocument::ProductTitle());
     app.setOrganizationName(QStringLiteral("Lumo"));
     app.setApplicationVersion(QStringLiteral(KIVO_VERSION));
     // Without OpenGL there is no mat to show: say so and leave, rather than

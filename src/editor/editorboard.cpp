@@ -92,6 +92,9 @@ void TKVEditorBoard::showCurrentActivity(TKVMat &mat)
     m_scene->RebuildObjects(&mat);
     m_controller->setMat(&mat);
     ShowMarkers(*m_scene->markerDC(), mat.CurrentActivity());
+    // A number-sum activity's values, so the teacher sees them without
+    // opening each square.
+    ShowSquareValues(*m_scene->markerDC(), m_scene->board().axisLib(), mat.CurrentActivity(), false);
     putRobotHome(mat);
 }
 

@@ -1,14 +1,18 @@
 #include "editordocument.h"
 
 #include "editorquestions.h"
+#include "kvfile.h"
 #include "kvutils.h"
 #include "matset.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QVector3D>
 
 namespace {
 // The texts of this file, under the context translators find them in.
@@ -21,13 +25,21 @@ bool validIndex(const TMatSet &mats, int index)
 {
     return index >= 0 && index < int(mats.size());
 }
+
+TVector4f vector4(const QVector3D &v, float w)
+{
+    return TVector4f(v.x(), v.y(), v.z(), w);
+}
 } // namespace
 
-TKVEditorDocument::TKVEditorDocument(const TKVEditorMode &mode, const TKVStartupFolders &folders)
-    : m_mode(mode)
+TKVEditorDocument::TKVEditorDocument(const TKVEditorMode &mode, const TKVStartupFolders &folders, QObject *parent)
+    : QObject(parent)
+    , m_mode(mode)
     , m_folders(folders)
     , m_currentFile(mode.EditedFile)
 {}
+
+TKVEditorDocument::~TKVEditorDocument() = default;
 
 QString TKVEditorDocument::ProductTitle()
 {
@@ -62,30 +74,171 @@ QStringList TKVEditorDocument::matNames() const
     return names;
 }
 
+void TKVEditorDocument::setCurrentFile(const QString &path)
+{
+    if (path == m_currentFile)
+        return;
+    m_currentFile = path;
+    emit fileNameChanged(path);
+}
+
+void TKVEditorDocument::setModified(bool modified)
+{
+    if (modified == m_modified)
+        return;
+    m_modified = modified;
+    emit modifiedChanged(modified);
+}
+
+void TKVEditorDocument::markModified()
+{
+    setModified(true);
+    emit workChanged();
+}
+
 QString TKVEditorDocument::Caption() const
 {
     return ProductTitle() + (m_modified ? QStringLiteral(" - *") : QStringLiteral(" - "))
            + QDir::toNativeSeparators(m_currentFile);
 }
 
+// ---------------------------------------------------------------- the mat on show
+
+TActivity *TKVEditorDocument::currentActivity() const
+{
+    const TKVMat *m = currentMat();
+    return m ? m->CurrentActivity() : nullptr;
+}
+
+void TKVEditorDocument::setCurrentMat(int index)
+{
+    m_current = validIndex(m_mats, index) ? index : -1;
+    if (TKVMat *m = currentMat())
+        m->ActivityIndex = -1;
+    emit currentMatChanged(m_current);
+}
+
+void TKVEditorDocument::setCurrentActivity(int index)
+{
+    TKVMat *m = currentMat();
+    if (!m)
+        return;
+    const int to = index >= 0 && index < m->ActivityCount() ? index : -1;
+    if (to == m->ActivityIndex)
+        return;
+    m->ActivityIndex = to;
+    emit currentActivityChanged();
+}
+
 // ---------------------------------------------------------------- files
+
+void TKVEditorDocument::replaceMats(TMatSet mats)
+{
+    // Whatever shows the mat on show lets go of it before it goes.
+    m_current = -1;
+    emit currentMatChanged(-1);
+    m_mats = std::move(mats);
+    emit matsChanged();
+}
 
 void TKVEditorDocument::Open(const QString &path)
 {
     // The whole file is read before the set is touched, so a file that fails
     // part-way leaves the work that was open as it was.
     TMatSetFile file = ReadMatSet(path, NotValidFileMessage());
-    m_mats = std::move(file.Mats);
-    m_currentFile = path;
-    m_modified = false;
+    replaceMats(std::move(file.Mats));
+    setCurrentFile(path);
+    m_stamp = TKVFileStamp::Of(path);
+    m_unreadable = false;
+    setModified(false);
+}
+
+void TKVEditorDocument::OpenStartFile()
+{
+    const QString path = m_currentFile;
+    m_stamp = TKVFileStamp::Of(path);
+    if (!QFileInfo(path).isFile())
+        return;
+    try {
+        Open(path);
+    } catch (const std::exception &e) {
+        m_unreadable = true;
+        throw EKivoError(FileOpenErrorText(path, FileErrorDetail(e)));
+    }
+}
+
+void TKVEditorDocument::OpenRecoveredWork(const QString &dataFile, const QString &originalFile)
+{
+    TMatSetFile file = ReadMatSet(dataFile, NotValidFileMessage());
+    replaceMats(std::move(file.Mats));
+    setCurrentFile(originalFile);
+    m_stamp = TKVFileStamp::Of(originalFile);
+    markModified();
+}
+
+void TKVEditorDocument::writeSet(const QString &path) const
+{
+    try {
+        SaveMatSet(path, m_mats);
+    } catch (const std::exception &e) {
+        // The file and the system's reason ("No space left on device").
+        throw EWriteError(FileSaveErrorText(path, FileErrorDetail(e)));
+    }
 }
 
 void TKVEditorDocument::Save()
 {
     if (m_currentFile.isEmpty())
         return;
-    SaveMatSet(m_currentFile, m_mats);
-    m_modified = false;
+    writeSet(m_currentFile);
+    m_stamp = TKVFileStamp::Of(m_currentFile);
+    m_unreadable = false;
+    setModified(false);
+}
+
+bool TKVEditorDocument::Save(TKVEditorQuestions &questions)
+{
+    if (m_currentFile.isEmpty())
+        return true;
+    const QString shown = QDir::toNativeSeparators(m_currentFile);
+    if (m_unreadable && QFileInfo::exists(m_currentFile)) {
+        // The editor went on with an empty set; the file may still be the
+        // teacher's only copy of their lessons.
+        if (!questions.confirmYesNo(Text::tr("%1 could not be read when the editor started. "
+                                             "Replace it with the mats shown here?")
+                                        .arg(shown)))
+            return false;
+        const QString backup = BackupName(m_currentFile);
+        QFile old(m_currentFile);
+        if (!old.copy(backup))
+            throw EWriteError(FileSaveErrorText(backup, old.errorString()));
+    } else if (TKVFileStamp::Of(m_currentFile) != m_stamp) {
+        switch (questions.askChangedOnDisk(ChangedOnDiskQuestion(m_currentFile))) {
+        case TKVOnDiskAnswer::Overwrite:
+            break;
+        case TKVOnDiskAnswer::SaveAs: {
+            const QString path = questions.chooseMatSetToSave();
+            if (path.isEmpty())
+                return false;
+            SaveAs(path);
+            return true;
+        }
+        case TKVOnDiskAnswer::Cancel:
+            return false;
+        }
+    }
+    Save();
+    return true;
+}
+
+QString TKVEditorDocument::BackupName(const QString &path)
+{
+    const QFileInfo info(path);
+    QString name = path + QStringLiteral(".bak");
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(" (%1).").arg(n)
+               + info.suffix() + QStringLiteral(".bak");
+    return name;
 }
 
 QString TKVEditorDocument::SaveAs(const QString &path)
@@ -95,8 +248,10 @@ QString TKVEditorDocument::SaveAs(const QString &path)
                                 ? path
                                 : info.path() + QLatin1Char('/') + info.completeBaseName()
                                       + QStringLiteral(".kvm");
-    SaveMatSet(written, m_mats);
-    m_modified = false;
+    writeSet(written);
+    if (QFileInfo(written) == QFileInfo(m_currentFile))
+        m_stamp = TKVFileStamp::Of(written);
+    setModified(false);
     return written;
 }
 
@@ -110,7 +265,8 @@ TKVMat *TKVEditorDocument::Import(const TKVMat &source)
     auto copy = std::make_unique<TKVMat>();
     copy->Assign(source);
     m_mats.push_back(std::move(copy));
-    m_modified = true;
+    emit matsChanged();
+    markModified();
     return m_mats.back().get();
 }
 
@@ -121,12 +277,11 @@ bool TKVEditorDocument::ConfirmClose(TKVEditorQuestions &questions)
     switch (questions.askYesNoCancel(SaveChangesQuestion())) {
     case TKVAnswer::Yes:
         try {
-            Save();
+            return Save(questions);
         } catch (const EKivoError &e) {
             questions.error(e.message());
             return false;
         }
-        return true;
     case TKVAnswer::No:
         return true;
     case TKVAnswer::Cancel:
@@ -176,10 +331,11 @@ TKVMat *TKVEditorDocument::AddNewMat(std::unique_ptr<TKVMat> mat, const QImage &
     QDir().mkpath(QFileInfo(path).path());
     QSaveFile file(path);
     if (picture.isNull() || !file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit())
-        throw EWriteError(Text::tr("The mat picture could not be saved: ")
-                          + QDir::toNativeSeparators(path));
+        throw EWriteError(Text::tr("The mat picture could not be saved: %1").arg(QDir::toNativeSeparators(path)));
     m_mats.push_back(std::move(mat));
-    m_modified = true;
+    emit matsChanged();
+    setCurrentMat(matCount() - 1);
+    markModified();
     return m_mats.back().get();
 }
 
@@ -193,7 +349,9 @@ TKVMat *TKVEditorDocument::AddMakersMat(const QString &name, const QString &pict
     mat->PictureFile = pictureFile;
     mat->Location = LocationShipped;
     m_mats.push_back(std::move(mat));
-    m_modified = true;
+    emit matsChanged();
+    setCurrentMat(matCount() - 1);
+    markModified();
     return m_mats.back().get();
 }
 
@@ -207,11 +365,14 @@ int TKVEditorDocument::DeleteMat(int index)
 {
     if (!CanDeleteMat(index))
         return index;
+    // The board lets go of the mat's objects before the mat goes.
+    m_current = -1;
+    emit currentMatChanged(-1);
     m_mats.erase(m_mats.begin() + index);
-    m_modified = true;
-    if (m_mats.empty())
-        return -1;
-    return std::max(0, index - 1);
+    emit matsChanged();
+    setCurrentMat(m_mats.empty() ? -1 : std::max(0, index - 1));
+    markModified();
+    return m_current;
 }
 
 int TKVEditorDocument::MoveMat(int index, int delta)
@@ -220,7 +381,9 @@ int TKVEditorDocument::MoveMat(int index, int delta)
     if (!validIndex(m_mats, index) || !validIndex(m_mats, to) || (delta != 1 && delta != -1))
         return -1;
     std::swap(m_mats[size_t(index)], m_mats[size_t(to)]);
-    m_modified = true;
+    emit matsChanged();
+    setCurrentMat(to);
+    markModified();
     return to;
 }
 
@@ -232,7 +395,7 @@ bool TKVEditorDocument::SetMatID(int index, const QString &answer)
     if (!m || answer.isEmpty() || !ok)
         return false;
     m->ID = id;
-    m_modified = true;
+    markModified();
     return true;
 }
 
@@ -242,13 +405,22 @@ bool TKVEditorDocument::RenameMat(int index, const QString &name)
     if (!m || name.isEmpty())
         return false;
     m->Name = name;
-    m_modified = true;
+    emit matsChanged();
+    markModified();
     return true;
 }
 
 bool TKVEditorDocument::HasPicture(const TKVMat &mat) const
 {
     return !mat.PictureFile.isEmpty() && QFileInfo(mat.PicturePath(m_folders)).isFile();
+}
+
+void TKVEditorDocument::HomeChanged()
+{
+    if (!currentMat())
+        return;
+    emit homeChanged();
+    markModified();
 }
 
 // ---------------------------------------------------------------- activities
@@ -265,46 +437,84 @@ QStringList TKVEditorDocument::TargetLines(const TActivity &activity)
 {
     QStringList lines;
     for (const auto &sq : activity.Squares) {
-        QString start;
-        switch (sq->Task) {
-        case TaskVisit:
-            start = Text::tr("Visit square ");
-            break;
-        case TaskAvoid:
-            start = Text::tr("Avoid square ");
-            break;
-        case TaskPause:
-            start = Text::tr("Pause on square ");
-            break;
-        default:
-            lines << QString();
-            continue;
-        }
         // Columns past "Z" cannot occur on a mat of at most ten columns; a
         // damaged value still gives a printable line.
         const QChar column = sq->Col >= 0 && sq->Col < 26 ? QChar(u'A' + sq->Col) : QChar(u'?');
-        lines << start + column + QString::number(sq->Row + 1);
+        const QString square = column + QString::number(sq->Row + 1);
+        lines << TargetLine(sq->Task, square, activity.Kind == KindSum ? std::optional<qint32>(sq->Value)
+                                                                      : std::nullopt);
     }
     return lines;
 }
 
-int TKVEditorDocument::DeleteCurrentActivity(TKVMat &mat)
+void TKVEditorDocument::ActivityAdded()
 {
-    if (!mat.CurrentActivity())
-        return mat.ActivityIndex + 1;
-    mat.DeleteActivity(mat.ActivityIndex);
-    m_modified = true;
-    return mat.ActivityIndex + 1;
+    TKVMat *m = currentMat();
+    if (!m || m->ActivityCount() == 0)
+        return;
+    m->ActivityIndex = m->ActivityCount() - 1;
+    emit currentActivityChanged();
+    markModified();
 }
 
-int TKVEditorDocument::MoveActivity(TKVMat &mat, int index, int delta)
+void TKVEditorDocument::ActivityEdited()
 {
+    if (!currentActivity())
+        return;
+    emit currentActivityChanged();
+    markModified();
+}
+
+QString TKVEditorDocument::TargetLine(quint8 task, const QString &square, std::optional<qint32> value)
+{
+    // With a number-sum activity's value, so it is seen without opening the square.
+    switch (task) {
+    case TaskVisit:
+        return value ? Text::tr("Visit square %1 (%2)").arg(square).arg(*value)
+                     : Text::tr("Visit square %1").arg(square);
+    case TaskAvoid:
+        return value ? Text::tr("Avoid square %1 (%2)").arg(square).arg(*value)
+                     : Text::tr("Avoid square %1").arg(square);
+    case TaskPause:
+        return value ? Text::tr("Pause on square %1 (%2)").arg(square).arg(*value)
+                     : Text::tr("Pause on square %1").arg(square);
+    default:
+        return QString();
+    }
+}
+
+int TKVEditorDocument::DeleteCurrentActivity()
+{
+    TKVMat *m = currentMat();
+    if (!m)
+        return 0;
+    const int index = m->ActivityIndex;
+    if (!m->CurrentActivity())
+        return index + 1;
+    // Whatever shows the activity's objects lets go of them before they go.
+    m->ActivityIndex = -1;
+    emit currentActivityChanged();
+    m->ActivityIndex = index;
+    m->DeleteActivity(index);
+    emit currentActivityChanged();
+    markModified();
+    return m->ActivityIndex + 1;
+}
+
+int TKVEditorDocument::MoveCurrentActivity(int delta)
+{
+    TKVMat *m = currentMat();
+    if (!m)
+        return -1;
+    const int index = m->ActivityIndex;
     const int to = index + delta;
-    if (index < 0 || index >= mat.ActivityCount() || to < 0 || to >= mat.ActivityCount()
+    if (index < 0 || index >= m->ActivityCount() || to < 0 || to >= m->ActivityCount()
         || (delta != 1 && delta != -1))
         return -1;
-    std::swap(mat.Activities[size_t(index)], mat.Activities[size_t(to)]);
-    m_modified = true;
+    std::swap(m->Activities[size_t(index)], m->Activities[size_t(to)]);
+    m->ActivityIndex = to;
+    emit currentActivityChanged();
+    markModified();
     return to;
 }
 
@@ -324,15 +534,135 @@ QString TKVEditorDocument::TakeSoundFile(const QString &chosenPath) const
     const QString part = target + QStringLiteral(".part");
     QFile::remove(part);
     if (!QFile::copy(chosenPath, part))
-        throw EWriteError(Text::tr("The sound file could not be copied: ")
-                          + QDir::toNativeSeparators(chosenPath));
+        throw EWriteError(Text::tr("The sound file could not be copied: %1").arg(QDir::toNativeSeparators(chosenPath)));
     QFile::remove(target);
     if (!QFile::rename(part, target)) {
         QFile::remove(part);
-        throw EWriteError(Text::tr("The sound file could not be copied: ")
-                          + QDir::toNativeSeparators(target));
+        throw EWriteError(Text::tr("The sound file could not be copied: %1").arg(QDir::toNativeSeparators(target)));
     }
     return name;
+}
+
+QString TKVEditorDocument::SoundPath(bool activity) const
+{
+    const TKVMat *m = currentMat();
+    if (!m)
+        return QString();
+    if (activity) {
+        const TActivity *a = m->CurrentActivity();
+        return a ? a->SoundPath(m_folders) : QString();
+    }
+    return m->SoundPath(m_folders);
+}
+
+bool TKVEditorDocument::SetSound(bool activity, const QString &name)
+{
+    TKVMat *m = currentMat();
+    TActivity *a = currentActivity();
+    if (!m || (activity && !a))
+        return false;
+    (activity ? a->SoundFile : m->SoundFile) = name;
+    emit soundsChanged();
+    markModified();
+    return true;
+}
+
+// ---------------------------------------------------------------- the 3D view's settings
+
+void TKVEditorDocument::SetShowGrid(bool on)
+{
+    if (TKVMat *m = currentMat()) {
+        m->ShowGrid = on;
+        markModified();
+    }
+}
+
+void TKVEditorDocument::SetGridColour(const QColor &colour)
+{
+    if (TKVMat *m = currentMat()) {
+        m->GridColor = TVector4f(float(colour.redF()), float(colour.greenF()), float(colour.blueF()), 1.0f);
+        markModified();
+    }
+}
+
+void TKVEditorDocument::SetShowAxes(bool on)
+{
+    TKVMat *m = currentMat();
+    if (!m)
+        return;
+    if (TActivity *a = m->CurrentActivity())
+        a->ShowAxes = on;
+    else
+        m->ShowAxes = on;
+    markModified();
+}
+
+bool TKVEditorDocument::AxesShown() const
+{
+    const TKVMat *m = currentMat();
+    if (!m)
+        return false;
+    const TActivity *a = m->CurrentActivity();
+    return a ? a->ShowAxes : m->ShowAxes;
+}
+
+void TKVEditorDocument::StoreView(bool perspective,
+                                  const QVector3D &camera,
+                                  const QVector3D &base,
+                                  const TViewRect &viewRect)
+{
+    TKVMat *m = currentMat();
+    if (!m)
+        return;
+    if (perspective) {
+        m->PerspCamera = vector4(camera, m->PerspCamera.W);
+        m->PerspBase = vector4(base, m->PerspBase.W);
+    } else {
+        m->TopCamera = vector4(camera, m->TopCamera.W);
+        m->TopBase = vector4(base, m->TopBase.W);
+    }
+    m->ViewRect = viewRect;
+    markModified();
+}
+
+// ---------------------------------------------------------------- what the child will not see
+
+bool TKVEditorDocument::NamesSquares(const QString &instructions)
+{
+    // A column letter of the mats' A to J and a row of 1 to 10, standing alone.
+    static const QRegularExpression square(QStringLiteral("\\b[A-Ja-j](10|[1-9])\\b"));
+    return square.match(instructions).hasMatch();
+}
+
+bool TKVEditorDocument::ObjectsOnlyWithoutActivity(const TKVMat &mat)
+{
+    if (mat.ObjectCount() == 0 || mat.ActivityCount() == 0)
+        return false;
+    for (int i = 0; i < mat.ActivityCount(); ++i)
+        if (mat.GetActivity(i)->ObjectCount() > 0)
+            return false;
+    return true;
+}
+
+QString TKVEditorDocument::AxesOffMessage()
+{
+    return Text::tr("The instructions name squares, but the square names are not shown: tick \"Show axes\" "
+                    "so the child can find them.");
+}
+
+QStringList TKVEditorDocument::Surprises() const
+{
+    QStringList said;
+    const TKVMat *m = currentMat();
+    if (!m)
+        return said;
+    const TActivity *a = m->CurrentActivity();
+    if (a && !a->ShowAxes && NamesSquares(a->Instructions))
+        said << AxesOffMessage();
+    if (ObjectsOnlyWithoutActivity(*m))
+        said << Text::tr("The objects on this mat show only while no activity is chosen: "
+                         "the child will not see them during the activities.");
+    return said;
 }
 
 // ---------------------------------------------------------------- command states
@@ -352,4 +682,10 @@ TKVEditorCommandStates TKVEditorDocument::CommandStates(int matIndex, int entry,
     s.MoveActivityUp = matSelected && entry > 1;
     s.MoveActivityDown = matSelected && entry > 0 && entry < entryCount - 1;
     return s;
+}
+
+TKVEditorCommandStates TKVEditorDocument::CommandStates() const
+{
+    const TKVMat *m = currentMat();
+    return CommandStates(m_current, m ? m->ActivityIndex + 1 : -1, m ? m->ActivityCount() + 1 : 0);
 }

@@ -1,5 +1,7 @@
 #include "editorquestions.h"
 
+#include "ondiskquestion.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -13,11 +15,10 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(TKVEditFrm)
 };
 
+// The editor's own name, whichever program it runs in.
 QString title()
 {
-    return QApplication::applicationDisplayName().isEmpty()
-               ? Text::tr("Kivo mat editor")
-               : QApplication::applicationDisplayName();
+    return Text::tr("Kivo mat editor");
 }
 } // namespace
 
@@ -88,6 +89,11 @@ QString TKVEditorMessageBoxes::chooseSoundFile()
 {
     return QFileDialog::getOpenFileName(m_parent, Text::tr("Add a pre-recorded sound file"),
                                         QString(), SoundFilter());
+}
+
+TKVOnDiskAnswer TKVEditorMessageBoxes::askChangedOnDisk(const QString &question)
+{
+    return AskChangedOnDiskBox(m_parent, title(), question);
 }
 
 std::optional<QString> TKVEditorMessageBoxes::askText(const QString &title, const QString &prompt)

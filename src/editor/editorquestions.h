@@ -33,6 +33,8 @@ public:
     virtual QString chooseSoundFile() = 0;
     // The input box titled `title` with `prompt` and an empty field; nothing when cancelled.
     virtual std::optional<QString> askText(const QString &title, const QString &prompt) = 0;
+    // Before a save over a file that changed on disk since it was read or saved here.
+    virtual TKVOnDiskAnswer askChangedOnDisk(const QString &question) = 0;
 };
 
 // The answers of a person: message boxes and file dialogs over `parent`.
@@ -52,6 +54,7 @@ public:
     QString chooseMatSetToSave() override;
     QString chooseSoundFile() override;
     std::optional<QString> askText(const QString &title, const QString &prompt) override;
+    TKVOnDiskAnswer askChangedOnDisk(const QString &question) override;
 
     // The filters of the mat-set and sound dialogs.
     static QString MatSetFilter();

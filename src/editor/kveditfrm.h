@@ -14,19 +14,23 @@
 #include <memory>
 
 class QAction;
-class QActionGroup;
 class QDockWidget;
 class QLabel;
-class QListWidget;
-class QMenu;
-class QPlainTextEdit;
 class QToolBar;
-class QToolButton;
 class TGLView;
+class TKVActivitiesPanel;
+class TKVEditorActivityCommands;
 class TKVEditorBoard;
+class TKVEditorFileCommands;
+class TKVEditorGuard;
+class TKVEditorMatCommands;
 class TKVEditorMessageBoxes;
 class TKVEditorQuestions;
+class TKVEditorSoundCommands;
+class TKVEditorViewMenus;
 class TKVHelpWindow;
+class TKVInfoPanel;
+class TKVMatsPanel;
 class TKVRecovery;
 class TKVSoundPlayer;
 class TObjectLibraryPanel;
@@ -51,11 +55,13 @@ struct TKVEditorStartOptions
     int RecoveryDelay = -1;
 };
 
-// The mat editor's main window: the mats and their activities in two lists
+// The mat editor's main window: the mats and their activities in two panels
 // on the left, the 3D view of the chosen mat in the middle, the object
-// library and the chosen activity's details on the right. The set itself and
-// the rules of every command live in TKVEditorDocument; the window passes on
-// what the user chose and shows the result.
+// library and the chosen activity's details on the right. The set, the mat
+// on show and the rules of every command live in TKVEditorDocument; the
+// command groups pass on what the user chose, and the panels, the board and
+// the title follow the document's signals. This class only puts the parts
+// together.
 class TKVEditFrm : public QMainWindow
 {
     Q_OBJECT
@@ -76,17 +82,21 @@ public:
     // is reported and the set on show stays.
     void OpenMatSetFile(const QString &path);
     // Keeps a copy of unsaved work for the next start after a crash.
-    TKVRecovery *recovery() const { return m_recovery; }
+    TKVRecovery *recovery() const;
 
-    QListWidget *MatsList = nullptr;
-    QListWidget *ActivitiesList = nullptr;
-    QPlainTextEdit *InstructionsMemo = nullptr;
-    QListWidget *TargetList = nullptr;
-    QLabel *SoundLabel = nullptr;
-    TObjectLibraryPanel *LibraryPanel = nullptr;
+    // The window's parts.
+    TKVEditorFileCommands &fileCommands() const { return *m_files; }
+    TKVEditorMatCommands &matCommands() const { return *m_matCommands; }
+    TKVEditorActivityCommands &activityCommands() const { return *m_activityCommands; }
+    TKVEditorSoundCommands &soundCommands() const { return *m_sounds; }
+    TKVEditorViewMenus &viewMenus() const { return *m_viewMenus; }
+    TKVMatsPanel &matsPanel() const { return *m_matsPanel; }
+    TKVActivitiesPanel &activitiesPanel() const { return *m_activitiesPanel; }
+    TKVInfoPanel &infoPanel() const { return *m_infoPanel; }
+    TObjectLibraryPanel &libraryPanel() const { return *m_libraryPanel; }
 
     // The mat shown, -1 for none.
-    int selectedMat() const { return m_shownMat; }
+    int selectedMat() const;
     // The activities list's entry, -1 for none (0 is "none").
     int selectedEntry() const;
 
@@ -97,73 +107,22 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     QMenu *createPopupMenu() override;
 
 private:
-    // Start-up.
     void createCentre();
     void createPanels();
-    void createActions();
+    void createCommands();
+    void createHelp();
     void createMenus();
     void createToolBars();
+    void followDocument();
     void readStartFile();
-    void applyWindowPlacement();
     void writeSettings();
     void showIntro();
-    // Runs a handler; whatever it throws is shown as an error.
-    bool guarded(const std::function<void()> &work);
-    void onTriggered(QAction *action, std::function<void()> handler);
-
-    // Selection and display.
-    void selectMat(int index);
-    void showNoMat();
-    void rebuildActivityList(int entry);
-    void activityChosen(int entry);
-    void showCurrentActivity();
-    void refreshStates();
     void refreshTitle();
-    void markModified();
-    TKVMat *currentMat() const;
-
-    // Commands.
-    void openFile();
-    void readMatSet(const QString &path);
-    // Shows the set the document holds now, from its first mat.
-    void showWholeSet();
-    void keepRecoveryCopies();
-    void offerRecoveredWork();
-    void saveFile();
-    void saveFileAs();
-    void importMat();
-    void newMat();
-    void addMakersMat();
-    void renameMat();
-    void deleteMat();
-    void moveMat(int delta);
-    void matHome();
-    void matID();
-    void activityHome();
-    void newActivity();
-    void editActivity();
-    void deleteActivity();
-    void moveActivity(int delta);
-    // Sounds of the mat (`activity` false) or of the chosen activity.
-    void refreshSoundMenu(bool activity);
-    void addSound(bool activity);
-    void recordSound(bool activity);
-    void playSound(bool activity);
-    void removeSound(bool activity);
-    QString soundPath(bool activity) const;
-    // The 3D view's menus.
-    void refreshGridMenu();
-    void showGrid(bool on);
-    void chooseGridColour(const QColor &colour);
-    void showAxes(bool on);
-    void useViewFor(bool perspective);
-    void chooseSkin(int index);
-    void refreshObjectButtons();
+    void refreshSurprises();
 
     TKVEditorStartOptions m_options;
     TKivoIni m_ini;
@@ -173,81 +132,27 @@ private:
     TKVEditorSettings m_settings;
     std::unique_ptr<TKVEditorMessageBoxes> m_boxes;
     TKVEditorQuestions *m_questions = nullptr;
+    std::unique_ptr<TKVEditorGuard> m_guard;
     std::unique_ptr<TKVEditorDocument> m_document;
     std::unique_ptr<TKVEditorBoard> m_board;
     TKVSoundPlayer *m_player = nullptr;
     QPointer<TKVHelpWindow> m_help;
-    int m_shownMat = -1;
     bool m_firstShow = true;
-    TKVRecovery *m_recovery = nullptr;
-    bool m_filling = false;
 
-    QDockWidget *m_matsDock = nullptr;
-    QDockWidget *m_activitiesDock = nullptr;
+    TKVMatsPanel *m_matsPanel = nullptr;
+    TKVActivitiesPanel *m_activitiesPanel = nullptr;
+    TKVInfoPanel *m_infoPanel = nullptr;
     QDockWidget *m_objectsDock = nullptr;
-    QDockWidget *m_infoDock = nullptr;
+    TObjectLibraryPanel *m_libraryPanel = nullptr;
+    TKVEditorFileCommands *m_files = nullptr;
+    TKVEditorMatCommands *m_matCommands = nullptr;
+    TKVEditorActivityCommands *m_activityCommands = nullptr;
+    TKVEditorSoundCommands *m_sounds = nullptr;
+    TKVEditorViewMenus *m_viewMenus = nullptr;
     QToolBar *m_mainToolBar = nullptr;
-    QToolBar *m_matsToolBar = nullptr;
-    QToolBar *m_activitiesToolBar = nullptr;
     QLabel *m_hintLabel = nullptr;
-    QActionGroup *m_skinGroup = nullptr;
-
-public:
-    // The window's commands, by the names tests and toolbars find them by.
-    struct TActions
-    {
-        QAction *open = nullptr;
-        QAction *save = nullptr;     // the File menu's entry
-        QAction *saveButton = nullptr; // the toolbar's button
-        QAction *saveAs = nullptr;
-        QAction *importMat = nullptr;
-        QAction *exit = nullptr;
-        QAction *addLumoMat = nullptr;
-        QAction *newMat = nullptr;
-        QAction *newActivity = nullptr;
-        QAction *deleteMat = nullptr;
-        QAction *matHome = nullptr;
-        QAction *renameMat = nullptr;
-        QAction *matUp = nullptr;
-        QAction *matDown = nullptr;
-        QAction *matID = nullptr;
-        QAction *activityHome = nullptr;
-        QAction *editActivity = nullptr;
-        QAction *deleteActivity = nullptr;
-        QAction *activityUp = nullptr;
-        QAction *activityDown = nullptr;
-        QAction *helpIndex = nullptr;
-        QAction *helpContents = nullptr;
-        QAction *about = nullptr;
-        QAction *glInfo = nullptr;
-        QAction *helpScreen = nullptr;
-        QAction *showGrid = nullptr;
-        QAction *showAxes = nullptr;
-        QAction *usePersp = nullptr;
-        QAction *useTop = nullptr;
-        QAction *deleteObject = nullptr;
-        QAction *rotateObject = nullptr;
-        QAction *flipObject = nullptr;
-        QAction *snap = nullptr;
-        // The sound drop-downs: add, record, play, remove.
-        QAction *matSound[4] = {};
-        QAction *activitySound[4] = {};
-        QAction *skins[3] = {};
-    } act;
-    QMenu *FileMenu = nullptr;
-    QMenu *GridMenu = nullptr;
-    QMenu *GridColourMenu = nullptr;
-    QMenu *ViewDefaultsMenu = nullptr;
-    QMenu *AppearanceMenu = nullptr;
-    QMenu *MatSoundMenu = nullptr;
-    QMenu *ActivitySoundMenu = nullptr;
-    QToolButton *MatSoundButton = nullptr;
-    QToolButton *ActivitySoundButton = nullptr;
-    QToolButton *GridButton = nullptr;
-    QToolButton *ViewDefaultsButton = nullptr;
-    QToolButton *RotateButton = nullptr;
-    QToolButton *FlipButton = nullptr;
-
-    // The grid colour palette's colours, in the order it shows them.
-    static QList<QColor> GridPalette();
+    // What the child will not see of the mat on show.
+    QLabel *m_surpriseLabel = nullptr;
+    // Help: index, contents, about, the OpenGL information and F1.
+    QList<QAction *> m_helpActions;
 };

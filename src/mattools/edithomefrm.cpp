@@ -155,9 +155,9 @@ TEditHomeFrm::TEditHomeFrm(QWidget *owner,
     m_cells = HomeSquareCells(picRect.size(), cols, rows, m_work.get());
 
     auto *side = new QVBoxLayout;
-    RotateCW = makeButton(tr("Rotate"), this);
+    RotateCW = makeButton(tr("Rotate right"), this);
     RotateCW->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    RotateACW = makeButton(tr("Rotate"), this);
+    RotateACW = makeButton(tr("Rotate left"), this);
     RotateACW->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     ApplyBtn = makeButton(tr("OK"), this);
     CancelBtn = makeButton(tr("Cancel"), this);

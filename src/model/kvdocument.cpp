@@ -3,6 +3,28 @@
 #include "programfile.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+TKVFileStamp TKVFileStamp::Of(const QString &path)
+{
+    const QFileInfo info(path);
+    TKVFileStamp stamp;
+    if (path.isEmpty() || !info.exists())
+        return stamp;
+    stamp.Exists = true;
+    stamp.Size = info.size();
+    stamp.Modified = info.lastModified();
+    return stamp;
+}
+
+QString ChangedOnDiskQuestion(const QString &path)
+{
+    return QCoreApplication::translate("TKVDocument",
+                                       "%1 was changed by another program since it was opened or saved here. "
+                                       "Do you want to overwrite it, save your work under another name, or cancel?")
+        .arg(QDir::toNativeSeparators(path));
+}
 
 void TKVDocument::MarkModified()
 {
@@ -15,6 +37,7 @@ void TKVDocument::MarkModified()
 void TKVDocument::SetFile(const QString &path)
 {
     m_fileName = path;
+    m_stamp = TKVFileStamp::Of(path);
     m_state = Saved;
 }
 
@@ -45,7 +68,18 @@ bool TKVDocument::Save(const TKVSaveHooks &hooks)
 {
     if (m_fileName.isEmpty())
         return SaveAs(hooks);
+    if (hooks.AskChangedOnDisk && TKVFileStamp::Of(m_fileName) != m_stamp) {
+        switch (hooks.AskChangedOnDisk(m_fileName)) {
+        case TKVOnDiskAnswer::Overwrite:
+            break;
+        case TKVOnDiskAnswer::SaveAs:
+            return SaveAs(hooks);
+        case TKVOnDiskAnswer::Cancel:
+            return false;
+        }
+    }
     hooks.Write(m_fileName);
+    m_stamp = TKVFileStamp::Of(m_fileName);
     m_state = Saved;
     return true;
 }

@@ -1,10 +1,31 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <functional>
 
 // The answers of a Yes / No / Cancel question.
 enum class TKVAnswer { Yes, No, Cancel };
+
+// The answers when the file to be saved over was changed on disk meanwhile
+// (another copy of the program saved it, say).
+enum class TKVOnDiskAnswer { Overwrite, SaveAs, Cancel };
+
+// What a file on disk looked like when it was read or written: whether it
+// was there, its size and its modification time. Another program's save
+// changes at least one of them.
+struct TKVFileStamp
+{
+    bool Exists = false;
+    qint64 Size = 0;
+    QDateTime Modified;
+
+    static TKVFileStamp Of(const QString &path);
+    bool operator==(const TKVFileStamp &other) const = default;
+};
+
+// The question before saving over a file another program changed.
+QString ChangedOnDiskQuestion(const QString &path);
 
 // Questions the document asks the user. The window shows a message box;
 // tests answer for the user. A "\r" in the text is a line break.
@@ -23,6 +44,9 @@ struct TKVSaveHooks
     std::function<QString()> ChooseSaveName;
     // Writes the program file; throws when the file cannot be written.
     std::function<void(const QString &path)> Write;
+    // Asked before "Save" writes over a remembered file that changed on disk
+    // since it was opened or last saved; without it the file is overwritten.
+    std::function<TKVOnDiskAnswer(const QString &path)> AskChangedOnDisk;
 };
 
 // The simulator's document: whether a file is remembered and whether there
@@ -56,8 +80,11 @@ public:
     static QString ProductTitle();
 
     // "Save": without a remembered file this is "Save as"; otherwise writes
-    // the remembered file and comes to state 2. Returns false when the user
-    // cancelled. A write that fails throws and changes nothing.
+    // the remembered file and comes to state 2. When the file changed on
+    // disk since it was opened or saved here, the hooks are asked first:
+    // overwrite, save under another name ("Save as") or cancel, which writes
+    // nothing. Returns false when the user cancelled. A write that fails
+    // throws and changes nothing.
     bool Save(const TKVSaveHooks &hooks);
     // "Save as": asks for a name, gives it the ".kv1" extension, writes it,
     // remembers it and comes to state 2.
@@ -75,4 +102,6 @@ public:
 private:
     State m_state = NoFile;
     QString m_fileName;
+    // The remembered file as it was when it was opened or last written.
+    TKVFileStamp m_stamp;
 };

@@ -49,6 +49,37 @@ QString TKVRecovery::FolderIn(const QString &dataFolder)
     return QDir::cleanPath(base + QStringLiteral("/Lumo/recovery"));
 }
 
+QString TKVRecovery::EditorFolderIn(const QString &dataFolder)
+{
+    return QDir::cleanPath(FolderIn(dataFolder) + QStringLiteral("/../KivoMatEditor/recovery"));
+}
+
+int TKVRecovery::MoveOrphans(const QString &from, const QString &to, const QString &program)
+{
+    QDir old(from);
+    if (!old.exists() || QDir(from) == QDir(to))
+        return 0;
+    int moved = 0;
+    const QString lockSuffix = QStringLiteral(".lock");
+    for (const QString &lockName : old.entryList({program + QStringLiteral("-*") + lockSuffix}, QDir::Files)) {
+        const QString stem = lockName.left(lockName.size() - lockSuffix.size());
+        // A copy whose lock is held belongs to an editor that still runs.
+        QLockFile lock(old.filePath(lockName));
+        lock.setStaleLockTime(std::numeric_limits<int>::max());
+        if (!lock.tryLock(0))
+            continue;
+        QDir().mkpath(to);
+        for (const QString &file : old.entryList({stem + QStringLiteral(".*")}, QDir::Files)) {
+            if (file == lockName)
+                continue;
+            if (QFile::rename(old.filePath(file), QDir(to).filePath(file)))
+                ++moved;
+        }
+        lock.unlock();
+    }
+    return moved;
+}
+
 void TKVRecovery::setWriter(std::function<void(const QString &)> write,
                             std::function<QString()> originalFile)
 {

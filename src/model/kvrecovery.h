@@ -52,6 +52,11 @@ public:
     // The folder for recovery copies in a data folder (the user's own,
     // QStandardPaths' GenericDataLocation, when `dataFolder` is empty).
     static QString FolderIn(const QString &dataFolder = QString());
+    // The mat editor's own folder for its copies in a data folder.
+    static QString EditorFolderIn(const QString &dataFolder = QString());
+    // Moves the copies `program` left in `from` (of copies no longer
+    // running) to `to`, where the next start offers them. Returns how many.
+    static int MoveOrphans(const QString &from, const QString &to, const QString &program);
 
     // How the work reaches a file: `write` writes the whole work to the path
     // it is given (and throws when it cannot); `originalFile` names the file

@@ -86,9 +86,24 @@ std::unique_ptr<QSettings> OpenSimulatorSettings()
 
 std::unique_ptr<QSettings> OpenEditorSettings()
 {
-    auto s = OpenSimulatorSettings();
+    auto s = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, kOrganisation,
+                                         QStringLiteral("KivoMatEditor"));
     s->beginGroup(QStringLiteral("Editor"));
+    auto old = OpenSimulatorSettings();
+    old->beginGroup(QStringLiteral("Editor"));
+    // A teacher's placement and "don't ask again" survive the move.
+    TakeOverSettings(*old, *s);
     return s;
+}
+
+bool TakeOverSettings(const QSettings &from, QSettings &to)
+{
+    if (!to.allKeys().isEmpty())
+        return false;
+    const QStringList keys = from.allKeys();
+    for (const QString &key : keys)
+        to.setValue(key, from.value(key));
+    return !keys.isEmpty();
 }
 
 std::unique_ptr<QSettings> OpenCommonSettings()

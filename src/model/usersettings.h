@@ -16,9 +16,13 @@
 
 // The simulator's store.
 std::unique_ptr<QSettings> OpenSimulatorSettings();
-// The editor's store: the "Editor" group of the simulator's (HKCU\Software\Lumo\Kivo1\Editor).
-// The returned settings are already inside that group.
+// The editor's store, of its own name (HKCU\Software\Lumo\KivoMatEditor\Editor).
+// The returned settings are already inside that group. An empty store takes
+// over what the editor kept in the "Editor" group of the simulator's store
+// before it had a name of its own.
 std::unique_ptr<QSettings> OpenEditorSettings();
+// Copies every key of `from` into `to` when `to` holds none yet; true when it did.
+bool TakeOverSettings(const QSettings &from, QSettings &to);
 // One-time marks shared by both programs (HKCU\Software\Lumo\KivoCommon).
 std::unique_ptr<QSettings> OpenCommonSettings();
 

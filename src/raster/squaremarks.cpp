@@ -1,5 +1,6 @@
 #include "squaremarks.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -120,4 +121,24 @@ void DrawSquareMark(QImage &bitmap, const SquareMarkInfo &info)
     painter.setPen(Qt::NoPen);
     painter.setBrush(colorFromRgb24(info.Color));
     painter.drawPath(path);
+}
+
+void DrawSquareValue(QImage &bitmap, const QRect &square, qint32 value, int pixelSize)
+{
+    QPainter p(&bitmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setBold(true);
+    f.setPixelSize(std::max(6, pixelSize));
+    p.setFont(f);
+    const QFontMetrics metrics(f);
+    const QString text = QString::number(value);
+    const int margin = std::max(2, pixelSize / 5);
+    const QRect box(square.left() + margin, square.top() + margin, metrics.horizontalAdvance(text) + 2 * margin,
+                    metrics.height() + margin / 2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 220));
+    p.drawRoundedRect(box, margin, margin);
+    p.setPen(Qt::black);
+    p.drawText(box, Qt::AlignCenter, text);
 }

@@ -35,6 +35,10 @@ std::vector<QPolygonF> SquareMarkOutlines(const SquareMarkInfo &info);
 // stays inside the rectangle moved 2 pixels in, also when it is not square:
 // the circle and the tick take their size from its shorter side.
 void DrawSquareMark(QImage &bitmap, const SquareMarkInfo &info);
+// A number-sum target's value in the top-left corner of `square` (a cell of
+// `bitmap`, in its pixels), dark on a light patch so it reads on any picture;
+// the text `pixelSize` pixels high.
+void DrawSquareValue(QImage &bitmap, const QRect &square, qint32 value, int pixelSize);
 
 // The sampled outline of the tick in unit coordinates (v downwards), from its
 // four cubic segments sampled at 6, 11, 11 and 6 points.

@@ -35,6 +35,23 @@ std::unique_ptr<TKVPlane> CreateTextPlane(TMaterialLibrary &library, const QStri
     return plane;
 }
 
+void AddLabelMaterial(TMaterialLibrary &library, const QString &name, const QString &text, bool mipmaps)
+{
+    if (library.materialByName(name))
+        return;
+    TMaterial *m = library.add(name);
+    m->setTexture(AxisLabelPicture(text));
+    m->setDiffuse(QVector4D(1, 1, 1, 1));
+    m->setAmbient(QVector4D(1, 1, 1, 1));
+    m->setEmission(QVector4D(1, 1, 1, 1));
+    m->setTextureMode(TTextureMode::Replace);
+    m->setBlending(TBlendingMode::Transparency);
+    m->setImageAlpha(TImageAlpha::SuperBlackTransparent);
+    m->setTextureEnabled(true);
+    if (mipmaps)
+        m->setMinFilter(TMinFilter::LinearMipmapNearest);
+}
+
 TKVBoard::TKVBoard(TSceneNode &sceneBase, TMaterialLibrary &genLib, TBoardStyle style)
     : m_sceneBase(&sceneBase)
     , m_genLib(genLib)
@@ -102,6 +119,12 @@ void TKVBoard::MakeSquareTextures(const QImage &picture, const TKVMat &mat, cons
                         info.Color = mark->Color;
                         info.Value = mark->Value;
                         DrawSquareMark(tile, info);
+                        // A number-sum activity on a teacher's or a user's own
+                        // picture: the child sees each square's value. The
+                        // shipped number mats carry their numbers in the picture.
+                        if (activity->Kind == KindSum
+                            && (mat.Location == LocationShared || mat.Location == LocationUser))
+                            DrawSquareValue(tile, QRect(0, 0, s, s), mark->Value, s / 5);
                     }
                 }
             }
@@ -176,21 +199,8 @@ void TKVBoard::MakeAxisLabels()
 {
     if (m_labels)
         return;
-    for (const QString &text : LabelTexts) {
-        if (m_axisLib.materialByName(text))
-            continue;
-        TMaterial *m = m_axisLib.add(text);
-        m->setTexture(AxisLabelPicture(text));
-        m->setDiffuse(QVector4D(1, 1, 1, 1));
-        m->setAmbient(QVector4D(1, 1, 1, 1));
-        m->setEmission(QVector4D(1, 1, 1, 1));
-        m->setTextureMode(TTextureMode::Replace);
-        m->setBlending(TBlendingMode::Transparency);
-        m->setImageAlpha(TImageAlpha::SuperBlackTransparent);
-        m->setTextureEnabled(true);
-        if (m_style == TBoardStyle::Simulator)
-            m->setMinFilter(TMinFilter::LinearMipmapNearest);
-    }
+    for (const QString &text : LabelTexts)
+        AddLabelMaterial(m_axisLib, text, text, m_style == TBoardStyle::Simulator);
     auto group = std::make_unique<TSceneNode>();
     group->setName(QStringLiteral("AxisLabels"));
     group->setPickable(false);

@@ -27,6 +27,9 @@ private:
 
 // A TKVPlane of `size` x `size` drawn in the named material of `library`.
 std::unique_ptr<TKVPlane> CreateTextPlane(TMaterialLibrary &library, const QString &materialName, float size);
+// The material `name` of `library` that shows `text` as a label does (made
+// the first time it is asked for); mipmapped for the simulator.
+void AddLabelMaterial(TMaterialLibrary &library, const QString &name, const QString &text, bool mipmaps);
 
 // Which program's form of the board is built.
 enum class TBoardStyle {

@@ -114,3 +114,23 @@ void ShowMarkers(TSceneNode &markerDC, const TActivity *activity)
     }
     markerDC.setVisible(markerDC.childCount() > 0);
 }
+
+void ShowSquareValues(TSceneNode &markerDC, TMaterialLibrary &library, const TActivity *activity, bool mipmaps)
+{
+    if (!activity || activity->Kind != KindSum)
+        return;
+    for (const auto &sq : activity->Squares) {
+        const QString text = QString::number(sq->Value);
+        const QString name = QStringLiteral("value ") + text;
+        AddLabelMaterial(library, name, text, mipmaps);
+        auto label = CreateTextPlane(library, name, 0.45f * S);
+        // Above the marker's plane, towards the square's far edge, so the
+        // marker stays in view.
+        label->setPosition(TKVBoard::SquareCentre(activity->Cols, activity->Rows, sq->Col, sq->Row)
+                           + QVector3D(0.0f, 0.04f, -0.25f * S));
+        label->setPickable(false);
+        label->setName(QStringLiteral("SquareValue"));
+        markerDC.addChild(std::move(label));
+    }
+    markerDC.setVisible(markerDC.childCount() > 0);
+}

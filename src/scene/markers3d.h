@@ -21,3 +21,10 @@ std::unique_ptr<TMeshNode> MakeMarker3D(int marker, const QVector4D &color, int 
 // Empties `markerDC` and adds the markers of the activity's target squares
 // (those with a marker) in square order; the group is hidden when it holds none.
 void ShowMarkers(TSceneNode &markerDC, const TActivity *activity);
+
+class TMaterialLibrary;
+
+// The value of each target square of a number-sum activity as a label lying
+// on the far part of its square, added to `markerDC` (after ShowMarkers),
+// its materials in `library`. Nothing for activities of other kinds.
+void ShowSquareValues(TSceneNode &markerDC, TMaterialLibrary &library, const TActivity *activity, bool mipmaps);

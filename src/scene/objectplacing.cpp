@@ -123,6 +123,9 @@ void TObjectPlacer::EndMove(const std::optional<QVector3D> &boardPoint)
     if (m_selected->tagFloat() <= 0.0f && m_collision.RobotHitsObject(*m_selected))
         m_selected->setPosition(m_pickedUpAt);
     PlaceSelectionBox();
+    // Put down where it was picked up, nothing changed: the work stays saved.
+    if (m_selected->position() == m_pickedUpAt)
+        return;
     UpdateRecord(*m_selected);
     modified();
 }

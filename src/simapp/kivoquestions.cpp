@@ -4,6 +4,7 @@
 #include "insertcmdfrm.h"
 #include "kvdialog.h"
 #include "newmatfrm.h"
+#include "ondiskquestion.h"
 #include "warningfrm.h"
 
 #include <QApplication>
@@ -110,6 +111,11 @@ void TMessageBoxQuestions::error(const QString &text)
     if (BeforeBox)
         BeforeBox();
     QMessageBox::critical(m_parent, boxTitle(), boxText(text));
+}
+
+TKVOnDiskAnswer TMessageBoxQuestions::askChangedOnDisk(const QString &question)
+{
+    return AskChangedOnDiskBox(m_parent, QString(), boxText(question));
 }
 
 QString TMessageBoxQuestions::chooseOpenFile(const QString &folder)

@@ -27,6 +27,8 @@ public:
     virtual QString chooseOpenFile(const QString &folder) = 0;
     // The program-file save dialog; asks before overwriting.
     virtual QString chooseSaveFile(const QString &folder) = 0;
+    // Before a save over a file that changed on disk since it was opened or saved here.
+    virtual TKVOnDiskAnswer askChangedOnDisk(const QString &question) = 0;
     // The picture a new mat is made from, asked for over the new-mat wizard;
     // empty when cancelled.
     virtual QString choosePictureFile() = 0;
@@ -50,6 +52,7 @@ public:
     void error(const QString &text) override;
     QString chooseOpenFile(const QString &folder) override;
     QString chooseSaveFile(const QString &folder) override;
+    TKVOnDiskAnswer askChangedOnDisk(const QString &question) override;
     QString choosePictureFile() override;
     QStringList chooseClassFiles(const QString &folder) override;
     TExitChoice ShowExitDialog(bool fileRowWanted, const TKVDesignerState &designer, bool &saveFile) override;

@@ -73,7 +73,7 @@ class TResultWriter
 public:
     virtual ~TResultWriter() = default;
     virtual void write(const std::vector<TCheckResult> &results) = 0;
-    virtual void finish() = 0;
+    virtual void finish(const TCheckSkips &skipped) = 0;
 };
 
 class TJsonResults final : public TResultWriter
@@ -95,9 +95,13 @@ public:
         m_out.flush();
     }
 
-    void finish() override
+    void finish(const TCheckSkips &skipped) override
     {
         m_json.endArray();
+        m_json.key("skippedNoProgram");
+        m_json.value(skipped.NoProgram);
+        m_json.key("skippedNoTargets");
+        m_json.value(skipped.NoTargets);
         m_json.endObject();
         m_out << m_json.take() << "\n";
         m_out.flush();
@@ -151,7 +155,7 @@ public:
         m_out.flush();
     }
 
-    void finish() override
+    void finish(const TCheckSkips &skipped) override
     {
         m_out << Text::tr("%n activities checked: %1 passed, %2 failed; %3 with a stored Done flag that "
                           "differs",
@@ -160,6 +164,13 @@ public:
                      .arg(m_checked - m_passed)
                      .arg(m_disagreeing)
               << "\n";
+        // What was not checked, and why, so "0 checked" never hides a file's activities.
+        if (skipped.total() > 0)
+            m_out << Text::tr("%n activities skipped: %1 without a saved program, %2 without target squares",
+                              nullptr, skipped.total())
+                         .arg(skipped.NoProgram)
+                         .arg(skipped.NoTargets)
+                  << "\n";
         m_out.flush();
     }
 
@@ -183,14 +194,19 @@ private:
 
 } // namespace
 
-std::vector<TCheckResult> CheckMats(const QString &file, const std::vector<const TKVMat *> &mats)
+std::vector<TCheckResult> CheckMats(const QString &file,
+                                    const std::vector<const TKVMat *> &mats,
+                                    TCheckSkips *skipped)
 {
     std::vector<TCheckResult> results;
     for (const TKVMat *mat : mats) {
         for (int i = 0; i < mat->ActivityCount(); ++i) {
             const TActivity *a = mat->GetActivity(i);
-            if (a->SquareCount() < 1 || a->CommandCount() < 1)
+            if (a->SquareCount() < 1 || a->CommandCount() < 1) {
+                if (skipped)
+                    ++(a->SquareCount() < 1 ? skipped->NoTargets : skipped->NoProgram);
                 continue;
+            }
             TCheckResult r;
             r.File = file;
             r.MatID = mat->ID;
@@ -236,6 +252,7 @@ int runCheckCommand(const QStringList &args, QTextStream &out, QTextStream &err)
         writer = std::make_unique<TJsonResults>(out);
     else
         writer = std::make_unique<TTableResults>(out, files);
+    TCheckSkips skipped;
     int code = 0;
     for (const QString &file : files) {
         TMatSet mats;
@@ -246,9 +263,9 @@ int runCheckCommand(const QStringList &args, QTextStream &out, QTextStream &err)
         std::vector<const TKVMat *> view;
         for (const auto &mat : mats)
             view.push_back(mat.get());
-        writer->write(CheckMats(file, view));
+        writer->write(CheckMats(file, view, &skipped));
     }
-    writer->finish();
+    writer->finish(skipped);
     err.flush();
     return code;
 }

@@ -29,4 +29,14 @@ struct TCheckResult
 // Checks every such activity of the mats, in mat and activity order. Each
 // activity's own program is replayed from the activity's own home, square by
 // square; placed objects play no part.
-std::vector<TCheckResult> CheckMats(const QString &file, const std::vector<const TKVMat *> &mats);
+// Activities that cannot be checked are counted in `skipped` (when given):
+// those without target squares, and those with targets but no saved program.
+struct TCheckSkips
+{
+    int NoTargets = 0;
+    int NoProgram = 0;
+    int total() const { return NoTargets + NoProgram; }
+};
+std::vector<TCheckResult> CheckMats(const QString &file,
+                                    const std::vector<const TKVMat *> &mats,
+                                    TCheckSkips *skipped = nullptr);

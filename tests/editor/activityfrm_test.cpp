@@ -23,6 +23,8 @@
 #include <QProgressBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QLabel>
+#include <QTextBrowser>
 #include <QTemporaryDir>
 #include <QBuffer>
 #include <QFileInfo>
@@ -354,7 +356,7 @@ TEST_F(ActivityFrmTest, EditingWritesExactlyItsFieldsAndLeavesProgramObjectsAndR
     EXPECT_TRUE(frm.AxesChk->isChecked());
     EXPECT_TRUE(frm.SumItem->isChecked());
     EXPECT_TRUE(frm.SumBtn->isEnabled());
-    EXPECT_EQ(listTexts(frm), QStringList({"Visit square B1"}));
+    EXPECT_EQ(listTexts(frm), QStringList({"Visit square B1 (5)"}));
     EXPECT_TRUE(frm.ApplyBtn->isEnabled());
     EXPECT_EQ(frm.Targets().Cell(1)->Color, 0x0000FFu);
     grab(&frm, "editactivity");
@@ -444,6 +446,9 @@ TEST_F(ActivityFrmTest, ASumTooLargeIsReportedAndTheAnswerKept)
             ui::click(box->button(QMessageBox::Ok));
         });
         ui::click(n->OKBtn);
+        // The number dialog stays for another try; cancelled, the answer stays.
+        EXPECT_TRUE(n->isVisible());
+        ui::click(n->CancelBtn);
     });
     ui::click(frm.SumBtn);
     EXPECT_EQ(frm.WorkingActivity().SumAnswer, 12);
@@ -650,4 +655,65 @@ TEST_F(ActivityFrmTest, FourKindsMadeInTheDialogsAreSolvedByTheRightProgramOnly)
     EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardError().toStdString();
     const QByteArray out = check.readAllStandardOutput();
     EXPECT_EQ(out.count("\"passed\": true") + out.count("\"passed\":true"), 4) << out.toStdString();
+}
+
+TEST_F(ActivityFrmTest, AnArithmeticActivityShowsEachSquaresValueInItsCellAndList)
+{
+    addStoredActivity();
+    TEditActivityFrm frm(nullptr, folders, &mat, 0, &player);
+    ASSERT_TRUE(ui::showAndWait(&frm));
+    ASSERT_EQ(frm.TargetList->count(), 1);
+    EXPECT_EQ(frm.TargetList->item(0)->text(), QStringLiteral("Visit square B1 (5)"));
+    const QImage withValues = frm.Pic->Image;
+    grab(&frm, "activity-arithmetic-values");
+
+    // Another kind: the values are not part of it, and are not shown.
+    chooseFromMenu(frm.TypeBtn, frm.AnyOrderItem);
+    EXPECT_EQ(frm.TargetList->item(0)->text(), QStringLiteral("Visit square B1"));
+    const QImage without = frm.Pic->Image;
+    ASSERT_EQ(without.size(), withValues.size());
+    // The value's patch lies in the top corner of B1's cell.
+    const SquareMarkInfo *b1 = frm.Targets().Cell(1);
+    ASSERT_NE(b1, nullptr);
+    const QRect corner(b1->Left + 3, b1->Top + 3, 12, 12);
+    int differ = 0;
+    for (int y = corner.top(); y <= corner.bottom(); ++y)
+        for (int x = corner.left(); x <= corner.right(); ++x)
+            differ += withValues.pixel(x, y) != without.pixel(x, y);
+    EXPECT_GT(differ, 40);
+
+    chooseFromMenu(frm.TypeBtn, frm.SumItem);
+    EXPECT_EQ(frm.TargetList->item(0)->text(), QStringLiteral("Visit square B1 (5)"));
+    EXPECT_EQ(frm.Pic->Image, withValues);
+}
+
+TEST_F(ActivityFrmTest, ThePreviewShowsTheInstructionsAsTheChildWillSeeThem)
+{
+    addStoredActivity();
+    TEditActivityFrm frm(nullptr, folders, &mat, 0, &player);
+    ASSERT_TRUE(ui::showAndWait(&frm));
+    EXPECT_TRUE(frm.Preview->toPlainText().contains(QStringLiteral("Go to the B")));
+
+    // A "<" makes the text HTML: what stands between < and > is not shown.
+    frm.Memo->setFocus();
+    frm.Memo->selectAll();
+    ui::type(frm.Memo, QStringLiteral("Visit the squares <in order> now"));
+    EXPECT_EQ(frm.Memo->toPlainText(), QStringLiteral("Visit the squares <in order> now"));
+    const QString seen = frm.Preview->toPlainText();
+    EXPECT_TRUE(seen.contains(QStringLiteral("Visit the squares"))) << seen.toStdString();
+    EXPECT_FALSE(seen.contains(QStringLiteral("in order"))) << seen.toStdString();
+    grab(&frm, "activity-instructions-preview");
+}
+
+TEST_F(ActivityFrmTest, InstructionsNamingSquaresWithTheAxesOffAreWarnedOf)
+{
+    TNewTaskFrm frm(nullptr, folders, &mat, &player);
+    ASSERT_TRUE(ui::showAndWait(&frm));
+    if (frm.AxesChk->isChecked())
+        ui::click(frm.AxesChk);
+    frm.Memo->setFocus();
+    ui::type(frm.Memo, QStringLiteral("Go to square A3"));
+    EXPECT_TRUE(frm.AxesWarning->isVisible());
+    ui::click(frm.AxesChk);
+    EXPECT_FALSE(frm.AxesWarning->isVisible());
 }

@@ -93,7 +93,8 @@ inline double loudness(const std::vector<float> &s, std::size_t from, std::size_
     return std::sqrt(sum / double(std::max<std::size_t>(1, to - from)));
 }
 
-// Plays a steady tone into the default output for as long as it lives.
+// Plays a steady tone into the default output for as long as it lives (eight
+// seconds at most).
 struct TTone
 {
     QByteArray pcm;

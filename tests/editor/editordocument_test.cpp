@@ -7,9 +7,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -253,6 +258,31 @@ TEST_F(EditorDocumentTest, CloseQueryWithChanges)
     EXPECT_TRUE(doc.modified());
 }
 
+TEST_F(EditorDocumentTest, AFailedWriteNamesTheFileAndTheSystemsReason)
+{
+#if defined(Q_OS_UNIX)
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no full device";
+    TKVEditorDocument doc = document();
+    doc.mats().push_back(mat(1000));
+    const QString path = dir.filePath(QStringLiteral("set.kvm"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), path));
+    doc.setCurrentFile(path);
+    doc.markModified();
+    try {
+        doc.Save();
+        ADD_FAILURE() << "a full device took the set";
+    } catch (const EWriteError &e) {
+        EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(path))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QString::fromLocal8Bit(std::strerror(ENOSPC))))
+            << e.message().toStdString();
+    }
+    EXPECT_TRUE(doc.modified());
+#else
+    GTEST_SKIP() << "no full device";
+#endif
+}
+
 TEST_F(EditorDocumentTest, MatCommands)
 {
     TKVEditorDocument doc = document();
@@ -328,7 +358,7 @@ TEST_F(EditorDocumentTest, CommandStatesFollowTheSelection)
     EXPECT_TRUE(doc.CommandStates(0, 0, 3).SaveButton);
 }
 
-TEST_F(EditorDocumentTest, ActivityListTargetsAndDeletingTheLast)
+TEST_F(EditorDocumentTest, ActivityListAndTargetLines)
 {
     TKVMat m;
     m.Cols = 5;
@@ -349,18 +379,170 @@ TEST_F(EditorDocumentTest, ActivityListTargetsAndDeletingTheLast)
     EXPECT_EQ(TKVEditorDocument::ActivityEntries(m),
               (QStringList{QStringLiteral("none"), QStringLiteral("Activity 1"), QStringLiteral("Activity 2")}));
 
-    TKVEditorDocument doc = document();
-    TActivity *second = m.GetActivity(1);
-    EXPECT_EQ(doc.MoveActivity(m, 1, 1), -1);
-    EXPECT_EQ(doc.MoveActivity(m, 1, -1), 0);
-    EXPECT_EQ(m.GetActivity(0), second);
+}
 
-    m.ActivityIndex = 1;
-    EXPECT_EQ(doc.DeleteCurrentActivity(m), 1); // the one before it
-    m.ActivityIndex = 0;
-    EXPECT_EQ(doc.DeleteCurrentActivity(m), 0); // the only one: "none"
-    EXPECT_EQ(m.ActivityCount(), 0);
-    EXPECT_EQ(m.ActivityIndex, -1);
+// A mat with two activities, the second with a sound, on show in `doc`.
+TKVMat *showMatWithTwoActivities(TKVEditorDocument &doc)
+{
+    auto m = std::make_unique<TKVMat>();
+    m->ID = 1000;
+    m->Location = LocationShared;
+    m->Name = QStringLiteral("Garden");
+    m->Cols = m->Rows = 5;
+    m->AddActivity(std::make_unique<TActivity>());
+    m->AddActivity(std::make_unique<TActivity>());
+    m->GetActivity(1)->SoundFile = QStringLiteral("hello.mp3");
+    doc.mats().push_back(std::move(m));
+    doc.setCurrentMat(0);
+    return doc.mat(0);
+}
+
+TEST_F(EditorDocumentTest, TheCurrentActivityMovesAndGoesWithItsAnnouncements)
+{
+    TKVEditorDocument doc = document();
+    QSignalSpy matShown(&doc, &TKVEditorDocument::currentMatChanged);
+    QSignalSpy activity(&doc, &TKVEditorDocument::currentActivityChanged);
+    QSignalSpy modified(&doc, &TKVEditorDocument::modifiedChanged);
+    QSignalSpy work(&doc, &TKVEditorDocument::workChanged);
+    TKVMat *m = showMatWithTwoActivities(doc);
+    ASSERT_EQ(matShown.count(), 1);
+    EXPECT_EQ(matShown.takeFirst().at(0).toInt(), 0);
+    EXPECT_EQ(m->ActivityIndex, -1);
+    EXPECT_EQ(doc.CommandStates().MatSelected, true);
+    EXPECT_FALSE(doc.CommandStates().ActivitySelected);
+
+    doc.setCurrentActivity(1);
+    doc.setCurrentActivity(1); // no change, no announcement
+    EXPECT_EQ(activity.count(), 1);
+    EXPECT_EQ(doc.CommandStates().MoveActivityUp, true);
+    EXPECT_FALSE(doc.CommandStates().MoveActivityDown);
+    EXPECT_FALSE(doc.modified());
+
+    TActivity *second = m->GetActivity(1);
+    EXPECT_EQ(doc.MoveCurrentActivity(1), -1);
+    EXPECT_EQ(activity.count(), 1);
+    EXPECT_EQ(doc.MoveCurrentActivity(-1), 0);
+    EXPECT_EQ(m->GetActivity(0), second);
+    EXPECT_EQ(doc.currentActivity(), second);
+    EXPECT_EQ(activity.count(), 2);
+    EXPECT_EQ(modified.count(), 1);
+    EXPECT_EQ(work.count(), 1);
+
+    // Whatever shows the activity's objects sees none current before it goes.
+    QList<int> seen;
+    QObject::connect(&doc, &TKVEditorDocument::currentActivityChanged, &doc, [&]() { seen << m->ActivityIndex; });
+    m->ActivityIndex = 1;
+    EXPECT_EQ(doc.DeleteCurrentActivity(), 1); // the one before it
+    EXPECT_EQ(seen, (QList<int>{-1, 0}));
+    m->ActivityIndex = 0;
+    EXPECT_EQ(doc.DeleteCurrentActivity(), 0); // the only one: "none"
+    EXPECT_EQ(m->ActivityCount(), 0);
+    EXPECT_EQ(m->ActivityIndex, -1);
+    EXPECT_EQ(doc.DeleteCurrentActivity(), 0);
+    EXPECT_EQ(modified.count(), 1); // the mark was set once
+    EXPECT_EQ(work.count(), 3);
+}
+
+TEST_F(EditorDocumentTest, MatCommandsShowTheirResultAndLetGoOfTheMatFirst)
+{
+    TKVEditorDocument doc = document();
+    for (qint32 id : {1000, 1001, 1002})
+        doc.mats().push_back(mat(id));
+    doc.mats()[0]->Location = LocationShipped;
+    doc.setCurrentMat(2);
+    QStringList events;
+    QObject::connect(&doc, &TKVEditorDocument::currentMatChanged, &doc,
+            [&](int index) { events << QStringLiteral("show %1").arg(index); });
+    QObject::connect(&doc, &TKVEditorDocument::matsChanged, &doc, [&]() { events << QStringLiteral("mats"); });
+
+    EXPECT_EQ(doc.DeleteMat(2), 1);
+    EXPECT_EQ(events, (QStringList{QStringLiteral("show -1"), QStringLiteral("mats"), QStringLiteral("show 1")}));
+    EXPECT_EQ(doc.currentMat()->ID, 1001);
+    events.clear();
+    EXPECT_EQ(doc.DeleteMat(0), 0); // a shipped mat stays, and so does the one on show
+    EXPECT_EQ(doc.currentMatIndex(), 1);
+    EXPECT_EQ(doc.matCount(), 2);
+    EXPECT_TRUE(events.isEmpty());
+
+    EXPECT_EQ(doc.MoveMat(1, -1), 0);
+    EXPECT_EQ(events, (QStringList{QStringLiteral("mats"), QStringLiteral("show 0")}));
+    EXPECT_EQ(doc.currentMat()->ID, 1001);
+    EXPECT_EQ(doc.MoveMat(0, -1), -1);
+    events.clear();
+    EXPECT_TRUE(doc.RenameMat(0, QStringLiteral("Pond")));
+    EXPECT_FALSE(doc.RenameMat(0, QString()));
+    EXPECT_EQ(events, QStringList{QStringLiteral("mats")});
+    EXPECT_EQ(doc.matNames(), (QStringList{QStringLiteral("Pond"), QStringLiteral("Mat 1000")}));
+
+    // The last deletable mat going leaves the shipped one; then none is on show.
+    EXPECT_EQ(doc.DeleteMat(0), 0);
+    doc.mats().clear();
+    doc.setCurrentMat(0);
+    EXPECT_EQ(doc.currentMatIndex(), -1);
+}
+
+TEST_F(EditorDocumentTest, OpenAndSaveAnnounceTheFileAndTheMark)
+{
+    TKVEditorDocument doc = document();
+    const QString path = writeSet(QStringLiteral("set.kvm"), {1000, 1001});
+    const QString broken = dir.filePath(QStringLiteral("broken.kvm"));
+    writeBytes(broken, bytesOf(path).left(40));
+    doc.mats().push_back(mat(1005));
+    doc.setCurrentMat(0);
+    doc.markModified();
+    QSignalSpy matShown(&doc, &TKVEditorDocument::currentMatChanged);
+    QSignalSpy mats(&doc, &TKVEditorDocument::matsChanged);
+    QSignalSpy file(&doc, &TKVEditorDocument::fileNameChanged);
+    QSignalSpy modified(&doc, &TKVEditorDocument::modifiedChanged);
+
+    EXPECT_ANY_THROW(doc.Open(broken));
+    EXPECT_EQ(matShown.count() + mats.count() + file.count() + modified.count(), 0);
+    EXPECT_EQ(doc.currentMatIndex(), 0);
+
+    doc.Open(path);
+    EXPECT_EQ(matShown.count(), 1);
+    EXPECT_EQ(matShown.at(0).at(0).toInt(), -1);
+    EXPECT_EQ(doc.currentMatIndex(), -1);
+    EXPECT_EQ(mats.count(), 1);
+    ASSERT_EQ(file.count(), 1);
+    EXPECT_EQ(file.at(0).at(0).toString(), path);
+    ASSERT_EQ(modified.count(), 1);
+    EXPECT_FALSE(modified.at(0).at(0).toBool());
+
+    doc.setCurrentMat(1);
+    doc.SetShowGrid(false);
+    EXPECT_FALSE(doc.mat(1)->ShowGrid);
+    EXPECT_EQ(modified.count(), 2);
+    doc.Save();
+    EXPECT_EQ(modified.count(), 3);
+    EXPECT_FALSE(doc.modified());
+    EXPECT_TRUE(doc.Caption().endsWith(QStringLiteral(" - ") + QDir::toNativeSeparators(path)));
+}
+
+TEST_F(EditorDocumentTest, SoundsAndAxesGoToTheCurrentActivityOrElseTheMat)
+{
+    TKVEditorDocument doc = document();
+    EXPECT_FALSE(doc.SetSound(false, QStringLiteral("a.mp3"))); // no mat on show
+    TKVMat *m = showMatWithTwoActivities(doc);
+    QSignalSpy sounds(&doc, &TKVEditorDocument::soundsChanged);
+    EXPECT_FALSE(doc.SetSound(true, QStringLiteral("a.mp3"))); // no activity
+    EXPECT_TRUE(doc.SoundPath(true).isEmpty());
+    EXPECT_TRUE(doc.SetSound(false, QStringLiteral("mat.mp3")));
+    EXPECT_EQ(m->SoundFile, QStringLiteral("mat.mp3"));
+    doc.SetShowAxes(false);
+    EXPECT_FALSE(m->ShowAxes);
+
+    doc.setCurrentActivity(1);
+    EXPECT_TRUE(doc.SoundPath(true).endsWith(QStringLiteral("hello.mp3")));
+    EXPECT_TRUE(doc.SetSound(true, QString()));
+    EXPECT_TRUE(m->GetActivity(1)->SoundFile.isEmpty());
+    EXPECT_EQ(sounds.count(), 2);
+    m->GetActivity(1)->ShowAxes = false;
+    doc.SetShowAxes(true);
+    EXPECT_TRUE(m->GetActivity(1)->ShowAxes);
+    EXPECT_FALSE(m->ShowAxes);
+    EXPECT_TRUE(doc.AxesShown());
+    EXPECT_TRUE(doc.modified());
 }
 
 TEST_F(EditorDocumentTest, ImportIsADeepCopyWithItsOwnIDAndLocation)
@@ -395,6 +577,43 @@ TEST_F(EditorDocumentTest, ASoundIsCopiedIntoTheModesFolderUnlessItIsThereAlread
     EXPECT_EQ(bytesOf(target), QByteArray("new sound"));
     EXPECT_THROW(doc.TakeSoundFile(dir.filePath(QStringLiteral("gone.mp3"))), EWriteError);
     EXPECT_EQ(bytesOf(target), QByteArray("new sound"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EditorDocumentTest, WhatTheChildWillNotSeeIsFound)
+{
+    const struct
+    {
+        const char *text;
+        bool names;
+    } texts[] = {
+        {"Go to square A3", true}, {"Pause on B10 then C2", true}, {"Visit the pond", false},
+        {"Area51 and K3", false},  {"a1", true},                   {"", false},
+    };
+    for (const auto &t : texts)
+        EXPECT_EQ(TKVEditorDocument::NamesSquares(QString::fromLatin1(t.text)), t.names) << t.text;
+
+    TKVEditorDocument doc = document();
+    TKVMat *m = showMatWithTwoActivities(doc);
+    EXPECT_TRUE(doc.Surprises().isEmpty());
+    // Objects of the mat's own while its activities carry none.
+    m->AddObject(200, 0, TVector4f(3.5f, 0, 0, 0));
+    EXPECT_TRUE(TKVEditorDocument::ObjectsOnlyWithoutActivity(*m));
+    ASSERT_EQ(doc.Surprises().size(), 1);
+    m->GetActivity(1)->AddObject(200, 0, TVector4f(3.5f, 0, 0, 0));
+    EXPECT_FALSE(TKVEditorDocument::ObjectsOnlyWithoutActivity(*m));
+    EXPECT_TRUE(doc.Surprises().isEmpty());
+
+    // Instructions naming squares while the axes are off.
+    doc.setCurrentActivity(0);
+    m->GetActivity(0)->Instructions = QStringLiteral("Go to square A3");
+    m->GetActivity(0)->ShowAxes = false;
+    EXPECT_EQ(doc.Surprises(), QStringList{TKVEditorDocument::AxesOffMessage()});
+    doc.SetShowAxes(true);
+    EXPECT_TRUE(doc.Surprises().isEmpty());
 }
 
 } // namespace

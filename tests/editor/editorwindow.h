@@ -3,9 +3,19 @@
 // What the editor's window tests share: a window on folders of the test's
 // own, dialogs answered once they are up, buttons clicked as a user clicks
 // them, and the view's pixel of a board point.
+#include "activitiespanel.h"
+#include "editoractivitycommands.h"
 #include "editorboard.h"
+#include "editorfilecommands.h"
+#include "editormatcommands.h"
+#include "editorsoundcommands.h"
+#include "editorviewmenus.h"
+#include "infopanel.h"
 #include "kivoscene.h"
 #include "kveditfrm.h"
+#include "matset.h"
+#include "matspanel.h"
+#include "objectlibrarypanel.h"
 #include "newmatfrm.h"
 #include "testeditorquestions.h"
 
@@ -16,7 +26,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QMatrix4x4>
@@ -70,6 +83,42 @@ inline QString programFolderWithIni(const QTemporaryDir &dir, const QString &ini
     if (ini.open(QIODevice::WriteOnly))
         ini.write(iniText.toUtf8());
     return exe;
+}
+
+// A shared extra-mats file holding one 5 x 5 mat with one activity (one
+// target with a marker) and a mat numbered 13.
+inline void writeSharedSet(const QString &path, const QString &picture)
+{
+    TMatSet set;
+    auto mat = std::make_unique<TKVMat>();
+    mat->ID = 1000;
+    mat->Location = LocationShared;
+    mat->Name = QStringLiteral("Garden");
+    mat->Cols = 5;
+    mat->Rows = 5;
+    mat->PictureFile = picture;
+    mat->HomePos = TVector4f(-7, 0, 7, 1);
+    mat->PerspCamera = TVector4f(0, 70, 60, 1);
+    auto activity = std::make_unique<TActivity>();
+    activity->Instructions = QStringLiteral("Visit the pond");
+    activity->HomePos = TVector4f(7, 0, -7, 1);
+    TSquare sq;
+    sq.Col = 1;
+    sq.Row = 2;
+    sq.Marker = MarkerCircle;
+    activity->AddSquare(sq);
+    mat->AddActivity(std::move(activity));
+    set.push_back(std::move(mat));
+    auto thirteen = std::make_unique<TKVMat>();
+    thirteen->ID = 13;
+    thirteen->Location = LocationShared;
+    thirteen->Name = QStringLiteral("Thirteen");
+    thirteen->Cols = 4;
+    thirteen->Rows = 4;
+    thirteen->PictureFile = picture;
+    set.push_back(std::move(thirteen));
+    QDir().mkpath(QFileInfo(path).path());
+    SaveMatSet(path, set);
 }
 
 class EditorWindowTest : public ::testing::Test
@@ -178,7 +227,7 @@ protected:
             screenshot(wizard, "dialog-newmat-3");
             ui::click(wizard->OKBtn);
         });
-        clickButtonOf(frm->act.newMat);
+        clickButtonOf(frm->matCommands().newMatAction);
         ASSERT_TRUE(QTest::qWaitFor([&]() { return !QApplication::activeModalWidget(); }, 10000));
     }
 

@@ -92,7 +92,7 @@ TEST(EditorHostileSurroundings, NoContentAndAbsurdSettingsGiveAnEmptyButWorkingW
     frm.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frm));
     ASSERT_TRUE(QTest::qWaitFor([&]() { return frm.view()->framesDrawn() > 0; }, 20000));
-    EXPECT_EQ(frm.MatsList->count(), 0);
+    EXPECT_EQ(frm.matsPanel().list()->count(), 0);
     EXPECT_GT(frm.width(), 100);
     EXPECT_LE(frm.width(), 20000);
     EXPECT_TRUE(questions.errors.isEmpty()) << questions.errors.join(QLatin1Char('\n')).toStdString();

@@ -50,42 +50,6 @@ QStringList visibleEntries(QMenu *menu)
     return texts;
 }
 
-// A shared extra-mats file holding one 5 x 5 mat with one activity (one
-// target with a marker) and a mat numbered 13.
-void writeSharedSet(const QString &path, const QString &picture)
-{
-    TMatSet set;
-    auto mat = std::make_unique<TKVMat>();
-    mat->ID = 1000;
-    mat->Location = LocationShared;
-    mat->Name = QStringLiteral("Garden");
-    mat->Cols = 5;
-    mat->Rows = 5;
-    mat->PictureFile = picture;
-    mat->HomePos = TVector4f(-7, 0, 7, 1);
-    mat->PerspCamera = TVector4f(0, 70, 60, 1);
-    auto activity = std::make_unique<TActivity>();
-    activity->Instructions = QStringLiteral("Visit the pond");
-    activity->HomePos = TVector4f(7, 0, -7, 1);
-    TSquare sq;
-    sq.Col = 1;
-    sq.Row = 2;
-    sq.Marker = MarkerCircle;
-    activity->AddSquare(sq);
-    mat->AddActivity(std::move(activity));
-    set.push_back(std::move(mat));
-    auto thirteen = std::make_unique<TKVMat>();
-    thirteen->ID = 13;
-    thirteen->Location = LocationShared;
-    thirteen->Name = QStringLiteral("Thirteen");
-    thirteen->Cols = 4;
-    thirteen->Rows = 4;
-    thirteen->PictureFile = picture;
-    set.push_back(std::move(thirteen));
-    QDir().mkpath(QFileInfo(path).path());
-    SaveMatSet(path, set);
-}
-
 } // namespace
 
 TEST_F(EditorWindowTest, TeacherModeWithoutSettingsFileEditsTheSharedExtraMats)
@@ -96,21 +60,21 @@ TEST_F(EditorWindowTest, TeacherModeWithoutSettingsFileEditsTheSharedExtraMats)
     EXPECT_EQ(frm->document().currentFile(), sharedFolder() + QStringLiteral("ExtraMats.kvm"));
     EXPECT_TRUE(QFileInfo(sharedFolder() + QStringLiteral("mats")).isDir());
     EXPECT_TRUE(QFileInfo(sharedFolder() + QStringLiteral("audio")).isDir());
-    EXPECT_EQ(visibleEntries(frm->FileMenu), QStringList{QStringLiteral("Exit")});
-    EXPECT_FALSE(frm->act.matID->isVisible());
-    EXPECT_TRUE(frm->act.open->shortcut().isEmpty());
-    EXPECT_TRUE(frm->act.saveButton->isVisible());
+    EXPECT_EQ(visibleEntries(frm->fileCommands().fileMenu), QStringList{QStringLiteral("Exit")});
+    EXPECT_FALSE(frm->matCommands().matIDAction->isVisible());
+    EXPECT_TRUE(frm->fileCommands().openAction->shortcut().isEmpty());
+    EXPECT_TRUE(frm->fileCommands().saveButtonAction->isVisible());
     EXPECT_EQ(frm->windowTitle(), QStringLiteral("Kivo mat editor - ")
                                       + QDir::toNativeSeparators(frm->document().currentFile()));
     // No file yet: the empty board, nothing to act on.
-    EXPECT_EQ(frm->MatsList->count(), 0);
+    EXPECT_EQ(frm->matsPanel().list()->count(), 0);
     EXPECT_EQ(frm->board().scene().board().cols(), 5);
-    EXPECT_FALSE(frm->act.deleteMat->isEnabled());
-    EXPECT_FALSE(frm->GridButton->isEnabled());
-    EXPECT_FALSE(frm->act.saveButton->isEnabled());
+    EXPECT_FALSE(frm->matCommands().deleteMatAction->isEnabled());
+    EXPECT_FALSE(frm->viewMenus().gridButton->isEnabled());
+    EXPECT_FALSE(frm->fileCommands().saveButtonAction->isEnabled());
     // The activity dialogs come later: shown, not usable.
-    EXPECT_TRUE(frm->act.newActivity->isVisible());
-    EXPECT_FALSE(frm->act.newActivity->isEnabled());
+    EXPECT_TRUE(frm->activityCommands().newActivityAction->isVisible());
+    EXPECT_FALSE(frm->activityCommands().newActivityAction->isEnabled());
 }
 
 TEST_F(EditorWindowTest, ShowMenuChoosesTheMakersModes)
@@ -126,13 +90,13 @@ TEST_F(EditorWindowTest, ShowMenuChoosesTheMakersModes)
         openWindow(exe);
         EXPECT_EQ(frm->mode().Mode, c.mode) << c.showMenu;
         EXPECT_EQ(QFileInfo(frm->document().currentFile()).fileName(), QString::fromLatin1(c.file));
-        EXPECT_EQ(visibleEntries(frm->FileMenu),
+        EXPECT_EQ(visibleEntries(frm->fileCommands().fileMenu),
                   (QStringList{QStringLiteral("Open"), QStringLiteral("-"), QStringLiteral("Save"),
                                QStringLiteral("Save As"), QStringLiteral("Import Mat"), QStringLiteral("-"),
                                QStringLiteral("Exit")}));
-        EXPECT_TRUE(frm->act.matID->isVisible());
+        EXPECT_TRUE(frm->matCommands().matIDAction->isVisible());
         const int shipped = int(ReadMatSet(frm->document().currentFile(), QString()).Mats.size());
-        EXPECT_EQ(frm->MatsList->count(), shipped);
+        EXPECT_EQ(frm->matsPanel().list()->count(), shipped);
         EXPECT_EQ(frm->selectedMat(), 0);
         questions.yesNo = true;
         ASSERT_TRUE(frm->close());
@@ -143,11 +107,11 @@ TEST_F(EditorWindowTest, ShowMenuChoosesTheMakersModes)
 TEST_F(EditorWindowTest, DefaultMatsCannotBeDeleted)
 {
     openWindow(programFolderWithIni(dir, QStringLiteral("[filemenu]\nshowmenu=1\n")));
-    ASSERT_GT(frm->MatsList->count(), 1);
-    const int before = frm->MatsList->count();
-    clickButtonOf(frm->act.deleteMat);
+    ASSERT_GT(frm->matsPanel().list()->count(), 1);
+    const int before = frm->matsPanel().list()->count();
+    clickButtonOf(frm->matCommands().deleteMatAction);
     EXPECT_EQ(questions.informations, QStringList{QStringLiteral("Can't delete defaults mats")});
-    EXPECT_EQ(frm->MatsList->count(), before);
+    EXPECT_EQ(frm->matsPanel().list()->count(), before);
     EXPECT_FALSE(frm->document().modified());
 }
 
@@ -155,8 +119,8 @@ TEST_F(EditorWindowTest, NewMatFromAPictureWithObjectsAndHomeIsSaved)
 {
     openWindow();
     makeMatWithWizard(QStringLiteral("Our yard"), 6, 5);
-    ASSERT_EQ(frm->MatsList->count(), 1);
-    EXPECT_EQ(frm->MatsList->item(0)->text(), QStringLiteral("Our yard"));
+    ASSERT_EQ(frm->matsPanel().list()->count(), 1);
+    EXPECT_EQ(frm->matsPanel().list()->item(0)->text(), QStringLiteral("Our yard"));
     TKVMat *mat = frm->document().mat(0);
     EXPECT_EQ(mat->Cols, 6);
     EXPECT_EQ(mat->Rows, 5);
@@ -165,8 +129,8 @@ TEST_F(EditorWindowTest, NewMatFromAPictureWithObjectsAndHomeIsSaved)
     EXPECT_EQ(mat->PictureFile, QStringLiteral("staffmat001.png"));
     EXPECT_EQ(QImage(sharedFolder() + QStringLiteral("mats/staffmat001.png")).size(), QSize(6 * 128, 5 * 128));
     EXPECT_TRUE(frm->windowTitle().contains(QStringLiteral(" - *")));
-    EXPECT_EQ(frm->InstructionsMemo->toPlainText(), QStringLiteral("Mat with no activities"));
-    EXPECT_TRUE(frm->act.saveButton->isEnabled());
+    EXPECT_EQ(frm->infoPanel().instructions()->toPlainText(), QStringLiteral("Mat with no activities"));
+    EXPECT_TRUE(frm->fileCommands().saveButtonAction->isEnabled());
     waitReady();
 
     // A wall dropped onto the robot's square lands one square beside it.
@@ -182,7 +146,7 @@ TEST_F(EditorWindowTest, NewMatFromAPictureWithObjectsAndHomeIsSaved)
     ASSERT_TRUE(dropAt(QVector3D(-3.5f, 0, 0)));
     ASSERT_EQ(mat->ObjectCount(), 1);
     EXPECT_EQ(mat->Objects[0]->Position, TVector4f(3.5f, 0, 0, 0));
-    EXPECT_TRUE(frm->act.rotateObject->isEnabled());
+    EXPECT_TRUE(frm->viewMenus().rotateObjectAction->isEnabled());
 
     // Snapping to half squares: 5.0 to 3.5 and 9.0 to 10.5.
     ASSERT_TRUE(dropAt(QVector3D(5.0f, 0, -10.5f)));
@@ -192,9 +156,9 @@ TEST_F(EditorWindowTest, NewMatFromAPictureWithObjectsAndHomeIsSaved)
 
     // Two left presses on flip lay the selected wall down and stand it up again.
     const TKVSceneObject before = *mat->Objects[2];
-    clickButtonOf(frm->act.flipObject);
+    clickButtonOf(frm->viewMenus().flipObjectAction);
     EXPECT_FALSE(mat->Objects[2]->Up == before.Up);
-    clickButtonOf(frm->act.flipObject);
+    clickButtonOf(frm->viewMenus().flipObjectAction);
     EXPECT_EQ(mat->Objects[2]->Up, before.Up);
     EXPECT_EQ(mat->Objects[2]->Direction, before.Direction);
     EXPECT_FLOAT_EQ(mat->Objects[2]->Position.Y, 0.0f);
@@ -216,19 +180,38 @@ TEST_F(EditorWindowTest, NewMatFromAPictureWithObjectsAndHomeIsSaved)
         ui::click(home->Pic, QPoint(pic.width() / 12, pic.height() - pic.height() / 10));
         ui::click(home->ApplyBtn);
     });
-    clickButtonOf(frm->act.matHome);
+    clickButtonOf(frm->matCommands().matHomeAction);
     ASSERT_TRUE(QTest::qWaitFor([&]() { return !QApplication::activeModalWidget(); }, 5000));
     EXPECT_EQ(mat->HomePos, TVector4f(-17.5f, 0, 14.0f, 1.0f));
     EXPECT_EQ(frm->board().scene().kivoDC()->position(), QVector3D(-17.5f, 0, 14.0f));
 
     screenshot(frm.get(), "editor-with-mat");
-    clickButtonOf(frm->act.saveButton);
-    EXPECT_FALSE(frm->act.saveButton->isEnabled());
+    clickButtonOf(frm->fileCommands().saveButtonAction);
+    EXPECT_FALSE(frm->fileCommands().saveButtonAction->isEnabled());
     EXPECT_FALSE(frm->windowTitle().contains(QLatin1Char('*')));
     const TMatSetFile saved = ReadMatSet(frm->document().currentFile(), QString());
     ASSERT_EQ(saved.Mats.size(), 1u);
     EXPECT_EQ(saved.Mats[0]->ObjectCount(), 2);
     EXPECT_EQ(saved.Mats[0]->HomePos, mat->HomePos);
+
+    // A wall picked up and put down where it was leaves the set saved;
+    // carried a square on, it does not.
+    waitReady();
+    const TVector4f was = mat->Objects[1]->Position;
+    const QPoint wall = pixelOf(QVector3D(was.X, 0.5f, was.Z));
+    ui::press(frm->view(), wall);
+    ui::moveTo(frm->view(), wall + QPoint(4, 0));
+    ui::moveTo(frm->view(), wall);
+    ui::release(frm->view(), wall);
+    EXPECT_EQ(mat->Objects[1]->Position, was);
+    EXPECT_FALSE(frm->document().modified());
+    const QPoint next = pixelOf(QVector3D(was.X, 0.5f, was.Z + 7.0f));
+    ui::press(frm->view(), wall);
+    ui::moveTo(frm->view(), (wall + next) / 2);
+    ui::moveTo(frm->view(), next);
+    ui::release(frm->view(), next);
+    EXPECT_FLOAT_EQ(mat->Objects[1]->Position.Z, was.Z + 7.0f);
+    EXPECT_TRUE(frm->document().modified());
 }
 
 TEST_F(EditorWindowTest, ActivitiesListMarkersAndDeletingTheOnlyActivity)
@@ -238,43 +221,43 @@ TEST_F(EditorWindowTest, ActivitiesListMarkersAndDeletingTheOnlyActivity)
     QImage(640, 640, QImage::Format_ARGB32).save(picture);
     writeSharedSet(sharedFolder() + QStringLiteral("ExtraMats.kvm"), QStringLiteral("garden.png"));
     openWindow();
-    ASSERT_EQ(frm->MatsList->count(), 2);
-    ASSERT_EQ(frm->ActivitiesList->count(), 2);
-    EXPECT_EQ(frm->ActivitiesList->item(1)->text(), QStringLiteral("Activity 1"));
-    EXPECT_TRUE(frm->act.matHome->isEnabled());
-    EXPECT_FALSE(frm->act.deleteActivity->isEnabled());
+    ASSERT_EQ(frm->matsPanel().list()->count(), 2);
+    ASSERT_EQ(frm->activitiesPanel().list()->count(), 2);
+    EXPECT_EQ(frm->activitiesPanel().list()->item(1)->text(), QStringLiteral("Activity 1"));
+    EXPECT_TRUE(frm->matCommands().matHomeAction->isEnabled());
+    EXPECT_FALSE(frm->activityCommands().deleteActivityAction->isEnabled());
 
-    clickRow(frm->ActivitiesList, 1);
+    clickRow(frm->activitiesPanel().list(), 1);
     TKVMat *mat = frm->document().mat(0);
     EXPECT_EQ(mat->ActivityIndex, 0);
-    EXPECT_EQ(frm->InstructionsMemo->toPlainText(), QStringLiteral("Visit the pond"));
-    ASSERT_EQ(frm->TargetList->count(), 1);
-    EXPECT_EQ(frm->TargetList->item(0)->text(), QStringLiteral("Visit square B3"));
+    EXPECT_EQ(frm->infoPanel().instructions()->toPlainText(), QStringLiteral("Visit the pond"));
+    ASSERT_EQ(frm->infoPanel().targets()->count(), 1);
+    EXPECT_EQ(frm->infoPanel().targets()->item(0)->text(), QStringLiteral("Visit square B3"));
     EXPECT_TRUE(frm->board().scene().markerDC()->visible());
     EXPECT_EQ(frm->board().scene().kivoDC()->position(), QVector3D(7, 0, -7));
-    EXPECT_FALSE(frm->act.matHome->isEnabled());
-    EXPECT_TRUE(frm->act.deleteActivity->isEnabled());
+    EXPECT_FALSE(frm->matCommands().matHomeAction->isEnabled());
+    EXPECT_TRUE(frm->activityCommands().deleteActivityAction->isEnabled());
 
     questions.okCancel = true;
-    clickButtonOf(frm->act.deleteActivity);
+    clickButtonOf(frm->activityCommands().deleteActivityAction);
     EXPECT_EQ(questions.asked.last(), QStringLiteral("Delete Activity 1 from Garden?"));
     EXPECT_EQ(mat->ActivityCount(), 0);
-    EXPECT_EQ(frm->ActivitiesList->count(), 1);
-    EXPECT_EQ(frm->InstructionsMemo->toPlainText(), QStringLiteral("Mat with no activities"));
+    EXPECT_EQ(frm->activitiesPanel().list()->count(), 1);
+    EXPECT_EQ(frm->infoPanel().instructions()->toPlainText(), QStringLiteral("Mat with no activities"));
     EXPECT_EQ(frm->board().scene().kivoDC()->position(), QVector3D(-7, 0, 7));
     EXPECT_FALSE(frm->board().scene().markerDC()->visible());
     EXPECT_TRUE(frm->document().modified());
 
     // The mat numbered 13 keeps its home.
-    clickRow(frm->MatsList, 1);
+    clickRow(frm->matsPanel().list(), 1);
     EXPECT_EQ(frm->selectedMat(), 1);
-    EXPECT_FALSE(frm->act.matHome->isEnabled());
-    EXPECT_TRUE(frm->act.matUp->isEnabled());
-    EXPECT_FALSE(frm->act.matDown->isEnabled());
+    EXPECT_FALSE(frm->matCommands().matHomeAction->isEnabled());
+    EXPECT_TRUE(frm->matCommands().matUpAction->isEnabled());
+    EXPECT_FALSE(frm->matCommands().matDownAction->isEnabled());
 
     // Up the list it goes, still chosen.
-    clickButtonOf(frm->act.matUp);
-    EXPECT_EQ(frm->MatsList->item(0)->text(), QStringLiteral("Thirteen"));
+    clickButtonOf(frm->matCommands().matUpAction);
+    EXPECT_EQ(frm->matsPanel().list()->item(0)->text(), QStringLiteral("Thirteen"));
     EXPECT_EQ(frm->selectedMat(), 0);
     EXPECT_EQ(frm->document().mat(0)->ID, 13);
 }
@@ -288,6 +271,7 @@ TEST_F(EditorWindowTest, RenameDeleteAndTheOpeningPrompt)
     whenShown<TIntroFrm>([&](TIntroFrm *intro) {
         prompted = true;
         EXPECT_EQ(intro->QuestionLabel->text(), QStringLiteral("Would you like to add a new mat?"));
+        EXPECT_EQ(intro->windowTitle(), QStringLiteral("Kivo mat editor"));
         ui::click(intro->DontAskCB);
         screenshot(intro, "dialog-intro");
         ui::closeByCloseBox(intro);
@@ -295,7 +279,7 @@ TEST_F(EditorWindowTest, RenameDeleteAndTheOpeningPrompt)
     openWindow(contentFolder(), true);
     ASSERT_TRUE(QTest::qWaitFor([&]() { return prompted && !QApplication::activeModalWidget(); }, 5000));
     EXPECT_TRUE(frm->settings().ShowInfo);
-    EXPECT_EQ(frm->MatsList->count(), 2);
+    EXPECT_EQ(frm->matsPanel().list()->count(), 2);
 
     // Rename: OK only while the field holds text.
     whenShown<TNameEdit>([](TNameEdit *d) {
@@ -309,32 +293,32 @@ TEST_F(EditorWindowTest, RenameDeleteAndTheOpeningPrompt)
         screenshot(d, "dialog-rename");
         ui::click(d->OKBtn);
     });
-    clickButtonOf(frm->act.renameMat);
-    EXPECT_EQ(frm->MatsList->item(0)->text(), QStringLiteral("Pond"));
+    clickButtonOf(frm->matCommands().renameMatAction);
+    EXPECT_EQ(frm->matsPanel().list()->item(0)->text(), QStringLiteral("Pond"));
     EXPECT_EQ(frm->document().mat(0)->Name, QStringLiteral("Pond"));
 
     // Delete in the list deletes the chosen mat after asking; the first mat's
     // successor is the new first.
     questions.yesNo = true;
     ASSERT_TRUE(makeActive(frm.get()));
-    clickRow(frm->MatsList, 0);
-    ui::key(frm->MatsList, Qt::Key_Delete);
-    EXPECT_EQ(questions.asked.last(), QStringLiteral("Delete selected mat"));
-    ASSERT_EQ(frm->MatsList->count(), 1);
+    clickRow(frm->matsPanel().list(), 0);
+    ui::key(frm->matsPanel().list(), Qt::Key_Delete);
+    EXPECT_EQ(questions.asked.last(), QStringLiteral("Delete selected mat [Pond]"));
+    ASSERT_EQ(frm->matsPanel().list()->count(), 1);
     EXPECT_EQ(frm->selectedMat(), 0);
     EXPECT_EQ(frm->document().mat(0)->Name, QStringLiteral("Thirteen"));
 
-    clickButtonOf(frm->act.deleteMat);
-    EXPECT_EQ(frm->MatsList->count(), 0);
+    clickButtonOf(frm->matCommands().deleteMatAction);
+    EXPECT_EQ(frm->matsPanel().list()->count(), 0);
     EXPECT_EQ(frm->selectedMat(), -1);
-    EXPECT_FALSE(frm->act.deleteMat->isEnabled());
+    EXPECT_FALSE(frm->matCommands().deleteMatAction->isEnabled());
     EXPECT_EQ(frm->board().scene().kivoDC()->position(), QVector3D(0, 0, 0));
 }
 
 TEST_F(EditorWindowTest, ImportMakersMatAndMatID)
 {
     openWindow(programFolderWithIni(dir, QStringLiteral("[filemenu]\nshowmenu=2\n")));
-    const int before = frm->MatsList->count();
+    const int before = frm->matsPanel().list()->count();
     const QString other = dir.filePath(QStringLiteral("other.kvm"));
     writeSharedSet(other, QStringLiteral("garden.png"));
     questions.openFile = other;
@@ -346,16 +330,16 @@ TEST_F(EditorWindowTest, ImportMakersMatAndMatID)
         screenshot(d, "dialog-import");
         ui::click(d->CancelBtn);
     });
-    frm->act.importMat->trigger();
-    EXPECT_EQ(frm->MatsList->count(), before);
+    frm->fileCommands().importAction->trigger();
+    EXPECT_EQ(frm->matsPanel().list()->count(), before);
 
     whenShown<TImportFrm>([](TImportFrm *d) {
         clickRow(d->MatListbox, 1);
         ui::click(d->ImportBtn);
     });
-    frm->act.importMat->trigger();
-    ASSERT_EQ(frm->MatsList->count(), before + 1);
-    EXPECT_EQ(frm->MatsList->item(before)->text(), QStringLiteral("Thirteen"));
+    frm->fileCommands().importAction->trigger();
+    ASSERT_EQ(frm->matsPanel().list()->count(), before + 1);
+    EXPECT_EQ(frm->matsPanel().list()->item(before)->text(), QStringLiteral("Thirteen"));
     EXPECT_EQ(frm->document().mat(before)->ID, 13);
     EXPECT_TRUE(frm->document().modified());
 
@@ -379,8 +363,8 @@ TEST_F(EditorWindowTest, ImportMakersMatAndMatID)
         screenshot(d, "dialog-lumomat");
         ui::click(d->OKBtn);
     });
-    frm->act.addLumoMat->trigger();
-    ASSERT_EQ(frm->MatsList->count(), before + 2);
+    frm->matCommands().addMakersMatAction->trigger();
+    ASSERT_EQ(frm->matsPanel().list()->count(), before + 2);
     TKVMat *farm = frm->document().mat(before + 1);
     EXPECT_EQ(farm->Name, QStringLiteral("Farm"));
     EXPECT_EQ(farm->Location, LocationShipped);
@@ -389,12 +373,12 @@ TEST_F(EditorWindowTest, ImportMakersMatAndMatID)
 
     // "Mat ID": a number is taken, anything else is ignored.
     questions.text = QStringLiteral("abc");
-    clickButtonOf(frm->act.matID);
+    clickButtonOf(frm->matCommands().matIDAction);
     EXPECT_EQ(questions.asked.last(), QStringLiteral("ID:") + QString::number(farm->ID));
     const qint32 id = farm->ID;
     EXPECT_EQ(farm->ID, id);
     questions.text = QStringLiteral("77");
-    clickButtonOf(frm->act.matID);
+    clickButtonOf(frm->matCommands().matIDAction);
     EXPECT_EQ(farm->ID, 77);
 }
 
@@ -404,7 +388,7 @@ TEST_F(EditorWindowTest, SaveAsThenCloseDoesNotAskToSave)
     makeMatWithWizard(QStringLiteral("Copy me"), 4, 4);
     ASSERT_TRUE(frm->document().modified());
     questions.saveFile = dir.filePath(QStringLiteral("elsewhere"));
-    frm->act.saveAs->trigger();
+    frm->fileCommands().saveAsAction->trigger();
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("elsewhere.kvm"))));
     EXPECT_FALSE(frm->windowTitle().contains(QLatin1Char('*')));
     questions.asked.clear();
@@ -417,10 +401,10 @@ TEST_F(EditorWindowTest, SaveAsThenCloseDoesNotAskToSave)
 TEST_F(EditorWindowTest, SkinsAndSettingsComeBackAtTheNextStart)
 {
     openWindow();
-    frm->AppearanceMenu->popup(QPoint(0, 0));
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return frm->AppearanceMenu->isVisible(); }, 5000));
-    EXPECT_TRUE(frm->act.skins[0]->isChecked());
-    ui::click(frm->AppearanceMenu, frm->AppearanceMenu->actionGeometry(frm->act.skins[1]).center());
+    frm->viewMenus().appearanceMenu->popup(QPoint(0, 0));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return frm->viewMenus().appearanceMenu->isVisible(); }, 5000));
+    EXPECT_TRUE(frm->viewMenus().skins[0]->isChecked());
+    ui::click(frm->viewMenus().appearanceMenu, frm->viewMenus().appearanceMenu->actionGeometry(frm->viewMenus().skins[1]).center());
     EXPECT_EQ(TKVSkins::CurrentSkin(), QStringLiteral("Leopard"));
     frm->move(40, 30);
     questions.yesNo = true;
@@ -429,7 +413,7 @@ TEST_F(EditorWindowTest, SkinsAndSettingsComeBackAtTheNextStart)
 
     openWindow();
     EXPECT_EQ(frm->settings().Skin, QStringLiteral("Leopard"));
-    EXPECT_TRUE(frm->act.skins[1]->isChecked());
+    EXPECT_TRUE(frm->viewMenus().skins[1]->isChecked());
     ASSERT_TRUE(frm->settings().Position.has_value());
     TKVSkins::Apply(qApp, 0);
 }
@@ -437,12 +421,12 @@ TEST_F(EditorWindowTest, SkinsAndSettingsComeBackAtTheNextStart)
 TEST_F(EditorWindowTest, HelpMenuShowsAboutOpenGLInformationAndTheHelpPages)
 {
     openWindow();
-    for (QAction *entry : {frm->act.about, frm->act.glInfo}) {
+    for (QAction *entry : {frm->findChild<QAction *>(QStringLiteral("actAbout")), frm->findChild<QAction *>(QStringLiteral("actGLInfo"))}) {
         bool shown = false;
         whenShown<QDialog>([&, entry](QDialog *d) {
             shown = true;
-            screenshot(d, entry == frm->act.about ? "dialog-about" : "dialog-glinfo");
-            if (entry == frm->act.glInfo) {
+            screenshot(d, entry == frm->findChild<QAction *>(QStringLiteral("actAbout")) ? "dialog-about" : "dialog-glinfo");
+            if (entry == frm->findChild<QAction *>(QStringLiteral("actGLInfo"))) {
                 auto *info = qobject_cast<TGLInfoFrm *>(d);
                 EXPECT_TRUE(info && info->VendorLabel->text() != QStringLiteral("???"));
             }
@@ -467,10 +451,10 @@ TEST_F(EditorWindowTest, OpenAsksAboutChangesAndARefusedFileKeepsTheWork)
 {
     openWindow(programFolderWithIni(dir, QStringLiteral("[filemenu]\nshowmenu=2\n")));
     const QString edited = frm->document().currentFile();
-    const int count = frm->MatsList->count();
+    const int count = frm->matsPanel().list()->count();
     ASSERT_GT(count, 0);
     questions.text = QStringLiteral("55");
-    clickButtonOf(frm->act.matID);
+    clickButtonOf(frm->matCommands().matIDAction);
     ASSERT_TRUE(frm->windowTitle().contains(QStringLiteral(" - *")));
 
     // Cancel keeps everything.
@@ -492,7 +476,7 @@ TEST_F(EditorWindowTest, OpenAsksAboutChangesAndARefusedFileKeepsTheWork)
     questions.openFile = bad;
     ui::key(frm.get(), Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(questions.errors, QStringList{QStringLiteral("Not a valid Kivo mat file")});
-    EXPECT_EQ(frm->MatsList->count(), count);
+    EXPECT_EQ(frm->matsPanel().list()->count(), count);
     EXPECT_EQ(frm->document().mat(0)->ID, 55);
     EXPECT_EQ(frm->document().currentFile(), edited);
     EXPECT_TRUE(frm->windowTitle().contains(QStringLiteral(" - *")));
@@ -502,8 +486,8 @@ TEST_F(EditorWindowTest, OpenAsksAboutChangesAndARefusedFileKeepsTheWork)
     writeSharedSet(other, QStringLiteral("garden.png"));
     questions.openFile = other;
     ui::key(frm.get(), Qt::Key_O, Qt::ControlModifier);
-    ASSERT_EQ(frm->MatsList->count(), 2);
-    EXPECT_EQ(frm->MatsList->item(0)->text(), QStringLiteral("Garden"));
+    ASSERT_EQ(frm->matsPanel().list()->count(), 2);
+    EXPECT_EQ(frm->matsPanel().list()->item(0)->text(), QStringLiteral("Garden"));
     EXPECT_EQ(frm->selectedMat(), 0);
     EXPECT_EQ(frm->document().currentFile(), other);
     EXPECT_EQ(frm->windowTitle(), QStringLiteral("Kivo mat editor - ") + QDir::toNativeSeparators(other));
@@ -526,6 +510,29 @@ void chooseFromDropDown(QMenu *menu, QAction *entry, std::function<void()> then 
 }
 } // namespace
 
+TEST_F(EditorWindowTest, TheStatusBarSaysWhatTheChildWillNotSee)
+{
+    const QString set = sharedFolder() + QStringLiteral("ExtraMats.kvm");
+    writeSharedSet(set, QStringLiteral("none.png"));
+    TMatSet mats = ReadMatSet(set, QString()).Mats;
+    mats.front()->GetActivity(0)->Instructions = QStringLiteral("Go to square B3");
+    mats.front()->GetActivity(0)->ShowAxes = false;
+    SaveMatSet(set, mats);
+    openWindow();
+    auto *said = frm->findChild<QLabel *>(QStringLiteral("SurpriseLabel"));
+    ASSERT_TRUE(said);
+    EXPECT_TRUE(said->text().isEmpty());
+
+    clickRow(frm->activitiesPanel().list(), 1);
+    EXPECT_EQ(said->text(), TKVEditorDocument::AxesOffMessage());
+    // "Show axes" from the grid menu puts it right.
+    chooseFromDropDown(frm->viewMenus().gridMenu, frm->viewMenus().showAxesAction);
+    ui::click(frm->viewMenus().gridButton);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !frm->viewMenus().gridMenu->isVisible(); }, 5000));
+    EXPECT_TRUE(frm->document().currentActivity()->ShowAxes);
+    EXPECT_TRUE(said->text().isEmpty()) << said->text().toStdString();
+}
+
 TEST_F(EditorWindowTest, GridViewDefaultsAndSoundsThroughTheirDropDowns)
 {
     writeSharedSet(sharedFolder() + QStringLiteral("ExtraMats.kvm"), QStringLiteral("none.png"));
@@ -535,24 +542,24 @@ TEST_F(EditorWindowTest, GridViewDefaultsAndSoundsThroughTheirDropDowns)
     ASSERT_TRUE(mat->ShowGrid);
 
     // "Show grid" hides the grid and stores that in the mat.
-    chooseFromDropDown(frm->GridMenu, frm->act.showGrid);
-    ui::click(frm->GridButton);
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return !frm->GridMenu->isVisible(); }, 5000));
+    chooseFromDropDown(frm->viewMenus().gridMenu, frm->viewMenus().showGridAction);
+    ui::click(frm->viewMenus().gridButton);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !frm->viewMenus().gridMenu->isVisible(); }, 5000));
     EXPECT_FALSE(mat->ShowGrid);
     EXPECT_FALSE(frm->board().scene().board().grid()->visible());
     EXPECT_TRUE(frm->document().modified());
 
     // A colour of the palette becomes the grid's.
-    QToolButton *red = frm->GridColourMenu->findChild<QToolButton *>(QStringLiteral("GridColour4"));
+    QToolButton *red = frm->viewMenus().gridColourMenu->findChild<QToolButton *>(QStringLiteral("GridColour4"));
     ASSERT_TRUE(red);
-    chooseFromDropDown(frm->GridMenu, frm->GridColourMenu->menuAction(), [&]() {
+    chooseFromDropDown(frm->viewMenus().gridMenu, frm->viewMenus().gridColourMenu->menuAction(), [&]() {
         QTimer::singleShot(10, [&]() {
-            ASSERT_TRUE(QTest::qWaitFor([&]() { return frm->GridColourMenu->isVisible(); }, 5000));
+            ASSERT_TRUE(QTest::qWaitFor([&]() { return frm->viewMenus().gridColourMenu->isVisible(); }, 5000));
             ui::click(red);
         });
     });
-    ui::click(frm->GridButton);
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return !frm->GridMenu->isVisible(); }, 5000));
+    ui::click(frm->viewMenus().gridButton);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !frm->viewMenus().gridMenu->isVisible(); }, 5000));
     EXPECT_EQ(mat->GridColor, TVector4f(1, 0, 0, 1));
 
     // The board panned with the right button is kept as the mat's 3D view.
@@ -565,9 +572,9 @@ TEST_F(EditorWindowTest, GridViewDefaultsAndSoundsThroughTheirDropDowns)
     ui::release(view, from + QPoint(80, 10), Qt::RightButton);
     const QVector3D base = frm->board().boardOffset();
     ASSERT_NE(base, QVector3D());
-    chooseFromDropDown(frm->ViewDefaultsMenu, frm->act.usePersp);
-    ui::click(frm->ViewDefaultsButton);
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return !frm->ViewDefaultsMenu->isVisible(); }, 5000));
+    chooseFromDropDown(frm->viewMenus().viewDefaultsMenu, frm->viewMenus().usePerspAction);
+    ui::click(frm->viewMenus().viewDefaultsButton);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !frm->viewMenus().viewDefaultsMenu->isVisible(); }, 5000));
     EXPECT_EQ(mat->PerspBase, TVector4f(base.x(), base.y(), base.z(), 0));
     const QVector3D camera = frm->board().cameraPosition();
     EXPECT_EQ(mat->PerspCamera, TVector4f(camera.x(), camera.y(), camera.z(), 1));
@@ -579,16 +586,16 @@ TEST_F(EditorWindowTest, GridViewDefaultsAndSoundsThroughTheirDropDowns)
     QFile(QStringLiteral(KIVO_SOURCE_DIR "/content/audio/welldone.mp3")).copy(chosen);
     ASSERT_TRUE(QFileInfo::exists(chosen));
     questions.soundFile = chosen;
-    chooseFromDropDown(frm->MatSoundMenu, frm->act.matSound[0]);
-    ui::click(frm->MatSoundButton);
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return !frm->MatSoundMenu->isVisible(); }, 5000));
+    chooseFromDropDown(frm->soundCommands().matSoundMenu, frm->soundCommands().matSound[0]);
+    ui::click(frm->soundCommands().matSoundButton);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !frm->soundCommands().matSoundMenu->isVisible(); }, 5000));
     EXPECT_EQ(mat->SoundFile, QStringLiteral("Hello.mp3"));
     EXPECT_TRUE(QFileInfo::exists(sharedFolder() + QStringLiteral("audio/Hello.mp3")));
     bool playEnabled = false;
-    chooseFromDropDown(frm->MatSoundMenu, frm->act.matSound[3],
-                       [&]() { playEnabled = frm->act.matSound[2]->isEnabled(); });
-    ui::click(frm->MatSoundButton);
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return !frm->MatSoundMenu->isVisible(); }, 5000));
+    chooseFromDropDown(frm->soundCommands().matSoundMenu, frm->soundCommands().matSound[3],
+                       [&]() { playEnabled = frm->soundCommands().matSound[2]->isEnabled(); });
+    ui::click(frm->soundCommands().matSoundButton);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !frm->soundCommands().matSoundMenu->isVisible(); }, 5000));
     EXPECT_TRUE(playEnabled);
     EXPECT_TRUE(mat->SoundFile.isEmpty());
     EXPECT_TRUE(QFileInfo::exists(sharedFolder() + QStringLiteral("audio/Hello.mp3")));
@@ -607,9 +614,9 @@ TEST_F(EditorWindowTest, GridViewDefaultsAndSoundsThroughTheirDropDowns)
         ui::click(recorder->StopRecordButton());
         ui::click(recorder->ApplyButton());
     });
-    chooseFromDropDown(frm->MatSoundMenu, frm->act.matSound[1]);
-    ui::click(frm->MatSoundButton);
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return !QApplication::activeModalWidget() && !frm->MatSoundMenu->isVisible(); }, 20000));
+    chooseFromDropDown(frm->soundCommands().matSoundMenu, frm->soundCommands().matSound[1]);
+    ui::click(frm->soundCommands().matSoundButton);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !QApplication::activeModalWidget() && !frm->soundCommands().matSoundMenu->isVisible(); }, 20000));
     EXPECT_EQ(mat->SoundFile, QStringLiteral("Our mat.wma"));
     EXPECT_TRUE(QFileInfo(sharedFolder() + QStringLiteral("audio/Our mat.wma")).size() > 0);
 }
@@ -625,13 +632,13 @@ TEST_F(EditorWindowTest, AFileNamedOnTheCommandLineIsOpenedAsOpenDoes)
 
     openWindow(programFolderWithIni(dir, QStringLiteral("[filemenu]\nshowmenu=2\n")));
     frm->OpenMatSetFile(args.File);
-    ASSERT_EQ(frm->MatsList->count(), 2);
-    EXPECT_EQ(frm->MatsList->item(0)->text(), QStringLiteral("Garden"));
+    ASSERT_EQ(frm->matsPanel().list()->count(), 2);
+    EXPECT_EQ(frm->matsPanel().list()->item(0)->text(), QStringLiteral("Garden"));
     EXPECT_EQ(frm->document().currentFile(), other);
     // A file that is not a mat set is reported, and the set on show stays.
     frm->OpenMatSetFile(dir.filePath(QStringLiteral("gone.kvm")));
     EXPECT_EQ(questions.errors.size(), 1);
-    EXPECT_EQ(frm->MatsList->count(), 2);
+    EXPECT_EQ(frm->matsPanel().list()->count(), 2);
     EXPECT_EQ(frm->document().currentFile(), other);
 }
 
@@ -643,7 +650,7 @@ constexpr const char *RecoveryChildBase = "KIVO_EDITOR_RECOVERY_CHILD_BASE";
 
 QStringList editorRecoveryCopies(const QString &root)
 {
-    return QDir(TKVRecovery::FolderIn(root + QStringLiteral("/common")))
+    return QDir(TKVRecovery::EditorFolderIn(root + QStringLiteral("/common")))
         .entryList({QStringLiteral("kveditor1-*.kvm")}, QDir::Files);
 }
 
@@ -668,9 +675,9 @@ TEST_F(EditorWindowTest, DISABLED_TeacherChangesTheSetAndIsKilled)
     if (root.isEmpty())
         GTEST_SKIP() << "started only by WorkComesBackAfterTheEditorIsKilled";
     openWindow();
-    ASSERT_EQ(frm->MatsList->count(), 2);
+    ASSERT_EQ(frm->matsPanel().list()->count(), 2);
     renameFirstMat(QStringLiteral("Pond"));
-    clickButtonOf(frm->act.renameMat);
+    clickButtonOf(frm->matCommands().renameMatAction);
     ASSERT_EQ(frm->document().mat(0)->Name, QStringLiteral("Pond"));
     ASSERT_TRUE(QTest::qWaitFor([&]() { return frm->recovery()->hasCopy(); }, 20000));
     std::printf("READY\n");
@@ -693,17 +700,19 @@ TEST_F(EditorWindowTest, WorkComesBackAfterTheEditorIsKilled)
     // The next start asks in a message box; Yes brings the renamed set back,
     // unsaved, belonging to the shared file, which still has the old name.
     realQuestions = true;
-    QString question;
+    QString question, title;
     whenShown<QMessageBox>([&](QMessageBox *box) {
         question = box->text();
+        title = box->windowTitle();
         ui::click(box->button(QMessageBox::Yes));
     });
     openWindow();
     ASSERT_TRUE(QTest::qWaitFor([&]() { return !question.isEmpty() && !QApplication::activeModalWidget(); },
                                 20000));
     EXPECT_EQ(question, QStringLiteral("Kivo closed before your work was saved. Do you want it back?"));
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return frm->MatsList->count() == 2; }, 5000));
-    EXPECT_EQ(frm->MatsList->item(0)->text(), QStringLiteral("Pond"));
+    EXPECT_EQ(title, QStringLiteral("Kivo mat editor"));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return frm->matsPanel().list()->count() == 2; }, 5000));
+    EXPECT_EQ(frm->matsPanel().list()->item(0)->text(), QStringLiteral("Pond"));
     EXPECT_EQ(frm->document().currentFile(), shared);
     EXPECT_TRUE(frm->document().modified());
     EXPECT_TRUE(frm->windowTitle().contains(QStringLiteral(" - *"))) << frm->windowTitle().toStdString();
@@ -711,11 +720,11 @@ TEST_F(EditorWindowTest, WorkComesBackAfterTheEditorIsKilled)
     // This run's own copy stands in for the killed run's.
     const QStringList copies = editorRecoveryCopies(root);
     ASSERT_EQ(copies.size(), 1);
-    EXPECT_EQ(QDir(TKVRecovery::FolderIn(root + QStringLiteral("/common"))).filePath(copies.first()),
+    EXPECT_EQ(QDir(TKVRecovery::EditorFolderIn(root + QStringLiteral("/common"))).filePath(copies.first()),
               frm->recovery()->dataFile());
 
     // Saved, the work is in its own file and the copy goes.
-    clickButtonOf(frm->act.saveButton);
+    clickButtonOf(frm->fileCommands().saveButtonAction);
     EXPECT_EQ(ReadMatSet(shared, QString()).Mats.front()->Name, QStringLiteral("Pond"));
     EXPECT_TRUE(editorRecoveryCopies(root).isEmpty());
     EXPECT_FALSE(frm->windowTitle().contains(QStringLiteral(" - *")));
@@ -724,13 +733,40 @@ TEST_F(EditorWindowTest, WorkComesBackAfterTheEditorIsKilled)
     frm.reset();
 }
 
+TEST_F(EditorWindowTest, ACopyAnOlderEditorLeftInTheSharedFolderIsOfferedToo)
+{
+    const QString shared = sharedFolder() + QStringLiteral("ExtraMats.kvm");
+    writeSharedSet(shared, QStringLiteral("none.png"));
+    QByteArray said;
+    ASSERT_TRUE(ui::runUntilReadyThenKill("EditorWindowTest.DISABLED_TeacherChangesTheSetAndIsKilled",
+                                          RecoveryChildBase, root, &said))
+        << said.toStdString();
+    // Where an editor without a name of its own kept its copies.
+    const QDir fresh(TKVRecovery::EditorFolderIn(root + QStringLiteral("/common")));
+    const QDir old(TKVRecovery::FolderIn(root + QStringLiteral("/common")));
+    ASSERT_NE(fresh.absolutePath(), old.absolutePath());
+    ASSERT_TRUE(QDir().mkpath(old.absolutePath()));
+    for (const QString &file : fresh.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::rename(fresh.filePath(file), old.filePath(file)));
+    ASSERT_TRUE(editorRecoveryCopies(root).isEmpty());
+
+    questions.yesNo = true;
+    openWindow(contentFolder(), true);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return frm->document().modified(); }, 20000));
+    // The work came back: the opening prompt does not also offer a new mat.
+    EXPECT_FALSE(QTest::qWaitFor([]() { return QApplication::activeModalWidget() != nullptr; }, 1000));
+    EXPECT_EQ(questions.asked.first(), QStringLiteral("Kivo closed before your work was saved. Do you want it back?"));
+    EXPECT_EQ(frm->matsPanel().list()->item(0)->text(), QStringLiteral("Pond"));
+    EXPECT_TRUE(old.entryList({QStringLiteral("kveditor1-*")}, QDir::Files).isEmpty());
+}
+
 TEST_F(EditorWindowTest, NoThrowsTheEditorsCopyAwayAndAClosedEditorLeavesNone)
 {
     writeSharedSet(sharedFolder() + QStringLiteral("ExtraMats.kvm"), QStringLiteral("none.png"));
     // A run that changed the set and ended without closing, as a crash ends it.
     openWindow();
     renameFirstMat(QStringLiteral("Pond"));
-    clickButtonOf(frm->act.renameMat);
+    clickButtonOf(frm->matCommands().renameMatAction);
     ASSERT_TRUE(QTest::qWaitFor([&]() { return frm->recovery()->hasCopy(); }, 20000));
     frm.reset();
     ASSERT_EQ(editorRecoveryCopies(root).size(), 1);
@@ -744,13 +780,13 @@ TEST_F(EditorWindowTest, NoThrowsTheEditorsCopyAwayAndAClosedEditorLeavesNone)
     openWindow();
     ASSERT_TRUE(QTest::qWaitFor([&]() { return !question.isEmpty(); }, 20000));
     EXPECT_TRUE(QTest::qWaitFor([&]() { return editorRecoveryCopies(root).isEmpty(); }, 5000));
-    EXPECT_EQ(frm->MatsList->item(0)->text(), QStringLiteral("Garden"));
+    EXPECT_EQ(frm->matsPanel().list()->item(0)->text(), QStringLiteral("Garden"));
     EXPECT_FALSE(frm->document().modified());
 
     // Changed again and closed without saving: the program ended normally,
     // so nothing is offered next time.
     renameFirstMat(QStringLiteral("Lake"));
-    clickButtonOf(frm->act.renameMat);
+    clickButtonOf(frm->matCommands().renameMatAction);
     ASSERT_TRUE(QTest::qWaitFor([&]() { return frm->recovery()->hasCopy(); }, 20000));
     whenShown<QMessageBox>([](QMessageBox *box) { ui::click(box->button(QMessageBox::No)); });
     EXPECT_TRUE(frm->close());

@@ -1,5 +1,6 @@
 #include "numberinputfrm.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -25,18 +26,18 @@ TEST(NumberInputFrm, OnlyDigitsAndBackspaceCanBeTypedAndOkNeedsText)
     ui::key(frm.NumEdit, Qt::Key_Backspace);
     EXPECT_EQ(frm.NumEdit->text(), QStringLiteral("51"));
 
-    // Enter neither types nor ends the dialog.
-    ui::key(frm.NumEdit, Qt::Key_Return);
-    EXPECT_TRUE(frm.isVisible());
-
     ui::key(frm.NumEdit, Qt::Key_Backspace);
     ui::key(frm.NumEdit, Qt::Key_Backspace);
     EXPECT_TRUE(frm.NumEdit->text().isEmpty());
     EXPECT_FALSE(frm.OKBtn->isEnabled());
+    // Return on an empty box does nothing.
+    ui::key(frm.NumEdit, Qt::Key_Return);
+    EXPECT_TRUE(frm.isVisible());
     ui::type(frm.NumEdit, QStringLiteral("7"));
     EXPECT_TRUE(frm.OKBtn->isEnabled());
 
-    ui::click(frm.OKBtn);
+    // Return presses OK.
+    ui::key(frm.NumEdit, Qt::Key_Return);
     EXPECT_FALSE(frm.isVisible());
     EXPECT_EQ(frm.result(), mrOk);
 }
@@ -63,24 +64,37 @@ TEST(NumberInputFrm, ConvertsTheTypedTextToA32BitNumber)
         EXPECT_EQ(ParseInt32(QString::fromLatin1(c.text)), c.value) << c.text;
 }
 
-TEST(NumberInputFrm, ANumberTooLargeIsReportedAndTheOldValueKept)
+TEST(NumberInputFrm, ANumberTooLargeIsReportedAndTheDialogStaysForAnother)
 {
     QWidget owner;
     qint32 value = 42;
     QString shown;
-    edtest::whenShown<TNumberInputFrm>([](TNumberInputFrm *frm) {
-        EXPECT_EQ(frm->windowTitle(), QStringLiteral("Set the answer for the sum"));
+    const QString caption = QStringLiteral("Set a numerical value for the square");
+    bool reported = false;
+    edtest::whenShown<TNumberInputFrm>([&](TNumberInputFrm *frm) {
+        EXPECT_EQ(frm->windowTitle(), caption);
+        // Wide enough for its title, with the box labelled.
+        EXPECT_GT(frm->width(), QFontMetrics(frm->font()).horizontalAdvance(caption) + 60);
+        EXPECT_EQ(frm->PromptLabel->text(), QStringLiteral("Number:"));
+        EXPECT_EQ(frm->PromptLabel->buddy(), frm->NumEdit);
         EXPECT_EQ(frm->NumEdit->text(), QStringLiteral("42"));
         frm->NumEdit->selectAll();
         ui::type(frm->NumEdit, QStringLiteral("99999999999"));
-        edtest::whenShown<QMessageBox>([](QMessageBox *box) {
+        edtest::whenShown<QMessageBox>([&](QMessageBox *box) {
             EXPECT_EQ(box->text(), QStringLiteral("'99999999999' is not a valid integer value"));
+            reported = true;
             ui::click(box->button(QMessageBox::Ok));
         });
+        ui::key(frm->NumEdit, Qt::Key_Return);
+        // Still open, the wrong text selected: typing replaces it.
+        ASSERT_TRUE(reported);
+        EXPECT_TRUE(frm->isVisible());
+        EXPECT_EQ(frm->NumEdit->selectedText(), QStringLiteral("99999999999"));
+        ui::type(frm->NumEdit, QStringLiteral("12"));
         ui::click(frm->OKBtn);
     });
-    EXPECT_FALSE(TNumberInputFrm::AskNumber(&owner, QStringLiteral("Set the answer for the sum"), value));
-    EXPECT_EQ(value, 42);
+    EXPECT_TRUE(TNumberInputFrm::AskNumber(&owner, caption, value));
+    EXPECT_EQ(value, 12);
 
     edtest::whenShown<TNumberInputFrm>([](TNumberInputFrm *frm) {
         frm->NumEdit->selectAll();

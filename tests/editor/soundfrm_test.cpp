@@ -85,7 +85,14 @@ TEST_F(SoundFrmFixture, RecordsIntoTheCallersFolderPausesResumesAndHandsTheFileB
     // What the microphone hears is a tone played into the test's output.
     TTone tone(520.0);
     click(frm.RecordButton());
-    EXPECT_EQ(frm.RecorderState(), TSoundFrm::TRecorderState::Recording);
+    // "Recording" only once the microphone listens; until then it says it waits.
+    if (frm.RecorderState() == TSoundFrm::TRecorderState::Starting) {
+        EXPECT_EQ(frm.StatusLabel()->text(), QStringLiteral("Waiting for the microphone..."));
+        EXPECT_EQ(frm.LeftLevel()->value(), 0);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frm.RecorderState() == TSoundFrm::TRecorderState::Recording; }, 10000));
+    EXPECT_TRUE(frm.StatusLabel()->text().startsWith(QStringLiteral("Recording 0:0")))
+        << frm.StatusLabel()->text().toStdString();
     EXPECT_FALSE(frm.RecordButton()->isEnabled());
     EXPECT_FALSE(frm.ApplyButton()->isEnabled());
     ASSERT_TRUE(QTest::qWaitFor([&] { return frm.LeftLevel()->value() > 0; }, 10000));

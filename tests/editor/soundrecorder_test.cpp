@@ -5,7 +5,9 @@
 #include <QAudioSink>
 #include <QBuffer>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QMediaDevices>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -28,7 +30,7 @@ TEST(SoundRecorder, RecordsWhatTheMicrophoneHearsWithLevelsPauseAndResume)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("instructions.wma"));
     ASSERT_TRUE(recorder.start(path)) << recorder.errorString().toStdString();
-    EXPECT_EQ(recorder.state(), TSoundRecorder::TState::Recording);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.state() == TSoundRecorder::TState::Recording; }, 10000));
     bool heard = false;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
@@ -70,6 +72,44 @@ TEST(SoundRecorder, RecordsWhatTheMicrophoneHearsWithLevelsPauseAndResume)
     ASSERT_GE(decoded.channels, 1);
     EXPECT_GE(std::int64_t(decoded.samples[0].size()), recorder.framesRecorded());
     EXPECT_NEAR(pitch(decoded.samples[0], 44100), 660.0, 15.0);
+}
+
+TEST(SoundRecorder, AFiveSecondRecordingHoldsTheToneFromStartToEnd)
+{
+    TSoundRecorder recorder;
+    const int mic = testMicrophone(recorder);
+    if (mic < 0)
+        GTEST_SKIP() << "needs the test command's sound server with its kivo_mic input";
+    ASSERT_TRUE(recorder.selectDevice(mic));
+    kivotest::TTone tone(440.0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tone.sink->processedUSecs() > 200000; }, 5000));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("five.wma"));
+    QSignalSpy listening(&recorder, &TSoundRecorder::listening);
+    ASSERT_TRUE(recorder.start(path)) << recorder.errorString().toStdString();
+    // The window is not held while the input opens: start returns at once,
+    // and the recording counts from the first audio.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listening.count() == 1; }, 10000));
+    EXPECT_EQ(recorder.state(), TSoundRecorder::TState::Recording);
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clock.elapsed() >= 5000; }, 10000));
+    ASSERT_TRUE(recorder.stop()) << recorder.errorString().toStdString();
+    const double recorded = clock.elapsed() / 1000.0;
+
+    const TDecoded decoded = decode(path);
+    ASSERT_GE(decoded.channels, 1);
+    const std::vector<float> &s = decoded.samples[0];
+    const double seconds = double(s.size()) / decoded.sampleRate;
+    EXPECT_NEAR(seconds, recorded, 0.15);
+    // Every quarter second holds the tone, the first and the last too.
+    const std::size_t quarter = std::size_t(decoded.sampleRate / 4);
+    for (std::size_t from = quarter / 5; from + quarter / 5 < s.size(); from += quarter) {
+        const std::size_t to = std::min(s.size() - quarter / 5, from + quarter);
+        EXPECT_GT(loudness(s, from, to), 0.02) << "silent at " << double(from) / decoded.sampleRate << " s";
+    }
+    EXPECT_NEAR(pitch(s, decoded.sampleRate), 440.0, 15.0);
 }
 
 TEST(SoundRecorder, WithoutAWorkingMicrophoneNothingStartsAndNoFileIsMade)

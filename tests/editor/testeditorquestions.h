@@ -19,6 +19,12 @@ public:
     QString saveFile;
     QString soundFile;
     std::optional<QString> text;
+    TKVOnDiskAnswer onDiskAnswer = TKVOnDiskAnswer::Cancel;
+    TKVOnDiskAnswer askChangedOnDisk(const QString &q) override
+    {
+        asked << q;
+        return onDiskAnswer;
+    }
 
     bool confirmYesNo(const QString &q) override
     {

@@ -21,7 +21,7 @@ TEST_F(EditorWindowTest, AMatMadeInTheEditorIsFoundInTheSimulatorWithItsObjects)
 {
     openWindow();
     makeMatWithWizard(QStringLiteral("Class yard"), 6, 4);
-    ASSERT_EQ(frm->MatsList->count(), 1);
+    ASSERT_EQ(frm->matsPanel().list()->count(), 1);
     TKVMat *mat = frm->document().mat(0);
     waitReady();
 
@@ -54,12 +54,12 @@ TEST_F(EditorWindowTest, AMatMadeInTheEditorIsFoundInTheSimulatorWithItsObjects)
         ui::click(home->Pic, QPoint(pic.width() - pic.width() / 12, pic.height() / 8));
         ui::click(home->ApplyBtn);
     });
-    clickButtonOf(frm->act.matHome);
+    clickButtonOf(frm->matCommands().matHomeAction);
     ASSERT_TRUE(QTest::qWaitFor([&]() { return !QApplication::activeModalWidget(); }, 5000));
     const TVector4f home = mat->HomePos;
     EXPECT_EQ(home, TVector4f(17.5f, 0, -10.5f, 1.0f));
 
-    clickButtonOf(frm->act.saveButton);
+    clickButtonOf(frm->fileCommands().saveButtonAction);
     ASSERT_FALSE(frm->document().modified());
     questions.yesNo = true;
     ASSERT_TRUE(ui::closeByCloseBox(frm.get()));

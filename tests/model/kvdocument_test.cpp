@@ -3,6 +3,9 @@
 #include "kvdocument.h"
 #include "kvstream.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,7 +45,8 @@ struct Recorder
                     if (failWrite)
                         throw EWriteError(QStringLiteral("Cannot create ") + path);
                     written.append(path);
-                }};
+                },
+                {}};
     }
 };
 
@@ -176,4 +180,59 @@ TEST(KVDocument, FailedSaveFromThePromptDoesNotAgree)
     r.failWrite = true;
     EXPECT_THROW(doc.ConfirmDiscard(q, r.hooks()), EWriteError);
     EXPECT_EQ(doc.state(), TKVDocument::SavedModified);
+}
+
+TEST(KVDocument, SavingOverAFileChangedOnDiskAsksFirst)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("robot.kv1"));
+    const auto writeFile = [&](const QByteArray &bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    writeFile("first copy's work");
+    TKVDocument doc;
+    doc.SetFile(path);
+    doc.MarkModified();
+    Recorder recorder;
+    recorder.chosen = dir.filePath(QStringLiteral("mine"));
+    TKVSaveHooks hooks = recorder.hooks();
+    QStringList asked;
+    TKVOnDiskAnswer answer = TKVOnDiskAnswer::Cancel;
+    hooks.AskChangedOnDisk = [&](const QString &file) {
+        asked << file;
+        return answer;
+    };
+
+    // Unchanged on disk: written without a question.
+    EXPECT_TRUE(doc.Save(hooks));
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_EQ(recorder.written, QStringList{path});
+
+    // Another copy saved meanwhile: cancel writes nothing and keeps the changes.
+    writeFile("the other copy's longer work");
+    doc.MarkModified();
+    EXPECT_FALSE(doc.Save(hooks));
+    EXPECT_EQ(asked, QStringList{path});
+    EXPECT_EQ(recorder.written.size(), 1);
+    EXPECT_TRUE(doc.HasUnsavedChanges());
+
+    // Another name: the save dialog, and that file is remembered.
+    answer = TKVOnDiskAnswer::SaveAs;
+    EXPECT_TRUE(doc.Save(hooks));
+    EXPECT_EQ(recorder.dialogs, 1);
+    EXPECT_EQ(recorder.written.last(), dir.filePath(QStringLiteral("mine.kv1")));
+    EXPECT_EQ(doc.FileName(), dir.filePath(QStringLiteral("mine.kv1")));
+
+    // Overwrite: written over the changed file; then no question until it changes again.
+    doc.SetFile(path);
+    writeFile("changed once more");
+    answer = TKVOnDiskAnswer::Overwrite;
+    EXPECT_TRUE(doc.Save(hooks));
+    EXPECT_EQ(recorder.written.last(), path);
+    asked.clear();
+    EXPECT_TRUE(doc.Save(hooks));
+    EXPECT_TRUE(asked.isEmpty());
 }

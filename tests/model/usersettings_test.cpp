@@ -29,13 +29,31 @@ TEST(UserSettings, RealStoresAreTheLumoOnesAndStayInTestLocations)
     const auto common = OpenCommonSettings();
     EXPECT_EQ(sim->organizationName(), QStringLiteral("Lumo"));
     EXPECT_EQ(sim->applicationName(), QStringLiteral("Kivo1"));
-    EXPECT_EQ(editor->applicationName(), QStringLiteral("Kivo1"));
+    EXPECT_EQ(editor->applicationName(), QStringLiteral("KivoMatEditor"));
     EXPECT_EQ(editor->group(), QStringLiteral("Editor"));
     EXPECT_EQ(common->applicationName(), QStringLiteral("KivoCommon"));
     // Test mode keeps even the real stores away from the user's own settings.
     EXPECT_TRUE(sim->fileName().contains(QStringLiteral("qttest")))
         << sim->fileName().toStdString();
     EXPECT_TRUE(common->fileName().contains(QStringLiteral("qttest")));
+}
+
+TEST(UserSettings, TheEditorsOwnStoreTakesOverItsOldSettingsOnce)
+{
+    SettingsFile oldFile, newFile;
+    auto old = oldFile.open();
+    old->beginGroup(QStringLiteral("Editor"));
+    old->setValue(QStringLiteral("showinfo"), true);
+    old->setValue(QStringLiteral("skin"), QStringLiteral("Dark"));
+    auto fresh = newFile.open();
+    fresh->beginGroup(QStringLiteral("Editor"));
+    EXPECT_TRUE(TakeOverSettings(*old, *fresh));
+    EXPECT_TRUE(fresh->value(QStringLiteral("showinfo")).toBool());
+    EXPECT_EQ(fresh->value(QStringLiteral("skin")).toString(), QStringLiteral("Dark"));
+    // Once only: what the editor stored since stays.
+    fresh->setValue(QStringLiteral("skin"), QStringLiteral("Light"));
+    EXPECT_FALSE(TakeOverSettings(*old, *fresh));
+    EXPECT_EQ(fresh->value(QStringLiteral("skin")).toString(), QStringLiteral("Light"));
 }
 
 TEST(UserSettings, SimulatorDefaultsWhenAbsentAndRoundTrip)

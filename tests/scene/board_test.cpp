@@ -234,3 +234,45 @@ TEST_F(BoardFixture, AxisLabelMaterialsAreWhiteTransparentReplace)
     EXPECT_NEAR(box.size().y(), 0.0f, 1e-5);
     EXPECT_NEAR(box.size().z(), 1.5f, 1e-5);
 }
+
+TEST_F(BoardFixture, ASumActivitysValuesArePaintedOnTheSquaresOfATeachersOwnPictureOnly)
+{
+    const struct
+    {
+        quint8 location;
+        quint8 kind;
+        bool painted;
+    } cases[] = {
+        {LocationShared, KindSum, true},
+        {LocationUser, KindSum, true},
+        {LocationShipped, KindSum, false}, // the shipped number mats carry their numbers
+        {LocationShared, KindAnyOrder, false},
+    };
+    for (const auto &c : cases) {
+        TKVBoard board(sceneBase, genLib);
+        auto mat = makeMat(3, 2);
+        mat->Location = c.location;
+        TActivity activity;
+        activity.Kind = c.kind;
+        activity.Cols = 3;
+        activity.Rows = 2;
+        TSquare sq;
+        sq.Col = 1;
+        sq.Row = 0; // the bottom row: picture row 1 from the top
+        sq.Value = 8;
+        activity.AddSquare(sq);
+        const QImage picture = squaresPicture(3, 2, 64);
+        board.MakeSquareTextures(picture, *mat, &activity);
+        const QImage tile = board.matLib().materialByName(QStringLiteral("sq1_1"))->texture();
+        const QImage plain = picture.copy(64, 64, 64, 64);
+        ASSERT_EQ(tile.size(), plain.size());
+        // The value's patch lies in the square's top-left corner.
+        int changed = 0;
+        for (int y = 2; y < 22; ++y)
+            for (int x = 2; x < 22; ++x)
+                changed += tile.pixel(x, y) != plain.pixel(x, y);
+        EXPECT_EQ(changed > 100, c.painted) << int(c.location) << " " << int(c.kind) << " " << changed;
+        // The other squares stay as the picture has them.
+        EXPECT_EQ(board.matLib().materialByName(QStringLiteral("sq0_1"))->texture(), picture.copy(0, 64, 64, 64));
+    }
+}

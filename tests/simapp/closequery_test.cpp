@@ -52,7 +52,8 @@ struct TSaves
                     if (Fail)
                         throw EWriteError(QStringLiteral("Cannot write ") + path);
                     Written << path;
-                }};
+                },
+                {}};
     }
 };
 

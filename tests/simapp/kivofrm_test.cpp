@@ -582,6 +582,8 @@ TEST_F(KivoFrmTest, FailedSavesNameTheFileAndTheSystemsReason)
     }
     ASSERT_TRUE(QFile::remove(saved));
     ASSERT_TRUE(QFile::link(target, saved));
+    // The file was replaced behind the program's back: it asks, and is told to go on.
+    questions.onDiskAnswer = TKVOnDiskAnswer::Overwrite;
     keypad(Qt::Key_6);
     ui::click(buttonFor("actSave"));
     ASSERT_EQ(questions.errors.size(), 2);

@@ -61,6 +61,12 @@ public:
         openFolders << folder;
         return classFiles;
     }
+    TKVOnDiskAnswer onDiskAnswer = TKVOnDiskAnswer::Cancel;
+    TKVOnDiskAnswer askChangedOnDisk(const QString &question) override
+    {
+        asked << question;
+        return onDiskAnswer;
+    }
     TExitChoice ShowExitDialog(bool, const TKVDesignerState &, bool &saveFile) override
     {
         asked << QStringLiteral("exit dialog");

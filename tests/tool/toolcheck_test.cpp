@@ -176,7 +176,7 @@ TEST_F(ToolCheckTest, TableShowsResultsAndDisagreements)
     QString out, err;
     ASSERT_EQ(runCheck({programPath}, out, err), 0) << err.toStdString();
     const QStringList lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 6) << out.toStdString();
+    ASSERT_EQ(lines.size(), 7) << out.toStdString();
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("File")));
     EXPECT_TRUE(lines[1].contains(QStringLiteral("Alphabet (8)")));
     EXPECT_TRUE(lines[1].contains(QStringLiteral("sequence")));
@@ -189,6 +189,9 @@ TEST_F(ToolCheckTest, TableShowsResultsAndDisagreements)
         lines[5],
         QStringLiteral(
             "4 activities checked: 3 passed, 1 failed; 3 with a stored Done flag that differs"));
+    // What was not checked is said, with why.
+    EXPECT_EQ(lines[6],
+              QStringLiteral("2 activities skipped: 1 without a saved program, 1 without target squares"));
     // Columns line up.
     const qsizetype kindColumn = lines[0].indexOf(QStringLiteral("Kind"));
     for (int i = 1; i < 5; ++i)
@@ -262,4 +265,22 @@ TEST_F(ToolCheckTest, WritesEachFilesResultsAsSoonAsItIsChecked)
         EXPECT_LT(first, refused) << text.toStdString();
         EXPECT_LT(refused, last) << text.toStdString();
     }
+}
+
+TEST_F(ToolCheckTest, ASetWhoseActivitiesHaveNoProgramSaysTheyWereSkipped)
+{
+    const QString path = dir.filePath(QStringLiteral("lessons.kvm"));
+    TMatSet set;
+    set.push_back(makeMat(1000, QStringLiteral("Yard"),
+                          {{0, {{"A2", TaskVisit}}, {}, false}, {1, {{"B2", TaskVisit}}, {}, false}}));
+    SaveMatSet(path, set);
+    QString out, err;
+    ASSERT_EQ(runCheck({path}, out, err), 0) << err.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("0 activities checked: 0 passed, 0 failed"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(
+        QStringLiteral("2 activities skipped: 2 without a saved program, 0 without target squares")))
+        << out.toStdString();
+    ASSERT_EQ(runCheck({QStringLiteral("--json"), path}, out, err), 0) << err.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("\"skippedNoProgram\":2")) || out.contains(QStringLiteral("\"skippedNoProgram\": 2")))
+        << out.toStdString();
 }

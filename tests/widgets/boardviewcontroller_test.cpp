@@ -232,7 +232,8 @@ TEST_F(BoardViewTest, DeleteAndFullStopDeleteOnlyWhileTheViewHasTheKeyboard)
     QTest::keyClick(handle(), Qt::Key_Period);
     EXPECT_EQ(mat.CurrentObjectCount(), 0);
     EXPECT_EQ(scene.extraDC()->childCount(), 0);
-    EXPECT_EQ(modified.count(), 2 + 2 + 2); // two drops, two (unmoved) releases, two deletes
+    // Two drops and two deletes; a click that moves nothing changes nothing.
+    EXPECT_EQ(modified.count(), 2 + 2);
     // While the view had the keyboard the window's action never saw the key.
     EXPECT_EQ(windowDelete.count(), 1);
 }

@@ -1,4 +1,7 @@
 #include "activityfrm.h"
+#include "editordocument.h"
+
+#include "activitypages.h"
 
 #include "activity.h"
 #include "activityicons.h"
@@ -10,6 +13,7 @@
 #include "kvutils.h"
 #include "lanczos.h"
 #include "squarepropsfrm.h"
+#include "squaremarks.h"
 #include "numberinputfrm.h"
 
 #include <QActionGroup>
@@ -27,6 +31,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextBrowser>
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTimer>
@@ -116,6 +121,7 @@ TActivityFrm::TActivityFrm(QWidget *owner,
     auto *sideLayout = new QVBoxLayout(side);
     sideLayout->setContentsMargins(0, 6, 0, 0);
     BuildSidePanel();
+    connect(AxesChk, &QCheckBox::toggled, this, &TActivityFrm::ShowAxesWarning);
     sideLayout->addWidget(Splitter);
 
     UpdateListButtons();
@@ -249,6 +255,28 @@ void TActivityFrm::BuildSidePanel()
     memoLabel->setBuddy(Memo);
     topLayout->addWidget(memoLabel);
     topLayout->addWidget(Memo, 1);
+    // The text as the child's activity page shows it: a "<" makes the
+    // instructions HTML, and words inside <...> then vanish.
+    auto *previewLabel = new QLabel(tr("How the child will see it"), top);
+    Preview = new QTextBrowser(top);
+    Preview->setObjectName(QStringLiteral("InstructionsPreview"));
+    Preview->setAccessibleName(tr("How the child will see it"));
+    Preview->setFixedHeight(90);
+    Preview->setOpenLinks(false);
+    Preview->setSearchPaths({m_folders.HtmlFolder});
+    previewLabel->setBuddy(Preview);
+    topLayout->addWidget(previewLabel);
+    topLayout->addWidget(Preview);
+    AxesWarning = new QLabel(TKVEditorDocument::AxesOffMessage(), top);
+    AxesWarning->setObjectName(QStringLiteral("AxesWarning"));
+    AxesWarning->setWordWrap(true);
+    AxesWarning->setStyleSheet(QStringLiteral("color: #a04000;"));
+    AxesWarning->setVisible(false);
+    topLayout->addWidget(AxesWarning);
+    const QString page = FindFileNoCase(m_folders.HtmlFolder, QStringLiteral("activity.html"));
+    m_pageText = page.isEmpty() ? QString() : ReadTextFile(page);
+    connect(Memo, &QPlainTextEdit::textChanged, this, &TActivityFrm::ShowPreview);
+    ShowPreview();
 
     auto *bottom = new QWidget(Splitter);
     auto *bottomLayout = new QVBoxLayout(bottom);
@@ -335,6 +363,7 @@ void TActivityFrm::CheckKind(quint8 kind)
         break;
     }
     SumBtn->setEnabled(SumItem->isChecked());
+    ShowValuesOfKind();
 }
 
 void TActivityFrm::TypeChosen(QAction *)
@@ -342,6 +371,7 @@ void TActivityFrm::TypeChosen(QAction *)
     // The squares and the list stay as they are: a teacher can change the
     // kind without losing the targets.
     SumBtn->setEnabled(SumItem->isChecked());
+    ShowValuesOfKind();
 }
 
 void TActivityFrm::LoadFrom(const TActivity &activity)
@@ -375,9 +405,39 @@ void TActivityFrm::RedrawSquares()
         if (home.Col >= 0 && home.Col < m_mat->Cols && home.Row >= 0 && home.Row < m_mat->Rows)
             cell = home.Row * m_mat->Cols + home.Col;
         PaintHomeOverlay(shown, m_targets.Cells(), cell, m_robot, m_work->GetHeading());
+        if (m_targets.ShowsValues())
+            PaintCellValues(shown);
     }
     Pic->Image = shown;
     Pic->update();
+}
+
+void TActivityFrm::PaintCellValues(QImage &image) const
+{
+    for (const SquareMarkInfo &c : m_targets.Cells())
+        if (c.Selected)
+            DrawSquareValue(image, QRect(QPoint(c.Left, c.Top), QPoint(c.Right, c.Bottom)), c.Value, 14);
+}
+
+void TActivityFrm::ShowValuesOfKind()
+{
+    m_targets.SetShowValues(SumItem->isChecked());
+    ShowTargetList();
+    RedrawSquares();
+}
+
+void TActivityFrm::ShowAxesWarning()
+{
+    AxesWarning->setVisible(!AxesChk->isChecked() && TKVEditorDocument::NamesSquares(Memo->toPlainText()));
+}
+
+void TActivityFrm::ShowPreview()
+{
+    ShowAxesWarning();
+    TActivity shown;
+    shown.SetInstructions(Memo->toPlainText());
+    const QString html = InstructionsHTML(shown);
+    Preview->setHtml(m_pageText.isEmpty() ? html : SetContentInnerHTML(m_pageText, html));
 }
 
 void TActivityFrm::ShowTargetList()

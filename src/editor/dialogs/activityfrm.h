@@ -20,6 +20,7 @@ class QLabel;
 class QListWidget;
 class QMenu;
 class QPlainTextEdit;
+class QTextBrowser;
 class QSplitter;
 class QToolBar;
 class QToolButton;
@@ -104,6 +105,10 @@ public:
     THomeRuler *XPic = nullptr;
     THomeRuler *YPic = nullptr;
     QPlainTextEdit *Memo = nullptr;
+    // How the child will see the instructions, under the box.
+    QTextBrowser *Preview = nullptr;
+    // Shown while the instructions name squares and the axes are off.
+    QLabel *AxesWarning = nullptr;
     QSplitter *Splitter = nullptr;
     QListWidget *TargetList = nullptr;
     QToolButton *MoveUpBtn = nullptr;
@@ -143,6 +148,13 @@ private:
     void BuildPicture(const QImage &robotPicture);
     void BuildSidePanel();
     void RedrawSquares();
+    // The instructions as the child's activity page will show them.
+    void ShowPreview();
+    void ShowAxesWarning();
+    // The values of the target cells on the picture (a number-sum activity).
+    void PaintCellValues(QImage &image) const;
+    // The list and the cells show the values while the kind is arithmetic.
+    void ShowValuesOfKind();
     void ShowTargetList();
     void UpdateListButtons();
     void CheckKind(quint8 kind);
@@ -161,6 +173,8 @@ private:
     void OpenSquareProperties(int cell);
 
     TKVStartupFolders m_folders;
+    // The child's activity page, its instructions left out.
+    QString m_pageText;
     TKVSoundPlayer *m_player;
     TKVSoundPlayer *m_ownPlayer = nullptr;
     TActivityTargets m_targets;

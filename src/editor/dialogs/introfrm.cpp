@@ -1,5 +1,7 @@
 #include "introfrm.h"
 
+#include "editordocument.h"
+
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,8 +12,7 @@ TIntroFrm::TIntroFrm(QWidget *parent)
     : TKVDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("IntroFrm"));
-    // No caption of its own: the question says it all.
-    setWindowTitle(QStringLiteral(" "));
+    setWindowTitle(TKVEditorDocument::ProductTitle());
     QFont f(QStringLiteral("Tahoma"));
     f.setPixelSize(13);
     setFont(f);

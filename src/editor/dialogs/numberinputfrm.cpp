@@ -2,10 +2,15 @@
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+constexpr int MinimumWidth = 295;
+} // namespace
 
 std::optional<qint32> ParseInt32(const QString &text)
 {
@@ -30,7 +35,7 @@ std::optional<qint32> ParseInt32(const QString &text)
 TNumberInputFrm::TNumberInputFrm(QWidget *parent)
     : TKVDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setFixedSize(295, 137);
+    setFixedSize(MinimumWidth, 137);
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPixelSize(13);
     setFont(tahoma);
@@ -41,9 +46,14 @@ TNumberInputFrm::TNumberInputFrm(QWidget *parent)
 
     auto *top = new QHBoxLayout;
     top->setContentsMargins(16, 20, 16, 16);
+    PromptLabel = new QLabel(tr("Number:"), this);
     NumEdit = new QLineEdit(this);
+    NumEdit->setObjectName(QStringLiteral("NumEdit"));
+    NumEdit->setAccessibleName(tr("Number"));
     NumEdit->installEventFilter(this);
-    top->addWidget(NumEdit);
+    PromptLabel->setBuddy(NumEdit);
+    top->addWidget(PromptLabel);
+    top->addWidget(NumEdit, 1);
     layout->addLayout(top);
     layout->addStretch(1);
 
@@ -51,9 +61,37 @@ TNumberInputFrm::TNumberInputFrm(QWidget *parent)
     OKBtn = strip.Ok;
     CancelBtn = strip.Cancel;
     OKBtn->setEnabled(false);
+    // OK ends the dialog only with a number in the box.
+    disconnect(OKBtn, &QPushButton::clicked, this, nullptr);
+    connect(OKBtn, &QPushButton::clicked, this, &TNumberInputFrm::TryAccept);
 
     connect(NumEdit, &QLineEdit::textChanged, this, &TNumberInputFrm::UpdateOK);
     NumEdit->setFocus();
+}
+
+void TNumberInputFrm::SetCaption(const QString &caption)
+{
+    setWindowTitle(caption);
+    // The title bar's font is the window manager's: the dialog's own, a
+    // little larger and bold, stands in for it, with room for the buttons.
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    titleFont.setPixelSize(titleFont.pixelSize() > 0 ? titleFont.pixelSize() + 2 : 15);
+    const int width = QFontMetrics(titleFont).horizontalAdvance(caption) + 140;
+    setFixedSize(std::max(MinimumWidth, width), height());
+}
+
+void TNumberInputFrm::TryAccept()
+{
+    if (!OKBtn->isEnabled())
+        return;
+    if (ParseInt32(NumEdit->text())) {
+        done(mrOk);
+        return;
+    }
+    QMessageBox::critical(this, windowTitle(), ConversionError(NumEdit->text()));
+    NumEdit->setFocus();
+    NumEdit->selectAll();
 }
 
 void TNumberInputFrm::UpdateOK()
@@ -67,13 +105,15 @@ bool TNumberInputFrm::eventFilter(QObject *watched, QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         const QString text = key->text();
         const bool command = key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
-        // Characters other than digits are swallowed (no sign, no letters, and
-        // Enter does not end the dialog); editing keys, moving keys and the
-        // shortcuts (copy, paste, undo) work as in any box.
+        // Characters other than digits are swallowed (no sign, no letters);
+        // Return presses OK; editing keys, moving keys and the shortcuts
+        // (copy, paste, undo) work as in any box.
         bool swallow = false;
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-            swallow = true;
-        else if (!command && !text.isEmpty() && text.at(0).isPrint()
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            TryAccept();
+            return true;
+        }
+        if (!command && !text.isEmpty() && text.at(0).isPrint()
                  && !(text.size() == 1 && text.at(0) >= QLatin1Char('0')
                       && text.at(0) <= QLatin1Char('9')))
             swallow = true;
@@ -93,16 +133,14 @@ bool TNumberInputFrm::AskNumber(QWidget *parent, const QString &caption, qint32 
                                 QString *typed)
 {
     TNumberInputFrm frm(parent);
-    frm.setWindowTitle(caption);
+    frm.SetCaption(caption);
     frm.NumEdit->setText(QString::number(value));
     if (frm.exec() != mrOk)
         return false;
     const QString text = frm.NumEdit->text();
     const std::optional<qint32> number = ParseInt32(text);
-    if (!number) {
-        QMessageBox::critical(parent, caption, ConversionError(text));
+    if (!number)
         return false;
-    }
     value = *number;
     if (typed)
         *typed = text;

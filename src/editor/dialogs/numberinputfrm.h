@@ -4,6 +4,7 @@
 
 #include <optional>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -12,24 +13,28 @@ class QPushButton;
 // not a number, or too large for 32 bits.
 std::optional<qint32> ParseInt32(const QString &text);
 
-// Asks for a whole number (a sum's answer, a square's value). Only digits and
-// Backspace can be typed; "OK" is enabled while the box holds text. The caller
-// sets the caption and the number and converts the text after OK.
+// Asks for a whole number (a sum's answer, a square's value) in a box labelled
+// "Number:". Only digits and Backspace can be typed; "OK" (or Return) is
+// enabled while the box holds text. A text that is not a 32-bit whole number
+// (pasted letters, a number too large) is reported and the dialog stays open
+// with the text selected, so it can be typed again.
 class TNumberInputFrm : public TKVDialog
 {
     Q_OBJECT
 public:
     explicit TNumberInputFrm(QWidget *parent = nullptr);
 
+    // Titles the dialog and makes it wide enough to show the whole title.
+    void SetCaption(const QString &caption);
+
+    QLabel *PromptLabel = nullptr;
     QLineEdit *NumEdit = nullptr;
     QPushButton *OKBtn = nullptr;
     QPushButton *CancelBtn = nullptr;
 
-    // Shows the dialog titled `caption` holding `value`. On OK with a text that
-    // converts, returns true with the number in `value` and the text as typed
-    // in `typed` (when given). A text that does not convert (pasted letters, a
-    // number too large for 32 bits) is reported in a message box and `value`
-    // is left as it was.
+    // Shows the dialog titled `caption` holding `value`. On OK returns true
+    // with the number in `value` and the text as typed in `typed` (when
+    // given); on Cancel `value` is left as it was.
     static bool AskNumber(QWidget *parent, const QString &caption, qint32 &value,
                           QString *typed = nullptr);
 
@@ -41,4 +46,6 @@ protected:
 
 private:
     void UpdateOK();
+    // OK: ends the dialog when the text is a number, else says why and stays.
+    void TryAccept();
 };

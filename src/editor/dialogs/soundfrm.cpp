@@ -100,6 +100,10 @@ TSoundFrm::TSoundFrm(const QString &folder, TKVSoundPlayer *player, QWidget *par
     levelLayout->addWidget(m_rightLevel);
     levelLayout->addStretch(1);
     recordLayout->addWidget(levels, 1);
+    m_status = new QLabel(recordPage);
+    m_status->setObjectName(QStringLiteral("RecorderStatus"));
+    m_status->setAccessibleName(tr("Recording status"));
+    recordLayout->addWidget(m_status);
     m_pages->addWidget(recordPage);
 
     // Playback page.
@@ -155,6 +159,7 @@ TSoundFrm::TSoundFrm(const QString &folder, TKVSoundPlayer *player, QWidget *par
 
     m_recorder = m_options.MakeRecorder ? m_options.MakeRecorder() : std::make_unique<TSoundRecorder>();
     connect(m_recorder.get(), &TSoundRecorder::failed, this, &TSoundFrm::RecorderFailed);
+    connect(m_recorder.get(), &TSoundRecorder::listening, this, &TSoundFrm::RecorderListening);
     if (m_recorder->deviceCount() == 0) {
         // Shown once the dialog is up, over it.
         QTimer::singleShot(0, this, [this] { ShowMessage(tr("No microphone found")); });
@@ -244,11 +249,43 @@ void TSoundFrm::RecordClick()
         ShowMessage(m_recorder->errorString());
         return;
     }
-    m_state = TRecorderState::Recording;
+    // The clock and the meters start when the microphone really listens:
+    // the teacher speaks then, and nothing said before is lost unseen.
+    m_state = TRecorderState::Starting;
     m_pauseRecord->setText(tr("Pause"));
-    m_levelTimer->start();
     SetPlaybackButtons(false, false, false);
+    ShowStatus();
     RefreshButtons();
+}
+
+void TSoundFrm::RecorderListening()
+{
+    if (m_state != TRecorderState::Starting)
+        return;
+    m_state = TRecorderState::Recording;
+    m_levelTimer->start();
+    ShowStatus();
+    RefreshButtons();
+}
+
+void TSoundFrm::ShowStatus()
+{
+    const qint64 seconds = m_recorder->framesRecorded() / 44100;
+    const QString time = QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    switch (m_state) {
+    case TRecorderState::Starting:
+        m_status->setText(tr("Waiting for the microphone..."));
+        break;
+    case TRecorderState::Recording:
+        m_status->setText(tr("Recording %1").arg(time));
+        break;
+    case TRecorderState::Paused:
+        m_status->setText(tr("Paused %1").arg(time));
+        break;
+    default:
+        m_status->clear();
+        break;
+    }
 }
 
 void TSoundFrm::PauseRecordClick()
@@ -260,6 +297,7 @@ void TSoundFrm::PauseRecordClick()
         m_levelTimer->stop();
         m_leftLevel->setValue(0);
         m_rightLevel->setValue(0);
+        ShowStatus();
     } else if (m_state == TRecorderState::Paused) {
         m_recorder->resume();
         m_state = TRecorderState::Recording;
@@ -272,7 +310,8 @@ void TSoundFrm::PauseRecordClick()
 
 void TSoundFrm::StopRecordClick()
 {
-    if (m_state != TRecorderState::Recording && m_state != TRecorderState::Paused)
+    if (m_state != TRecorderState::Starting && m_state != TRecorderState::Recording
+        && m_state != TRecorderState::Paused)
         return;
     m_levelTimer->stop();
     m_leftLevel->setValue(0);
@@ -281,6 +320,7 @@ void TSoundFrm::StopRecordClick()
     m_pauseRecord->setText(tr("Pause"));
     if (!m_recorder->stop())
         ShowMessage(tr("The recording could not be saved: %1").arg(m_recorder->errorString()));
+    ShowStatus();
     RefreshButtons();
 }
 
@@ -291,6 +331,7 @@ void TSoundFrm::RecorderFailed(const QString &message)
     m_rightLevel->setValue(0);
     m_state = TRecorderState::Ready;
     m_pauseRecord->setText(tr("Pause"));
+    ShowStatus();
     RefreshButtons();
     ShowMessage(message);
 }
@@ -299,6 +340,7 @@ void TSoundFrm::UpdateLevels()
 {
     m_leftLevel->setValue(meterPosition(m_recorder->leftLevel()));
     m_rightLevel->setValue(meterPosition(m_recorder->rightLevel()));
+    ShowStatus();
 }
 
 void TSoundFrm::PlayBackClick()
@@ -357,11 +399,12 @@ void TSoundFrm::SetPlaybackButtons(bool play, bool pause, bool stop)
 void TSoundFrm::RefreshButtons()
 {
     const bool recording = m_state == TRecorderState::Recording || m_state == TRecorderState::Paused;
+    const bool running = recording || m_state == TRecorderState::Starting;
     m_record->setEnabled(m_state == TRecorderState::Ready);
-    m_stopRecord->setEnabled(recording);
+    m_stopRecord->setEnabled(running);
     m_pauseRecord->setEnabled(recording);
 
-    const bool fileThere = !recording && !m_outputPath.isEmpty() && QFileInfo(m_outputPath).isFile();
+    const bool fileThere = !running && !m_outputPath.isEmpty() && QFileInfo(m_outputPath).isFile();
     m_recordPage->setEnabled(!m_outputPath.isEmpty());
     m_playPage->setEnabled(fileThere);
     m_apply->setEnabled(fileThere);
@@ -372,7 +415,8 @@ void TSoundFrm::RefreshButtons()
 void TSoundFrm::done(int result)
 {
     // A recording still running is finished, so what was heard is kept.
-    if (m_state == TRecorderState::Recording || m_state == TRecorderState::Paused)
+    if (m_state == TRecorderState::Starting || m_state == TRecorderState::Recording
+        || m_state == TRecorderState::Paused)
         StopRecordClick();
     if (m_player && m_playing)
         m_player->Stop();

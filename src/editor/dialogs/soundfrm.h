@@ -36,7 +36,8 @@ class TSoundFrm : public TKVDialog
 {
     Q_OBJECT
 public:
-    enum class TRecorderState { NoFile, Ready, Recording, Paused };
+    // Starting: Record was pressed and the microphone is not listening yet.
+    enum class TRecorderState { NoFile, Ready, Starting, Recording, Paused };
 
     // `player` is the program's one sound player, borrowed while the dialog is open.
     TSoundFrm(const QString &folder, TKVSoundPlayer *player, QWidget *parent = nullptr,
@@ -63,6 +64,8 @@ public:
     QComboBox *MixerList() const { return m_mixer; }
     QLabel *MixerLabel() const { return m_mixerLabel; }
     QProgressBar *LeftLevel() const { return m_leftLevel; }
+    // "Recording" with the time recorded, or what the recorder waits for.
+    QLabel *StatusLabel() const { return m_status; }
     QProgressBar *RightLevel() const { return m_rightLevel; }
     QPushButton *PlayBackButton() const { return m_playBack; }
     QPushButton *PausePlayButton() const { return m_pausePlay; }
@@ -85,6 +88,8 @@ private:
     void FillMixerLines();
     void UpdateLevels();
     void RecorderFailed(const QString &message);
+    void RecorderListening();
+    void ShowStatus();
     void RefreshButtons();
     void SetPlaybackButtons(bool play, bool pause, bool stop);
     void ShowMessage(const QString &text);
@@ -113,6 +118,7 @@ private:
     QComboBox *m_source = nullptr;
     QLabel *m_mixerLabel = nullptr;
     QComboBox *m_mixer = nullptr;
+    QLabel *m_status = nullptr;
     QProgressBar *m_leftLevel = nullptr;
     QProgressBar *m_rightLevel = nullptr;
     QPushButton *m_playBack = nullptr;

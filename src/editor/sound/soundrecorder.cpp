@@ -6,6 +6,7 @@
 #include <QMediaDevices>
 
 #include <algorithm>
+#include <functional>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -16,24 +17,80 @@ constexpr int SampleRate = 44100;
 
 } // namespace
 
-// Where the input pushes what it captured.
+// Where the input pushes what it captured: handed on to the recorder.
 class TRecordingSink : public QIODevice
 {
 public:
-    explicit TRecordingSink(TSoundRecorder *recorder)
-        : m_recorder(recorder)
+    explicit TRecordingSink(std::function<void(const QByteArray &)> deliver)
+        : m_deliver(std::move(deliver))
     {}
 
 protected:
     qint64 readData(char *, qint64) override { return -1; }
     qint64 writeData(const char *data, qint64 bytes) override
     {
-        m_recorder->take(data, bytes);
+        m_deliver(QByteArray(data, bytes));
         return bytes;
     }
 
 private:
-    TSoundRecorder *m_recorder;
+    std::function<void(const QByteArray &)> m_deliver;
+};
+
+// The audio input, on the recorder's thread: opening a source may block
+// for as long as the sound server takes to start it.
+class TRecorderInput : public QObject
+{
+    Q_OBJECT
+public:
+    void open(const QAudioDevice &device, const QAudioFormat &format, qreal volume)
+    {
+        m_sink = std::make_unique<TRecordingSink>([this](const QByteArray &data) { emit captured(data); });
+        m_sink->open(QIODevice::WriteOnly);
+        m_source = std::make_unique<QAudioSource>(device, format);
+        m_source->setVolume(volume);
+        connect(m_source.get(), &QAudioSource::stateChanged, this, [this](QAudio::State state) {
+            if (state == QAudio::StoppedState && m_source && m_source->error() != QAudio::NoError)
+                emit broken(QCoreApplication::translate(
+                    "TSoundFrm", "The recording stopped: the microphone could not be read"));
+        });
+        m_source->start(m_sink.get());
+        if (m_source->error() != QAudio::NoError)
+            emit broken(QCoreApplication::translate("TSoundFrm", "No microphone found"));
+    }
+    void setVolume(qreal volume)
+    {
+        if (m_source)
+            m_source->setVolume(volume);
+    }
+    void suspend()
+    {
+        if (m_source)
+            m_source->suspend();
+    }
+    void resume()
+    {
+        if (m_source)
+            m_source->resume();
+    }
+    // Stops the source; what it hands over while stopping is still captured.
+    void close()
+    {
+        if (m_source) {
+            m_source->disconnect(this);
+            m_source->stop();
+        }
+        m_source.reset();
+        m_sink.reset();
+    }
+
+signals:
+    void captured(const QByteArray &data);
+    void broken(const QString &message);
+
+private:
+    std::unique_ptr<QAudioSource> m_source;
+    std::unique_ptr<TRecordingSink> m_sink;
 };
 
 TSoundRecorder::TSoundRecorder(QObject *parent)
@@ -46,14 +103,30 @@ TSoundRecorder::TSoundRecorder(const QList<QAudioDevice> &inputs, QObject *paren
 {
     if (!m_devices.isEmpty())
         m_selected = 0;
+    m_thread.setObjectName(QStringLiteral("RecorderInput"));
 }
 
 TSoundRecorder::~TSoundRecorder()
 {
-    if (m_source)
-        m_source->stop();
+    stopInput();
+    m_thread.quit();
+    m_thread.wait();
     // An unfinished recording is dropped, never left half-written.
     m_writer.cancel();
+}
+
+void TSoundRecorder::stopInput()
+{
+    if (!m_input)
+        return;
+    TRecorderInput *input = m_input;
+    m_input = nullptr;
+    disconnect(input, &TRecorderInput::broken, this, nullptr);
+    // The input hands over what it still holds while it stops; those blocks
+    // wait here as queued calls, and a stop takes them before it finishes.
+    QMetaObject::invokeMethod(input, [input]() { input->close(); }, Qt::BlockingQueuedConnection);
+    input->disconnect(this);
+    input->deleteLater();
 }
 
 int TSoundRecorder::deviceCount() const
@@ -82,8 +155,8 @@ int TSoundRecorder::selectedDevice() const
 void TSoundRecorder::setVolume(int volume)
 {
     m_volume = std::clamp(volume, 0, 100);
-    if (m_source)
-        m_source->setVolume(m_volume / 100.0);
+    if (m_input)
+        QMetaObject::invokeMethod(m_input, [input = m_input, v = m_volume / 100.0]() { input->setVolume(v); });
 }
 
 bool TSoundRecorder::start(const QString &path)
@@ -109,22 +182,20 @@ bool TSoundRecorder::start(const QString &path)
         m_error = m_writer.errorString();
         return false;
     }
-    m_sink = std::make_unique<TRecordingSink>(this);
-    m_sink->open(QIODevice::WriteOnly);
-    m_source = std::make_unique<QAudioSource>(device, format);
-    m_source->setVolume(m_volume / 100.0);
-    connect(m_source.get(), &QAudioSource::stateChanged, this, [this](QAudio::State state) {
-        if (state == QAudio::StoppedState && m_source && m_source->error() != QAudio::NoError
-            && m_state != TState::Idle)
-            abandon(QCoreApplication::translate("TSoundFrm", "The recording stopped: the microphone could not be read"));
+    if (!m_thread.isRunning())
+        m_thread.start();
+    m_input = new TRecorderInput;
+    m_input->moveToThread(&m_thread);
+    connect(m_input, &TRecorderInput::captured, this, &TSoundRecorder::take);
+    connect(m_input, &TRecorderInput::broken, this, [this](const QString &message) {
+        if (m_state != TState::Idle)
+            abandon(message);
     });
     m_left = m_right = 0;
-    m_state = TState::Recording;
-    m_source->start(m_sink.get());
-    if (m_source->error() != QAudio::NoError) {
-        abandon(QCoreApplication::translate("TSoundFrm", "No microphone found"));
-        return false;
-    }
+    m_state = TState::Starting;
+    QMetaObject::invokeMethod(m_input, [input = m_input, device, format, v = m_volume / 100.0]() {
+        input->open(device, format, v);
+    });
     return true;
 }
 
@@ -132,7 +203,7 @@ void TSoundRecorder::pause()
 {
     if (m_state != TState::Recording)
         return;
-    m_source->suspend();
+    QMetaObject::invokeMethod(m_input, [input = m_input]() { input->suspend(); });
     m_state = TState::Paused;
 }
 
@@ -140,7 +211,7 @@ void TSoundRecorder::resume()
 {
     if (m_state != TState::Paused)
         return;
-    m_source->resume();
+    QMetaObject::invokeMethod(m_input, [input = m_input]() { input->resume(); });
     m_state = TState::Recording;
 }
 
@@ -148,13 +219,17 @@ bool TSoundRecorder::stop()
 {
     if (m_state == TState::Idle)
         return false;
-    // Take what the input still holds, then let go of it before finishing.
+    const bool heard = m_state != TState::Starting;
+    // Take what the input still delivers, then let go of it before finishing.
+    stopInput();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     m_state = TState::Idle;
-    m_source->disconnect(this);
-    m_source->stop();
-    m_source.reset();
-    m_sink.reset();
     m_left = m_right = 0;
+    if (!heard && m_writer.framesWritten() == 0) {
+        // Stopped before the microphone listened: there is nothing to keep.
+        m_writer.cancel();
+        return true;
+    }
     if (!m_writer.finish()) {
         m_error = m_writer.errorString();
         return false;
@@ -167,15 +242,19 @@ qint64 TSoundRecorder::framesRecorded() const
     return m_writer.framesWritten();
 }
 
-void TSoundRecorder::take(const char *data, qint64 bytes)
+void TSoundRecorder::take(const QByteArray &data)
 {
     if (m_state == TState::Idle || m_channels <= 0)
         return;
-    const qint64 frames = bytes / qint64(sizeof(std::int16_t) * m_channels);
+    const qint64 frames = data.size() / qint64(sizeof(std::int16_t) * m_channels);
     if (frames <= 0)
         return;
+    if (m_state == TState::Starting) {
+        m_state = TState::Recording;
+        emit listening();
+    }
     std::vector<std::int16_t> samples(std::size_t(frames) * m_channels);
-    std::memcpy(samples.data(), data, samples.size() * sizeof(std::int16_t));
+    std::memcpy(samples.data(), data.constData(), samples.size() * sizeof(std::int16_t));
     int peaks[2] = {0, 0};
     for (std::size_t i = 0; i < samples.size(); ++i) {
         int &peak = peaks[i % m_channels];
@@ -190,12 +269,11 @@ void TSoundRecorder::take(const char *data, qint64 bytes)
 void TSoundRecorder::abandon(const QString &message)
 {
     m_state = TState::Idle;
-    if (m_source) {
-        m_source->disconnect(this);
-        m_source->stop();
-    }
+    stopInput();
     m_writer.cancel();
     m_error = message;
     m_left = m_right = 0;
     emit failed(message);
 }
+
+#include "soundrecorder.moc"

@@ -3,24 +3,28 @@
 #include "wmawriter.h"
 
 #include <QAudioDevice>
+#include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QThread>
 
 #include <memory>
 
-class QAudioSource;
-class TRecordingSink;
+class TRecorderInput;
 
 // Records the chosen audio input into a WMA file: 16-bit samples at 44100 Hz,
 // two channels where the input has them. Keeps the loudness of what came in
-// last for the level meters. Everything happens on the GUI thread.
+// last for the level meters. The input is opened and read on a thread of its
+// own, since a sound server may take seconds to start a source; what it
+// captures is written on the GUI thread. A recording is "Starting" until the
+// first audio arrives, so the user is told to speak only when it listens.
 class TSoundRecorder : public QObject
 {
     Q_OBJECT
 
 public:
-    enum class TState { Idle, Recording, Paused };
+    enum class TState { Idle, Starting, Recording, Paused };
 
     // Lists the system's audio inputs.
     explicit TSoundRecorder(QObject *parent = nullptr);
@@ -41,13 +45,16 @@ public:
     int volume() const { return m_volume; }
 
     // Starts recording into `path` (any earlier recording there is replaced
-    // only when this one is finished). False, with errorString(), when the
-    // input cannot be opened; nothing is written then.
+    // only when this one is finished): the state is Starting until the input
+    // delivers, then Recording (listening() is emitted). False, with
+    // errorString(), when there is no input or the file cannot be begun;
+    // an input that fails to open later is reported through failed().
     bool start(const QString &path);
     void pause();
     void resume();
-    // Ends the recording and puts the file in place; false, with
-    // errorString(), when the file could not be finished.
+    // Ends the recording with what the input still delivers and puts the
+    // file in place; false, with errorString(), when the file could not be
+    // finished. Stopped before any audio came, nothing is written.
     bool stop();
     TState state() const { return m_state; }
     QString errorString() const { return m_error; }
@@ -60,13 +67,15 @@ public:
     qint64 framesRecorded() const;
 
 signals:
+    // The first audio arrived: the recording listens from now on.
+    void listening();
     // The input failed while recording; the recording was dropped.
     void failed(const QString &message);
 
 private:
-    friend class TRecordingSink;
-    void take(const char *data, qint64 bytes);
+    void take(const QByteArray &data);
     void abandon(const QString &message);
+    void stopInput();
 
     QList<QAudioDevice> m_devices;
     int m_selected = -1;
@@ -77,6 +86,7 @@ private:
     int m_left = 0;
     int m_right = 0;
     TWmaWriter m_writer;
-    std::unique_ptr<QAudioSource> m_source;
-    std::unique_ptr<TRecordingSink> m_sink;
+    QThread m_thread;
+    // Lives on m_thread while a recording runs.
+    TRecorderInput *m_input = nullptr;
 };

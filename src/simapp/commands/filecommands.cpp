@@ -107,6 +107,8 @@ TKVSaveHooks TFileCommands::saveHooks()
         if (*named)
             fileUsed(path);
     };
+    hooks.AskChangedOnDisk
+        = [this](const QString &path) { return questions().askChangedOnDisk(ChangedOnDiskQuestion(path)); };
     return hooks;
 }
 
