@@ -1,6 +1,7 @@
 #include "whatsnewfrm.h"
 
 #include "kivoini.h"
+#include "kivocontent.h"
 #include "kvutils.h"
 
 #include <QCheckBox>
@@ -42,7 +43,7 @@ TWhatsNewFrm::TWhatsNewFrm(QWidget *parent, const QString &programFolder)
     connect(OKBtn, &QPushButton::clicked, this, [this] { done(mrOk); });
     connect(Browser, &QTextBrowser::anchorClicked, this, &TWhatsNewFrm::followLink);
 
-    const QString page = FindFileNoCase(ResolveFolderNoCase(programFolder, QStringLiteral("HTML")),
+    const QString page = FindContentFile(ResolveFolderNoCase(programFolder, QStringLiteral("HTML")),
                                         QStringLiteral("whatsnew.html"));
     if (!page.isEmpty())
         Browser->setSource(QUrl::fromLocalFile(page));

@@ -3,6 +3,7 @@
 #include "activity.h"
 #include "activitypages.h"
 #include "kivoaction.h"
+#include "kivocontent.h"
 #include "kvutils.h"
 
 #include <QAction>
@@ -108,7 +109,7 @@ void TActivityPanel::ShowActivityPage()
     if (!mat)
         return;
     const TActivity *activity = mat->CurrentActivity();
-    const QString page = FindFileNoCase(m_folders.HtmlFolder, activity ? QStringLiteral("activity.html")
+    const QString page = FindContentFile(m_folders.HtmlFolder, activity ? QStringLiteral("activity.html")
                                                                : QStringLiteral("info.html"));
     if (page.isEmpty())
         return;
@@ -125,11 +126,11 @@ void TActivityPanel::FillActivityPage()
     const TActivity *activity = mat ? mat->CurrentActivity() : nullptr;
     if (!activity)
         return;
-    const QString page = FindFileNoCase(m_folders.HtmlFolder, QStringLiteral("activity.html"));
+    const QString page = FindContentFile(m_folders.HtmlFolder, QStringLiteral("activity.html"));
     if (page.isEmpty())
         return;
     m_browser->setSearchPaths({m_folders.HtmlFolder});
-    m_browser->setHtml(SetContentInnerHTML(ReadTextFile(page), InstructionsHTML(*activity)));
+    m_browser->setHtml(SetContentInnerHTML(ReadTextFile(page), InstructionsHTML(*mat, *activity)));
 }
 
 void TActivityPanel::ChooseActivity(TActivityStep step)
