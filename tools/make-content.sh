@@ -20,8 +20,9 @@ xvfb-run -a "$BUILD/tools/kivo-render-icons" "$CONTENT"
 "$BUILD/tools/kivo-make-pictures" "$CONTENT"
 "$BUILD/tools/kivo-make-mats" "$CONTENT" "$TOP/tests/data/content/solutions.txt" "$HERE/speech/mats.txt"
 sh "$HERE/make-sounds.sh" "$CONTENT"
-# The other languages' pages, mat texts and spoken instructions, from
-# tools/languages/<language>.txt.
+# Both programs' help in English; the other languages' pages, help, mat texts
+# and spoken instructions from it and from tools/languages/<language>.txt.
+python3 "$HERE/help/make-help.py" "$CONTENT"
 python3 "$HERE/languages/make-languages.py" "$BUILD/bin/kivo-tool" "$CONTENT"
 for source in "$HERE"/languages/*.txt; do
     sh "$HERE/make-sounds.sh" "$CONTENT" "$(basename "$source" .txt)"

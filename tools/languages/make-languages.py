@@ -9,6 +9,8 @@ the well-done and try-again sounds. From it this writes, for each language:
   content/HTML_<language>/   the index, activity, info and what's-new pages,
                               translated from the English pages (their pictures
                               stay in HTML/images and are linked from there)
+  content/Help_<language>/    both programs' help, translated from the English
+                              help that tools/help/make-help.py makes
   content/mats_<language>/texts.txt
                               the mats' names and instructions, by mat ID and
                               the English text (the mat sets stay as they are)
@@ -34,6 +36,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 TOOLS = os.path.dirname(HERE)
 PAGES = ["index.html", "index_np.html", "activity.html", "info.html", "whatsnew.html"]
 MAT_SETS = ["default.kvm", "KV1ExtraMats.kvm"]
+HELP_BOOKS = ["Kivo2", "KVEditor"]
 
 
 class Language:
@@ -96,7 +99,8 @@ class Language:
         return "\r\n".join(lines)
 
 
-BLOCK = re.compile(r"<(title|h1|h2|p|li)\b([^>]*)>(.*?)</\1>", re.S)
+# Elements translated whole where the table has them, innermost first.
+BLOCKS = ["title", "h1", "h2", "li", "td", "p"]
 TEXT = re.compile(r">([^<>]*[A-Za-z][^<>]*)<")
 
 
@@ -116,10 +120,18 @@ def translate_page(lang, page):
         inner = " ".join(m.group(3).split())
         done = lang.sentence(inner)
         if done is None:
+            # Words around bold text or a link read as one sentence: they
+            # are translated together or not at all.
+            loose = re.sub(r"<(\w+)\b[^>]*>.*?</\1>|<[^>]*>", "", inner).strip()
+            if re.search(r"[A-Za-z]", loose) and re.search(r"<(b|i|a)\b", inner):
+                lang.missing.append(inner)
+                return keep(re.match(r"(?s).*", m.group(0)))
             return m.group(0)
         return keep(re.match(r"(?s).*", f"<{m.group(1)}{m.group(2)}>{done}</{m.group(1)}>"))
 
-    out = BLOCK.sub(block, page)
+    out = page
+    for tag in BLOCKS:
+        out = re.sub(r"<(%s)\b([^>]*)>(.*?)</\1>" % tag, block, out, flags=re.S)
 
     def text(m):
         raw = m.group(1)
@@ -163,6 +175,27 @@ def make(lang, tool, content, out, speech_root):
             page = f.read()
         with open(os.path.join(pages, name), "w", encoding="utf-8") as f:
             f.write(translate_page(lang, page))
+
+    # Both programs' help: the pages made by tools/help/make-help.py, and the
+    # index's keywords (the topics keep their page names).
+    for book in HELP_BOOKS:
+        english = os.path.join(content, "Help", book)
+        folder = os.path.join(out, "Help_" + lang.code, book)
+        os.makedirs(folder, exist_ok=True)
+        for name in sorted(os.listdir(english)):
+            with open(os.path.join(english, name), encoding="utf-8") as f:
+                text = f.read()
+            if name.endswith(".html"):
+                text = translate_page(lang, text)
+            elif name == "keywords.txt":
+                lines = []
+                for line in text.splitlines():
+                    word, bar, topic = line.partition("|")
+                    lines.append(line if line.startswith("#") or not bar else f"{lang.text(word)}|{topic}")
+                head, body = lines[:1], sorted(lines[1:], key=str.lower)
+                text = "\n".join(head + body) + "\n"
+            with open(os.path.join(folder, name), "w", encoding="utf-8") as f:
+                f.write(text)
 
     texts = [f"# The shipped mats' names and instructions in this language, made by\n"
              f"# tools/languages/make-languages.py from tools/languages/{lang.code}.txt.\n"
