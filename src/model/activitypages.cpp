@@ -45,7 +45,8 @@ QString CommandPictureHTML(int code)
 
 QString MatPrintHTML(const TKVMat &mat, const QString &picturePath, bool leaveOutPicture)
 {
-    QString html = QStringLiteral("<h1>") + TKVContent::Current().MatName(mat) + QStringLiteral("</h1>");
+    QString html
+        = QStringLiteral("<h1>") + TKVContent::Current().MatName(mat) + QStringLiteral("</h1>");
 
     if (!leaveOutPicture) {
         // The longer side of the grid is printed 300 pixels long.

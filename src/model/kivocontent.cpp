@@ -40,8 +40,10 @@ TKVContent::TKVContent(const QString &programFolder, const QString &language)
     if (m_language.isEmpty())
         return;
     // Only the language's own table: the English mats carry their texts.
-    const QString mats = LanguageFolder(ResolveFolderNoCase(m_programFolder, QStringLiteral("mats")));
-    const QString table = mats.isEmpty() ? QString() : FindFileNoCase(mats, QLatin1String(TextTable));
+    const QString mats
+        = LanguageFolder(ResolveFolderNoCase(m_programFolder, QStringLiteral("mats")));
+    const QString table
+        = mats.isEmpty() ? QString() : FindFileNoCase(mats, QLatin1String(TextTable));
     if (!table.isEmpty())
         LoadTexts(ReadTextFile(table));
 }
@@ -53,7 +55,8 @@ QString TKVContent::LanguageFolder(const QString &folder) const
     const QString path = WithTrailingSlash(QDir::fromNativeSeparators(folder));
     if (!path.startsWith(m_programFolder, Qt::CaseInsensitive))
         return QString();
-    const QStringList parts = path.mid(m_programFolder.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    const QStringList parts
+        = path.mid(m_programFolder.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
     if (parts.isEmpty())
         return QString();
     bool shipped = false;
@@ -131,7 +134,8 @@ void TKVContent::SetCurrent(const TKVContent &content)
 QStringList TKVContent::AvailableLanguages(const QString &programFolder)
 {
     QStringList languages;
-    const QStringList entries = QDir(programFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    const QStringList entries
+        = QDir(programFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString &entry : entries) {
         const int bar = entry.indexOf(QLatin1Char('_'));
         if (bar <= 0)

@@ -49,8 +49,8 @@ public:
 
     // The entries of a text table in the table's own form, for the generators'
     // check and for tests: each line "ID|what|English|text", what being "name"
-    // for the mat's name or the activity's number as it was written (for the
-    // translator; it is not looked at), "\n" a line break, '#' a comment line.
+    // for the mat's name or the activity's sound file (for the translator; it
+    // is not looked at), "\n" a line break, '#' a comment line.
     void LoadTexts(const QString &tableText);
     int TextCount() const { return int(m_texts.size()); }
 

@@ -68,7 +68,8 @@ TEST(KivoContent, EachFileComesFromTheLanguagesFolderElseFromTheEnglishOne)
                   QLatin1String(c.found))
             << c.folder << c.name;
     // A file about to be made, or simply not there, keeps its English path.
-    EXPECT_EQ(below(german.ResolveFile(Program + QStringLiteral("HTML/"), QStringLiteral("missing.html"))),
+    EXPECT_EQ(below(german.ResolveFile(Program + QStringLiteral("HTML/"),
+                                       QStringLiteral("missing.html"))),
               QStringLiteral("HTML/missing.html"));
 }
 
@@ -76,14 +77,17 @@ TEST(KivoContent, EnglishALanguageWithoutContentAndOtherFoldersTakeTheFolderAsIt
 {
     for (const TKVContent &content : {TKVContent(), TKVContent(Program, QString()),
                                       TKVContent(Program, QStringLiteral("fr"))}) {
-        EXPECT_EQ(below(content.FindFile(Program + QStringLiteral("HTML/"), QStringLiteral("activity.html"))),
+        EXPECT_EQ(below(content.FindFile(Program + QStringLiteral("HTML/"),
+                                         QStringLiteral("activity.html"))),
                   QStringLiteral("HTML/activity.html"));
         EXPECT_EQ(content.TextCount(), 0);
     }
     // The teacher's sounds in the shared data folder have no language copy,
     // whatever their folder is called.
-    const TKVContent german(QStringLiteral(KIVO_TEST_DATA "/contentlanguage/Help/"), QStringLiteral("de"));
-    EXPECT_EQ(below(german.FindFile(Program + QStringLiteral("audio/"), QStringLiteral("racetrack-01.mp3"))),
+    const TKVContent german(QStringLiteral(KIVO_TEST_DATA "/contentlanguage/Help/"),
+                            QStringLiteral("de"));
+    EXPECT_EQ(below(german.FindFile(Program + QStringLiteral("audio/"),
+                                    QStringLiteral("racetrack-01.mp3"))),
               QStringLiteral("audio/racetrack-01.mp3"));
     EXPECT_EQ(TKVContent::AvailableLanguages(Program), QStringList{QStringLiteral("de")});
 }
@@ -95,15 +99,19 @@ TEST(KivoContent, MatTextsAreTranslatedWhileTheFileKeepsTheTextTheyWereMadeFrom)
     auto track = mat(7, QStringLiteral("Race track"),
                      {QStringLiteral("Go to the fuel pump.\r\nThen go to the pit stop."),
                       QStringLiteral("Drive Kivo to the gold cup."),
-                      QStringLiteral("Drive Kivo to the tree."), QStringLiteral("Find the treasure chest.")});
+                      QStringLiteral("Drive Kivo to the tree."),
+                      QStringLiteral("Find the treasure chest.")});
     EXPECT_EQ(german.MatName(*track), QStringLiteral("Rennstrecke"));
     // Looked up by the text, not the place: a shuffled mat keeps its words.
     EXPECT_EQ(german.Instructions(*track, *track->Activities[0]),
               QStringLiteral("Fahr zur Zapfsäule.\r\nDann fahr zum Boxenstopp."));
-    EXPECT_EQ(german.Instructions(*track, *track->Activities[1]), QStringLiteral("Fahr Kivo zum goldenen Pokal."));
+    EXPECT_EQ(german.Instructions(*track, *track->Activities[1]),
+              QStringLiteral("Fahr Kivo zum goldenen Pokal."));
     // A text the teacher wrote or changed, and another mat's text, stay as written.
-    EXPECT_EQ(german.Instructions(*track, *track->Activities[2]), QStringLiteral("Drive Kivo to the tree."));
-    EXPECT_EQ(german.Instructions(*track, *track->Activities[3]), QStringLiteral("Find the treasure chest."));
+    EXPECT_EQ(german.Instructions(*track, *track->Activities[2]),
+              QStringLiteral("Drive Kivo to the tree."));
+    EXPECT_EQ(german.Instructions(*track, *track->Activities[3]),
+              QStringLiteral("Find the treasure chest."));
     track->Name = QStringLiteral("Our race track");
     EXPECT_EQ(german.MatName(*track), QStringLiteral("Our race track"));
     // The records themselves keep the file's texts, so a saved file stays as it was.
@@ -121,9 +129,11 @@ TEST(KivoContent, ThePagesShowTheTranslatedInstructionsAndName)
     const CurrentContent german(TKVContent(Program, QStringLiteral("de")));
     EXPECT_EQ(InstructionsHTML(*track, activity),
               QStringLiteral("Fahr zur Zapfsäule.<br />Dann fahr zum Boxenstopp."));
-    EXPECT_EQ(InstructionsHTML(activity), QStringLiteral("Go to the fuel pump.<br />Then go to the pit stop."));
+    EXPECT_EQ(InstructionsHTML(activity),
+              QStringLiteral("Go to the fuel pump.<br />Then go to the pit stop."));
     EXPECT_EQ(MatPrintHTML(*track, QString(), true),
-              QStringLiteral("<h1>Rennstrecke</h1><p>Fahr zur Zapfsäule.<br />Dann fahr zum Boxenstopp.</p>"));
+              QStringLiteral(
+                  "<h1>Rennstrecke</h1><p>Fahr zur Zapfsäule.<br />Dann fahr zum Boxenstopp.</p>"));
 }
 
 TEST(KivoContent, ShippedSoundsAreSpokenInTheLanguageWhereItHasThem)
@@ -139,5 +149,6 @@ TEST(KivoContent, ShippedSoundsAreSpokenInTheLanguageWhereItHasThem)
     // A teacher's own sound lies in the shared data folder, in no language.
     activity.SoundLocation = LocationShared;
     activity.SoundFile = QStringLiteral("racetrack-01.mp3");
-    EXPECT_EQ(activity.SoundPath(folders), QStringLiteral("/no/shared/data/audio/racetrack-01.mp3"));
+    EXPECT_EQ(activity.SoundPath(folders),
+              QStringLiteral("/no/shared/data/audio/racetrack-01.mp3"));
 }

@@ -106,8 +106,9 @@ TEST(KVHelpWindow, ShowsTheHelpOfTheContentsLanguagePageByPage)
         EXPECT_EQ(contents->item(0)->text(), QStringLiteral("Hilfe zu Kivo"));
         const auto printing = contents->findItems(QStringLiteral("Drucken"), Qt::MatchExactly);
         ASSERT_EQ(printing.size(), 1);
-        QTest::mouseClick(help.windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                          inWindow(contents->viewport(), contents->visualItemRect(printing[0]).center()));
+        QTest::mouseClick(
+            help.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+            inWindow(contents->viewport(), contents->visualItemRect(printing[0]).center()));
         EXPECT_EQ(help.CurrentTopic(), QStringLiteral("Printing"));
         EXPECT_TRUE(help.Browser()->toPlainText().contains(QStringLiteral("Das Menü")));
         EXPECT_TRUE(help.IndexKeywords().contains(QStringLiteral("drucken")));

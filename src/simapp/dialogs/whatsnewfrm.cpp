@@ -1,7 +1,7 @@
 #include "whatsnewfrm.h"
 
-#include "kivoini.h"
 #include "kivocontent.h"
+#include "kivoini.h"
 #include "kvutils.h"
 
 #include <QCheckBox>
@@ -44,7 +44,7 @@ TWhatsNewFrm::TWhatsNewFrm(QWidget *parent, const QString &programFolder)
     connect(Browser, &QTextBrowser::anchorClicked, this, &TWhatsNewFrm::followLink);
 
     const QString page = FindContentFile(ResolveFolderNoCase(programFolder, QStringLiteral("HTML")),
-                                        QStringLiteral("whatsnew.html"));
+                                         QStringLiteral("whatsnew.html"));
     if (!page.isEmpty())
         Browser->setSource(QUrl::fromLocalFile(page));
     resize(WindowSize(programFolder));

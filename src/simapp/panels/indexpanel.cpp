@@ -399,7 +399,8 @@ void TIndexPanel::DeleteUserMat()
         m_guard.questions().information(tr("You can only delete your own mats"));
         return;
     }
-    if (!m_guard.questions().confirm(tr("Delete selected mat [") + TKVContent::Current().MatName(*mat) + QLatin1Char(']')))
+    if (!m_guard.questions().confirm(tr("Delete selected mat [")
+                                     + TKVContent::Current().MatName(*mat) + QLatin1Char(']')))
         return;
     m_session.deleteUserMat(row);
     selectCurrentMat();
