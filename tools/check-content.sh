@@ -3,7 +3,7 @@
 # the mat sets and the gallery read with kivo-tool, every shipped activity passes
 # kivo-tool check with its correct program (tests/data/content/solutions.txt), and
 # the shortest programs of the shipped activities go from easy to hard
-# (kivo-check-mats).
+# (kivo-check-mats); the other languages' content is up to date with its sources.
 #
 #   tools/check-content.sh [build folder]
 set -e
@@ -51,5 +51,8 @@ need Texture/stone.png Texture/redbrick.png Texture/wood.png Texture/stripe.png 
 for i in StreetLight stone redbrick fence gate trafcone traf2cone stripefence archRR archBT archGS archYR; do need IndexPics/$i.png; done
 # Every sound a shipped mat or activity names.
 for f in $(cut -d'|' -f1 "$HERE/speech/mats.txt" | grep -v '^#'); do need audio/$f; done
+# The other languages: their pages, mat texts and spoken lists are what
+# tools/languages/<language>.txt makes of the English ones now, with every sound.
+python3 "$HERE/languages/make-languages.py" --check "$BUILD/bin/kivo-tool" "$CONTENT" || missing=1
 [ $missing -eq 0 ] && echo "all named files present"
 exit $missing

@@ -4,7 +4,7 @@
 #   tools/make-content.sh [build folder]     (default: build)
 #
 # Builds the generators, draws the models, textures, icons, pictures, mats and
-# shells, speaks the sounds, then checks the result (tools/check-content.sh).
+# shells, speaks the sounds, makes the other languages' content, then checks the result (tools/check-content.sh).
 set -e
 HERE=$(cd "$(dirname "$0")" && pwd)
 TOP=$(cd "$HERE/.." && pwd)
@@ -20,4 +20,11 @@ xvfb-run -a "$BUILD/tools/kivo-render-icons" "$CONTENT"
 "$BUILD/tools/kivo-make-pictures" "$CONTENT"
 "$BUILD/tools/kivo-make-mats" "$CONTENT" "$TOP/tests/data/content/solutions.txt" "$HERE/speech/mats.txt"
 sh "$HERE/make-sounds.sh" "$CONTENT"
+# Both programs' help in English; the other languages' pages, help, mat texts
+# and spoken instructions from it and from tools/languages/<language>.txt.
+python3 "$HERE/help/make-help.py" "$CONTENT"
+python3 "$HERE/languages/make-languages.py" "$BUILD/bin/kivo-tool" "$CONTENT"
+for source in "$HERE"/languages/*.txt; do
+    sh "$HERE/make-sounds.sh" "$CONTENT" "$(basename "$source" .txt)"
+done
 sh "$HERE/check-content.sh" "$BUILD"

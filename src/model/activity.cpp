@@ -1,5 +1,6 @@
 #include "activity.h"
 
+#include "kivocontent.h"
 #include "kvlists.h"
 
 #include "kvutils.h"
@@ -131,7 +132,9 @@ QString SoundPathIn(const TKVStartupFolders &folders, quint8 location, const QSt
         return QString();
     const bool shipped = location == LocationShipped || location == LocationExtra;
     const QString base = shipped ? folders.ExeFolder : folders.SharedDataFolder;
-    return ResolveFileNoCase(ResolveFolderNoCase(base, QStringLiteral("audio")), soundFile);
+    // A shipped sound is spoken in the language of the shown content where it
+    // was recorded in it.
+    return ResolveContentFile(ResolveFolderNoCase(base, QStringLiteral("audio")), soundFile);
 }
 
 QString TActivity::SoundPath(const TKVStartupFolders &folders) const

@@ -1,16 +1,30 @@
 #include "activitypages.h"
 
 #include "activity.h"
+#include "kivocontent.h"
 #include "kvmat.h"
 
 #include <QRegularExpression>
 
+namespace {
+
+QString instructionsHTML(QString text, bool isHTML)
+{
+    if (isHTML)
+        return text;
+    return text.replace(QLatin1String("\r\n"), QLatin1String("<br />"));
+}
+
+} // namespace
+
 QString InstructionsHTML(const TActivity &activity)
 {
-    if (activity.IsHTML)
-        return activity.Instructions;
-    QString text = activity.Instructions;
-    return text.replace(QLatin1String("\r\n"), QLatin1String("<br />"));
+    return instructionsHTML(activity.Instructions, activity.IsHTML);
+}
+
+QString InstructionsHTML(const TKVMat &mat, const TActivity &activity)
+{
+    return instructionsHTML(TKVContent::Current().Instructions(mat, activity), activity.IsHTML);
 }
 
 QString CommandPictureHTML(int code)
@@ -31,7 +45,8 @@ QString CommandPictureHTML(int code)
 
 QString MatPrintHTML(const TKVMat &mat, const QString &picturePath, bool leaveOutPicture)
 {
-    QString html = QStringLiteral("<h1>") + mat.Name + QStringLiteral("</h1>");
+    QString html
+        = QStringLiteral("<h1>") + TKVContent::Current().MatName(mat) + QStringLiteral("</h1>");
 
     if (!leaveOutPicture) {
         // The longer side of the grid is printed 300 pixels long.
@@ -49,7 +64,7 @@ QString MatPrintHTML(const TKVMat &mat, const QString &picturePath, bool leaveOu
     }
 
     if (const TActivity *activity = mat.CurrentActivity())
-        html += QStringLiteral("<p>") + InstructionsHTML(*activity) + QStringLiteral("</p>");
+        html += QStringLiteral("<p>") + InstructionsHTML(mat, *activity) + QStringLiteral("</p>");
 
     const int count = mat.CommandCount();
     if (count > 0) {

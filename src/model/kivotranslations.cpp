@@ -1,7 +1,10 @@
 #include "kivotranslations.h"
 
+#include "kivocontent.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -82,6 +85,16 @@ QStringList AvailableTranslations(const QString &folder)
 QString
 InstallTranslations(QCoreApplication &app, const QStringList &uiLanguages, const QString &folder)
 {
+    // The pages, help and sounds come in the first wanted language that has
+    // either: a child whose language has content but no translated windows yet
+    // still reads and hears the mats in it.
+    const QString programFolder = QFileInfo(folder).absolutePath();
+    QStringList withContent = AvailableTranslations(folder);
+    for (const QString &language : TKVContent::AvailableLanguages(programFolder))
+        if (!withContent.contains(language))
+            withContent << language;
+    TKVContent::SetCurrent(TKVContent(programFolder, ChooseTranslation(uiLanguages, withContent)));
+
     const QString language = ChooseTranslation(uiLanguages, AvailableTranslations(folder));
     if (language.isEmpty())
         return QString();
@@ -97,6 +110,7 @@ InstallTranslations(QCoreApplication &app, const QStringList &uiLanguages, const
 
 void RemoveTranslations(QCoreApplication &app)
 {
+    TKVContent::SetCurrent(TKVContent());
     const auto translators
         = app.findChildren<QTranslator *>(QLatin1String(InstalledMark), Qt::FindDirectChildrenOnly);
     for (QTranslator *translator : translators) {

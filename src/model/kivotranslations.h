@@ -30,9 +30,13 @@ QStringList AvailableTranslations(const QString &folder);
 // in `folder` first and then in Qt's translations folder. Without either
 // nothing happens and the texts stay English. Gives the chosen language, or
 // an empty string. The translators belong to `app`.
+// It also chooses the language of the shipped content beside the program (the
+// folder above `folder`), the same way among the languages that have a
+// translation or content, and makes it TKVContent::Current().
 QString InstallTranslations(QCoreApplication &app,
                             const QStringList &uiLanguages = QLocale::system().uiLanguages(),
                             const QString &folder = ProgramTranslationsFolder());
 
-// Takes out again what InstallTranslations() put into `app`.
+// Takes out again what InstallTranslations() put into `app`, and goes back
+// to the English content.
 void RemoveTranslations(QCoreApplication &app);

@@ -1,5 +1,6 @@
 #include "kvhelpwindow.h"
 
+#include "kivocontent.h"
 #include "kvutils.h"
 
 #include <QDesktopServices>
@@ -99,7 +100,7 @@ QString TKVHelpWindow::TopicPath(const QString &topic) const
 {
     if (topic.isEmpty())
         return QString();
-    return FindFileNoCase(m_folder, topic + QStringLiteral(".html"));
+    return FindContentFile(m_folder, topic + QStringLiteral(".html"));
 }
 
 bool TKVHelpWindow::IsUsable() const
@@ -109,7 +110,7 @@ bool TKVHelpWindow::IsUsable() const
 
 bool TKVHelpWindow::HasContents(const QString &helpFolder)
 {
-    return !FindFileNoCase(helpFolder, QStringLiteral("index.html")).isEmpty();
+    return !FindContentFile(helpFolder, QStringLiteral("index.html")).isEmpty();
 }
 
 bool TKVHelpWindow::OpenTopic(const QString &topic)
@@ -218,7 +219,7 @@ void TKVHelpWindow::LoadContents()
 
 void TKVHelpWindow::LoadIndex()
 {
-    const QString path = FindFileNoCase(m_folder, QStringLiteral("keywords.txt"));
+    const QString path = FindContentFile(m_folder, QStringLiteral("keywords.txt"));
     if (path.isEmpty())
         return;
     const QStringList lines = ReadTextFile(path).split(QLatin1Char('\n'));

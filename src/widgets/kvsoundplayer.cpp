@@ -1,5 +1,6 @@
 #include "kvsoundplayer.h"
 
+#include "kivocontent.h"
 #include "kvutils.h"
 
 #include <QAudioOutput>
@@ -98,7 +99,7 @@ bool TKVSoundPlayer::Play(const QString &path)
 
 bool TKVSoundPlayer::PlayFile(const QString &folder, const QString &fileName)
 {
-    const QString path = FindFileNoCase(folder, fileName);
+    const QString path = FindContentFile(folder, fileName);
     if (path.isEmpty()) {
         Close();
         return false;

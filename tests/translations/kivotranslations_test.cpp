@@ -1,8 +1,10 @@
 // Which translation a user gets, and that installing it reaches the
 // programs' texts and Qt's own.
+#include "kivocontent.h"
 #include "kivotranslations.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -61,4 +63,31 @@ TEST(KivoTranslations, GermanReachesTheProgramsTextsAndQtsOwn)
     QTemporaryDir empty;
     EXPECT_EQ(InstallTranslations(app, {"de-DE"}, empty.path()), QString());
     EXPECT_EQ(QCoreApplication::translate("TKivoFrm", "&File"), QStringLiteral("&File"));
+}
+
+TEST(KivoTranslations, TheContentTakesTheFirstWantedLanguageWithContentOrATranslation)
+{
+    QCoreApplication &app = *QCoreApplication::instance();
+    QTemporaryDir program;
+    ASSERT_TRUE(QDir(program.path()).mkpath(QStringLiteral("translations")));
+    ASSERT_TRUE(QDir(program.path()).mkpath(QStringLiteral("HTML_fr")));
+    const QString folder = program.filePath(QStringLiteral("translations"));
+    struct TCase
+    {
+        QStringList wanted;
+        QString content;
+    };
+    const TCase cases[] = {
+        {{"fr-FR", "fr"}, "fr"},
+        {{"es-ES", "fr"}, "fr"},
+        {{"en-GB", "fr"}, ""},
+        {{"es-ES"}, ""},
+    };
+    for (const TCase &c : cases) {
+        // No French windows yet: the texts stay English, the pages are French.
+        EXPECT_EQ(InstallTranslations(app, c.wanted, folder), QString());
+        EXPECT_EQ(TKVContent::Current().Language(), c.content) << c.wanted.join(',').toStdString();
+        RemoveTranslations(app);
+        EXPECT_EQ(TKVContent::Current().Language(), QString());
+    }
 }

@@ -1,6 +1,8 @@
 // The help window over the shipped help pages.
 #include "kvhelpwindow.h"
 
+#include "kivocontent.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -89,6 +91,38 @@ TEST(KVHelpWindow, OpensTopicsByPageName)
     EXPECT_EQ(help.CurrentTopic(), QStringLiteral("index")) << "moving alone opens nothing";
     QTest::keyClick(window, Qt::Key_Return);
     EXPECT_EQ(help.CurrentTopic(), help.ContentsTopics().at(1));
+}
+
+TEST(KVHelpWindow, ShowsTheHelpOfTheContentsLanguagePageByPage)
+{
+    // The shipped German help, chosen in the contents by mouse.
+    const QString program = QStringLiteral(KIVO_SOURCE_DIR "/content/");
+    TKVContent::SetCurrent(TKVContent(program, QStringLiteral("de")));
+    {
+        TKVHelpWindow help(TKVHelpWindow::HelpFolder(program, QStringLiteral("Kivo2")));
+        ASSERT_TRUE(help.ShowContents());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+        QListWidget *contents = help.ContentsList();
+        EXPECT_EQ(contents->item(0)->text(), QStringLiteral("Hilfe zu Kivo"));
+        const auto printing = contents->findItems(QStringLiteral("Drucken"), Qt::MatchExactly);
+        ASSERT_EQ(printing.size(), 1);
+        QTest::mouseClick(
+            help.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+            inWindow(contents->viewport(), contents->visualItemRect(printing[0]).center()));
+        EXPECT_EQ(help.CurrentTopic(), QStringLiteral("Printing"));
+        EXPECT_TRUE(help.Browser()->toPlainText().contains(QStringLiteral("Das Menü")));
+        EXPECT_TRUE(help.IndexKeywords().contains(QStringLiteral("drucken")));
+    }
+    // A topic the language lacks is the English page.
+    const QString fixture = QStringLiteral(KIVO_TEST_DATA "/contentlanguage/");
+    TKVContent::SetCurrent(TKVContent(fixture, QStringLiteral("de")));
+    {
+        TKVHelpWindow help(TKVHelpWindow::HelpFolder(fixture, QStringLiteral("Kivo2")));
+        EXPECT_EQ(help.ContentsList()->item(0)->text(), QStringLiteral("Hilfe zu Kivo"));
+        EXPECT_TRUE(help.ShowTopic(QStringLiteral("screen")));
+        EXPECT_EQ(help.windowTitle(), QStringLiteral("The window"));
+    }
+    TKVContent::SetCurrent(TKVContent());
 }
 
 TEST(KVHelpWindow, MissingOrPartialHelpFolder)

@@ -3,6 +3,8 @@
 
 Each topic is one page named after the topic ("screen.html", "Shell_designer.html");
 "index.html" is the contents page and "keywords.txt" the index (keyword|topic per line).
+The other languages' help (content/Help_<language>/) is translated from these pages by
+tools/languages/make-languages.py, so a change here is followed by running that.
 
     tools/help/make-help.py [content folder]
 """

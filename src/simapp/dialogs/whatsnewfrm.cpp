@@ -1,5 +1,6 @@
 #include "whatsnewfrm.h"
 
+#include "kivocontent.h"
 #include "kivoini.h"
 #include "kvutils.h"
 
@@ -43,8 +44,8 @@ TWhatsNewFrm::TWhatsNewFrm(QWidget *parent, const QString &programFolder)
     connect(OKBtn, &QPushButton::clicked, this, [this] { done(mrOk); });
     connect(Browser, &QTextBrowser::anchorClicked, this, &TWhatsNewFrm::followLink);
 
-    const QString page = FindFileNoCase(ResolveFolderNoCase(programFolder, QStringLiteral("HTML")),
-                                        QStringLiteral("whatsnew.html"));
+    const QString page = FindContentFile(ResolveFolderNoCase(programFolder, QStringLiteral("HTML")),
+                                         QStringLiteral("whatsnew.html"));
     if (!page.isEmpty())
         Browser->setSource(QUrl::fromLocalFile(page));
     resize(WindowSize(programFolder));

@@ -3,6 +3,7 @@
 #include "activity.h"
 #include "activitypages.h"
 #include "kivoaction.h"
+#include "kivocontent.h"
 #include "kvutils.h"
 
 #include <QAction>
@@ -112,7 +113,7 @@ void TActivityPanel::ShowActivityPage()
     if (!mat)
         return;
     const TActivity *activity = mat->CurrentActivity();
-    const QString page = FindFileNoCase(m_folders.HtmlFolder, activity ? QStringLiteral("activity.html")
+    const QString page = FindContentFile(m_folders.HtmlFolder, activity ? QStringLiteral("activity.html")
                                                                : QStringLiteral("info.html"));
     if (page.isEmpty())
         return;
@@ -129,7 +130,7 @@ void TActivityPanel::FillActivityPage()
     const TActivity *activity = mat ? mat->CurrentActivity() : nullptr;
     if (!activity)
         return;
-    const QString page = FindFileNoCase(m_folders.HtmlFolder, QStringLiteral("activity.html"));
+    const QString page = FindContentFile(m_folders.HtmlFolder, QStringLiteral("activity.html"));
     if (page.isEmpty())
         return;
     QString text = ReadTextFile(page);
@@ -137,7 +138,7 @@ void TActivityPanel::FillActivityPage()
     if (mat->ActivityIndex >= mat->ActivityCount() - 1)
         text = LeaveOutNextActivityLink(text);
     m_browser->setSearchPaths({m_folders.HtmlFolder});
-    m_browser->setHtml(SetContentInnerHTML(text, InstructionsHTML(*activity)));
+    m_browser->setHtml(SetContentInnerHTML(text, InstructionsHTML(*mat, *activity)));
 }
 
 void TActivityPanel::ChooseActivity(TActivityStep step)

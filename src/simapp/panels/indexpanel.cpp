@@ -1,6 +1,7 @@
 #include "indexpanel.h"
 
 #include "kivoaction.h"
+#include "kivocontent.h"
 #include "kivoquestions.h"
 #include "kvutils.h"
 #include "lanczos.h"
@@ -312,7 +313,7 @@ void TIndexPanel::loadIndexPage()
 {
     const QString name
         = m_pictures ? QStringLiteral("index.html") : QStringLiteral("index_np.html");
-    const QString path = FindFileNoCase(m_folders.HtmlFolder, name);
+    const QString path = FindContentFile(m_folders.HtmlFolder, name);
     if (!path.isEmpty())
         m_indexBrowser->setSource(QUrl::fromLocalFile(path));
 }
@@ -346,7 +347,7 @@ void TIndexPanel::refreshUserMatList()
                 mat->LoadThumbnail(m_folders, 96, LanczosResize);
     m_userMatList->clear();
     for (TKVMat *mat : m_session.userMats()) {
-        auto *item = new QListWidgetItem(mat->Name, m_userMatList);
+        auto *item = new QListWidgetItem(TKVContent::Current().MatName(*mat), m_userMatList);
         item->setData(Qt::UserRole, mat->ID);
         item->setData(Qt::UserRole + 1, mat->Thumbnail);
         item->setSizeHint(QSize(0, m_pictures ? 130 : 20));
@@ -398,7 +399,8 @@ void TIndexPanel::DeleteUserMat()
         m_guard.questions().information(tr("You can only delete your own mats"));
         return;
     }
-    if (!m_guard.questions().confirm(tr("Delete selected mat [") + mat->Name + QLatin1Char(']')))
+    if (!m_guard.questions().confirm(tr("Delete selected mat [")
+                                     + TKVContent::Current().MatName(*mat) + QLatin1Char(']')))
         return;
     m_session.deleteUserMat(row);
     selectCurrentMat();
