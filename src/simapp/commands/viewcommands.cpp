@@ -177,6 +177,10 @@ bool TViewCommands::eventFilter(QObject *watched, QEvent *event)
             m_viewMenu->popup(e->globalPosition().toPoint());
         break;
     }
+    case QEvent::ContextMenu:
+        // A long press of a finger on the view asks for the menu this way.
+        m_viewMenu->popup(static_cast<QContextMenuEvent *>(event)->globalPos());
+        return true;
     case QEvent::KeyPress: {
         const auto *e = static_cast<QKeyEvent *>(event);
         if (e->key() == Qt::Key_Menu
