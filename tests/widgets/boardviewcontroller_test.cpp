@@ -425,6 +425,46 @@ TEST_F(BoardViewTest, ADragFromTheLibraryListOntoTheViewPlacesTheEntry)
     EXPECT_TRUE(view->hasFocus());
 }
 
+TEST_F(BoardViewTest, AFingerCarriesAnEntryFromTheListOntoTheView)
+{
+    ASSERT_TRUE(panel->filled());
+    QListWidget *list = panel->list();
+    const QPoint start = list->viewport()->mapTo(&window, list->visualItemRect(list->item(0)).center());
+    const QPoint target = view->mapTo(&window, pixelOf(QVector3D(7.2f, 0, -10.4f)));
+    QSignalSpy started(panel, &TObjectLibraryPanel::dragStarted);
+    QSignalSpy selection(board, &TBoardViewController::selectionChanged);
+
+    // Sideways from the entry, across the dock's edge, onto the board.
+    QTest::touchEvent(handle(), touchScreen()).press(0, start);
+    for (int i = 1; i <= 8; ++i) {
+        QTest::touchEvent(handle(), touchScreen()).move(0, start + (target - start) * i / 8);
+        if (i == 1) {
+            // The entry's picture rides along with the finger.
+            ASSERT_EQ(started.count(), 1);
+            ASSERT_TRUE(panel->list()->touchDragPicture());
+            EXPECT_TRUE(panel->list()->touchDragPicture()->isVisible());
+        }
+    }
+    EXPECT_EQ(mat.CurrentObjectCount(), 0); // nothing lands before the finger lets go
+    QTest::touchEvent(handle(), touchScreen()).release(0, target);
+    ASSERT_EQ(mat.CurrentObjectCount(), 1);
+    EXPECT_EQ(started.at(0).at(0).toInt(), WallID);
+    EXPECT_EQ(mat.GetObject(0)->LibID, WallID);
+    EXPECT_EQ(mat.GetObject(0)->Position, TVector4f(7, 0, -10.5f, 0)); // snapped
+    EXPECT_TRUE(board->hasSelection());
+    EXPECT_EQ(selection.count(), 1);
+    EXPECT_TRUE(view->hasFocus());
+    EXPECT_EQ(panel->list()->touchDragPicture(), nullptr);
+
+    // Let go over the list itself, nothing is placed.
+    QTest::touchEvent(handle(), touchScreen()).press(0, start);
+    for (int i = 1; i <= 4; ++i)
+        QTest::touchEvent(handle(), touchScreen()).move(0, start + QPoint(6 * i, 0));
+    QTest::touchEvent(handle(), touchScreen()).release(0, start + QPoint(24, 0));
+    EXPECT_EQ(started.count(), 2);
+    EXPECT_EQ(mat.CurrentObjectCount(), 1);
+}
+
 TEST_F(BoardViewTest, TheViewTakesOnlyLibraryDragsAndOnlyOntoAMat)
 {
     // The list's own drag data names the entry.
