@@ -1,4 +1,5 @@
 #include "kveditfrm.h"
+#include "touchscrolling.h"
 
 #include "aboutfrm.h"
 #include "editactivityfrm.h"
@@ -136,6 +137,8 @@ TKVEditFrm::TKVEditFrm(TKVEditorStartOptions options, QWidget *parent)
     chooseSkin(TKVSkins::IndexOfSkin(m_settings.Skin));
     applyWindowPlacement();
     refreshTitle();
+    // Fingers flick the window's lists instead of choosing rows as they pass.
+    TouchScrolling::enableUnder(this);
     // Last: the robot's model file was read meanwhile on the second core.
     m_board->loadContent();
 }

@@ -1,4 +1,5 @@
 #include "kivofrm.h"
+#include "touchscrolling.h"
 
 #include "activitycheck.h"
 #include "activitypanel.h"
@@ -116,6 +117,8 @@ TKivoFrm::TKivoFrm(TKivoStartOptions options, QWidget *parent)
     if (!m_options.CommandLineFile.isEmpty() && QFileInfo(m_options.CommandLineFile).isFile())
         m_files->OpenProgramFile(m_options.CommandLineFile);
     keepRecoveryCopies();
+    // Fingers flick the window's lists instead of choosing rows as they pass.
+    TouchScrolling::enableUnder(this);
 }
 
 TKivoFrm::~TKivoFrm()
