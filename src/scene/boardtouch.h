@@ -16,8 +16,8 @@ class TBoardInteraction;
 // and a drag moves it (a tap selects it), elsewhere a drag orbits. A finger
 // that has not yet moved beyond Slop pixels moves nothing, so a tap does not
 // nudge the camera or the object. Held still for LongPressMs it is a long
-// press: whatever it picked up is put down unmoved and the caller opens the
-// view's context menu there. Two fingers pinch to zoom, move together to pan
+// press: whatever it picked up is put down unmoved, further moves of that
+// finger do nothing, and the caller opens the view's context menu there. Two fingers pinch to zoom, move together to pan
 // and twist to turn the board; once a second finger came, nothing more
 // happens until every finger has left the screen, so lifting one of the two
 // never starts an orbit with a jump.

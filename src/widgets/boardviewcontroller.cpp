@@ -15,6 +15,8 @@
 #include <QTouchEvent>
 #include <QWheelEvent>
 
+#include <utility>
+
 TBoardViewController::TBoardViewController(TGLView *view, TKivoScene &scene, QObject *parent)
     : QObject(parent)
     , m_view(view)
@@ -307,13 +309,15 @@ void TBoardViewController::touch(QTouchEvent *event)
     if (event->type() == QEvent::TouchCancel) {
         m_longPress.stop();
         m_fingers.clear();
+        m_menuAt.reset();
         m_touch.cancel();
         return;
     }
-    if (event->type() == QEvent::TouchBegin)
+    if (event->type() == QEvent::TouchBegin) {
         m_view->setFocus(Qt::MouseFocusReason);
-    if (event->type() == QEvent::TouchBegin)
         m_fingers.clear();
+        m_menuAt.reset();
+    }
     std::vector<TBoardTouch::TPoint> down;
     QPointF lifted;
     for (const QEventPoint &point : event->points()) {
@@ -334,6 +338,14 @@ void TBoardViewController::touch(QTouchEvent *event)
         m_longPress.stop();
         m_fingers.clear();
         m_touch.end(lifted);
+        // The menu of a long press comes as the finger lifts (as on other
+        // touch systems): shown under a finger still down, the lifting
+        // finger would close it at once.
+        if (const std::optional<QPointF> at = std::exchange(m_menuAt, std::nullopt)) {
+            const QPoint local = at->toPoint();
+            QContextMenuEvent menu(QContextMenuEvent::Other, local, m_view->mapToGlobal(local));
+            QCoreApplication::sendEvent(m_view, &menu);
+        }
         return;
     }
     const bool wasWaiting = m_touch.waitingForLongPress();
@@ -361,11 +373,9 @@ void TBoardViewController::longPressDue()
             m_longPress.start(20);
         return;
     }
-    if (!m_view)
-        return;
-    const QPoint local = at->toPoint();
-    QContextMenuEvent menu(QContextMenuEvent::Mouse, local, m_view->mapToGlobal(local));
-    QCoreApplication::sendEvent(m_view, &menu);
+    m_menuAt = at;
+    if (m_view)
+        emit longPressed(at->toPoint());
 }
 
 bool TBoardViewController::wheel(QWheelEvent *event)

@@ -38,8 +38,8 @@ class TSceneNode;
 // first 3D view (setFirstResizeFit), the projector buttons, the snapping
 // toggle, the tunnel probe range and the mat that records the objects.
 // Fingers drive the same rules (TBoardTouch): one finger as the left button,
-// two fingers pinch, pan and twist, and a long press asks the view for its
-// context menu, as a right click would.
+// two fingers pinch, pan and twist, and a finger held still asks the view for
+// its context menu (a QContextMenuEvent of reason Other) when it lifts.
 // Errors thrown by scene code while an event is handled are caught and
 // reported through errorOccurred(); they never leave an event handler.
 class TBoardViewController : public QObject
@@ -136,6 +136,8 @@ signals:
     void cameraMoved();
     // The view now shows another camera or background (applyView).
     void viewApplied();
+    // A finger was held still long enough on the view: its menu comes when it lifts.
+    void longPressed(const QPoint &viewPoint);
     // Scene code threw while an event was handled; the window shows the message.
     void errorOccurred(const QString &message);
 
@@ -162,4 +164,5 @@ private:
     QHash<int, QPointF> m_fingers; // the last point of each finger on the view
     QElapsedTimer m_clock;
     QTimer m_longPress;
+    std::optional<QPointF> m_menuAt; // a long press waiting for its finger to lift
 };

@@ -20,7 +20,8 @@ constexpr int HoldForMenuMs = 700;
 // lets the finger's press through as a mouse press, which chooses rows as
 // the finger passes; here the fingers are taken as touches, a stroke feeds
 // the scroller, a tap becomes a click where the finger lifted, and a finger
-// held still asks for the list's context menu, as a right click does.
+// held still chooses its row as a right click does and brings the list's
+// context menu when it lifts.
 class TTouchFlick : public QObject
 {
 public:
@@ -54,7 +55,7 @@ protected:
     }
 
 private:
-    enum class TMode { None, Undecided, Scrolling, Done };
+    enum class TMode { None, Undecided, Scrolling, Held };
 
     void touch(QTouchEvent *event)
     {
@@ -86,7 +87,9 @@ private:
             return;
         case QEvent::TouchEnd:
             m_hold.stop();
-            if (m_mode == TMode::Undecided)
+            if (m_mode == TMode::Held)
+                openMenu();
+            else if (m_mode == TMode::Undecided)
                 click(pos, finger.globalPosition());
             else if (m_mode == TMode::Scrolling)
                 scroller->handleInput(QScroller::InputRelease, pos, m_clock.elapsed());
@@ -118,9 +121,15 @@ private:
     {
         if (m_mode != TMode::Undecided || !m_viewport)
             return;
-        m_mode = TMode::Done;
-        // As a right click: the row under it is chosen (not opened) before its menu comes.
+        m_mode = TMode::Held;
+        // As a right click: the row under the finger is chosen (not opened) at once.
         click(m_last, m_startGlobal + (m_last - m_start), Qt::RightButton);
+    }
+
+    // The menu comes as the finger lifts: shown under a finger still down,
+    // the lifting finger would close it again.
+    void openMenu()
+    {
         if (!m_viewport)
             return;
         const QPoint at = m_last.toPoint();

@@ -239,8 +239,8 @@ TEST_F(BoardViewTest, AFingerTapSelectsADragMovesAndALongPressAsksForTheMenu)
     EXPECT_EQ(mat.GetObject(0)->Position, TVector4f(7, 0, -3.5f, 0));
     EXPECT_EQ(modified.count(), 1);
 
-    // Held still: the view is asked for its context menu where the finger is,
-    // as the simulator's view menu is asked by a right click; the object stays.
+    // Held still: when the finger lifts, the view is asked for its context
+    // menu where the finger was held; the object stays where it is.
     struct MenuWatch : QObject
     {
         std::optional<QPoint> at;
@@ -253,11 +253,15 @@ TEST_F(BoardViewTest, AFingerTapSelectsADragMovesAndALongPressAsksForTheMenu)
     } watch;
     view->installEventFilter(&watch);
     const QPoint nowOn = pixelOf(QVector3D(7, 1, -3.5f));
+    QSignalSpy held(board, &TBoardViewController::longPressed);
     QTest::touchEvent(handle(), touchScreen()).press(0, inWindow(nowOn));
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return watch.at.has_value(); }, 5000));
-    EXPECT_EQ(*watch.at, nowOn);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return held.count() == 1; }, 5000));
+    EXPECT_EQ(held.at(0).at(0).toPoint(), nowOn);
     QTest::touchEvent(handle(), touchScreen()).move(0, inWindow(nowOn + QPoint(60, 0)));
+    EXPECT_FALSE(watch.at); // shown under the finger, the lifting finger would close it
     QTest::touchEvent(handle(), touchScreen()).release(0, inWindow(nowOn + QPoint(60, 0)));
+    ASSERT_TRUE(watch.at);
+    EXPECT_EQ(*watch.at, nowOn);
     EXPECT_EQ(block->position(), QVector3D(7, 0, -3.5f));
     view->removeEventFilter(&watch);
 }

@@ -50,7 +50,7 @@ TEST(TouchScrolling, AStrokeFlicksAListAndATapChoosesARow)
     EXPECT_TRUE(QTest::qWaitFor([&]() { return list->currentItem() == under; }, 2000));
     EXPECT_EQ(list->selectedItems(), QList<QListWidgetItem *>({under}));
 
-    // Held still on a row: the row is chosen and its menu asked for, as with a right click.
+    // Held still on a row: the row is chosen as by a right click, and its menu asked for on lifting.
     struct MenuWatch : QObject
     {
         int asked = 0;
@@ -63,8 +63,8 @@ TEST(TouchScrolling, AStrokeFlicksAListAndATapChoosesARow)
     viewport->installEventFilter(&watch);
     const QRect other = list->visualItemRect(list->item(list->row(under) + 1));
     QTest::touchEvent(handle, touchScreen).press(0, viewport->mapTo(&window, other.center()));
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return watch.asked == 1; }, 5000));
-    EXPECT_EQ(list->currentRow(), list->row(under) + 1);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return list->currentRow() == list->row(under) + 1; }, 5000));
+    EXPECT_EQ(watch.asked, 0); // the menu comes as the finger lifts
     QTest::touchEvent(handle, touchScreen).release(0, viewport->mapTo(&window, other.center()));
     EXPECT_EQ(watch.asked, 1);
     viewport->removeEventFilter(&watch);
