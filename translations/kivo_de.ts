@@ -928,7 +928,7 @@ E-Mail: kivo@lumo-learning.example</translation>
     <name>TActivityCheck</name>
     <message>
         <location filename="../src/sim/activitycheck.cpp" line="+250"/>
-        <location filename="../src/simapp/kivofrm.cpp" line="+399"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="+405"/>
         <source>Score: %d/%d</source>
         <translation>Punkte: %d/%d</translation>
     </message>
@@ -1178,7 +1178,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TBoardViewController</name>
     <message>
-        <location filename="../src/widgets/boardviewcontroller.cpp" line="+210"/>
+        <location filename="../src/widgets/boardviewcontroller.cpp" line="+222"/>
         <source>An unexpected error occurred.</source>
         <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
     </message>
@@ -1929,7 +1929,7 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+43"/>
-        <location filename="../src/editor/kveditfrm.cpp" line="+289"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="+292"/>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
@@ -2578,7 +2578,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Linke Maustaste: drehen.  Rechte Maustaste: verschieben.  Mausrad: zoomen.</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+95"/>
         <source>Kivo closed before your work was saved. Do you want it back?</source>
         <translation>Kivo wurde beendet, bevor deine Arbeit gespeichert war. Möchtest du sie zurückhaben?</translation>
     </message>
@@ -2639,6 +2639,29 @@ E-Mail: kivo@lumo-learning.example</translation>
         <location line="+1"/>
         <source>Help</source>
         <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>TLargeButtons</name>
+    <message>
+        <location filename="../src/simapp/largebuttons.cpp" line="+86"/>
+        <source>Large buttons (whiteboard)</source>
+        <translation>Große Knöpfe (Tafel)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bigger buttons and text for a finger on a whiteboard</source>
+        <translation>Größere Knöpfe und Schrift für deinen Finger an der Tafel</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close %1</source>
+        <translation>%1 schließen</translation>
     </message>
 </context>
 <context>
