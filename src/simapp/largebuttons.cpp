@@ -59,8 +59,8 @@ QString largeStyleSheet()
     return QStringLiteral("QListView::item { min-height: %1px; }"
                           "QTabBar::tab { min-height: %1px; min-width: %1px; }"
                           "QComboBox { min-height: %1px; }"
-                          "QMenuBar::item { padding: 14px 12px; }"
-                          "QMenu::item { padding: 14px 28px 14px 28px; }")
+                          "QMenuBar::item { padding: 17px 12px; }"
+                          "QMenu::item { padding: 17px 28px 17px 28px; }")
         .arg(side);
 }
 

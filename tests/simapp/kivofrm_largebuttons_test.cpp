@@ -29,7 +29,9 @@ namespace {
 class LargeButtonsTest : public KivoFrmFixture
 {
 protected:
-    void chooseLargeButtons()
+    // Chooses the entry from the Options menu; the menu bar's and the menu's
+    // entries are checked to be at least `side` high on the way.
+    void chooseLargeButtons(int side = 0)
     {
         ASSERT_TRUE(makeActive(frm.get()));
         auto *bar = frm->findChild<QMenuBar *>();
@@ -43,6 +45,13 @@ protected:
         QMenu *menu = options->menu();
         ASSERT_TRUE(QTest::qWaitFor([&]() { return menu->isVisible(); }, 5000));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        for (QAction *a : bar->actions())
+            EXPECT_GE(bar->actionGeometry(a).height(), side) << a->text().toStdString();
+        for (QAction *a : menu->actions()) {
+            if (!a->isSeparator() && a->isVisible()) {
+                EXPECT_GE(menu->actionGeometry(a).height(), side) << a->text().toStdString();
+            }
+        }
         for (QAction *a : menu->actions())
             if (a->text() == QStringLiteral("Large buttons (whiteboard)")) {
                 ui::click(menu, menu->actionGeometry(a).center());
@@ -146,7 +155,7 @@ TEST_F(LargeButtonsTest, EveryControlAChildUsesGrowsForAFingerAndTheChoiceIsKept
     QList<std::pair<QPointer<QToolButton>, QSize>> large;
     for (QToolButton *b : shownButtons())
         large.push_back({b, b->size()});
-    chooseLargeButtons();
+    chooseLargeButtons(TLargeButtons::MinimumSide);
     EXPECT_FALSE(act("actLargeButtons")->isChecked());
     QApplication::processEvents();
     int smaller = 0;
