@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScroller>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QTouchEvent>
 
@@ -170,4 +171,8 @@ void TouchScrolling::enableUnder(QWidget *root)
             continue;
         enable(view);
     }
+    // Pages to read (the index, the activity): a stroke scrolls the page
+    // rather than marking its text, a tap follows a link.
+    for (QTextBrowser *page : root->findChildren<QTextBrowser *>())
+        enable(page);
 }

@@ -10,7 +10,8 @@ namespace TouchScrolling {
 
 void enable(QAbstractScrollArea *area);
 // Every list, tree and table under `root`, except those that handle fingers
-// themselves (the 3D objects list, which also carries entries away).
+// themselves (the 3D objects list, which also carries entries away), and
+// every page shown to read (QTextBrowser), where a tap follows a link.
 void enableUnder(QWidget *root);
 
 } // namespace TouchScrolling

@@ -7,7 +7,9 @@
 #include <QPointingDevice>
 #include <QScrollBar>
 #include <QScroller>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -68,4 +70,43 @@ TEST(TouchScrolling, AStrokeFlicksAListAndATapChoosesARow)
     QTest::touchEvent(handle, touchScreen).release(0, viewport->mapTo(&window, other.center()));
     EXPECT_EQ(watch.asked, 1);
     viewport->removeEventFilter(&watch);
+}
+
+TEST(TouchScrolling, AStrokeScrollsAPageAndATapFollowsALink)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *page = new QTextBrowser(&window);
+    page->setOpenLinks(false);
+    QString html = QStringLiteral("<p><a href=\"go\">Go to the first mat</a></p>");
+    for (int i = 0; i < 60; ++i)
+        html += QStringLiteral("<p>Line %1 of the index</p>").arg(i);
+    page->setHtml(html);
+    layout->addWidget(page);
+    window.resize(300, 300);
+    TouchScrolling::enableUnder(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy links(page, &QTextBrowser::anchorClicked);
+
+    static QPointingDevice *touchScreen = QTest::createTouchDevice();
+    QWindow *handle = window.windowHandle();
+    QWidget *viewport = page->viewport();
+    // A tap on the link follows it.
+    const QRect link = page->cursorRect(page->document()->find(QStringLiteral("Go to")));
+    const QPoint onLink = viewport->mapTo(&window, link.center() + QPoint(10, 0));
+    QTest::touchEvent(handle, touchScreen).press(0, onLink);
+    QTest::touchEvent(handle, touchScreen).release(0, onLink);
+    ASSERT_EQ(links.count(), 1);
+    EXPECT_EQ(links.at(0).at(0).toUrl(), QUrl(QStringLiteral("go")));
+
+    // A stroke up scrolls the page and marks no text.
+    const QPoint low = viewport->mapTo(&window, QPoint(viewport->width() / 2, viewport->height() - 10));
+    QTest::touchEvent(handle, touchScreen).press(0, low);
+    for (int i = 1; i <= 6; ++i)
+        QTest::touchEvent(handle, touchScreen).move(0, low - QPoint(0, 30 * i));
+    QTest::touchEvent(handle, touchScreen).release(0, low - QPoint(0, 180));
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return page->verticalScrollBar()->value() >= 100; }, 5000));
+    EXPECT_FALSE(page->textCursor().hasSelection());
+    EXPECT_EQ(links.count(), 1);
 }
