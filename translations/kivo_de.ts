@@ -1043,7 +1043,7 @@ E-Mail: kivo@lumo-learning.example</translation>
     <name>TActivityCheck</name>
     <message>
         <location filename="../src/sim/activitycheck.cpp" line="+256"/>
-        <location filename="../src/simapp/kivofrm.cpp" line="+452"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="+458"/>
         <source>Score: %d/%d</source>
         <translation>Punkte: %d/%d</translation>
     </message>
@@ -1230,7 +1230,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityPanel</name>
     <message>
-        <location filename="../src/simapp/panels/activitypanel.cpp" line="+22"/>
+        <location filename="../src/simapp/panels/activitypanel.cpp" line="+23"/>
         <source>Activity</source>
         <translation>Aufgabe</translation>
     </message>
@@ -1281,7 +1281,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TBoardViewController</name>
     <message>
-        <location filename="../src/widgets/boardviewcontroller.cpp" line="+211"/>
+        <location filename="../src/widgets/boardviewcontroller.cpp" line="+222"/>
         <source>An unexpected error occurred.</source>
         <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
     </message>
@@ -1763,7 +1763,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TIndexPanel</name>
     <message>
-        <location filename="../src/simapp/panels/indexpanel.cpp" line="+225"/>
+        <location filename="../src/simapp/panels/indexpanel.cpp" line="+226"/>
         <location line="+23"/>
         <location line="+30"/>
         <source>Index</source>
@@ -2250,7 +2250,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
     </message>
     <message>
-        <location filename="../src/editor/kveditfrm.cpp" line="+153"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="+156"/>
         <source>3D Objects</source>
         <translation>3D-Objekte</translation>
     </message>
@@ -2631,7 +2631,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVHelpWindow</name>
     <message>
-        <location filename="../src/widgets/kvhelpwindow.cpp" line="+39"/>
+        <location filename="../src/widgets/kvhelpwindow.cpp" line="+40"/>
         <location line="+83"/>
         <source>Help</source>
         <translation>Hilfe</translation>
@@ -2944,7 +2944,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Linke Maustaste: drehen.  Rechte Maustaste: verschieben.  Mausrad: zoomen.</translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+133"/>
         <source>Kivo closed before your work was saved. Do you want it back?</source>
         <translation>Kivo wurde beendet, bevor deine Arbeit gespeichert war. Möchtest du sie zurückhaben?</translation>
     </message>
@@ -3005,6 +3005,29 @@ E-Mail: kivo@lumo-learning.example</translation>
         <location line="+1"/>
         <source>Help</source>
         <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>TLargeButtons</name>
+    <message>
+        <location filename="../src/simapp/largebuttons.cpp" line="+86"/>
+        <source>Large buttons (whiteboard)</source>
+        <translation>Große Knöpfe (Tafel)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bigger buttons and text for a finger on a whiteboard</source>
+        <translation>Größere Knöpfe und Schrift für deinen Finger an der Tafel</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close %1</source>
+        <translation>%1 schließen</translation>
     </message>
 </context>
 <context>
@@ -3972,7 +3995,7 @@ Das kann man nicht rückgängig machen.</translation>
 <context>
     <name>TWhatsNewFrm</name>
     <message>
-        <location filename="../src/simapp/dialogs/whatsnewfrm.cpp" line="+20"/>
+        <location filename="../src/simapp/dialogs/whatsnewfrm.cpp" line="+21"/>
         <source>What&apos;s new</source>
         <translation>Was ist neu</translation>
     </message>

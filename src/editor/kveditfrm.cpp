@@ -1,4 +1,5 @@
 #include "kveditfrm.h"
+#include "touchscrolling.h"
 
 #include "aboutfrm.h"
 #include "activitiespanel.h"
@@ -79,6 +80,8 @@ TKVEditFrm::TKVEditFrm(TKVEditorStartOptions options, QWidget *parent)
     m_viewMenus->chooseSkin(TKVSkins::IndexOfSkin(m_settings.Skin), true);
     PlaceMainWindow(*this, m_settings.Position, m_settings.Maximised);
     refreshTitle();
+    // Fingers flick the window's lists instead of choosing rows as they pass.
+    TouchScrolling::enableUnder(this);
     // Last: the robot's model file was read meanwhile on the second core.
     m_board->loadContent();
 }

@@ -158,6 +158,7 @@ void TKVSimulatorSettings::Load(QSettings &s)
     ShowInfo = readBool(s, "showinfo", ShowInfo);
     TryAgain = readBool(s, "TryAgain", TryAgain);
     KeypadGo = readBool(s, "KeypadGo", KeypadGo);
+    LargeButtons = readBool(s, "LargeButtons", LargeButtons);
     // Slower than this the robot seems to stand still; faster than the speed
     // dialog offers it cannot be followed. Values that are no number at all
     // take the defaults.
@@ -184,6 +185,7 @@ void TKVSimulatorSettings::Save(QSettings &s) const
     s.setValue(QStringLiteral("showinfo"), ShowInfo);
     s.setValue(QStringLiteral("TryAgain"), TryAgain);
     s.setValue(QStringLiteral("KeypadGo"), KeypadGo);
+    s.setValue(QStringLiteral("LargeButtons"), LargeButtons);
     s.sync();
 }
 

@@ -51,6 +51,8 @@ public:
     bool TryAgain = true;
     // Keypad 5 and keypad Enter press the run button.
     bool KeypadGo = true;
+    // Buttons and the command list large enough for a finger on a whiteboard.
+    bool LargeButtons = false;
 
     // Reads every value present; absent values keep their defaults. A stored
     // move rate below the minimum starts at the minimum.

@@ -1,5 +1,6 @@
 #include "cameracontroller.h"
 
+#include <algorithm>
 #include <cmath>
 
 const QColor TCameraController::BlackBackground(0, 0, 0);
@@ -193,13 +194,7 @@ bool TCameraController::mouseMove(const QPointF &point)
         camera->moveAroundTarget(float(m_lastPoint.y() - point.y()), float(m_lastPoint.x() - point.x()));
         moved = true;
     } else if (camera && m_parts.sceneBase && m_drag == TDragKind::Pan) {
-        const float f = camera->distanceToTarget() * 0.12f / camera->focalLength();
-        const float dx = float(point.x() - m_lastPoint.x()) * f;
-        const float dy = float(m_lastPoint.y() - point.y()) * f;
-        const QVector3D p = camera->position();
-        const QVector3D r = QVector3D::crossProduct(QVector3D(0, 1, 0), p).normalized();
-        const QVector3D u = QVector3D::crossProduct(p, r).normalized();
-        m_parts.sceneBase->setPosition(m_parts.sceneBase->position() + r * dx + u * dy);
+        panBase(float(point.x() - m_lastPoint.x()), float(m_lastPoint.y() - point.y()));
         moved = true;
     }
     if (moved)
@@ -214,4 +209,58 @@ void TCameraController::mouseRelease()
         return;
     m_mode = TMouseMode::Idle;
     m_drag = TDragKind::None;
+}
+
+void TCameraController::panBase(float dxPixels, float dyPixels)
+{
+    TCameraNode *camera = m_parts.camera;
+    const float f = camera->distanceToTarget() * 0.12f / camera->focalLength();
+    const QVector3D p = camera->position();
+    const QVector3D r = QVector3D::crossProduct(QVector3D(0, 1, 0), p).normalized();
+    const QVector3D u = QVector3D::crossProduct(p, r).normalized();
+    m_parts.sceneBase->setPosition(m_parts.sceneBase->position() + r * (dxPixels * f) + u * (dyPixels * f));
+}
+
+bool TCameraController::touchAllowed() const
+{
+    return ready() && m_view != TViewKind::RobotEye && m_parts.camera;
+}
+
+bool TCameraController::pinch(float factor)
+{
+    if (!touchAllowed() || !std::isfinite(factor) || factor <= 0.0f)
+        return false;
+    const float now = m_parts.camera->distanceToTarget();
+    if (now <= 0.0f)
+        return false;
+    // Already outside the range (the wheel has no bounds): a pinch may still
+    // bring the camera back towards it, never further away.
+    const float low = std::min(MinTouchDistance, now);
+    const float high = std::max(MaxTouchDistance, now);
+    const float wanted = std::clamp(now * factor, low, high);
+    if (qFuzzyCompare(wanted, now))
+        return false;
+    m_parts.camera->adjustDistanceToTarget(wanted / now);
+    holdCurrent();
+    return true;
+}
+
+bool TCameraController::panBy(const QPointF &pixels)
+{
+    if (!touchAllowed() || !m_parts.sceneBase || pixels.isNull())
+        return false;
+    if (!std::isfinite(pixels.x()) || !std::isfinite(pixels.y()))
+        return false;
+    panBase(float(pixels.x()), float(-pixels.y()));
+    holdCurrent();
+    return true;
+}
+
+bool TCameraController::turnBy(float degrees)
+{
+    if (!touchAllowed() || !std::isfinite(degrees) || degrees == 0.0f)
+        return false;
+    m_parts.camera->moveAroundTarget(0.0f, degrees);
+    holdCurrent();
+    return true;
 }

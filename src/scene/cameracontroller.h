@@ -101,6 +101,19 @@ public:
     bool mouseMove(const QPointF &point);
     void mouseRelease();
     QPointF lastPoint() const { return m_lastPoint; }
+
+    // Two fingers on the view (3D and top views, when ready): a pinch
+    // multiplies the camera's distance to its target by `factor`, kept within
+    // MinTouchDistance and MaxTouchDistance so that a wild pinch never puts
+    // the camera on its target or beyond the far end of the view; the
+    // fingers' middle moving by `pixels` pans as the right button does; a
+    // twist turns the camera around its target by `degrees`, as a sideways
+    // left drag does. Each returns whether the camera or the base moved.
+    static constexpr float MinTouchDistance = 5.0f;
+    static constexpr float MaxTouchDistance = 600.0f;
+    bool pinch(float factor);
+    bool panBy(const QPointF &pixels);
+    bool turnBy(float degrees);
     void setLastPoint(const QPointF &p) { m_lastPoint = p; }
 
     // The first resize with a current mat takes the fitted 3D view once.
@@ -109,6 +122,8 @@ public:
 
 private:
     void zoomBy(float factor);
+    bool touchAllowed() const;
+    void panBase(float dxPixels, float dyPixels);
     void holdCurrent();
 
     Parts m_parts;

@@ -1,4 +1,6 @@
 #include "kivofrm.h"
+#include "largebuttons.h"
+#include "touchscrolling.h"
 
 #include "activitycheck.h"
 #include "activitypanel.h"
@@ -111,6 +113,8 @@ TKivoFrm::TKivoFrm(TKivoStartOptions options, QWidget *parent)
     createPanels();
     createActions();
     createToolBars();
+    // Made once every button exists, before the menus list its entry.
+    m_largeButtons = new TLargeButtons(this);
     createMenus();
 
     applyStoredSettings();
@@ -142,6 +146,8 @@ TKivoFrm::TKivoFrm(TKivoStartOptions options, QWidget *parent)
             m_files->OpenProgramFile(named);
     }
     keepRecoveryCopies();
+    // Fingers flick the window's lists instead of choosing rows as they pass.
+    TouchScrolling::enableUnder(this);
 }
 
 TKivoFrm::~TKivoFrm()
@@ -406,7 +412,7 @@ void TKivoFrm::createMenus()
     grid->addActions({m_views->showGridAction, m_views->gridColourAction});
     options->addActions({m_views->showAxesAction, m_optionsCommands->indexImagesAction,
                          m_optionsCommands->wellDoneAction, m_optionsCommands->tryAgainAction,
-                         m_optionsCommands->keypadGoAction});
+                         m_optionsCommands->keypadGoAction, m_largeButtons->action()});
     connect(options, &QMenu::aboutToShow, this, [this]() {
         m_program->showStepsAction->setChecked(m_program->editor().showSteps());
         if (const TKVMat *mat = m_session.currentMat())
@@ -549,6 +555,7 @@ void TKivoFrm::applyStoredSettings()
     m_optionsCommands->tryAgainAction->setChecked(m_settings.TryAgain);
     m_optionsCommands->keypadGoAction->setChecked(m_settings.KeypadGo);
     m_program->setKeypadGo(m_settings.KeypadGo);
+    m_largeButtons->apply(m_settings.LargeButtons);
     m_index->setPictures(m_settings.IndexImages);
     if (!m_settings.TBTop)
         SetToolbarsAtTop(false);
@@ -792,6 +799,7 @@ void TKivoFrm::writeSettings()
     m_settings.WellDone = m_optionsCommands->wellDoneAction->isChecked();
     m_settings.TryAgain = m_optionsCommands->tryAgainAction->isChecked();
     m_settings.KeypadGo = m_optionsCommands->keypadGoAction->isChecked();
+    m_settings.LargeButtons = m_largeButtons->isOn();
     m_settings.Position = MainWindowPositionToStore(*this);
     m_settings.Save(*store);
     store->sync();

@@ -34,6 +34,7 @@ class TKivoSounds;
 class TMatCommands;
 class TObjectCommands;
 class TOptionsCommands;
+class TLargeButtons;
 class TPrintCommands;
 class TProgramPanel;
 class TRewardView;
@@ -176,6 +177,7 @@ private:
     TFileCommands *m_files = nullptr;
     TViewCommands *m_views = nullptr;
     TOptionsCommands *m_optionsCommands = nullptr;
+    TLargeButtons *m_largeButtons = nullptr;
     TKivoHelp *m_help = nullptr;
     TKVRecovery *m_recovery = nullptr;
     TMatCommands *m_mats = nullptr;

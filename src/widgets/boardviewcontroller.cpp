@@ -6,11 +6,16 @@
 #include "objectplacing.h"
 #include "picking.h"
 
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QTouchEvent>
 #include <QWheelEvent>
+
+#include <utility>
 
 TBoardViewController::TBoardViewController(TGLView *view, TKivoScene &scene, QObject *parent)
     : QObject(parent)
@@ -35,7 +40,13 @@ TBoardViewController::TBoardViewController(TGLView *view, TKivoScene &scene, QOb
     m_view->setAcceptDrops(true);
     // The hand over placed objects needs moves without a button held.
     m_view->setMouseTracking(true);
+    // Fingers come as touches, not as Qt's one-finger mouse, so that two of
+    // them can pinch and twist.
+    m_view->setAttribute(Qt::WA_AcceptTouchEvents);
     m_view->installEventFilter(this);
+    m_clock.start();
+    m_longPress.setSingleShot(true);
+    connect(&m_longPress, &QTimer::timeout, this, &TBoardViewController::longPressDue);
     connect(m_view, &TGLView::afterRender, this, [this]() { camera().afterDraw(); });
 }
 
@@ -235,6 +246,13 @@ bool TBoardViewController::eventFilter(QObject *watched, QEvent *event)
         guarded([&]() { handled = wheel(static_cast<QWheelEvent *>(event)); });
         return handled;
     }
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        guarded([&]() { touch(static_cast<QTouchEvent *>(event)); });
+        event->accept();
+        return true;
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress: {
         // Delete and '.' delete the selected object while the view has the
@@ -284,6 +302,80 @@ void TBoardViewController::mouseMove(QMouseEvent *event)
     case TBoardInteraction::TMoveResult::Nothing:
         break;
     }
+}
+
+void TBoardViewController::touch(QTouchEvent *event)
+{
+    if (event->type() == QEvent::TouchCancel) {
+        m_longPress.stop();
+        m_fingers.clear();
+        m_menuAt.reset();
+        m_touch.cancel();
+        return;
+    }
+    if (event->type() == QEvent::TouchBegin) {
+        m_view->setFocus(Qt::MouseFocusReason);
+        m_fingers.clear();
+        m_menuAt.reset();
+    }
+    std::vector<TBoardTouch::TPoint> down;
+    QPointF lifted;
+    for (const QEventPoint &point : event->points()) {
+        // A finger that did not move is where it was last seen; not every
+        // source fills in its position.
+        QPointF pos = point.position();
+        if (point.state() == QEventPoint::Stationary && m_fingers.contains(point.id()))
+            pos = m_fingers[point.id()];
+        if (point.state() == QEventPoint::Released) {
+            lifted = pos;
+            m_fingers.remove(point.id());
+        } else {
+            m_fingers[point.id()] = pos;
+            down.push_back({point.id(), pos});
+        }
+    }
+    if (down.empty()) {
+        m_longPress.stop();
+        m_fingers.clear();
+        m_touch.end(lifted);
+        // The menu of a long press comes as the finger lifts (as on other
+        // touch systems): shown under a finger still down, the lifting
+        // finger would close it at once.
+        if (const std::optional<QPointF> at = std::exchange(m_menuAt, std::nullopt)) {
+            const QPoint local = at->toPoint();
+            QContextMenuEvent menu(QContextMenuEvent::Other, local, m_view->mapToGlobal(local));
+            QCoreApplication::sendEvent(m_view, &menu);
+        }
+        return;
+    }
+    const bool wasWaiting = m_touch.waitingForLongPress();
+    switch (m_touch.update(down, m_clock.elapsed())) {
+    case TBoardTouch::TResult::CameraMoved:
+        emit cameraMoved();
+        break;
+    case TBoardTouch::TResult::ObjectMoved:
+    case TBoardTouch::TResult::Nothing:
+        break;
+    }
+    if (m_touch.waitingForLongPress() && !wasWaiting)
+        m_longPress.start(int(TBoardTouch::LongPressMs));
+    else if (!m_touch.waitingForLongPress())
+        m_longPress.stop();
+}
+
+void TBoardViewController::longPressDue()
+{
+    std::optional<QPointF> at;
+    guarded([&]() { at = m_touch.longPress(m_clock.elapsed()); });
+    if (!at) {
+        // A coarse timer may come a little early: look again shortly.
+        if (m_touch.waitingForLongPress())
+            m_longPress.start(20);
+        return;
+    }
+    m_menuAt = at;
+    if (m_view)
+        emit longPressed(at->toPoint());
 }
 
 bool TBoardViewController::wheel(QWheelEvent *event)

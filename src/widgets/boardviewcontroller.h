@@ -1,7 +1,12 @@
 #pragma once
 
 #include "boardinteraction.h"
+#include "boardtouch.h"
 #include "robotcollision.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QTimer>
 
 #include <QObject>
 #include <QPointer>
@@ -14,6 +19,7 @@
 class QDropEvent;
 class QMimeData;
 class QMouseEvent;
+class QTouchEvent;
 class QWheelEvent;
 class TGLView;
 class TKivoScene;
@@ -31,6 +37,9 @@ class TSceneNode;
 // What differs between the programs is set here, never copied: the fitted
 // first 3D view (setFirstResizeFit), the projector buttons, the snapping
 // toggle, the tunnel probe range and the mat that records the objects.
+// Fingers drive the same rules (TBoardTouch): one finger as the left button,
+// two fingers pinch, pan and twist, and a finger held still asks the view for
+// its context menu (a QContextMenuEvent of reason Other) when it lifts.
 // Errors thrown by scene code while an event is handled are caught and
 // reported through errorOccurred(); they never leave an event handler.
 class TBoardViewController : public QObject
@@ -127,6 +136,8 @@ signals:
     void cameraMoved();
     // The view now shows another camera or background (applyView).
     void viewApplied();
+    // A finger was held still long enough on the view: its menu comes when it lifts.
+    void longPressed(const QPoint &viewPoint);
     // Scene code threw while an event was handled; the window shows the message.
     void errorOccurred(const QString &message);
 
@@ -137,6 +148,8 @@ private:
     void mousePress(QMouseEvent *event);
     void mouseMove(QMouseEvent *event);
     bool wheel(QWheelEvent *event);
+    void touch(QTouchEvent *event);
+    void longPressDue();
     void dragEnterOrMove(QDropEvent *event);
     void drop(QDropEvent *event);
     template<class Work>
@@ -147,4 +160,9 @@ private:
     // being destroyed (when it is a TGLView no longer).
     QPointer<QObject> m_viewObject;
     TBoardInteraction m_interaction;
+    TBoardTouch m_touch{m_interaction};
+    QHash<int, QPointF> m_fingers; // the last point of each finger on the view
+    QElapsedTimer m_clock;
+    QTimer m_longPress;
+    std::optional<QPointF> m_menuAt; // a long press waiting for its finger to lift
 };

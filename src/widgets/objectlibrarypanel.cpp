@@ -1,7 +1,11 @@
 #include "objectlibrarypanel.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDrag>
+#include <QLabel>
+#include <QScroller>
+#include <QTouchEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -93,6 +97,179 @@ TLibraryList::TLibraryList(QWidget *parent)
     setDefaultDropAction(Qt::CopyAction);
     setItemDelegate(new TLibraryItemDelegate(this));
     viewport()->setCursor(Qt::OpenHandCursor);
+    // Fingers are handled here: up and down flick the list, sideways carries
+    // an entry. A flick moves by pixels, not from item to item.
+    viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+}
+
+TLibraryList::~TLibraryList()
+{
+    delete m_picture.data();
+}
+
+QWidget *TLibraryList::touchDragPicture() const
+{
+    return m_touchMode == TTouchMode::Carrying ? m_picture.data() : nullptr;
+}
+
+bool TLibraryList::viewportEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        touch(static_cast<QTouchEvent *>(event));
+        event->accept();
+        return true;
+    default:
+        return QListWidget::viewportEvent(event);
+    }
+}
+
+void TLibraryList::touch(QTouchEvent *event)
+{
+    if (event->points().isEmpty())
+        return;
+    // The first finger works the list; others are left alone.
+    const QEventPoint &finger = event->points().first();
+    const QPointF pos = finger.position();
+    const QPoint global = finger.globalPosition().toPoint();
+    QScroller *scroller = QScroller::scroller(viewport());
+    switch (event->type()) {
+    case QEvent::TouchBegin: {
+        m_touchMode = TTouchMode::Undecided;
+        m_touchStart = pos;
+        const QListWidgetItem *under = itemAt(pos.toPoint());
+        m_touchRow = under ? row(under) : -1;
+        m_touchClock.start();
+        // A finger on a list still in flight stops it.
+        if (scroller->state() == QScroller::Scrolling)
+            scroller->stop();
+        return;
+    }
+    case QEvent::TouchUpdate:
+        if (m_touchMode == TTouchMode::Undecided) {
+            const QPointF moved = pos - m_touchStart;
+            if (moved.manhattanLength() < QApplication::startDragDistance())
+                return;
+            QListWidgetItem *under = item(m_touchRow);
+            const bool sideways = std::abs(moved.x()) > std::abs(moved.y());
+            if (under && (sideways || m_touchClock.elapsed() >= HoldMs)) {
+                beginCarry(under, global);
+            } else {
+                m_touchMode = TTouchMode::Scrolling;
+                scroller->handleInput(QScroller::InputPress, m_touchStart, 0);
+                scroller->handleInput(QScroller::InputMove, pos, m_touchClock.elapsed());
+            }
+        } else if (m_touchMode == TTouchMode::Scrolling) {
+            scroller->handleInput(QScroller::InputMove, pos, m_touchClock.elapsed());
+        } else if (m_touchMode == TTouchMode::Carrying) {
+            carryTo(global);
+        }
+        return;
+    case QEvent::TouchEnd:
+        if (m_touchMode == TTouchMode::Undecided) {
+            // A tap chooses the entry.
+            if (QListWidgetItem *under = item(m_touchRow))
+                setCurrentItem(under);
+        } else if (m_touchMode == TTouchMode::Scrolling) {
+            scroller->handleInput(QScroller::InputRelease, pos, m_touchClock.elapsed());
+        } else if (m_touchMode == TTouchMode::Carrying) {
+            endCarry(global, true);
+        }
+        m_touchMode = TTouchMode::None;
+        return;
+    default: // cancelled by the system
+        if (m_touchMode == TTouchMode::Scrolling)
+            scroller->stop();
+        else if (m_touchMode == TTouchMode::Carrying)
+            endCarry(global, false);
+        m_touchMode = TTouchMode::None;
+        return;
+    }
+}
+
+void TLibraryList::beginCarry(QListWidgetItem *entry, const QPoint &global)
+{
+    m_touchMode = TTouchMode::Carrying;
+    setCurrentItem(entry);
+    const qint32 id = entry->data(Qt::UserRole).toInt();
+    // As a mouse drag does: the view drops any drag of its own.
+    emit dragStarted(id);
+    m_carried.reset(LibraryDrag::makeMimeData(id));
+    m_dropTarget = nullptr;
+    m_targetAccepts = false;
+    if (!m_picture) {
+        m_picture = new QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint);
+        m_picture->setObjectName(QStringLiteral("CarriedLibraryEntry"));
+        m_picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_picture->setAttribute(Qt::WA_ShowWithoutActivating);
+    }
+    if (!entry->icon().isNull())
+        m_picture->setPixmap(entry->icon().pixmap(64, 64));
+    else
+        m_picture->setText(entry->text());
+    m_picture->setAccessibleName(entry->text());
+    m_picture->adjustSize();
+    carryTo(global);
+    m_picture->show();
+}
+
+void TLibraryList::carryTo(const QPoint &global)
+{
+    // The picture rides just above the finger, where the hand does not hide
+    // it and it is never the widget under the finger.
+    if (m_picture)
+        m_picture->move(global - QPoint(m_picture->width() / 2, m_picture->height() + 12));
+    QWidget *target = QApplication::widgetAt(global);
+    while (target && !target->acceptDrops())
+        target = target->parentWidget();
+    if (target == this || target == viewport())
+        target = nullptr;
+    if (target != m_dropTarget) {
+        if (m_dropTarget) {
+            QDragLeaveEvent leave;
+            QCoreApplication::sendEvent(m_dropTarget, &leave);
+        }
+        m_dropTarget = target;
+        m_targetAccepts = false;
+        if (!target)
+            return;
+        QDragEnterEvent enter(target->mapFromGlobal(global), Qt::CopyAction, m_carried.get(), Qt::NoButton,
+                              Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &enter);
+        m_targetAccepts = enter.isAccepted();
+        return;
+    }
+    if (!target)
+        return;
+    QDragMoveEvent move(target->mapFromGlobal(global), Qt::CopyAction, m_carried.get(), Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &move);
+    m_targetAccepts = move.isAccepted();
+}
+
+void TLibraryList::endCarry(const QPoint &global, bool drop)
+{
+    if (drop)
+        carryTo(global);
+    if (m_dropTarget) {
+        if (drop && m_targetAccepts) {
+            QDropEvent event(QPointF(m_dropTarget->mapFromGlobal(global)), Qt::CopyAction, m_carried.get(),
+                             Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(m_dropTarget, &event);
+        } else {
+            QDragLeaveEvent leave;
+            QCoreApplication::sendEvent(m_dropTarget, &leave);
+        }
+    }
+    m_dropTarget = nullptr;
+    m_targetAccepts = false;
+    if (m_picture)
+        m_picture->hide();
+    m_carried.reset();
 }
 
 QStringList TLibraryList::mimeTypes() const

@@ -2,15 +2,20 @@
 
 #include "objectlibrary.h"
 
+#include <QElapsedTimer>
 #include <QListWidget>
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QComboBox;
+class QLabel;
 class QMimeData;
+class QTouchEvent;
 
 // The object list's drag: the mime type the 3D view accepts and its payload,
 // the library number as decimal text.
@@ -36,11 +41,22 @@ public:
 // The list of one category's entries, under an open hand that closes while
 // an entry is held. Dragging an item carries its library number to the 3D
 // view through Qt's own drag support.
+//
+// A finger works the list as a hand would: moved up or down it flicks the
+// list (QScroller); moved sideways from an entry, or after resting on it for
+// HoldMs, it carries the entry's picture along under the finger and lets it
+// go onto the widget under the finger, which gets the same drag enter, move
+// and drop events as from the mouse; a tap chooses the entry.
 class TLibraryList : public QListWidget
 {
     Q_OBJECT
 public:
     explicit TLibraryList(QWidget *parent = nullptr);
+    ~TLibraryList() override;
+
+    static constexpr qint64 HoldMs = 500;
+    // The picture that follows a finger carrying an entry, while it does.
+    QWidget *touchDragPicture() const;
 
 signals:
     // A drag from the list begins (before it runs).
@@ -52,6 +68,23 @@ protected:
     void startDrag(Qt::DropActions supportedActions) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+
+private:
+    enum class TTouchMode { None, Undecided, Scrolling, Carrying };
+    void touch(QTouchEvent *event);
+    void beginCarry(QListWidgetItem *item, const QPoint &global);
+    void carryTo(const QPoint &global);
+    void endCarry(const QPoint &global, bool drop);
+
+    TTouchMode m_touchMode = TTouchMode::None;
+    QPointF m_touchStart;
+    int m_touchRow = -1; // the entry the finger came down on
+    QElapsedTimer m_touchClock;
+    std::unique_ptr<QMimeData> m_carried;
+    QPointer<QWidget> m_dropTarget;
+    bool m_targetAccepts = false;
+    QPointer<QLabel> m_picture;
 };
 
 // The "3D Objects" panel of both programs: the category box over the list of

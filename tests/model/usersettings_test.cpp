@@ -74,6 +74,7 @@ TEST(UserSettings, SimulatorDefaultsWhenAbsentAndRoundTrip)
     EXPECT_TRUE(fresh.ShowInfo);
     EXPECT_TRUE(fresh.TryAgain);
     EXPECT_TRUE(fresh.KeypadGo);
+    EXPECT_FALSE(fresh.LargeButtons);
 
     TKVSimulatorSettings s;
     s.TBTop = false;
@@ -89,6 +90,7 @@ TEST(UserSettings, SimulatorDefaultsWhenAbsentAndRoundTrip)
     s.ShowInfo = false;
     s.TryAgain = false;
     s.KeypadGo = false;
+    s.LargeButtons = true;
     s.Save(*file.open());
 
     TKVSimulatorSettings back;
@@ -107,6 +109,7 @@ TEST(UserSettings, SimulatorDefaultsWhenAbsentAndRoundTrip)
     EXPECT_FALSE(back.ShowInfo);
     EXPECT_FALSE(back.TryAgain);
     EXPECT_FALSE(back.KeypadGo);
+    EXPECT_TRUE(back.LargeButtons);
 }
 
 TEST(UserSettings, MoveRateHasAFloorAndOddValuesCountAsAbsent)

@@ -3,6 +3,7 @@
 // the mat's own view, and what happens when there is nothing to play sounds on.
 #include "activity.h"
 #include "activitypanel.h"
+#include "boardviewcontroller.h"
 #include "glview.h"
 #include "kivoboard.h"
 #include "kivofrm.h"
@@ -15,7 +16,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointingDevice>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -217,6 +220,54 @@ TEST_F(KivoFeedbackTest, ResetTheViewBringsBackTheWholeMat)
     ASSERT_TRUE(QTest::qWaitFor([&]() { return menu->isVisible(); }, 5000));
     clickInMenu(menu, QStringLiteral("Reset the view"));
     EXPECT_TRUE(act("actView3D")->isChecked());
+    EXPECT_TRUE(near(shown().camera, fitted.camera));
+    EXPECT_TRUE(near(shown().base, fitted.base));
+}
+
+TEST_F(KivoFeedbackTest, ByTouchTheBoardTurnsAndZoomsAndAFingerHeldStillBringsItBack)
+{
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return frm->framesDrawn() > 0; }, 10000));
+    TGLView *view = frm->view();
+    const TKVMat *mat = frm->session().currentMat();
+    const TVector4f fit = mat->FitPerspCamera(TViewRect{0, 0, view->width(), view->height()});
+    const TCameraPlacement fitted{QVector3D(fit.X, fit.Y, fit.Z),
+                                  QVector3D(mat->PerspBase.X, mat->PerspBase.Y, mat->PerspBase.Z)};
+    ASSERT_TRUE(near(shown().camera, fitted.camera));
+    static QPointingDevice *touchScreen = QTest::createTouchDevice();
+    QWindow *window = frm->windowHandle();
+    const auto at = [&](QPoint p) { return view->mapTo(frm.get(), p); };
+    const float distance = frm->scene().glCamera()->distanceToTarget();
+
+    // Two fingers spread apart and twist a little, as a child on a whiteboard does.
+    QTest::touchEvent(window, touchScreen).press(0, at(QPoint(250, 250)));
+    QTest::touchEvent(window, touchScreen).stationary(0).press(1, at(QPoint(350, 250)));
+    for (int i = 1; i <= 5; ++i)
+        QTest::touchEvent(window, touchScreen)
+            .move(0, at(QPoint(250 - 10 * i, 250 - 4 * i)))
+            .move(1, at(QPoint(350 + 10 * i, 250 + 4 * i)));
+    QTest::touchEvent(window, touchScreen).release(0, at(QPoint(200, 230))).release(1, at(QPoint(400, 270)));
+    EXPECT_LT(frm->scene().glCamera()->distanceToTarget(), distance * 0.6f);
+    ASSERT_FALSE(near(shown().camera, fitted.camera));
+
+    // A finger held still on the view brings the view's menu as it lifts; a
+    // tap on "Reset the view" shows the whole mat again.
+    QSignalSpy held(&frm->board().controller(), &TBoardViewController::longPressed);
+    QTest::touchEvent(window, touchScreen).press(0, at(QPoint(300, 300)));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return held.count() == 1; }, 5000));
+    QTest::touchEvent(window, touchScreen).release(0, at(QPoint(300, 300)));
+    auto *menu = frm->findChild<QMenu *>(QStringLiteral("ViewMenu"));
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return menu->isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QAction *reset = nullptr;
+    for (QAction *a : menu->actions())
+        if (QString(a->text()).remove(QLatin1Char('&')) == QStringLiteral("Reset the view"))
+            reset = a;
+    ASSERT_TRUE(reset);
+    const QPoint onReset = menu->actionGeometry(reset).center();
+    QTest::touchEvent(menu->windowHandle(), touchScreen).press(0, onReset);
+    QTest::touchEvent(menu->windowHandle(), touchScreen).release(0, onReset);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !menu->isVisible(); }, 5000));
     EXPECT_TRUE(near(shown().camera, fitted.camera));
     EXPECT_TRUE(near(shown().base, fitted.base));
 }

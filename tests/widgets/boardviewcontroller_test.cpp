@@ -11,6 +11,8 @@
 #include "scene/scenetestutil.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QPointingDevice>
 #include <QAction>
 #include <QDockWidget>
 #include <QMainWindow>
@@ -126,6 +128,31 @@ protected:
     {
         QTest::mouseRelease(handle(), button, {}, inWindow(p));
     }
+    // The touch screen the window system reports fingers from.
+    static QPointingDevice *touchScreen()
+    {
+        static QPointingDevice *device = QTest::createTouchDevice();
+        return device;
+    }
+    // One finger down, moved in small steps and lifted, at view pixels.
+    void fingerDrag(const QPoint &from, const QPoint &to)
+    {
+        QTest::touchEvent(handle(), touchScreen()).press(0, inWindow(from));
+        for (int i = 1; i <= 4; ++i)
+            QTest::touchEvent(handle(), touchScreen()).move(0, inWindow(from + (to - from) * i / 4));
+        QTest::touchEvent(handle(), touchScreen()).release(0, inWindow(to));
+    }
+    // Two fingers from (a0, b0) to (a1, b1) in small steps, then lifted.
+    void twoFingers(const QPoint &a0, const QPoint &b0, const QPoint &a1, const QPoint &b1)
+    {
+        QTest::touchEvent(handle(), touchScreen()).press(0, inWindow(a0));
+        QTest::touchEvent(handle(), touchScreen()).stationary(0).press(1, inWindow(b0));
+        for (int i = 1; i <= 4; ++i)
+            QTest::touchEvent(handle(), touchScreen())
+                .move(0, inWindow(a0 + (a1 - a0) * i / 4))
+                .move(1, inWindow(b0 + (b1 - b0) * i / 4));
+        QTest::touchEvent(handle(), touchScreen()).release(0, inWindow(a1)).release(1, inWindow(b1));
+    }
     // A drag in small steps, as a hand moves.
     void drag(Qt::MouseButton button, const QPoint &from, const QPoint &to)
     {
@@ -165,6 +192,78 @@ TEST_F(BoardViewTest, LeftDragOrbitsRightDragPansAndTheHeldViewFollows)
     drag(Qt::RightButton, corner, corner + QPoint(30, 20));
     EXPECT_NE(scene.sceneBase()->position(), baseBefore);
     EXPECT_EQ(board->camera().heldView().base, scene.sceneBase()->position());
+}
+
+TEST_F(BoardViewTest, FingersPinchToZoomPanTogetherAndOrbitAlone)
+{
+    QSignalSpy moved(board, &TBoardViewController::cameraMoved);
+    const float distance = scene.glCamera()->distanceToTarget();
+    const QVector3D base = scene.sceneBase()->position();
+    // Spread from 100 to 150 px apart: two thirds of the distance.
+    twoFingers(QPoint(190, 60), QPoint(290, 60), QPoint(165, 60), QPoint(315, 60));
+    EXPECT_NEAR(scene.glCamera()->distanceToTarget(), distance * 2 / 3, distance * 1e-3);
+    EXPECT_GT(moved.count(), 0);
+    EXPECT_EQ(board->camera().heldView().camera, scene.glCamera()->position());
+    EXPECT_EQ(scene.sceneBase()->position(), base);
+
+    // Moved together, 50 px to the right: the board pans, nearer or farther it does not go.
+    const QVector3D camera = scene.glCamera()->position();
+    twoFingers(QPoint(150, 60), QPoint(250, 60), QPoint(200, 60), QPoint(300, 60));
+    EXPECT_GT(scene.sceneBase()->position().x() - base.x(), 1.0f);
+    EXPECT_NEAR((scene.glCamera()->position() - camera).length(), 0.0f, 1e-3f);
+    EXPECT_EQ(board->camera().heldView().base, scene.sceneBase()->position());
+
+    // One finger on the sky orbits as the left button does.
+    fingerDrag(QPoint(20, 20), QPoint(80, 20));
+    EXPECT_NE(scene.glCamera()->position(), camera);
+    EXPECT_NEAR(scene.glCamera()->distanceToTarget(), distance * 2 / 3, distance * 1e-3);
+    EXPECT_EQ(board->camera().mouseMode(), TMouseMode::Idle);
+}
+
+TEST_F(BoardViewTest, AFingerTapSelectsADragMovesAndALongPressAsksForTheMenu)
+{
+    ASSERT_TRUE(board->dropLibraryObject(BlockID, pixelOf(QVector3D(14, 0, -3.5f))));
+    board->clearSelection();
+    ASSERT_FALSE(board->hasSelection());
+    const QPoint onBlock = pixelOf(QVector3D(14, 1, -3.5f));
+    QTest::touchEvent(handle(), touchScreen()).press(0, inWindow(onBlock));
+    QTest::touchEvent(handle(), touchScreen()).release(0, inWindow(onBlock));
+    EXPECT_TRUE(board->hasSelection());
+    EXPECT_TRUE(view->hasFocus()); // so "." and Delete reach it afterwards
+
+    QSignalSpy modified(board, &TBoardViewController::modified);
+    fingerDrag(onBlock, pixelOf(QVector3D(7.3f, 1, -3.6f)));
+    TSceneNode *block = board->selectedObject();
+    ASSERT_TRUE(block);
+    EXPECT_EQ(block->position(), QVector3D(7, 0, -3.5f)); // snapped as with the mouse
+    EXPECT_EQ(mat.GetObject(0)->Position, TVector4f(7, 0, -3.5f, 0));
+    EXPECT_EQ(modified.count(), 1);
+
+    // Held still: when the finger lifts, the view is asked for its context
+    // menu where the finger was held; the object stays where it is.
+    struct MenuWatch : QObject
+    {
+        std::optional<QPoint> at;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::ContextMenu)
+                at = static_cast<QContextMenuEvent *>(e)->pos();
+            return false;
+        }
+    } watch;
+    view->installEventFilter(&watch);
+    const QPoint nowOn = pixelOf(QVector3D(7, 1, -3.5f));
+    QSignalSpy held(board, &TBoardViewController::longPressed);
+    QTest::touchEvent(handle(), touchScreen()).press(0, inWindow(nowOn));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return held.count() == 1; }, 5000));
+    EXPECT_EQ(held.at(0).at(0).toPoint(), nowOn);
+    QTest::touchEvent(handle(), touchScreen()).move(0, inWindow(nowOn + QPoint(60, 0)));
+    EXPECT_FALSE(watch.at); // shown under the finger, the lifting finger would close it
+    QTest::touchEvent(handle(), touchScreen()).release(0, inWindow(nowOn + QPoint(60, 0)));
+    ASSERT_TRUE(watch.at);
+    EXPECT_EQ(*watch.at, nowOn);
+    EXPECT_EQ(block->position(), QVector3D(7, 0, -3.5f));
+    view->removeEventFilter(&watch);
 }
 
 TEST_F(BoardViewTest, DraggingAnObjectMovesItAndARobotHitPutsItBack)
@@ -329,6 +428,46 @@ TEST_F(BoardViewTest, ADragFromTheLibraryListOntoTheViewPlacesTheEntry)
     EXPECT_TRUE(board->hasSelection());
     EXPECT_EQ(selection.count(), 1);
     EXPECT_TRUE(view->hasFocus());
+}
+
+TEST_F(BoardViewTest, AFingerCarriesAnEntryFromTheListOntoTheView)
+{
+    ASSERT_TRUE(panel->filled());
+    QListWidget *list = panel->list();
+    const QPoint start = list->viewport()->mapTo(&window, list->visualItemRect(list->item(0)).center());
+    const QPoint target = view->mapTo(&window, pixelOf(QVector3D(7.2f, 0, -10.4f)));
+    QSignalSpy started(panel, &TObjectLibraryPanel::dragStarted);
+    QSignalSpy selection(board, &TBoardViewController::selectionChanged);
+
+    // Sideways from the entry, across the dock's edge, onto the board.
+    QTest::touchEvent(handle(), touchScreen()).press(0, start);
+    for (int i = 1; i <= 8; ++i) {
+        QTest::touchEvent(handle(), touchScreen()).move(0, start + (target - start) * i / 8);
+        if (i == 1) {
+            // The entry's picture rides along with the finger.
+            ASSERT_EQ(started.count(), 1);
+            ASSERT_TRUE(panel->list()->touchDragPicture());
+            EXPECT_TRUE(panel->list()->touchDragPicture()->isVisible());
+        }
+    }
+    EXPECT_EQ(mat.CurrentObjectCount(), 0); // nothing lands before the finger lets go
+    QTest::touchEvent(handle(), touchScreen()).release(0, target);
+    ASSERT_EQ(mat.CurrentObjectCount(), 1);
+    EXPECT_EQ(started.at(0).at(0).toInt(), WallID);
+    EXPECT_EQ(mat.GetObject(0)->LibID, WallID);
+    EXPECT_EQ(mat.GetObject(0)->Position, TVector4f(7, 0, -10.5f, 0)); // snapped
+    EXPECT_TRUE(board->hasSelection());
+    EXPECT_EQ(selection.count(), 1);
+    EXPECT_TRUE(view->hasFocus());
+    EXPECT_EQ(panel->list()->touchDragPicture(), nullptr);
+
+    // Let go over the list itself, nothing is placed.
+    QTest::touchEvent(handle(), touchScreen()).press(0, start);
+    for (int i = 1; i <= 4; ++i)
+        QTest::touchEvent(handle(), touchScreen()).move(0, start + QPoint(6 * i, 0));
+    QTest::touchEvent(handle(), touchScreen()).release(0, start + QPoint(24, 0));
+    EXPECT_EQ(started.count(), 2);
+    EXPECT_EQ(mat.CurrentObjectCount(), 1);
 }
 
 TEST_F(BoardViewTest, TheViewTakesOnlyLibraryDragsAndOnlyOntoAMat)

@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMimeData>
+#include <QPointingDevice>
+#include <QScrollBar>
+#include <QScroller>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
@@ -212,4 +215,48 @@ TEST_F(LibraryPanelTest, AFailureToBuildTheLibraryIsReportedNotThrown)
     ASSERT_EQ(errors.count(), 1);
     EXPECT_EQ(errors.at(0).at(0).toString(), QStringLiteral("no models folder"));
     EXPECT_FALSE(failing.filled());
+}
+
+TEST_F(LibraryPanelTest, AFingerFlicksTheListUpAndDownAndATapChoosesAnEntry)
+{
+    // A list longer than the panel.
+    for (int i = 0; i < 12; ++i)
+        library.push_back(entry(210 + i, CategoryWalls, QStringLiteral("Wall %1").arg(i), Qt::gray));
+    clickTab(1);
+    QListWidget *list = panel->list();
+    ASSERT_GT(list->verticalScrollBar()->maximum(), 0);
+    list->setCurrentItem(nullptr);
+    static QPointingDevice *touchScreen = QTest::createTouchDevice();
+    QWidget *viewport = list->viewport();
+    const QPoint low = viewport->mapTo(&tabs, QPoint(viewport->width() / 2, viewport->height() - 20));
+
+    // Up in a quick stroke: the list scrolls on, and nothing is chosen on the way.
+    QTest::touchEvent(handle(), touchScreen).press(0, low);
+    for (int i = 1; i <= 6; ++i)
+        QTest::touchEvent(handle(), touchScreen).move(0, low - QPoint(0, 30 * i));
+    QTest::touchEvent(handle(), touchScreen).release(0, low - QPoint(0, 180));
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return list->verticalScrollBar()->value() >= 180; }, 5000));
+    EXPECT_EQ(list->currentItem(), nullptr);
+    EXPECT_EQ(list->selectedItems().size(), 0);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]() { return QScroller::scroller(viewport)->state() == QScroller::Inactive; }, 5000));
+
+    // A tap chooses what is under it.
+    const int scrolled = list->verticalScrollBar()->value();
+    const QPoint middle = viewport->mapTo(&tabs, viewport->rect().center());
+    QListWidgetItem *under = list->itemAt(viewport->rect().center());
+    ASSERT_TRUE(under);
+    QTest::touchEvent(handle(), touchScreen).press(0, middle);
+    QTest::touchEvent(handle(), touchScreen).release(0, middle);
+    EXPECT_EQ(list->currentItem(), under);
+    EXPECT_EQ(list->verticalScrollBar()->value(), scrolled);
+
+    // Down again.
+    const QPoint high = viewport->mapTo(&tabs, QPoint(viewport->width() / 2, 20));
+    QTest::touchEvent(handle(), touchScreen).press(0, high);
+    for (int i = 1; i <= 6; ++i)
+        QTest::touchEvent(handle(), touchScreen).move(0, high + QPoint(0, 30 * i));
+    QTest::touchEvent(handle(), touchScreen).release(0, high + QPoint(0, 180));
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return list->verticalScrollBar()->value() < scrolled; }, 5000));
+    EXPECT_EQ(list->currentItem(), under);
 }

@@ -177,6 +177,15 @@ bool TViewCommands::eventFilter(QObject *watched, QEvent *event)
             m_viewMenu->popup(e->globalPosition().toPoint());
         break;
     }
+    case QEvent::ContextMenu: {
+        // The right button's own menu is opened on its release above; a
+        // finger held still on the view asks for the menu this way.
+        const auto *e = static_cast<QContextMenuEvent *>(event);
+        if (e->reason() == QContextMenuEvent::Mouse)
+            break;
+        m_viewMenu->popup(e->globalPos());
+        return true;
+    }
     case QEvent::KeyPress: {
         const auto *e = static_cast<QKeyEvent *>(event);
         if (e->key() == Qt::Key_Menu
