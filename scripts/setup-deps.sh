@@ -19,6 +19,7 @@ packages=(
   qt6-svg-dev
   desktop-file-utils appstream lintian libxml2-utils dpkg-dev file shared-mime-info
   poppler-utils
+  qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng
 )
 
 missing=()

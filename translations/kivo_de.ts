@@ -978,7 +978,7 @@ E-Mail: kivo@lumo-learning.example</translation>
     <name>TActivityCheck</name>
     <message>
         <location filename="../src/sim/activitycheck.cpp" line="+256"/>
-        <location filename="../src/simapp/kivofrm.cpp" line="+408"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="+418"/>
         <source>Score: %d/%d</source>
         <translation>Punkte: %d/%d</translation>
     </message>
@@ -986,7 +986,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityFrm</name>
     <message>
-        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+143"/>
+        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+145"/>
         <source>Apply</source>
         <translation>Übernehmen</translation>
     </message>
@@ -1077,12 +1077,12 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+359"/>
+        <location line="+361"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location line="-333"/>
+        <location line="-335"/>
         <source>The mat&apos;s picture &quot;%1&quot; cannot be opened: %2</source>
         <translation>Das Bild der Matte „%1“ kann nicht geöffnet werden: %2</translation>
     </message>
@@ -1102,7 +1102,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Schreib die Anleitung zur Aufgabe</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Move up</source>
         <translation>Nach oben</translation>
     </message>
@@ -2559,6 +2559,43 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
 </context>
 <context>
+    <name>TKVLanguageMenu</name>
+    <message>
+        <location filename="../src/widgets/kvlanguagemenu.cpp" line="+13"/>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The system&apos;s language</source>
+        <translation>Sprache des Systems</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>The new language is used from the next start of the program.</source>
+        <translation>Die neue Sprache gilt ab dem nächsten Start des Programms.</translation>
+    </message>
+</context>
+<context>
+    <name>TKVListenButton</name>
+    <message>
+        <location filename="../src/widgets/kvlistenbutton.cpp" line="+20"/>
+        <location line="+2"/>
+        <source>Listen</source>
+        <translation>Anhören</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Hear the instructions as a child will hear them</source>
+        <translation>Hör dir die Anleitung so an, wie ein Kind sie hört</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>No speech service was found, so instructions cannot be read aloud.</source>
+        <translation>Es gibt keine Sprachausgabe, darum kann die Anleitung nicht vorgelesen werden.</translation>
+    </message>
+</context>
+<context>
     <name>TKVProgram</name>
     <message>
         <location filename="../src/model/programfile.cpp" line="+38"/>
@@ -2645,12 +2682,17 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKivoFrm</name>
     <message>
-        <location filename="../src/simapp/kivofrm.cpp" line="-180"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="-188"/>
         <source>No sound output was found, so sounds cannot be played.</source>
         <translation>Es wurde keine Tonausgabe gefunden, deshalb können keine Töne abgespielt werden.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+3"/>
+        <source>No speech service was found, so instructions cannot be read aloud.</source>
+        <translation>Es gibt keine Sprachausgabe, darum kann die Anleitung nicht vorgelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+74"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
@@ -2700,7 +2742,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>&amp;Optionen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Appearance</source>
         <translation>Aussehen</translation>
     </message>
@@ -2765,7 +2807,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Linke Maustaste: drehen.  Rechte Maustaste: verschieben.  Mausrad: zoomen.</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+95"/>
         <source>Kivo closed before your work was saved. Do you want it back?</source>
         <translation>Kivo wurde beendet, bevor deine Arbeit gespeichert war. Möchtest du sie zurückhaben?</translation>
     </message>
@@ -3093,7 +3135,17 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Ziffernblock 5 und Enter auf dem Ziffernblock führen alle Befehle der Liste aus</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
+        <source>Read instructions aloud</source>
+        <translation>Anleitung vorlesen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>An activity without a recording has its instructions read aloud</source>
+        <translation>Bei einer Aufgabe ohne Aufnahme wird die Anleitung vorgelesen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Toolbars at top</source>
         <translation>Werkzeugleisten oben</translation>
     </message>

@@ -143,6 +143,7 @@ void TKVSimulatorSettings::Load(QSettings &s)
     ShowInfo = readBool(s, "showinfo", ShowInfo);
     TryAgain = readBool(s, "TryAgain", TryAgain);
     KeypadGo = readBool(s, "KeypadGo", KeypadGo);
+    ReadAloud = readBool(s, "ReadAloud", ReadAloud);
     // Slower than this the robot seems to stand still; faster than the speed
     // dialog offers it cannot be followed. Values that are no number at all
     // take the defaults.
@@ -169,6 +170,7 @@ void TKVSimulatorSettings::Save(QSettings &s) const
     s.setValue(QStringLiteral("showinfo"), ShowInfo);
     s.setValue(QStringLiteral("TryAgain"), TryAgain);
     s.setValue(QStringLiteral("KeypadGo"), KeypadGo);
+    s.setValue(QStringLiteral("ReadAloud"), ReadAloud);
     s.sync();
 }
 

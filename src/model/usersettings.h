@@ -47,6 +47,8 @@ public:
     bool TryAgain = true;
     // Keypad 5 and keypad Enter press the run button.
     bool KeypadGo = true;
+    // An activity without a recording has its written instructions read aloud.
+    bool ReadAloud = true;
 
     // Reads every value present; absent values keep their defaults. A stored
     // move rate below the minimum starts at the minimum.

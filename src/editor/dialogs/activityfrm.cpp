@@ -1,5 +1,7 @@
 #include "activityfrm.h"
 
+#include "kvlistenbutton.h"
+
 #include "activity.h"
 #include "activityicons.h"
 #include "edithomefrm.h"
@@ -249,6 +251,8 @@ void TActivityFrm::BuildSidePanel()
     memoLabel->setBuddy(Memo);
     topLayout->addWidget(memoLabel);
     topLayout->addWidget(Memo, 1);
+    ListenBtn = new TKVListenButton(top, [this]() { return Memo->toPlainText(); });
+    topLayout->addWidget(ListenBtn);
 
     auto *bottom = new QWidget(Splitter);
     auto *bottomLayout = new QVBoxLayout(bottom);
