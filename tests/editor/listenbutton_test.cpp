@@ -104,6 +104,9 @@ TEST_F(ListenButtonTest, WithoutASpeechServiceTheDialogSaysSo)
 
     write(frm, QStringLiteral("Go home"));
     ui::click(listen);
+    // For looking at the dialog as the teacher sees it.
+    if (const QString grabs = qEnvironmentVariable("KIVO_GRAB_DIR"); !grabs.isEmpty())
+        frm.grab().save(grabs + QStringLiteral("/listen-no-speech.png"));
     EXPECT_TRUE(frm.ListenBtn->notice()->isVisible());
     EXPECT_TRUE(frm.ListenBtn->notice()->text().contains(QStringLiteral("No speech service")));
     EXPECT_FALSE(listen->isChecked());
