@@ -2116,7 +2116,7 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+43"/>
-        <location filename="../src/editor/kveditfrm.cpp" line="+289"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="+291"/>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
@@ -2390,7 +2390,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Aussehen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>

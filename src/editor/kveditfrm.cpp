@@ -1,5 +1,7 @@
 #include "kveditfrm.h"
 
+#include "kvlanguagemenu.h"
+
 #include "aboutfrm.h"
 #include "editactivityfrm.h"
 #include "edithomefrm.h"
@@ -456,6 +458,10 @@ void TKVEditFrm::createMenus()
     AppearanceMenu->setObjectName(QStringLiteral("AppearanceMenu"));
     for (QAction *a : act.skins)
         AppearanceMenu->addAction(a);
+    // The editor has no Options menu; the language is the window's look too.
+    AppearanceMenu->addSeparator();
+    AppearanceMenu->addMenu(new TKVLanguageMenu(
+        AppearanceMenu, [this](const QString &text) { m_questions->information(text); }));
     connect(AppearanceMenu, &QMenu::aboutToShow, this,
             [this]() { act.skins[TKVSkins::IndexOfSkin(TKVSkins::CurrentSkin())]->setChecked(true); });
 
