@@ -44,7 +44,11 @@ void TKivoSounds::setReadAloud(bool on)
 
 bool TKivoSounds::canReadAloud(const QString &instructions) const
 {
-    return m_readAloud && !TKVSpeaker::SpokenText(instructions).isEmpty();
+    const bool can = m_readAloud && !TKVSpeaker::SpokenText(instructions).isEmpty();
+    // The engine starts while the child looks at the page, not at the press.
+    if (can)
+        m_speaker->WarmUp();
+    return can;
 }
 
 void TKivoSounds::readAloud(const QString &instructions)

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
 #include <QTextToSpeech>
+#include <QThread>
 #include <QTimer>
 #include <QVoice>
 
@@ -15,6 +16,9 @@ namespace {
 const char *const PreferredEngine = "speechd";
 // A test engine that Qt may ship: it speaks nothing.
 const char *const MockEngine = "mock";
+// Starting the engine may take a few seconds on a busy machine; a text asked
+// for meanwhile gets that time on top of its own.
+const int StartAllowanceMs = 15000;
 
 // The locale of `available` that reads `wanted` best: the same language and
 // country, else the same language. None when the engine lacks the language.
@@ -46,16 +50,16 @@ TKVSpeaker::TKVSpeaker(QObject *parent, const QString &engine)
 
 TKVSpeaker::~TKVSpeaker()
 {
-    if (m_engine && m_engine->state() != QTextToSpeech::Ready)
-        m_engine->stop();
+    endEngine();
 }
 
 void TKVSpeaker::UseEngine(const QString &engine)
 {
     Stop();
-    delete m_engine;
-    m_engine = nullptr;
-    m_engineTried = false;
+    endEngine();
+    ++m_generation;
+    m_engineAsked = false;
+    m_available.reset();
     m_engineName = engine;
     setState(TSpeechState::Ready);
 }
@@ -63,17 +67,32 @@ void TKVSpeaker::UseEngine(const QString &engine)
 void TKVSpeaker::SetLanguage(const QLocale &language)
 {
     m_language = language;
-    if (!m_engine)
+    if (!m_context)
         return;
-    if (const auto locale = bestLocale(m_engine->availableLocales(), m_language))
-        m_engine->setLocale(*locale);
+    const int generation = m_generation;
+    QMetaObject::invokeMethod(m_context, [this, language, generation]() {
+        if (!m_engine)
+            return;
+        if (const auto locale = bestLocale(m_engine->availableLocales(), language))
+            m_engine->setLocale(*locale);
+        const QLocale voice = m_engine->locale();
+        QMetaObject::invokeMethod(this, [this, voice, generation]() {
+            if (generation == m_generation)
+                m_voiceLocale = voice;
+        });
+    });
+}
+
+void TKVSpeaker::WarmUp()
+{
+    ensureEngine();
 }
 
 void TKVSpeaker::ensureEngine()
 {
-    if (m_engineTried)
+    if (m_engineAsked)
         return;
-    m_engineTried = true;
+    m_engineAsked = true;
     const QStringList engines = QTextToSpeech::availableEngines();
     QString name = m_engineName;
     if (name.isEmpty()) {
@@ -84,30 +103,93 @@ void TKVSpeaker::ensureEngine()
                 name = other;
         }
     }
-    if (name.isEmpty() || !engines.contains(name))
-        return;
-    auto *engine = new QTextToSpeech(name, this);
-    // An engine whose service did not start, or that has no voice, reads nothing.
-    if (engine->state() == QTextToSpeech::Error || engine->availableVoices().isEmpty()) {
-        delete engine;
+    if (name.isEmpty() || !engines.contains(name)) {
+        m_available = false;
+        emit availabilityKnown(false);
         return;
     }
-    m_engine = engine;
-    m_engine->setRate(ChildRate);
-    if (const auto locale = bestLocale(m_engine->availableLocales(), m_language))
-        m_engine->setLocale(*locale);
-    connect(m_engine, &QTextToSpeech::stateChanged, this, &TKVSpeaker::engineStateChanged);
+    m_thread = new QThread;
+    m_thread->setObjectName(QStringLiteral("Speech"));
+    m_context = new QObject;
+    m_context->moveToThread(m_thread);
+    m_thread->start();
+    const QLocale wanted = m_language;
+    const int generation = m_generation;
+    QMetaObject::invokeMethod(m_context, [this, name, wanted, generation]() {
+        auto *engine = new QTextToSpeech(name);
+        // An engine whose service did not start, or that has no voice, reads nothing.
+        const bool ok = engine->state() != QTextToSpeech::Error && !engine->availableVoices().isEmpty();
+        QLocale voice;
+        if (ok) {
+            engine->setRate(ChildRate);
+            if (const auto locale = bestLocale(engine->availableLocales(), wanted))
+                engine->setLocale(*locale);
+            voice = engine->locale();
+            connect(engine, &QTextToSpeech::stateChanged, this,
+                    [this, generation](QTextToSpeech::State state) {
+                        if (generation == m_generation)
+                            engineStateChanged(int(state));
+                    });
+            m_engine = engine;
+        } else {
+            delete engine;
+        }
+        QMetaObject::invokeMethod(this, [this, ok, voice, generation]() {
+            if (generation == m_generation)
+                engineStarted(ok, voice);
+        });
+    });
 }
 
-bool TKVSpeaker::IsAvailable()
+void TKVSpeaker::engineStarted(bool available, const QLocale &voice)
 {
-    ensureEngine();
-    return m_engine != nullptr;
+    m_available = available;
+    m_voiceLocale = voice;
+    emit availabilityKnown(available);
+    const QString pending = m_pending;
+    m_pending.clear();
+    if (available) {
+        if (!pending.isEmpty() && m_state == TSpeechState::Speaking)
+            handOver(pending);
+        return;
+    }
+    m_limit->stop();
+    setState(TSpeechState::Unavailable);
+    if (!pending.isEmpty())
+        emit noSpeechService();
 }
 
-TSpeechState TKVSpeaker::State() const
+void TKVSpeaker::handOver(const QString &text)
 {
-    return m_state;
+    QMetaObject::invokeMethod(m_context, [this, text]() {
+        if (!m_engine)
+            return;
+        if (m_engine->state() != QTextToSpeech::Ready)
+            m_engine->stop();
+        m_engine->say(text);
+    });
+}
+
+void TKVSpeaker::endEngine()
+{
+    if (!m_thread)
+        return;
+    // Waits at most for an engine that is still starting.
+    QMetaObject::invokeMethod(
+        m_context,
+        [this]() {
+            if (m_engine && m_engine->state() != QTextToSpeech::Ready)
+                m_engine->stop();
+            delete m_engine;
+            m_engine = nullptr;
+        },
+        Qt::BlockingQueuedConnection);
+    m_thread->quit();
+    m_thread->wait();
+    delete m_context;
+    m_context = nullptr;
+    delete m_thread;
+    m_thread = nullptr;
 }
 
 QString TKVSpeaker::SpokenText(const QString &textOrHtml)
@@ -119,7 +201,8 @@ QString TKVSpeaker::SpokenText(const QString &textOrHtml)
     // A line without its own full stop still ends a thought: the engine
     // pauses there instead of running the lines into one.
     QStringList sentences;
-    for (const QString &raw : text.split(QRegularExpression(QStringLiteral("[\\r\\n\\x{2028}\\x{2029}]")))) {
+    static const QRegularExpression lineEnd(QStringLiteral("[\\r\\n\\x{2028}\\x{2029}]"));
+    for (const QString &raw : text.split(lineEnd)) {
         const QString line = raw.simplified();
         if (line.isEmpty())
             continue;
@@ -142,35 +225,46 @@ bool TKVSpeaker::Say(const QString &textOrHtml)
     if (text.isEmpty())
         return false;
     ensureEngine();
-    if (!m_engine) {
+    if (m_available == false) {
         setState(TSpeechState::Unavailable);
         emit noSpeechService();
         return false;
     }
-    if (m_engine->state() != QTextToSpeech::Ready)
-        m_engine->stop();
     m_engineStarted = false;
-    m_engine->say(text);
     m_limitMs = SpeakingLimitMs(text);
-    m_limit->start(m_limitMs);
+    if (m_available) {
+        m_pending.clear();
+        handOver(text);
+        m_limit->start(m_limitMs);
+    } else {
+        // Read as soon as the engine has started.
+        m_pending = text;
+        m_limit->start(m_limitMs + StartAllowanceMs);
+    }
     setState(TSpeechState::Speaking);
     return true;
 }
 
 void TKVSpeaker::Pause()
 {
-    if (!m_engine || m_state != TSpeechState::Speaking)
+    if (m_state != TSpeechState::Speaking || m_available != true)
         return;
-    m_engine->pause();
+    QMetaObject::invokeMethod(m_context, [this]() {
+        if (m_engine)
+            m_engine->pause();
+    });
     m_limit->stop();
     setState(TSpeechState::Paused);
 }
 
 void TKVSpeaker::Resume()
 {
-    if (!m_engine || m_state != TSpeechState::Paused)
+    if (m_state != TSpeechState::Paused)
         return;
-    m_engine->resume();
+    QMetaObject::invokeMethod(m_context, [this]() {
+        if (m_engine)
+            m_engine->resume();
+    });
     m_limit->start(m_limitMs);
     setState(TSpeechState::Speaking);
 }
@@ -178,17 +272,25 @@ void TKVSpeaker::Resume()
 void TKVSpeaker::Stop()
 {
     m_limit->stop();
-    if (m_engine && m_engine->state() != QTextToSpeech::Ready)
-        m_engine->stop();
+    m_pending.clear();
+    if (m_context) {
+        QMetaObject::invokeMethod(m_context, [this]() {
+            if (m_engine && m_engine->state() != QTextToSpeech::Ready)
+                m_engine->stop();
+        });
+    }
     if (m_state == TSpeechState::Speaking || m_state == TSpeechState::Paused)
         setState(TSpeechState::Ready);
 }
 
-void TKVSpeaker::engineStateChanged()
+void TKVSpeaker::engineStateChanged(int state)
 {
-    switch (m_engine->state()) {
+    switch (QTextToSpeech::State(state)) {
     case QTextToSpeech::Speaking:
-        m_engineStarted = true;
+        if (m_state == TSpeechState::Speaking && !m_engineStarted) {
+            m_engineStarted = true;
+            emit engineSpeaking();
+        }
         break;
     case QTextToSpeech::Paused:
         // Our own state follows the calls; the engine only confirms them.
@@ -217,9 +319,7 @@ void TKVSpeaker::giveUp()
 {
     if (m_state != TSpeechState::Speaking)
         return;
-    if (m_engine)
-        m_engine->stop();
-    setState(TSpeechState::Ready);
+    Stop();
     emit finished();
 }
 

@@ -2,10 +2,12 @@
 
 #include <QLocale>
 #include <QObject>
-#include <optional>
 #include <QString>
 
+#include <optional>
+
 class QTextToSpeech;
+class QThread;
 class QTimer;
 
 // What the speaker is doing. Unavailable: the system has no speech service
@@ -15,18 +17,20 @@ enum class TSpeechState { Ready, Speaking, Paused, Unavailable };
 
 // Reads a text aloud with the system's offline speech, in the interface's
 // language and at a slow, clear pace for young children. HTML is read as the
-// text it shows. Nothing waits on it: a text is handed to the engine and the
-// state follows; an engine that never says it finished is given up on after
-// a generous time for the text's length, so a child's button is never held
-// greyed for good. Without a speech service Say() does nothing but emit
-// noSpeechService(), and the caller tells the user as for a missing sound.
+// text it shows. Nothing waits on it: the engine lives on a thread of its
+// own (starting speech-dispatcher's engine takes about a second, listing its
+// voices), texts are handed to it and the state follows its answers; an
+// engine that never says it finished is given up on after a generous time
+// for the text's length, so a child's button is never held greyed for good.
+// Without a speech service noSpeechService() is emitted, and the caller
+// tells the user as for a missing sound.
 class TKVSpeaker : public QObject
 {
     Q_OBJECT
 public:
     // `engine` names a text-to-speech engine; empty takes the system's
     // (speech-dispatcher where there is one). The engine is started on first
-    // use, so a program that never reads aloud never waits for it.
+    // use, or by WarmUp().
     explicit TKVSpeaker(QObject *parent = nullptr, const QString &engine = QString());
     ~TKVSpeaker() override;
 
@@ -39,16 +43,22 @@ public:
     QLocale Language() const { return m_language; }
 
     // Starts reading `textOrHtml` from its start (whatever was being read
-    // stops). False when there is nothing to read or no speech service.
+    // stops). False when there is nothing to read, or when it is known at
+    // once that there is no speech service.
     bool Say(const QString &textOrHtml);
     void Pause();
     void Resume();
     // Stops; no finished() follows.
     void Stop();
 
-    TSpeechState State() const;
-    // Whether a speech service is there (starts the engine when needed).
-    bool IsAvailable();
+    TSpeechState State() const { return m_state; }
+    // Starts the engine without reading anything, so the first text is read
+    // without the engine's start-up delay.
+    void WarmUp();
+    // Whether a speech service is there; none while its engine is starting.
+    std::optional<bool> Availability() const { return m_available; }
+    // The voice's locale once the engine has started.
+    QLocale VoiceLocale() const { return m_voiceLocale; }
 
     // The words that are read for `textOrHtml`: an HTML text's shown text,
     // its lines joined into sentences.
@@ -60,22 +70,38 @@ public:
 
 signals:
     void stateChanged(TSpeechState state);
+    // The engine began to speak the text handed to it.
+    void engineSpeaking();
     // A text was read to its end (or given up on).
     void finished();
     // A text was to be read, and there is no speech service to read it.
     void noSpeechService();
+    // The engine has started (or could not): Availability() is known.
+    void availabilityKnown(bool available);
 
 private:
     void ensureEngine();
-    void engineStateChanged();
+    void engineStarted(bool available, const QLocale &voice);
+    void engineStateChanged(int state);
+    void handOver(const QString &text);
     void setState(TSpeechState state);
     void giveUp();
+    void endEngine();
 
     QString m_engineName;
-    QTextToSpeech *m_engine = nullptr;
-    bool m_engineTried = false;
-    bool m_engineStarted = false;
     QLocale m_language;
+    QLocale m_voiceLocale;
+    std::optional<bool> m_available;
+    bool m_engineAsked = false;
+    // Answers of an engine that was since replaced are dropped.
+    int m_generation = 0;
+    // The engine and its thread; the engine is used only on that thread.
+    QThread *m_thread = nullptr;
+    QObject *m_context = nullptr;
+    QTextToSpeech *m_engine = nullptr;
+    // A text asked for while the engine was starting.
+    QString m_pending;
+    bool m_engineStarted = false;
     TSpeechState m_state = TSpeechState::Ready;
     QTimer *m_limit;
     int m_limitMs = 0;

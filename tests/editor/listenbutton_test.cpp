@@ -13,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextToSpeech>
 #include <QToolButton>
 
 #include "editortestutil.h"
@@ -63,17 +62,15 @@ TEST_F(ListenButtonTest, ListenReadsWhatTheTeacherWroteAndComesBackReady)
     QToolButton *listen = frm.ListenBtn->button();
     EXPECT_EQ(listen->accessibleName(), QStringLiteral("Listen"));
     TKVSpeaker *speaker = frm.ListenBtn->speaker();
-    if (!speaker->IsAvailable()) {
+    speaker->WarmUp();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return speaker->Availability().has_value(); }, 30000));
+    if (!*speaker->Availability()) {
         if (qEnvironmentVariable("KIVO_TEST_COMMAND") == QLatin1String("1"))
             FAIL() << "no speech service in the test command";
         GTEST_SKIP() << "no speech service on this machine";
     }
-    auto *engine = speaker->findChild<QTextToSpeech *>();
-    ASSERT_TRUE(engine);
     bool engineSpoke = false;
-    QObject::connect(engine, &QTextToSpeech::stateChanged, [&](QTextToSpeech::State s) {
-        engineSpoke = engineSpoke || s == QTextToSpeech::Speaking;
-    });
+    QObject::connect(speaker, &TKVSpeaker::engineSpeaking, [&]() { engineSpoke = true; });
     write(frm, QStringLiteral("Go to the B"));
     ui::click(listen);
     EXPECT_EQ(speaker->State(), TSpeechState::Speaking);

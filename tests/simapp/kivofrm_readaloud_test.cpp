@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
-#include <QTextToSpeech>
 #include <QToolButton>
 
 #include "common/uievents.h"
@@ -72,17 +71,15 @@ TEST_F(KivoReadAloudTest, PlayReadsTheWrittenInstructionsAndComesBackReady)
 {
     withoutRecordings(QStringLiteral("<p>Drive the robot to the <b>red</b> car.</p>"));
     TKVSpeaker *speaker = sounds()->speaker();
-    if (!speaker->IsAvailable()) {
+    speaker->WarmUp();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return speaker->Availability().has_value(); }, 30000));
+    if (!*speaker->Availability()) {
         if (speechRequired())
             FAIL() << "no speech service in the test command";
         GTEST_SKIP() << "no speech service on this machine";
     }
-    auto *engine = speaker->findChild<QTextToSpeech *>();
-    ASSERT_TRUE(engine);
     bool engineSpoke = false;
-    QObject::connect(engine, &QTextToSpeech::stateChanged, [&](QTextToSpeech::State s) {
-        engineSpoke = engineSpoke || s == QTextToSpeech::Speaking;
-    });
+    QObject::connect(speaker, &TKVSpeaker::engineSpeaking, [&]() { engineSpoke = true; });
     QAction *play = act("actPlaySound");
     ASSERT_TRUE(play->isEnabled());
     ui::click(buttonFor("actPlaySound"));

@@ -4,7 +4,6 @@
 
 #include <QSignalSpy>
 #include <QTest>
-#include <QTextToSpeech>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +14,13 @@ namespace {
 bool speechRequired()
 {
     return qEnvironmentVariable("KIVO_TEST_COMMAND") == QLatin1String("1");
+}
+
+// Waits until the speaker's engine has started or failed to.
+bool availabilityKnown(TKVSpeaker &speaker)
+{
+    speaker.WarmUp();
+    return QTest::qWaitFor([&] { return speaker.Availability().has_value(); }, 30000);
 }
 
 } // namespace
@@ -41,8 +47,9 @@ TEST(KVSpeaker, WithoutASpeechServiceNothingIsReadAndNothingWaits)
     TKVSpeaker speaker(nullptr, QStringLiteral("no-such-engine"));
     QSignalSpy missing(&speaker, &TKVSpeaker::noSpeechService);
     QSignalSpy finished(&speaker, &TKVSpeaker::finished);
-    EXPECT_FALSE(speaker.IsAvailable());
+    // Known at once: no engine of that name, nothing started.
     EXPECT_FALSE(speaker.Say(QStringLiteral("Go forward.")));
+    EXPECT_EQ(speaker.Availability(), std::optional<bool>(false));
     EXPECT_EQ(missing.count(), 1);
     EXPECT_EQ(speaker.State(), TSpeechState::Unavailable);
     // Pause, resume and stop with no engine are harmless and say nothing more.
@@ -60,51 +67,55 @@ TEST(KVSpeaker, RealEngineSpeaksAndComesBackToReady)
 {
     TKVSpeaker speaker;
     speaker.SetLanguage(QLocale(QStringLiteral("en")));
-    if (!speaker.IsAvailable()) {
+    QSignalSpy spoke(&speaker, &TKVSpeaker::engineSpeaking);
+    QSignalSpy finished(&speaker, &TKVSpeaker::finished);
+    QSignalSpy missing(&speaker, &TKVSpeaker::noSpeechService);
+    // Asked before the engine has started: the call returns at once and the
+    // text is read once the engine is there.
+    ASSERT_TRUE(speaker.Say(QStringLiteral("<p>Go <b>forward</b> one square.</p>")));
+    EXPECT_EQ(speaker.State(), TSpeechState::Speaking);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return speaker.Availability().has_value(); }, 30000));
+    if (!*speaker.Availability()) {
+        EXPECT_EQ(missing.count(), 1);
         if (speechRequired())
             FAIL() << "no speech service in the test command";
         GTEST_SKIP() << "no speech service on this machine";
     }
-    auto *engine = speaker.findChild<QTextToSpeech *>();
-    ASSERT_NE(engine, nullptr);
-    EXPECT_DOUBLE_EQ(engine->rate(), TKVSpeaker::ChildRate);
-    EXPECT_EQ(engine->locale().language(), QLocale::English);
-    QList<QTextToSpeech::State> engineStates;
-    QObject::connect(engine, &QTextToSpeech::stateChanged,
-                     [&](QTextToSpeech::State s) { engineStates << s; });
-    QSignalSpy finished(&speaker, &TKVSpeaker::finished);
-    QSignalSpy missing(&speaker, &TKVSpeaker::noSpeechService);
-
-    ASSERT_TRUE(speaker.Say(QStringLiteral("<p>Go <b>forward</b> one square.</p>")));
-    EXPECT_EQ(speaker.State(), TSpeechState::Speaking);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return engineStates.contains(QTextToSpeech::Speaking); }, 20000))
-        << "the engine never began to speak";
+    EXPECT_EQ(speaker.VoiceLocale().language(), QLocale::English);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spoke.count() > 0; }, 20000)) << "the engine never began to speak";
     ASSERT_TRUE(QTest::qWaitFor([&] { return speaker.State() == TSpeechState::Ready; }, 20000));
+    EXPECT_EQ(spoke.count(), 1);
     EXPECT_EQ(finished.count(), 1);
     EXPECT_EQ(missing.count(), 0);
-    // The engine itself said it was done: the speaker did not give up on it.
-    EXPECT_EQ(engineStates.last(), QTextToSpeech::Ready);
-    EXPECT_EQ(engine->state(), QTextToSpeech::Ready);
+
+    // A German interface is read with a German voice.
+    speaker.SetLanguage(QLocale(QStringLiteral("de")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return speaker.VoiceLocale().language() == QLocale::German; }, 10000));
+    ASSERT_TRUE(speaker.Say(QStringLiteral("Fahr zum Apfel.")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spoke.count() == 2; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return speaker.State() == TSpeechState::Ready; }, 20000));
+    EXPECT_EQ(finished.count(), 2);
 }
 
 TEST(KVSpeaker, StoppedReadingEndsWithoutAFinish)
 {
     TKVSpeaker speaker;
-    if (!speaker.IsAvailable()) {
+    ASSERT_TRUE(availabilityKnown(speaker));
+    if (!*speaker.Availability()) {
         if (speechRequired())
             FAIL() << "no speech service in the test command";
         GTEST_SKIP() << "no speech service on this machine";
     }
-    auto *engine = speaker.findChild<QTextToSpeech *>();
+    QSignalSpy spoke(&speaker, &TKVSpeaker::engineSpeaking);
     QSignalSpy finished(&speaker, &TKVSpeaker::finished);
     ASSERT_TRUE(speaker.Say(QStringLiteral("This is a long text that is stopped before its end, "
                                            "so it is never read to the last word of it.")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return engine->state() == QTextToSpeech::Speaking; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spoke.count() == 1; }, 20000));
     speaker.Stop();
     EXPECT_EQ(speaker.State(), TSpeechState::Ready);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return engine->state() == QTextToSpeech::Ready; }, 20000));
     // A new text after the stop is read whole: the old one's end does not end it.
     ASSERT_TRUE(speaker.Say(QStringLiteral("Stop.")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spoke.count() == 2; }, 20000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return speaker.State() == TSpeechState::Ready; }, 20000));
     EXPECT_EQ(finished.count(), 1);
 }
