@@ -146,16 +146,19 @@ void TKVSpeaker::engineStarted(bool available, const QLocale &voice)
     m_available = available;
     m_voiceLocale = voice;
     emit availabilityKnown(available);
-    const QString pending = m_pending;
-    m_pending.clear();
     if (available) {
-        if (!pending.isEmpty() && m_state == TSpeechState::Speaking)
-            handOver(pending);
+        // A text paused before the engine was there waits for Resume().
+        if (!m_pending.isEmpty() && m_state == TSpeechState::Speaking) {
+            handOver(m_pending);
+            m_pending.clear();
+        }
         return;
     }
+    const bool wanted = !m_pending.isEmpty();
+    m_pending.clear();
     m_limit->stop();
     setState(TSpeechState::Unavailable);
-    if (!pending.isEmpty())
+    if (wanted)
         emit noSpeechService();
 }
 
@@ -231,6 +234,7 @@ bool TKVSpeaker::Say(const QString &textOrHtml)
         return false;
     }
     m_engineStarted = false;
+    m_text = text;
     m_limitMs = SpeakingLimitMs(text);
     if (m_available) {
         m_pending.clear();
@@ -247,12 +251,18 @@ bool TKVSpeaker::Say(const QString &textOrHtml)
 
 void TKVSpeaker::Pause()
 {
-    if (m_state != TSpeechState::Speaking || m_available != true)
+    if (m_state != TSpeechState::Speaking)
         return;
-    QMetaObject::invokeMethod(m_context, [this]() {
-        if (m_engine)
-            m_engine->pause();
-    });
+    // speech-dispatcher's pause holds the text and then never says it ended,
+    // so a pause stops it and going on reads it again from its start: a
+    // short instruction heard whole again is what a child needs anyway.
+    if (m_pending.isEmpty()) {
+        QMetaObject::invokeMethod(m_context, [this]() {
+            if (m_engine && m_engine->state() != QTextToSpeech::Ready)
+                m_engine->stop();
+        });
+    }
+    m_pending = m_text;
     m_limit->stop();
     setState(TSpeechState::Paused);
 }
@@ -261,11 +271,14 @@ void TKVSpeaker::Resume()
 {
     if (m_state != TSpeechState::Paused)
         return;
-    QMetaObject::invokeMethod(m_context, [this]() {
-        if (m_engine)
-            m_engine->resume();
-    });
-    m_limit->start(m_limitMs);
+    m_engineStarted = false;
+    if (m_available == true) {
+        handOver(m_pending);
+        m_pending.clear();
+        m_limit->start(m_limitMs);
+    } else {
+        m_limit->start(m_limitMs + StartAllowanceMs);
+    }
     setState(TSpeechState::Speaking);
 }
 

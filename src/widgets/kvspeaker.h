@@ -46,6 +46,8 @@ public:
     // stops). False when there is nothing to read, or when it is known at
     // once that there is no speech service.
     bool Say(const QString &textOrHtml);
+    // Holds the reading; Resume() reads the text again from its start, since
+    // the engine's own pause does not reliably go on.
     void Pause();
     void Resume();
     // Stops; no finished() follows.
@@ -99,7 +101,9 @@ private:
     QThread *m_thread = nullptr;
     QObject *m_context = nullptr;
     QTextToSpeech *m_engine = nullptr;
-    // A text asked for while the engine was starting.
+    // The text being read, and one asked for while the engine was starting
+    // or held by a pause.
+    QString m_text;
     QString m_pending;
     bool m_engineStarted = false;
     TSpeechState m_state = TSpeechState::Ready;

@@ -85,11 +85,26 @@ TEST_F(KivoReadAloudTest, PlayReadsTheWrittenInstructionsAndComesBackReady)
     ui::click(buttonFor("actPlaySound"));
     EXPECT_EQ(speaker->State(), TSpeechState::Speaking);
     EXPECT_FALSE(play->isEnabled());
+    EXPECT_TRUE(act("actPauseSound")->isEnabled());
     EXPECT_TRUE(act("actStopSound")->isEnabled());
     ASSERT_TRUE(QTest::qWaitFor([&] { return engineSpoke; }, 20000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return play->isEnabled(); }, 30000));
     EXPECT_EQ(speaker->State(), TSpeechState::Ready);
     EXPECT_FALSE(act("actStopSound")->isEnabled());
+
+    // Pause holds the reading; play reads it again, to its end.
+    engineSpoke = false;
+    ui::click(buttonFor("actPlaySound"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return engineSpoke; }, 20000));
+    ui::click(buttonFor("actPauseSound"));
+    EXPECT_EQ(speaker->State(), TSpeechState::Paused);
+    EXPECT_TRUE(play->isEnabled());
+    engineSpoke = false;
+    ui::click(buttonFor("actPlaySound"));
+    EXPECT_EQ(speaker->State(), TSpeechState::Speaking);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return engineSpoke; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return play->isEnabled(); }, 30000));
+    EXPECT_EQ(speaker->State(), TSpeechState::Ready);
 
     // Stop ends a reading at once.
     ui::click(buttonFor("actPlaySound"));
