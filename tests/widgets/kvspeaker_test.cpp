@@ -1,7 +1,9 @@
 // Reading aloud: what is read for a text or an HTML page, a real engine
 // speaking and coming back to ready, and no speech service making nobody wait.
+#include "kivotranslations.h"
 #include "kvspeaker.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -118,4 +120,14 @@ TEST(KVSpeaker, StoppedReadingEndsWithoutAFinish)
     ASSERT_TRUE(QTest::qWaitFor([&] { return spoke.count() == 2; }, 20000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return speaker.State() == TSpeechState::Ready; }, 20000));
     EXPECT_EQ(finished.count(), 1);
+}
+
+TEST(KVSpeaker, ReadsInTheInterfacesLanguage)
+{
+    QCoreApplication &app = *QCoreApplication::instance();
+    EXPECT_EQ(TKVSpeaker().Language().language(), QLocale::English);
+    ASSERT_EQ(InstallTranslations(app, {QStringLiteral("de-DE")}, QStringLiteral(KIVO_BIN_DIR "/translations")),
+              QStringLiteral("de"));
+    EXPECT_EQ(TKVSpeaker().Language().language(), QLocale::German);
+    RemoveTranslations(app);
 }
