@@ -20,6 +20,7 @@ packages=(
   desktop-file-utils appstream lintian libxml2-utils dpkg-dev file shared-mime-info
   debhelper fakeroot
   poppler-utils
+  qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng
 )
 
 missing=()

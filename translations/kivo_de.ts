@@ -1043,7 +1043,7 @@ E-Mail: kivo@lumo-learning.example</translation>
     <name>TActivityCheck</name>
     <message>
         <location filename="../src/sim/activitycheck.cpp" line="+256"/>
-        <location filename="../src/simapp/kivofrm.cpp" line="+458"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="+469"/>
         <source>Score: %d/%d</source>
         <translation>Punkte: %d/%d</translation>
     </message>
@@ -1051,7 +1051,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityFrm</name>
     <message>
-        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+149"/>
+        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+151"/>
         <source>Apply</source>
         <translation>Übernehmen</translation>
     </message>
@@ -1142,12 +1142,12 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+413"/>
+        <location line="+415"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location line="-387"/>
+        <location line="-389"/>
         <source>The mat&apos;s picture &quot;%1&quot; cannot be opened: %2</source>
         <translation>Das Bild der Matte „%1“ kann nicht geöffnet werden: %2</translation>
     </message>
@@ -1173,7 +1173,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>So sieht es das Kind</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>Move up</source>
         <translation>Nach oben</translation>
     </message>
@@ -2250,7 +2250,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
     </message>
     <message>
-        <location filename="../src/editor/kveditfrm.cpp" line="+156"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="+158"/>
         <source>3D Objects</source>
         <translation>3D-Objekte</translation>
     </message>
@@ -2280,17 +2280,17 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+76"/>
         <source>What the child will not see</source>
         <translation>Was das Kind nicht sieht</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-49"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
@@ -2720,6 +2720,43 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
 </context>
 <context>
+    <name>TKVLanguageMenu</name>
+    <message>
+        <location filename="../src/widgets/kvlanguagemenu.cpp" line="+13"/>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The system&apos;s language</source>
+        <translation>Sprache des Systems</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>The new language is used from the next start of the program.</source>
+        <translation>Die neue Sprache gilt ab dem nächsten Start des Programms.</translation>
+    </message>
+</context>
+<context>
+    <name>TKVListenButton</name>
+    <message>
+        <location filename="../src/widgets/kvlistenbutton.cpp" line="+20"/>
+        <location line="+2"/>
+        <source>Listen</source>
+        <translation>Anhören</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Hear the instructions as a child will hear them</source>
+        <translation>Hör dir die Anleitung so an, wie ein Kind sie hört</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>No speech service was found, so instructions cannot be read aloud.</source>
+        <translation>Es gibt keine Sprachausgabe, darum kann die Anleitung nicht vorgelesen werden.</translation>
+    </message>
+</context>
+<context>
     <name>TKVMatsPanel</name>
     <message>
         <location filename="../src/editor/panels/matspanel.cpp" line="+11"/>
@@ -2814,7 +2851,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKivoFrm</name>
     <message>
-        <location filename="../src/simapp/kivofrm.cpp" line="-222"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="-231"/>
         <source>The mat&apos;s picture &quot;%1&quot; could not be found.</source>
         <translation>Das Bild &quot;%1&quot; für die Matte wurde nicht gefunden.</translation>
     </message>
@@ -2824,12 +2861,17 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Es wurde keine Tonausgabe gefunden, deshalb können keine Töne abgespielt werden.</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>No speech service was found, so instructions cannot be read aloud.</source>
+        <translation>Es gibt keine Sprachausgabe, darum kann die Anleitung nicht vorgelesen werden.</translation>
+    </message>
+    <message>
         <location line="+52"/>
         <source>This program was made on an earlier version of the mat &quot;%1&quot;.</source>
         <translation>Dieses Programm wurde mit einer älteren Fassung der Matte &quot;%1&quot; gemacht.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
@@ -2879,7 +2921,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>&amp;Optionen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Appearance</source>
         <translation>Aussehen</translation>
     </message>
@@ -2894,7 +2936,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Gitter</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>&amp;Toolbars</source>
         <translation>&amp;Werkzeugleisten</translation>
     </message>
@@ -2944,7 +2986,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Linke Maustaste: drehen.  Rechte Maustaste: verschieben.  Mausrad: zoomen.</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+134"/>
         <source>Kivo closed before your work was saved. Do you want it back?</source>
         <translation>Kivo wurde beendet, bevor deine Arbeit gespeichert war. Möchtest du sie zurückhaben?</translation>
     </message>
@@ -3305,7 +3347,17 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Ziffernblock 5 und Enter auf dem Ziffernblock führen alle Befehle der Liste aus</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
+        <source>Read instructions aloud</source>
+        <translation>Anleitung vorlesen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>An activity without a recording has its instructions read aloud</source>
+        <translation>Bei einer Aufgabe ohne Aufnahme wird die Anleitung vorgelesen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Toolbars at top</source>
         <translation>Werkzeugleisten oben</translation>
     </message>

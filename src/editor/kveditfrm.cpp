@@ -1,6 +1,8 @@
 #include "kveditfrm.h"
 #include "touchscrolling.h"
 
+#include "kvlanguagemenu.h"
+
 #include "aboutfrm.h"
 #include "activitiespanel.h"
 #include "editoractivitycommands.h"
@@ -225,6 +227,10 @@ void TKVEditFrm::createMenus()
                       m_activityCommands->newActivityAction, m_matCommands->deleteMatAction});
 
     bar->addMenu(m_viewMenus->appearanceMenu);
+    // The editor has no Options menu; the language is the window's look too.
+    m_viewMenus->appearanceMenu->addSeparator();
+    m_viewMenus->appearanceMenu->addMenu(new TKVLanguageMenu(
+        m_viewMenus->appearanceMenu, [this](const QString &text) { m_questions->information(text); }));
 
     QMenu *help = bar->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));

@@ -1,11 +1,13 @@
 #include "kivotranslations.h"
 
 #include "kivocontent.h"
+#include "usersettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QSettings>
 #include <QTranslator>
 
 namespace {
@@ -15,6 +17,9 @@ const char *const ProgramCatalogue = "kivo_";
 // (qtbase) and the media errors of the sound player (qtmultimedia).
 const char *const QtCatalogues[] = {"qtbase_", "qtmultimedia_"};
 const char *const InstalledMark = "kivoTranslation";
+// Where the installed language is noted, for those that speak in it.
+const char *const LanguageProperty = "kivoLanguage";
+const char *const LanguageKey = "Language";
 
 // "de-DE" and "de_DE" are the same language tag; files use '_'.
 QString fileTag(const QString &language)
@@ -50,6 +55,50 @@ bool installCatalogue(QCoreApplication &app, const QString &name, const QStringL
 QString ProgramTranslationsFolder()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+}
+
+QString StoredLanguage(QSettings &common)
+{
+    return common.value(QLatin1String(LanguageKey)).toString();
+}
+
+void SetStoredLanguage(QSettings &common, const QString &language)
+{
+    if (language.isEmpty())
+        common.remove(QLatin1String(LanguageKey));
+    else
+        common.setValue(QLatin1String(LanguageKey), language);
+    common.sync();
+}
+
+QStringList WantedLanguages(const QString &chosen, const QStringList &system)
+{
+    if (chosen.isEmpty())
+        return system;
+    return QStringList{chosen} + system;
+}
+
+QStringList UserLanguages()
+{
+    const QStringList system = QLocale::system().uiLanguages();
+    const auto common = OpenCommonSettings();
+    return WantedLanguages(StoredLanguage(*common), system);
+}
+
+QStringList OfferedLanguages(const QString &folder)
+{
+    QStringList languages = AvailableTranslations(folder);
+    if (!languages.contains(QLatin1String("en")))
+        languages << QStringLiteral("en");
+    languages.sort();
+    return languages;
+}
+
+QLocale InterfaceLanguage()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    const QString language = app ? app->property(LanguageProperty).toString() : QString();
+    return QLocale(language.isEmpty() ? QStringLiteral("en") : language);
 }
 
 QString ChooseTranslation(const QStringList &uiLanguages, const QStringList &available)
@@ -105,6 +154,7 @@ InstallTranslations(QCoreApplication &app, const QStringList &uiLanguages, const
     const QStringList qtFolders{folder, QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
     for (const char *catalogue : QtCatalogues)
         installCatalogue(app, QLatin1String(catalogue) + language, qtFolders);
+    app.setProperty(LanguageProperty, language);
     return language;
 }
 
@@ -117,4 +167,5 @@ void RemoveTranslations(QCoreApplication &app)
         QCoreApplication::removeTranslator(translator);
         delete translator;
     }
+    app.setProperty(LanguageProperty, QVariant());
 }

@@ -159,6 +159,7 @@ void TKVSimulatorSettings::Load(QSettings &s)
     TryAgain = readBool(s, "TryAgain", TryAgain);
     KeypadGo = readBool(s, "KeypadGo", KeypadGo);
     LargeButtons = readBool(s, "LargeButtons", LargeButtons);
+    ReadAloud = readBool(s, "ReadAloud", ReadAloud);
     // Slower than this the robot seems to stand still; faster than the speed
     // dialog offers it cannot be followed. Values that are no number at all
     // take the defaults.
@@ -186,6 +187,7 @@ void TKVSimulatorSettings::Save(QSettings &s) const
     s.setValue(QStringLiteral("TryAgain"), TryAgain);
     s.setValue(QStringLiteral("KeypadGo"), KeypadGo);
     s.setValue(QStringLiteral("LargeButtons"), LargeButtons);
+    s.setValue(QStringLiteral("ReadAloud"), ReadAloud);
     s.sync();
 }
 

@@ -53,6 +53,8 @@ public:
     bool KeypadGo = true;
     // Buttons and the command list large enough for a finger on a whiteboard.
     bool LargeButtons = false;
+    // An activity without a recording has its written instructions read aloud.
+    bool ReadAloud = true;
 
     // Reads every value present; absent values keep their defaults. A stored
     // move rate below the minimum starts at the minimum.

@@ -2,6 +2,8 @@
 #include "largebuttons.h"
 #include "touchscrolling.h"
 
+#include "kvlanguagemenu.h"
+
 #include "activitycheck.h"
 #include "activitypanel.h"
 #include "closequery.h"
@@ -254,6 +256,9 @@ void TKivoFrm::createPanels()
     connect(m_sounds, &TKivoSounds::noSoundOutput, this, [this]() {
         showNotice(tr("No sound output was found, so sounds cannot be played."));
     });
+    connect(m_sounds, &TKivoSounds::noSpeechService, this, [this]() {
+        showNotice(tr("No speech service was found, so instructions cannot be read aloud."));
+    });
     m_boxes->exitPrompts().PlayProgramSound
         = [this](const QString &file) { m_sounds->playProgramSound(file); };
 
@@ -334,6 +339,7 @@ void TKivoFrm::createPanels()
             &TKivoFrm::SetToolbarsAtTop);
     connect(m_optionsCommands, &TOptionsCommands::indexImagesChosen, m_index,
             &TIndexPanel::setPictures);
+    connect(m_optionsCommands->readAloudAction, &QAction::toggled, m_sounds, &TKivoSounds::setReadAloud);
     connect(m_optionsCommands, &TOptionsCommands::keypadGoChosen, m_program,
             &TProgramPanel::setKeypadGo);
     m_help = new TKivoHelp(this, m_folders.ExeFolder, m_board->view(), *m_guard, m_icons);
@@ -399,6 +405,10 @@ void TKivoFrm::createMenus()
     edit->addAction(m_views->copy3DAction);
 
     QMenu *options = bar->addMenu(tr("&Options"));
+    // Said in a box: a status-bar notice would give way at once to the hint
+    // of whatever the pointer rests on when the menu closes.
+    options->addMenu(
+        new TKVLanguageMenu(options, [this](const QString &text) { m_questions->information(text); }));
     options->addMenu(tr("Appearance"))->addActions(m_optionsCommands->skinActions());
     options->addActions({m_program->showStepsAction, m_mats->setHomeAction,
                          m_optionsCommands->setSpeedAction, m_optionsCommands->setPauseAction,
@@ -412,7 +422,8 @@ void TKivoFrm::createMenus()
     grid->addActions({m_views->showGridAction, m_views->gridColourAction});
     options->addActions({m_views->showAxesAction, m_optionsCommands->indexImagesAction,
                          m_optionsCommands->wellDoneAction, m_optionsCommands->tryAgainAction,
-                         m_optionsCommands->keypadGoAction, m_largeButtons->action()});
+                         m_optionsCommands->keypadGoAction, m_optionsCommands->readAloudAction,
+                         m_largeButtons->action()});
     connect(options, &QMenu::aboutToShow, this, [this]() {
         m_program->showStepsAction->setChecked(m_program->editor().showSteps());
         if (const TKVMat *mat = m_session.currentMat())
@@ -556,6 +567,7 @@ void TKivoFrm::applyStoredSettings()
     m_optionsCommands->keypadGoAction->setChecked(m_settings.KeypadGo);
     m_program->setKeypadGo(m_settings.KeypadGo);
     m_largeButtons->apply(m_settings.LargeButtons);
+    m_optionsCommands->readAloudAction->setChecked(m_settings.ReadAloud);
     m_index->setPictures(m_settings.IndexImages);
     if (!m_settings.TBTop)
         SetToolbarsAtTop(false);
@@ -800,6 +812,7 @@ void TKivoFrm::writeSettings()
     m_settings.TryAgain = m_optionsCommands->tryAgainAction->isChecked();
     m_settings.KeypadGo = m_optionsCommands->keypadGoAction->isChecked();
     m_settings.LargeButtons = m_largeButtons->isOn();
+    m_settings.ReadAloud = m_optionsCommands->readAloudAction->isChecked();
     m_settings.Position = MainWindowPositionToStore(*this);
     m_settings.Save(*store);
     store->sync();

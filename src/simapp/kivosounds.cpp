@@ -1,6 +1,7 @@
 #include "kivosounds.h"
 
 #include "kvsoundplayer.h"
+#include "kvspeaker.h"
 
 TKivoSounds::TKivoSounds(const QString &programSoundsFolder,
                          std::function<bool()> outputAvailable,
@@ -9,9 +10,64 @@ TKivoSounds::TKivoSounds(const QString &programSoundsFolder,
     , m_player(new TKVSoundPlayer(this))
     , m_programSounds(programSoundsFolder)
     , m_outputAvailable(outputAvailable ? std::move(outputAvailable) : &TKVSoundPlayer::HasSoundOutput)
+    , m_speaker(new TKVSpeaker(this))
 {
-    connect(m_player, &TKVSoundPlayer::finished, this,
-            [this]() { setState(TSoundState::Stopped); });
+    connect(m_player, &TKVSoundPlayer::finished, this, [this]() {
+        if (!m_reading)
+            setState(TSoundState::Stopped);
+    });
+    connect(m_speaker, &TKVSpeaker::finished, this, [this]() {
+        if (!m_reading)
+            return;
+        m_reading = false;
+        setState(TSoundState::Stopped);
+    });
+    connect(m_speaker, &TKVSpeaker::noSpeechService, this, [this]() {
+        if (m_reading) {
+            m_reading = false;
+            setState(TSoundState::Stopped);
+        }
+        emit noSpeechService();
+    });
+}
+
+void TKivoSounds::setReadAloud(bool on)
+{
+    if (on == m_readAloud)
+        return;
+    m_readAloud = on;
+    if (!on && m_reading)
+        stop();
+    // What the play button offers changed with it.
+    emit stateChanged(m_state);
+}
+
+bool TKivoSounds::canReadAloud(const QString &instructions) const
+{
+    const bool can = m_readAloud && !TKVSpeaker::SpokenText(instructions).isEmpty();
+    // The engine starts while the child looks at the page, not at the press.
+    if (can)
+        m_speaker->WarmUp();
+    return can;
+}
+
+void TKivoSounds::readAloud(const QString &instructions)
+{
+    if (!canReadAloud(instructions))
+        return;
+    if (m_state == TSoundState::Paused && m_reading) {
+        m_speaker->Resume();
+        setState(TSoundState::Playing);
+        return;
+    }
+    if (m_state != TSoundState::Stopped)
+        stop();
+    m_reading = true;
+    if (!m_speaker->Say(instructions)) {
+        m_reading = false;
+        return;
+    }
+    setState(TSoundState::Playing);
 }
 
 void TKivoSounds::setState(TSoundState state)
@@ -32,6 +88,8 @@ bool TKivoSounds::canPlay()
 
 void TKivoSounds::play(const QString &path)
 {
+    if (m_reading)
+        stop();
     switch (m_state) {
     case TSoundState::Stopped:
         if (!canPlay())
@@ -52,12 +110,19 @@ void TKivoSounds::play(const QString &path)
 
 void TKivoSounds::pause()
 {
-    m_player->Pause();
+    if (m_reading)
+        m_speaker->Pause();
+    else
+        m_player->Pause();
     setState(TSoundState::Paused);
 }
 
 void TKivoSounds::stop()
 {
+    if (m_reading) {
+        m_reading = false;
+        m_speaker->Stop();
+    }
     m_player->Stop();
     setState(TSoundState::Stopped);
 }

@@ -6,6 +6,7 @@
 #include <functional>
 
 class TKVSoundPlayer;
+class TKVSpeaker;
 
 // Where the activity's spoken instructions are.
 enum class TSoundState { Stopped, Playing, Paused };
@@ -16,7 +17,8 @@ enum class TSoundState { Stopped, Playing, Paused };
 // which play over whatever was loaded without touching the instructions'
 // state. Without a sound output nothing is played: a silent play would only
 // hold the buttons greyed for the sound's length; noSoundOutput() says why
-// instead.
+// instead. An activity without a recording has its written instructions read
+// aloud through the same buttons, unless the user turned that off.
 class TKivoSounds : public QObject
 {
     Q_OBJECT
@@ -36,10 +38,22 @@ public:
     // One of the program's own sounds, by file name.
     void playProgramSound(const QString &fileName);
 
+    // Whether written instructions are read aloud where there is no recording.
+    bool readsAloud() const { return m_readAloud; }
+    void setReadAloud(bool on);
+    // Whether `instructions` (text or HTML) would be read aloud now.
+    bool canReadAloud(const QString &instructions) const;
+    // Reads `instructions` from their start, or goes on after a pause;
+    // pause() and stop() act on the reading as on a sound.
+    void readAloud(const QString &instructions);
+    TKVSpeaker *speaker() const { return m_speaker; }
+
 signals:
     void stateChanged(TSoundState state);
     // A sound was asked for, and there is nothing to play it on.
     void noSoundOutput();
+    // Instructions were to be read aloud, and there is no speech service.
+    void noSpeechService();
 
 private:
     void setState(TSoundState state);
@@ -49,4 +63,8 @@ private:
     QString m_programSounds;
     std::function<bool()> m_outputAvailable;
     TSoundState m_state = TSoundState::Stopped;
+    TKVSpeaker *m_speaker;
+    bool m_readAloud = true;
+    // The instructions' state is the reading's, not the player's.
+    bool m_reading = false;
 };

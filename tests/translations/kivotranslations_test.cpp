@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -42,7 +43,10 @@ TEST(KivoTranslations, GermanReachesTheProgramsTextsAndQtsOwn)
         << "the build compiles kivo_de.qm";
     QCoreApplication &app = *QCoreApplication::instance();
 
+    EXPECT_EQ(InterfaceLanguage().language(), QLocale::English);
     EXPECT_EQ(InstallTranslations(app, {"de-DE", "de"}, folder), QStringLiteral("de"));
+    // Those that read aloud speak the interface's language.
+    EXPECT_EQ(InterfaceLanguage().language(), QLocale::German);
     EXPECT_EQ(QCoreApplication::translate("TKivoFrm", "&File"), QStringLiteral("&Datei"));
     EXPECT_EQ(QCoreApplication::translate("KivoTool", "mat %1 has %n activities", nullptr, 1),
               QStringLiteral("Matte %1 hat 1 Aufgabe"));
@@ -51,6 +55,7 @@ TEST(KivoTranslations, GermanReachesTheProgramsTextsAndQtsOwn)
     // The buttons of Qt's standard dialogs.
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
     RemoveTranslations(app);
+    EXPECT_EQ(InterfaceLanguage().language(), QLocale::English);
     EXPECT_EQ(QCoreApplication::translate("TKivoFrm", "&File"), QStringLiteral("&File"));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 
@@ -90,4 +95,30 @@ TEST(KivoTranslations, TheContentTakesTheFirstWantedLanguageWithContentOrATransl
         RemoveTranslations(app);
         EXPECT_EQ(TKVContent::Current().Language(), QString());
     }
+}
+
+TEST(KivoTranslations, TheStoredChoiceComesBeforeTheSystemsLanguages)
+{
+    const QStringList german{"de-DE", "de"};
+    const QStringList available{"de", "pt_BR"};
+    const struct {
+        QString chosen;
+        QStringList system;
+        QString installed;
+    } cases[] = {
+        {QString(), german, "de"},           // no choice: the system's
+        {"en", german, QString()},           // English on a German machine
+        {"pt_BR", {"en-US", "en"}, "pt_BR"}, // a translation on an English machine
+        {"fr", german, "de"},                // a choice without its translation
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ChooseTranslation(WantedLanguages(c.chosen, c.system), available), c.installed)
+            << c.chosen.toStdString();
+
+    QTemporaryDir dir;
+    QSettings common(dir.filePath(QStringLiteral("common.ini")), QSettings::IniFormat);
+    EXPECT_TRUE(StoredLanguage(common).isEmpty());
+    SetStoredLanguage(common, QStringLiteral("de"));
+    QSettings again(dir.filePath(QStringLiteral("common.ini")), QSettings::IniFormat);
+    EXPECT_EQ(StoredLanguage(again), QStringLiteral("de"));
 }

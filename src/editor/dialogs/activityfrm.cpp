@@ -3,6 +3,8 @@
 
 #include "activitypages.h"
 
+#include "kvlistenbutton.h"
+
 #include "activity.h"
 #include "activityicons.h"
 #include "edithomefrm.h"
@@ -277,6 +279,8 @@ void TActivityFrm::BuildSidePanel()
     m_pageText = page.isEmpty() ? QString() : ReadTextFile(page);
     connect(Memo, &QPlainTextEdit::textChanged, this, &TActivityFrm::ShowPreview);
     ShowPreview();
+    ListenBtn = new TKVListenButton(top, [this]() { return Memo->toPlainText(); });
+    topLayout->addWidget(ListenBtn);
 
     auto *bottom = new QWidget(Splitter);
     auto *bottomLayout = new QVBoxLayout(bottom);

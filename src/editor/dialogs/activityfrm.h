@@ -27,6 +27,7 @@ class QToolButton;
 class TActivity;
 class THomeRuler;
 class TKVMat;
+class TKVListenButton;
 class TKVSoundPlayer;
 class TActivityFrm;
 
@@ -99,6 +100,8 @@ public:
     QAction *RecordSoundItem = nullptr;
     QAction *PlaySoundItem = nullptr;
     QAction *RemoveSoundItem = nullptr;
+    // Reads the instructions aloud as the simulator does without a recording.
+    TKVListenButton *ListenBtn = nullptr;
     QToolButton *HelpBtn = nullptr;
     QWidget *Panel = nullptr;
     TActivityPicture *Pic = nullptr;

@@ -46,6 +46,10 @@ TOptionsCommands::TOptionsCommands(QWidget *window, TRunController &run, const T
     keypadGoAction->setCheckable(true);
     keypadGoAction->setChecked(true);
     guard.onTriggered(keypadGoAction, [this](bool on) { emit keypadGoChosen(on); });
+    readAloudAction = MakeKivoAction(this, m_icons, "actReadAloud", tr("Read instructions aloud"),
+                                     tr("An activity without a recording has its instructions read aloud"));
+    readAloudAction->setCheckable(true);
+    readAloudAction->setChecked(true);
 
     toolbarsTopAction = MakeKivoAction(this, m_icons, "actToolbarsTop", tr("Toolbars at top"));
     toolbarsBottomAction = MakeKivoAction(this, m_icons, "actToolbarsBottom", tr("Toolbars at bottom"));

@@ -14,7 +14,7 @@ class TRunController;
 
 // The Options and Toolbars menus' own commands: the robot's speed and pause
 // time, the index pictures, the "Well Done" sound, the "Try again" answer to
-// a missed activity, the keypad's run keys, the window's appearance (skin)
+// a missed activity, the keypad's run keys, reading aloud, the window's appearance (skin)
 // and where the toolbars go.
 class TOptionsCommands : public QObject
 {
@@ -34,6 +34,8 @@ public:
     QAction *wellDoneAction = nullptr;
     QAction *tryAgainAction = nullptr;
     QAction *keypadGoAction = nullptr;
+    // Written instructions read aloud where an activity has no recording.
+    QAction *readAloudAction = nullptr;
     QAction *toolbarsTopAction = nullptr;
     QAction *toolbarsBottomAction = nullptr;
 

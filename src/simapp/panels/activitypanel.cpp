@@ -164,8 +164,12 @@ void TActivityPanel::playInstructions()
         return;
     const TActivity *activity = mat->CurrentActivity();
     const QString path = activity ? activity->SoundPath(m_folders) : mat->SoundPath(m_folders);
-    if (path.isEmpty() || !QFileInfo::exists(path))
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        // Without a recording the written instructions are read aloud.
+        if (activity)
+            m_sounds.readAloud(activity->Instructions);
         return;
+    }
     m_sounds.play(path);
 }
 
@@ -179,8 +183,8 @@ void TActivityPanel::refreshToolbar()
     resetAction->setEnabled(a >= 0);
     bool canPlay = false;
     if (mat) {
-        if (mat->CurrentActivity())
-            canPlay = mat->CurrentActivityHasSound();
+        if (const TActivity *activity = mat->CurrentActivity())
+            canPlay = mat->CurrentActivityHasSound() || m_sounds.canReadAloud(activity->Instructions);
         else
             canPlay = !mat->SoundPath(m_folders).isEmpty() && QFileInfo::exists(mat->SoundPath(m_folders));
     }
