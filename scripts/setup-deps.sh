@@ -19,6 +19,7 @@ packages=(
   qt6-svg-dev
   desktop-file-utils appstream lintian libxml2-utils dpkg-dev file shared-mime-info
   poppler-utils
+  at-spi2-core python3-pyatspi
 )
 
 missing=()

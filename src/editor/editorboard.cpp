@@ -1,5 +1,7 @@
 #include "editorboard.h"
 
+#include "viewaccessible.h"
+
 #include "kivoscene.h"
 #include "kvmat.h"
 #include "markers3d.h"
@@ -15,6 +17,7 @@ TKVEditorBoard::TKVEditorBoard(QWidget *viewParent, const TKVStartupFolders &fol
 {
     m_robotAhead = std::async(std::launch::async,
                               [folder = folders.ExeFolder]() { return ReadRobotModel(folder); });
+    InstallViewAccessibility();
     m_view = new TGLView(viewParent, 4);
     m_view->setObjectName(QStringLiteral("GLViewer"));
     m_view->setStatusTip(tr("Left mouse button to rotate.  Right mouse button to pan.  Mouse wheel to zoom."));

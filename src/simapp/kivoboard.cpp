@@ -1,5 +1,7 @@
 #include "kivoboard.h"
 
+#include "viewaccessible.h"
+
 #include "boundedpicture.h"
 #include "glview.h"
 #include "kivoquestions.h"
@@ -34,6 +36,7 @@ TKivoBoard::TKivoBoard(QWidget *viewParent,
 {
     // The board and the robot (put in once its file is read, before the first
     // mat is shown); the object library follows after the first frame.
+    InstallViewAccessibility();
     m_view = new TGLView(viewParent, 4);
     m_view->setObjectName(QStringLiteral("GLViewer"));
     m_controller = new TBoardViewController(m_view, *m_scene, this);

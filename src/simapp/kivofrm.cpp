@@ -8,6 +8,7 @@
 #include "indexpanel.h"
 #include "kivoaction.h"
 #include "kivoboard.h"
+#include "robotnarrator.h"
 #include "kivohelp.h"
 #include "kivoicons.h"
 #include "kivoscene.h"
@@ -235,6 +236,7 @@ void TKivoFrm::createPanels()
     connect(m_program, &TProgramPanel::commandsEdited, this, &TKivoFrm::updateScore);
     m_pathView = new TPathView(this, m_runner, *scene().pathDC());
     connect(m_program, &TProgramPanel::runnerApplied, m_pathView, &TPathView::runnerChanged);
+    followRobotInWords();
     connect(m_program, &TProgramPanel::commandsEdited, m_pathView, &TPathView::programChanged);
     connect(&m_session, &TKivoSession::currentMatChanged, m_pathView, &TPathView::programChanged);
     connect(&m_session, &TKivoSession::activityChanged, m_pathView, &TPathView::programChanged);
@@ -596,6 +598,14 @@ void TKivoFrm::showNewProgram()
 }
 
 // ---------------------------------------------------------------- the window follows the runner
+
+void TKivoFrm::followRobotInWords()
+{
+    m_narrator = new TRobotNarrator(m_board->view(), m_session, this);
+    connect(m_program, &TProgramPanel::runnerApplied, m_narrator,
+            [this]() { m_narrator->follow(m_runner.robotPose()); });
+    connect(m_program, &TProgramPanel::activityChecked, m_narrator, &TRobotNarrator::runChecked);
+}
 
 void TKivoFrm::runnerApplied()
 {

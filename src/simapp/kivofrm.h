@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+class TRobotNarrator;
 class TPathView;
 class QAction;
 class QLabel;
@@ -119,6 +120,8 @@ private:
     void loadStartupMats();
     void loadExtraMats(const QString &path);
     void createCentre();
+    // A screen reader hears where the robot is through the view's words.
+    void followRobotInWords();
     void createPanels();
     void createActions();
     void createMenus();
@@ -169,6 +172,7 @@ private:
     // Panels and commands.
     TKivoSounds *m_sounds = nullptr;
     TProgramPanel *m_program = nullptr;
+    TRobotNarrator *m_narrator = nullptr;
     TActivityPanel *m_activity = nullptr;
     TIndexPanel *m_index = nullptr;
     TFileCommands *m_files = nullptr;

@@ -16,7 +16,8 @@ TGLView::TGLView(QWidget *parent, int samples)
     f.setSamples(samples > 1 ? samples : 0);
     f.setDepthBufferSize(24);
     setFormat(f);
-    setFocusPolicy(Qt::ClickFocus);
+    // Tab and F6 reach the view too: it turns and zooms with keys.
+    setFocusPolicy(Qt::StrongFocus);
     // Redraw on scene changes only: an idle scene costs nothing.
     connect(TSceneChangeNotifier::instance(), &TSceneChangeNotifier::changed, this, &TGLView::sceneChanged);
 }
