@@ -976,7 +976,7 @@ E-Mail: kivo@lumo-learning.example</translation>
     <name>TActivityCheck</name>
     <message>
         <location filename="../src/sim/activitycheck.cpp" line="+256"/>
-        <location filename="../src/simapp/kivofrm.cpp" line="+408"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="+410"/>
         <source>Score: %d/%d</source>
         <translation>Punkte: %d/%d</translation>
     </message>
@@ -1195,6 +1195,11 @@ E-Mail: kivo@lumo-learning.example</translation>
         <location line="+2"/>
         <source>Show instructions for the activity</source>
         <translation>Zeig die Anleitung zur Aufgabe</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Activity page</source>
+        <translation>Aufgabenseite</translation>
     </message>
 </context>
 <context>
@@ -1705,18 +1710,24 @@ E-Mail: kivo@lumo-learning.example</translation>
     <name>TIndexPanel</name>
     <message>
         <location filename="../src/simapp/panels/indexpanel.cpp" line="+225"/>
-        <location line="+23"/>
-        <location line="+30"/>
+        <location line="+9"/>
+        <location line="+16"/>
+        <location line="+31"/>
         <source>Index</source>
         <translation>Übersicht</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-37"/>
+        <source>Index page</source>
+        <translation>Übersichtsseite</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>3D Objects</source>
         <translation>3D-Objekte</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Delete selected mat</source>
         <translation>Ausgewählte Matte löschen</translation>
     </message>
@@ -1726,7 +1737,8 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Übersicht zeigen</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="-26"/>
+        <location line="+109"/>
         <source>Extra mats</source>
         <translation>Weitere Matten</translation>
     </message>
@@ -2114,7 +2126,7 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+43"/>
-        <location filename="../src/editor/kveditfrm.cpp" line="+289"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="+293"/>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
@@ -2131,24 +2143,26 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Fertige Tondatei hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/editor/kveditfrm.cpp" line="-223"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="-227"/>
         <source>An unexpected error occurred.</source>
         <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
     </message>
     <message>
         <location line="+47"/>
         <location line="+4"/>
+        <location line="+6"/>
         <source>Mats</source>
         <translation>Matten</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <location line="+4"/>
+        <location line="+6"/>
         <source>Activities</source>
         <translation>Aufgaben</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>3D Objects</source>
         <translation>3D-Objekte</translation>
     </message>
@@ -2158,7 +2172,17 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Infos zur Aufgabe</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+6"/>
+        <source>Instructions</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Target squares</source>
+        <translation>Zielfelder</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <location line="+1"/>
         <source>Save</source>
         <translation>Speichern</translation>
@@ -2475,7 +2499,12 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVEditorBoard</name>
     <message>
-        <location filename="../src/editor/editorboard.cpp" line="+20"/>
+        <location filename="../src/editor/editorboard.cpp" line="+23"/>
+        <source>Mat view</source>
+        <translation>Mattenansicht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Left mouse button to rotate.  Right mouse button to pan.  Mouse wheel to zoom.</source>
         <translation>Linke Maustaste: drehen.  Rechte Maustaste: verschieben.  Mausrad: zoomen.</translation>
     </message>
@@ -2641,14 +2670,22 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
 </context>
 <context>
+    <name>TKivoBoard</name>
+    <message>
+        <location filename="../src/simapp/kivoboard.cpp" line="+42"/>
+        <source>3D view</source>
+        <translation>3D-Ansicht</translation>
+    </message>
+</context>
+<context>
     <name>TKivoFrm</name>
     <message>
-        <location filename="../src/simapp/kivofrm.cpp" line="-180"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="-181"/>
         <source>No sound output was found, so sounds cannot be played.</source>
         <translation>Es wurde keine Tonausgabe gefunden, deshalb können keine Töne abgespielt werden.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+74"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
@@ -2778,12 +2815,14 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Kivo-Dateien (*.kv1)</translation>
     </message>
     <message>
+        <location filename="../src/simapp/robotnarrator.cpp" line="+34"/>
         <location filename="../src/widgets/kivoicons.cpp" line="+839"/>
         <source>Well done!</source>
         <translation>Super gemacht!</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+2"/>
+        <location filename="../src/widgets/kivoicons.cpp" line="+11"/>
         <source>Try again</source>
         <translation>Versuch es noch mal</translation>
     </message>
@@ -3049,6 +3088,14 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
 </context>
 <context>
+    <name>TObjectLibraryPanel</name>
+    <message>
+        <location filename="../src/widgets/objectlibrarypanel.cpp" line="+153"/>
+        <source>3D Objects</source>
+        <translation>3D-Objekte</translation>
+    </message>
+</context>
+<context>
     <name>TOptionsCommands</name>
     <message>
         <location filename="../src/simapp/commands/optionscommands.cpp" line="+20"/>
@@ -3255,6 +3302,16 @@ E-Mail: kivo@lumo-learning.example</translation>
         <source>Commands</source>
         <translation>Befehle</translation>
     </message>
+    <message>
+        <location line="+16"/>
+        <source>Command list</source>
+        <translation>Befehlsliste</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>%1 of %2: %3</source>
+        <translation>%1 von %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>TProgramRunner</name>
@@ -3267,6 +3324,67 @@ E-Mail: kivo@lumo-learning.example</translation>
         <location line="+3"/>
         <source>Command %d of %d</source>
         <translation>Befehl %d von %d</translation>
+    </message>
+</context>
+<context>
+    <name>TRobotNarrator</name>
+    <message>
+        <location filename="../src/simapp/robotnarrator.cpp" line="+8"/>
+        <source>Kivo bumped into something</source>
+        <translation>Kivo ist gegen etwas gestoßen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Kivo bumped into %1</source>
+        <translation>Kivo ist gegen %1 gestoßen</translation>
+    </message>
+</context>
+<context>
+    <name>TRobotWords</name>
+    <message>
+        <location filename="../src/sim/robotwords.cpp" line="+38"/>
+        <source>right</source>
+        <translation>nach rechts</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>up</source>
+        <translation>nach oben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>left</source>
+        <translation>nach links</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>down</source>
+        <translation>nach unten</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Kivo is off the mat %1</source>
+        <translation>Kivo ist nicht auf der Matte %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kivo is on square %1 on %2, turning</source>
+        <translation>Kivo ist auf Feld %1 auf %2 und dreht sich</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kivo is on square %1 on %2, facing %3</source>
+        <translation>Kivo ist auf Feld %1 auf %2 und schaut %3</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Ahead is the edge of the mat.</source>
+        <translation>Vor Kivo ist der Rand der Matte.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ahead is square %1.</source>
+        <translation>Vor Kivo ist Feld %1.</translation>
     </message>
 </context>
 <context>
@@ -3761,7 +3879,12 @@ Das kann man nicht rückgängig machen.</translation>
 <context>
     <name>TWhatsNewFrm</name>
     <message>
-        <location filename="../src/simapp/dialogs/whatsnewfrm.cpp" line="+36"/>
+        <location filename="../src/simapp/dialogs/whatsnewfrm.cpp" line="+26"/>
+        <source>What&apos;s new in Kivo</source>
+        <translation>Neu in Kivo</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Don&apos;t show this again</source>
         <translation>Nicht mehr zeigen</translation>
     </message>

@@ -20,6 +20,7 @@ TKVEditorBoard::TKVEditorBoard(QWidget *viewParent, const TKVStartupFolders &fol
     InstallViewAccessibility();
     m_view = new TGLView(viewParent, 4);
     m_view->setObjectName(QStringLiteral("GLViewer"));
+    m_view->setAccessibleName(tr("Mat view"));
     m_view->setStatusTip(tr("Left mouse button to rotate.  Right mouse button to pan.  Mouse wheel to zoom."));
     // No first-resize fit: the editor shows and stores cameras exactly as they are.
     m_controller = new TBoardViewController(m_view, *m_scene, this);

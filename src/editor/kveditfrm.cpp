@@ -218,6 +218,7 @@ void TKVEditFrm::createPanels()
     matsLayout->addWidget(m_matsToolBar);
     MatsList = new QListWidget(mats);
     MatsList->setObjectName(QStringLiteral("MatsList"));
+    MatsList->setAccessibleName(tr("Mats"));
     MatsList->setContextMenuPolicy(Qt::ActionsContextMenu);
     MatsList->installEventFilter(this);
     matsLayout->addWidget(MatsList, 1);
@@ -239,6 +240,7 @@ void TKVEditFrm::createPanels()
     actsLayout->addWidget(m_activitiesToolBar);
     ActivitiesList = new QListWidget(acts);
     ActivitiesList->setObjectName(QStringLiteral("ActivitiesList"));
+    ActivitiesList->setAccessibleName(tr("Activities"));
     actsLayout->addWidget(ActivitiesList, 1);
     m_activitiesDock->setWidget(acts);
     addDockWidget(Qt::LeftDockWidgetArea, m_activitiesDock);
@@ -266,9 +268,11 @@ void TKVEditFrm::createPanels()
     infoLayout->setContentsMargins(2, 2, 2, 2);
     InstructionsMemo = new QPlainTextEdit(info);
     InstructionsMemo->setObjectName(QStringLiteral("InstructionsMemo"));
+    InstructionsMemo->setAccessibleName(tr("Instructions"));
     InstructionsMemo->setReadOnly(true);
     TargetList = new QListWidget(info);
     TargetList->setObjectName(QStringLiteral("TargetList"));
+    TargetList->setAccessibleName(tr("Target squares"));
     SoundLabel = new QLabel(info);
     SoundLabel->setObjectName(QStringLiteral("SoundLabel"));
     infoLayout->addWidget(InstructionsMemo, 1);

@@ -39,6 +39,7 @@ TKivoBoard::TKivoBoard(QWidget *viewParent,
     InstallViewAccessibility();
     m_view = new TGLView(viewParent, 4);
     m_view->setObjectName(QStringLiteral("GLViewer"));
+    m_view->setAccessibleName(tr("3D view"));
     m_controller = new TBoardViewController(m_view, *m_scene, this);
     m_controller->setProjectorButtons(projectorButtons);
     camera().setTopViewSource([this]() -> std::optional<TCameraPlacement> {

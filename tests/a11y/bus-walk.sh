@@ -15,7 +15,9 @@ name=$(basename "$program")
 rm -rf "$work"; mkdir -p "$work/home"
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
 export QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-export NO_AT_BRIDGE=0
+# The accessibility bus keeps its socket here, in the work folder of this run.
+export XDG_RUNTIME_DIR=$work/run
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
 launcher=$!
@@ -23,6 +25,7 @@ app=
 cleanup() {
   if [ -n "$app" ]; then kill "$app" 2>/dev/null || true; wait "$app" 2>/dev/null || true; fi
   kill "$launcher" 2>/dev/null || true
+  wait "$launcher" 2>/dev/null || true
 }
 trap cleanup EXIT
 
@@ -37,7 +40,7 @@ done
 app=$!
 status=0
 # Debian's own Python: pyatspi is installed for it, not for other Pythons on PATH.
-/usr/bin/python3 "$here/walktree.py" "$name" "$@" || status=$?
+/usr/bin/python3 "$here/walktree.py" "$name" "$app" "$@" || status=$?
 if [ "$status" != 0 ]; then
   echo "--- $name's output:"; tail -n 30 "$work/program.log"
 fi

@@ -15,13 +15,17 @@ import time
 import pyatspi
 
 
-def find_app(name, timeout):
+def find_app(pid, timeout):
     end = time.time() + timeout
     while time.time() < end:
         desktop = pyatspi.Registry.getDesktop(0)
         for i in range(desktop.childCount):
             app = desktop.getChildAtIndex(i)
-            if app is not None and app.name == name:
+            try:
+                mine = app is not None and app.get_process_id() == pid
+            except Exception:
+                mine = False
+            if mine:
                 frames = [f for f in children(app) if f.getRole() == pyatspi.ROLE_FRAME]
                 if frames and any(f.childCount > 0 for f in frames):
                     return app
@@ -78,6 +82,14 @@ def view_of(app):
     return None
 
 
+def is_open_dialog(node):
+    try:
+        return node.getRole() == pyatspi.ROLE_DIALOG and node.getState().contains(pyatspi.STATE_SHOWING)
+    except Exception:
+        # Gone while we looked.
+        return False
+
+
 def wait_for(condition, timeout):
     end = time.time() + timeout
     while time.time() < end:
@@ -89,9 +101,10 @@ def wait_for(condition, timeout):
 
 
 def press(window_name, *keys):
-    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", window_name,
-                    "windowfocus", "--sync"], check=False, timeout=20,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    if window_name:
+        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", window_name,
+                        "windowfocus", "--sync"], check=False, timeout=20,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     subprocess.run(["xdotool", "key", "--delay", "60"] + list(keys), check=True, timeout=20)
 
 
@@ -102,8 +115,20 @@ def follow_robot(app):
         return False
     before = view.name
     print("view before the run: %s | %s" % (before, view.description))
+    # The program greets with "What's new": a screen reader user presses its
+    # OK button through the reader.
+    for node, _path, _states in unnamed_controls(app)[1]:
+        if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name == "OK":
+            action = node.queryAction()
+            for i in range(action.nActions):
+                if action.getName(i) in ("Press", "press", "click"):
+                    action.doAction(i)
+                    break
+    if not wait_for(lambda: not any(is_open_dialog(f) for f in children(app)), 20):
+        print("the dialog at the start did not close")
+        return False
     # The keypad's 8 adds a forward step, its Enter runs the program.
-    press("Kivo", "KP_8", "KP_Enter")
+    press("Kivo 1", "KP_8", "KP_Enter")
     after = wait_for(lambda: view.name if view.name != before and "square" in view.name
                      and not view.name.endswith("moving") else None, 60)
     print("view after the run: %s | %s" % (view.name, view.description))
@@ -116,9 +141,10 @@ def follow_robot(app):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("app")
+    parser.add_argument("pid", type=int)
     parser.add_argument("--follow-robot", action="store_true")
     args = parser.parse_args()
-    app = find_app(args.app, 60)
+    app = find_app(args.pid, 60)
     if app is None:
         print("%s did not appear on the accessibility bus" % args.app)
         return 1

@@ -64,6 +64,7 @@ TActivityPanel::TActivityPanel(TKivoSession &session,
         {nextAction, previousAction, resetAction, playAction, pauseAction, stopAction});
     m_browser = new QTextBrowser(page);
     m_browser->setObjectName(QStringLiteral("ActivityBrowser"));
+    m_browser->setAccessibleName(tr("Activity page"));
     m_browser->setOpenLinks(false);
     m_browser->setContextMenuPolicy(Qt::NoContextMenu);
     m_browser->setSearchPaths({m_folders.HtmlFolder});

@@ -231,6 +231,7 @@ TIndexPanel::TIndexPanel(TKivoSession &session,
     setObjectName(QStringLiteral("IndexDock"));
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("IndexTabs"));
+    m_tabs->setAccessibleName(tr("Index"));
     // Whole tab names, never cut off or scrolled: should a translation be longer,
     // the panel grows instead.
     m_tabs->tabBar()->setStyle(compactTabStyle());
@@ -240,6 +241,7 @@ TIndexPanel::TIndexPanel(TKivoSession &session,
     m_indexBrowser = indexBrowser;
     connect(m_indexBrowser, &QTextBrowser::sourceChanged, this, [indexBrowser]() { indexBrowser->fitToWidth(); });
     m_indexBrowser->setObjectName(QStringLiteral("IndexBrowser"));
+    m_indexBrowser->setAccessibleName(tr("Index page"));
     m_indexBrowser->setOpenLinks(false);
     m_indexBrowser->setContextMenuPolicy(Qt::NoContextMenu);
     m_indexBrowser->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
@@ -254,6 +256,7 @@ TIndexPanel::TIndexPanel(TKivoSession &session,
 
     m_userMatList = new QListWidget(m_tabs);
     m_userMatList->setObjectName(QStringLiteral("UserMatList"));
+    m_userMatList->setAccessibleName(tr("Extra mats"));
     m_userMatList->setItemDelegate(new TUserMatDelegate(m_userMatList));
     m_userMatList->setUniformItemSizes(false);
     m_userMatList->viewport()->setCursor(Qt::PointingHandCursor);
