@@ -976,7 +976,7 @@ E-Mail: kivo@lumo-learning.example</translation>
     <name>TActivityCheck</name>
     <message>
         <location filename="../src/sim/activitycheck.cpp" line="+256"/>
-        <location filename="../src/simapp/kivofrm.cpp" line="+410"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="+411"/>
         <source>Score: %d/%d</source>
         <translation>Punkte: %d/%d</translation>
     </message>
@@ -2126,7 +2126,7 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+43"/>
-        <location filename="../src/editor/kveditfrm.cpp" line="+293"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="+295"/>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
@@ -2499,12 +2499,12 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVEditorBoard</name>
     <message>
-        <location filename="../src/editor/editorboard.cpp" line="+23"/>
+        <location filename="../src/editor/editorboard.cpp" line="+24"/>
         <source>Mat view</source>
         <translation>Mattenansicht</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Left mouse button to rotate.  Right mouse button to pan.  Mouse wheel to zoom.</source>
         <translation>Linke Maustaste: drehen.  Rechte Maustaste: verschieben.  Mausrad: zoomen.</translation>
     </message>
@@ -2633,7 +2633,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVSkins</name>
     <message>
-        <location filename="../src/widgets/kvskins.cpp" line="+52"/>
+        <location filename="../src/widgets/kvskins.cpp" line="+60"/>
         <source>Blue</source>
         <translation>Blau</translation>
     </message>
@@ -2646,6 +2646,11 @@ E-Mail: kivo@lumo-learning.example</translation>
         <location line="+1"/>
         <source>Silver</source>
         <translation>Silber</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High contrast</source>
+        <translation>Starke Farben</translation>
     </message>
 </context>
 <context>
@@ -2672,7 +2677,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKivoBoard</name>
     <message>
-        <location filename="../src/simapp/kivoboard.cpp" line="+42"/>
+        <location filename="../src/simapp/kivoboard.cpp" line="+43"/>
         <source>3D view</source>
         <translation>3D-Ansicht</translation>
     </message>

@@ -1,5 +1,6 @@
 #include "editorboard.h"
 
+#include "highcontrast.h"
 #include "viewaccessible.h"
 
 #include "kivoscene.h"
@@ -21,6 +22,7 @@ TKVEditorBoard::TKVEditorBoard(QWidget *viewParent, const TKVStartupFolders &fol
     m_view = new TGLView(viewParent, 4);
     m_view->setObjectName(QStringLiteral("GLViewer"));
     m_view->setAccessibleName(tr("Mat view"));
+    FollowSkinOnBoard(m_view, m_scene->board());
     m_view->setStatusTip(tr("Left mouse button to rotate.  Right mouse button to pan.  Mouse wheel to zoom."));
     // No first-resize fit: the editor shows and stores cameras exactly as they are.
     m_controller = new TBoardViewController(m_view, *m_scene, this);

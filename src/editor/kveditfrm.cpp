@@ -1,5 +1,7 @@
 #include "kveditfrm.h"
 
+#include "highcontrast.h"
+
 #include "aboutfrm.h"
 #include "editactivityfrm.h"
 #include "edithomefrm.h"
@@ -133,7 +135,7 @@ TKVEditFrm::TKVEditFrm(TKVEditorStartOptions options, QWidget *parent)
     std::unique_ptr<QSettings> store = m_options.OpenSettings ? m_options.OpenSettings() : OpenEditorSettings();
     if (store)
         m_settings.Load(*store);
-    chooseSkin(TKVSkins::IndexOfSkin(m_settings.Skin));
+    chooseSkin(THighContrast::StartSkin(m_settings.Skin));
     applyWindowPlacement();
     refreshTitle();
     // Last: the robot's model file was read meanwhile on the second core.

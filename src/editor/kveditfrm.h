@@ -4,6 +4,7 @@
 #include "editormode.h"
 #include "kivoicons.h"
 #include "kivoini.h"
+#include "kvskins.h"
 #include "soundfrm.h"
 #include "startupfolders.h"
 #include "usersettings.h"
@@ -232,7 +233,7 @@ public:
         // The sound drop-downs: add, record, play, remove.
         QAction *matSound[4] = {};
         QAction *activitySound[4] = {};
-        QAction *skins[3] = {};
+        QAction *skins[TKVSkins::Count] = {};
     } act;
     QMenu *FileMenu = nullptr;
     QMenu *GridMenu = nullptr;

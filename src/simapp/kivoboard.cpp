@@ -1,5 +1,6 @@
 #include "kivoboard.h"
 
+#include "highcontrast.h"
 #include "viewaccessible.h"
 
 #include "boundedpicture.h"
@@ -40,6 +41,7 @@ TKivoBoard::TKivoBoard(QWidget *viewParent,
     m_view = new TGLView(viewParent, 4);
     m_view->setObjectName(QStringLiteral("GLViewer"));
     m_view->setAccessibleName(tr("3D view"));
+    FollowSkinOnBoard(m_view, m_scene->board());
     m_controller = new TBoardViewController(m_view, *m_scene, this);
     m_controller->setProjectorButtons(projectorButtons);
     camera().setTopViewSource([this]() -> std::optional<TCameraPlacement> {

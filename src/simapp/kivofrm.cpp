@@ -8,6 +8,7 @@
 #include "indexpanel.h"
 #include "kivoaction.h"
 #include "kivoboard.h"
+#include "highcontrast.h"
 #include "robotnarrator.h"
 #include "kivohelp.h"
 #include "kivoicons.h"
@@ -491,7 +492,7 @@ void TKivoFrm::applyStoredSettings()
     m_runner.setPauseTime(m_settings.Pause);
     m_program->editor().setNoLimitWarning(m_settings.CmdNoWarning);
     m_board->camera().setOtherBackground(fromWindowsColour(m_settings.GLColor));
-    m_optionsCommands->ApplySkin(TKVSkins::IndexOfSkin(m_settings.Skin));
+    m_optionsCommands->ApplySkin(THighContrast::StartSkin(m_settings.Skin));
     m_optionsCommands->indexImagesAction->setChecked(m_settings.IndexImages);
     m_optionsCommands->wellDoneAction->setChecked(m_settings.WellDone);
     m_optionsCommands->tryAgainAction->setChecked(m_settings.TryAgain);
