@@ -976,7 +976,7 @@ E-Mail: kivo@lumo-learning.example</translation>
     <name>TActivityCheck</name>
     <message>
         <location filename="../src/sim/activitycheck.cpp" line="+256"/>
-        <location filename="../src/simapp/kivofrm.cpp" line="+411"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="+413"/>
         <source>Score: %d/%d</source>
         <translation>Punkte: %d/%d</translation>
     </message>
@@ -2499,7 +2499,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVEditorBoard</name>
     <message>
-        <location filename="../src/editor/editorboard.cpp" line="+24"/>
+        <location filename="../src/editor/editorboard.cpp" line="+25"/>
         <source>Mat view</source>
         <translation>Mattenansicht</translation>
     </message>
@@ -2677,7 +2677,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKivoBoard</name>
     <message>
-        <location filename="../src/simapp/kivoboard.cpp" line="+43"/>
+        <location filename="../src/simapp/kivoboard.cpp" line="+44"/>
         <source>3D view</source>
         <translation>3D-Ansicht</translation>
     </message>

@@ -2,6 +2,7 @@
 
 #include "highcontrast.h"
 #include "viewaccessible.h"
+#include "viewkeys.h"
 
 #include "kivoscene.h"
 #include "kvmat.h"
@@ -26,6 +27,7 @@ TKVEditorBoard::TKVEditorBoard(QWidget *viewParent, const TKVStartupFolders &fol
     m_view->setStatusTip(tr("Left mouse button to rotate.  Right mouse button to pan.  Mouse wheel to zoom."));
     // No first-resize fit: the editor shows and stores cameras exactly as they are.
     m_controller = new TBoardViewController(m_view, *m_scene, this);
+    new TViewKeys(m_view, m_controller->camera());
     m_controller->setTunnelRange(TTunnelRange::FromTunnelsUp);
     connect(m_view, &TGLView::afterRender, this, [this]() {
         if (!m_firstFrameSeen) {

@@ -2,6 +2,7 @@
 
 #include "highcontrast.h"
 #include "viewaccessible.h"
+#include "viewkeys.h"
 
 #include "boundedpicture.h"
 #include "glview.h"
@@ -43,6 +44,7 @@ TKivoBoard::TKivoBoard(QWidget *viewParent,
     m_view->setAccessibleName(tr("3D view"));
     FollowSkinOnBoard(m_view, m_scene->board());
     m_controller = new TBoardViewController(m_view, *m_scene, this);
+    new TViewKeys(m_view, m_controller->camera());
     m_controller->setProjectorButtons(projectorButtons);
     camera().setTopViewSource([this]() -> std::optional<TCameraPlacement> {
         const TKVMat *mat = m_session.currentMat();

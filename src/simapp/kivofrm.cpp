@@ -9,6 +9,7 @@
 #include "kivoaction.h"
 #include "kivoboard.h"
 #include "highcontrast.h"
+#include "panelcycle.h"
 #include "robotnarrator.h"
 #include "kivohelp.h"
 #include "kivoicons.h"
@@ -99,6 +100,7 @@ TKivoFrm::TKivoFrm(TKivoStartOptions options, QWidget *parent)
     createActions();
     createToolBars();
     createMenus();
+    cyclePanelsWithF6();
 
     applyStoredSettings();
     refreshCaption();
@@ -599,6 +601,14 @@ void TKivoFrm::showNewProgram()
 }
 
 // ---------------------------------------------------------------- the window follows the runner
+
+void TKivoFrm::cyclePanelsWithF6()
+{
+    std::vector<QWidget *> panels;
+    for (const char *name : {"NavigationPanel", "CommandList", "GLViewer", "ActivityDock", "IndexTabs"})
+        panels.push_back(findChild<QWidget *>(QLatin1String(name)));
+    new TPanelCycle(this, panels);
+}
 
 void TKivoFrm::followRobotInWords()
 {

@@ -122,6 +122,8 @@ private:
     void createCentre();
     // A screen reader hears where the robot is through the view's words.
     void followRobotInWords();
+    // F6 and Shift+F6 go from panel to panel.
+    void cyclePanelsWithF6();
     void createPanels();
     void createActions();
     void createMenus();

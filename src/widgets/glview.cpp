@@ -16,8 +16,7 @@ TGLView::TGLView(QWidget *parent, int samples)
     f.setSamples(samples > 1 ? samples : 0);
     f.setDepthBufferSize(24);
     setFormat(f);
-    // Tab and F6 reach the view too: it turns and zooms with keys.
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::ClickFocus);
     // Redraw on scene changes only: an idle scene costs nothing.
     connect(TSceneChangeNotifier::instance(), &TSceneChangeNotifier::changed, this, &TGLView::sceneChanged);
 }
