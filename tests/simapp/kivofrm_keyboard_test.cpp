@@ -64,6 +64,7 @@ TEST_F(KivoFrmKeyboardTest, TheViewTurnsTiltsAndZoomsWithKeysAndHomePutsItBack)
     ASSERT_TRUE(QTest::qWaitFor([&] { return focus() == view; }));
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(frame->geometry(), view->rect());
+    screenshot("view-focus-frame");
 
     TCameraNode *camera = view->camera();
     const QVector3D start = camera->position();
