@@ -5,6 +5,7 @@
 
 #include "camera.h"
 #include "glview.h"
+#include "indexpanel.h"
 #include "viewaccessible.h"
 
 #include <QAccessible>
@@ -13,6 +14,7 @@
 #include <QDockWidget>
 #include <QListWidget>
 #include <QTabWidget>
+#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -129,4 +131,30 @@ TEST_F(KivoFrmKeyboardTest, TheViewAndTheCommandListSayWhatTheyShow)
     const QString after = view->text(QAccessible::Name);
     EXPECT_NE(after, before);
     EXPECT_TRUE(after.contains(QStringLiteral("facing up"))) << after.toStdString();
+}
+
+TEST_F(KivoFrmKeyboardTest, AMatIsChosenInTheIndexWithArrowsAndReturn)
+{
+    QTextBrowser *index = frm->indexPanel()->indexBrowser();
+    const qint32 first = frm->session().currentMatID();
+    index->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return index->hasFocus(); }));
+    // Down marks the next link of the page (a mat's picture, then its name);
+    // Return follows it.
+    bool chosen = false;
+    for (int i = 0; i < 8 && !chosen; ++i) {
+        ui::key(index, Qt::Key_Down);
+        EXPECT_TRUE(index->hasFocus());
+        ui::key(index, Qt::Key_Return);
+        chosen = frm->session().currentMatID() != first;
+    }
+    ASSERT_TRUE(chosen);
+    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(frm->view());
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return view->text(QAccessible::Name).contains(frm->session().currentMat()->Name);
+    }));
+    // Up goes back through the links and never leaves the page.
+    for (int i = 0; i < 20; ++i)
+        ui::key(index, Qt::Key_Up);
+    EXPECT_TRUE(index->hasFocus());
 }

@@ -4,6 +4,7 @@
 #include "activitypages.h"
 #include "kivoaction.h"
 #include "kvutils.h"
+#include "linkkeys.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -65,6 +66,7 @@ TActivityPanel::TActivityPanel(TKivoSession &session,
     m_browser = new QTextBrowser(page);
     m_browser->setObjectName(QStringLiteral("ActivityBrowser"));
     m_browser->setAccessibleName(tr("Activity page"));
+    new TLinkKeys(m_browser);
     m_browser->setOpenLinks(false);
     m_browser->setContextMenuPolicy(Qt::NoContextMenu);
     m_browser->setSearchPaths({m_folders.HtmlFolder});

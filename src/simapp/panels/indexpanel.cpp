@@ -3,6 +3,7 @@
 #include "kivoaction.h"
 #include "kivoquestions.h"
 #include "kvutils.h"
+#include "linkkeys.h"
 #include "lanczos.h"
 #include "objectlibrarypanel.h"
 
@@ -245,6 +246,7 @@ TIndexPanel::TIndexPanel(TKivoSession &session,
     m_indexBrowser->setOpenLinks(false);
     m_indexBrowser->setContextMenuPolicy(Qt::NoContextMenu);
     m_indexBrowser->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    new TLinkKeys(m_indexBrowser);
     connect(m_indexBrowser, &QTextBrowser::anchorClicked, this,
             [this](const QUrl &url) { m_guard.run([&]() { IndexLinkClicked(url); }); });
     m_tabs->addTab(m_indexBrowser, tr("Index"));
