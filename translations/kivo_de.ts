@@ -1157,7 +1157,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityPanel</name>
     <message>
-        <location filename="../src/simapp/panels/activitypanel.cpp" line="+21"/>
+        <location filename="../src/simapp/panels/activitypanel.cpp" line="+22"/>
         <source>Activity</source>
         <translation>Aufgabe</translation>
     </message>
@@ -1709,20 +1709,20 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TIndexPanel</name>
     <message>
-        <location filename="../src/simapp/panels/indexpanel.cpp" line="+225"/>
+        <location filename="../src/simapp/panels/indexpanel.cpp" line="+226"/>
         <location line="+9"/>
-        <location line="+16"/>
+        <location line="+17"/>
         <location line="+31"/>
         <source>Index</source>
         <translation>Übersicht</translation>
     </message>
     <message>
-        <location line="-37"/>
+        <location line="-38"/>
         <source>Index page</source>
         <translation>Übersichtsseite</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>3D Objects</source>
         <translation>3D-Objekte</translation>
     </message>

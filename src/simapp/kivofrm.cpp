@@ -616,6 +616,8 @@ void TKivoFrm::followRobotInWords()
     connect(m_program, &TProgramPanel::runnerApplied, m_narrator,
             [this]() { m_narrator->follow(m_runner.robotPose()); });
     connect(m_program, &TProgramPanel::activityChecked, m_narrator, &TRobotNarrator::runChecked);
+    // Which object was hit is not known here: the collision test only tells that one was.
+    connect(m_program, &TProgramPanel::robotBumped, m_narrator, [this]() { m_narrator->bumped(QString()); });
 }
 
 void TKivoFrm::runnerApplied()

@@ -28,8 +28,7 @@ void TViewWords::setWords(const QString &name, const QString &description)
     const bool descriptionChanged = description != m_description;
     m_name = name;
     m_description = description;
-    if (!QAccessible::isActive())
-        return;
+    // Sent whether or not a reader listens; without one Qt drops them.
     // The description first: a reader that speaks on the name change then
     // finds what is ahead already up to date.
     if (descriptionChanged) {
@@ -40,6 +39,8 @@ void TViewWords::setWords(const QString &name, const QString &description)
         QAccessibleEvent event(m_view, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
+    if (nameChanged || descriptionChanged)
+        emit changed();
 }
 
 TViewAccessible::TViewAccessible(QWidget *view)

@@ -25,6 +25,10 @@ public:
     // Changes the words; sends an event for each part that changed.
     void setWords(const QString &name, const QString &description);
 
+signals:
+    // The name or the description changed (and the events went out).
+    void changed();
+
 private:
     explicit TViewWords(QWidget *view);
     QWidget *m_view;

@@ -274,6 +274,8 @@ void TProgramPanel::RunnerFrame(double seconds)
         if (result.Check != TCheckOutcome::Skipped)
             emit activityChecked(result.Check);
         applyRunner();
+        if (result.Hit)
+            emit robotBumped();
     });
     if (!ran) {
         m_runner.stopTicker();

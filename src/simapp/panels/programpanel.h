@@ -87,6 +87,8 @@ signals:
     void commandsEdited();
     // A run ended with the activity checked.
     void activityChecked(TCheckOutcome outcome);
+    // The robot touched an object and stopped.
+    void robotBumped();
 
 private:
     void createActions();
