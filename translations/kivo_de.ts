@@ -1043,7 +1043,7 @@ E-Mail: kivo@lumo-learning.example</translation>
     <name>TActivityCheck</name>
     <message>
         <location filename="../src/sim/activitycheck.cpp" line="+256"/>
-        <location filename="../src/simapp/kivofrm.cpp" line="+469"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="+474"/>
         <source>Score: %d/%d</source>
         <translation>Punkte: %d/%d</translation>
     </message>
@@ -1230,7 +1230,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityPanel</name>
     <message>
-        <location filename="../src/simapp/panels/activitypanel.cpp" line="+23"/>
+        <location filename="../src/simapp/panels/activitypanel.cpp" line="+24"/>
         <source>Activity</source>
         <translation>Aufgabe</translation>
     </message>
@@ -1268,6 +1268,11 @@ E-Mail: kivo@lumo-learning.example</translation>
         <location line="+2"/>
         <source>Show instructions for the activity</source>
         <translation>Zeig die Anleitung zur Aufgabe</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Activity page</source>
+        <translation>Aufgabenseite</translation>
     </message>
 </context>
 <context>
@@ -1763,19 +1768,25 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TIndexPanel</name>
     <message>
-        <location filename="../src/simapp/panels/indexpanel.cpp" line="+226"/>
-        <location line="+23"/>
-        <location line="+30"/>
+        <location filename="../src/simapp/panels/indexpanel.cpp" line="+227"/>
+        <location line="+9"/>
+        <location line="+17"/>
+        <location line="+31"/>
         <source>Index</source>
         <translation>Übersicht</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-38"/>
+        <source>Index page</source>
+        <translation>Übersichtsseite</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>3D Objects</source>
         <translation>3D-Objekte</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Delete selected mat</source>
         <translation>Ausgewählte Matte löschen</translation>
     </message>
@@ -1785,7 +1796,8 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Übersicht zeigen</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="-26"/>
+        <location line="+109"/>
         <source>Extra mats</source>
         <translation>Weitere Matten</translation>
     </message>
@@ -2250,7 +2262,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
     </message>
     <message>
-        <location filename="../src/editor/kveditfrm.cpp" line="+158"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="+160"/>
         <source>3D Objects</source>
         <translation>3D-Objekte</translation>
     </message>
@@ -2376,7 +2388,12 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVEditorBoard</name>
     <message>
-        <location filename="../src/editor/editorboard.cpp" line="+20"/>
+        <location filename="../src/editor/editorboard.cpp" line="+25"/>
+        <source>Mat view</source>
+        <translation>Mattenansicht</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Left mouse button to rotate.  Right mouse button to pan.  Mouse wheel to zoom.</source>
         <translation>Linke Maustaste: drehen.  Rechte Maustaste: verschieben.  Mausrad: zoomen.</translation>
     </message>
@@ -2812,7 +2829,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVSkins</name>
     <message>
-        <location filename="../src/widgets/kvskins.cpp" line="+52"/>
+        <location filename="../src/widgets/kvskins.cpp" line="+60"/>
         <source>Blue</source>
         <translation>Blau</translation>
     </message>
@@ -2825,6 +2842,11 @@ E-Mail: kivo@lumo-learning.example</translation>
         <location line="+1"/>
         <source>Silver</source>
         <translation>Silber</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High contrast</source>
+        <translation>Starke Farben</translation>
     </message>
 </context>
 <context>
@@ -2849,9 +2871,17 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
 </context>
 <context>
+    <name>TKivoBoard</name>
+    <message>
+        <location filename="../src/simapp/kivoboard.cpp" line="+48"/>
+        <source>3D view</source>
+        <translation>3D-Ansicht</translation>
+    </message>
+</context>
+<context>
     <name>TKivoFrm</name>
     <message>
-        <location filename="../src/simapp/kivofrm.cpp" line="-231"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="-232"/>
         <source>The mat&apos;s picture &quot;%1&quot; could not be found.</source>
         <translation>Das Bild &quot;%1&quot; für die Matte wurde nicht gefunden.</translation>
     </message>
@@ -2866,7 +2896,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Es gibt keine Sprachausgabe, darum kann die Anleitung nicht vorgelesen werden.</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>This program was made on an earlier version of the mat &quot;%1&quot;.</source>
         <translation>Dieses Programm wurde mit einer älteren Fassung der Matte &quot;%1&quot; gemacht.</translation>
     </message>
@@ -3001,12 +3031,14 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Kivo-Dateien (*.kv1)</translation>
     </message>
     <message>
+        <location filename="../src/simapp/robotnarrator.cpp" line="+34"/>
         <location filename="../src/widgets/kivoicons.cpp" line="+114"/>
         <source>Well done!</source>
         <translation>Super gemacht!</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+2"/>
+        <location filename="../src/widgets/kivoicons.cpp" line="+11"/>
         <source>Try again</source>
         <translation>Versuch es noch mal</translation>
     </message>
@@ -3305,6 +3337,14 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
 </context>
 <context>
+    <name>TObjectLibraryPanel</name>
+    <message>
+        <location filename="../src/widgets/objectlibrarypanel.cpp" line="+330"/>
+        <source>3D Objects</source>
+        <translation>3D-Objekte</translation>
+    </message>
+</context>
+<context>
     <name>TOptionsCommands</name>
     <message>
         <location filename="../src/simapp/commands/optionscommands.cpp" line="+20"/>
@@ -3521,6 +3561,16 @@ E-Mail: kivo@lumo-learning.example</translation>
         <source>Commands</source>
         <translation>Befehle</translation>
     </message>
+    <message>
+        <location line="+16"/>
+        <source>Command list</source>
+        <translation>Befehlsliste</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>%1 of %2: %3</source>
+        <translation>%1 von %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>TProgramRunner</name>
@@ -3533,6 +3583,67 @@ E-Mail: kivo@lumo-learning.example</translation>
         <location line="+3"/>
         <source>Command %d of %d</source>
         <translation>Befehl %d von %d</translation>
+    </message>
+</context>
+<context>
+    <name>TRobotNarrator</name>
+    <message>
+        <location filename="../src/simapp/robotnarrator.cpp" line="+8"/>
+        <source>Kivo bumped into something</source>
+        <translation>Kivo ist gegen etwas gestoßen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Kivo bumped into %1</source>
+        <translation>Kivo ist gegen %1 gestoßen</translation>
+    </message>
+</context>
+<context>
+    <name>TRobotWords</name>
+    <message>
+        <location filename="../src/sim/robotwords.cpp" line="+38"/>
+        <source>right</source>
+        <translation>nach rechts</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>up</source>
+        <translation>nach oben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>left</source>
+        <translation>nach links</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>down</source>
+        <translation>nach unten</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Kivo is off the mat %1</source>
+        <translation>Kivo ist nicht auf der Matte %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kivo is on square %1 on %2, turning</source>
+        <translation>Kivo ist auf Feld %1 auf %2 und dreht sich</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kivo is on square %1 on %2, facing %3</source>
+        <translation>Kivo ist auf Feld %1 auf %2 und schaut %3</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Ahead is the edge of the mat.</source>
+        <translation>Vor Kivo ist der Rand der Matte.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ahead is square %1.</source>
+        <translation>Vor Kivo ist Feld %1.</translation>
     </message>
 </context>
 <context>
@@ -4052,7 +4163,12 @@ Das kann man nicht rückgängig machen.</translation>
         <translation>Was ist neu</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+6"/>
+        <source>What&apos;s new in Kivo</source>
+        <translation>Neu in Kivo</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Don&apos;t show this again</source>
         <translation>Nicht mehr zeigen</translation>
     </message>

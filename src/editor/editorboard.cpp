@@ -1,5 +1,9 @@
 #include "editorboard.h"
 
+#include "highcontrast.h"
+#include "viewaccessible.h"
+#include "viewkeys.h"
+
 #include "kivoscene.h"
 #include "kvmat.h"
 #include "markers3d.h"
@@ -15,11 +19,15 @@ TKVEditorBoard::TKVEditorBoard(QWidget *viewParent, const TKVStartupFolders &fol
 {
     m_robotAhead = std::async(std::launch::async,
                               [folder = folders.ExeFolder]() { return ReadRobotModel(folder); });
+    InstallViewAccessibility();
     m_view = new TGLView(viewParent, 4);
     m_view->setObjectName(QStringLiteral("GLViewer"));
+    m_view->setAccessibleName(tr("Mat view"));
+    FollowSkinOnBoard(m_view, m_scene->board());
     m_view->setStatusTip(tr("Left mouse button to rotate.  Right mouse button to pan.  Mouse wheel to zoom."));
     // No first-resize fit: the editor shows and stores cameras exactly as they are.
     m_controller = new TBoardViewController(m_view, *m_scene, this);
+    new TViewKeys(m_view, m_controller->camera());
     m_controller->setTunnelRange(TTunnelRange::FromTunnelsUp);
     // The first frame the user sees: the window's composed frame swapped to
     // the screen, not the view's first drawing into its own buffer.

@@ -3,6 +3,8 @@
 
 #include "kvlanguagemenu.h"
 
+#include "highcontrast.h"
+
 #include "aboutfrm.h"
 #include "activitiespanel.h"
 #include "editoractivitycommands.h"
@@ -79,7 +81,7 @@ TKVEditFrm::TKVEditFrm(TKVEditorStartOptions options, QWidget *parent)
     std::unique_ptr<QSettings> store = m_options.OpenSettings ? m_options.OpenSettings() : OpenEditorSettings();
     if (store)
         m_settings.Load(*store);
-    m_viewMenus->chooseSkin(TKVSkins::IndexOfSkin(m_settings.Skin), true);
+    m_viewMenus->chooseSkin(THighContrast::StartSkin(m_settings.Skin), true);
     PlaceMainWindow(*this, m_settings.Position, m_settings.Maximised);
     refreshTitle();
     // Fingers flick the window's lists instead of choosing rows as they pass.

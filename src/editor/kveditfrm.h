@@ -4,6 +4,7 @@
 #include "editormode.h"
 #include "kivoicons.h"
 #include "kivoini.h"
+#include "kvskins.h"
 #include "soundfrm.h"
 #include "startupfolders.h"
 #include "usersettings.h"

@@ -216,6 +216,7 @@ void TKVBoard::MakeAxisLabels()
     }
     group->setVisible(false);
     m_labels = m_sceneBase->addChild(std::move(group));
+    ScaleAxisLabels();
     PlaceAxisLabels(m_cols, m_rows);
 }
 
@@ -236,6 +237,31 @@ void TKVBoard::SetAxesVisible(bool visible)
 {
     if (m_labels)
         m_labels->setVisible(visible);
+}
+
+void TKVBoard::SetBoldLook(float lineWidth, float labelScale)
+{
+    m_grid->setLineWidth(lineWidth);
+    m_labelScale = labelScale;
+    ScaleAxisLabels();
+}
+
+void TKVBoard::ScaleAxisLabels()
+{
+    if (!m_labels)
+        return;
+    // Larger labels sit further off the edge, so they never cover a square.
+    const float gap = 1.0f * m_labelScale;
+    for (int i = 0; i < 10; ++i) {
+        if (TSceneNode *n = m_labels->child(i)) {
+            n->setScale(m_labelScale);
+            n->setPosition(S * (i + 0.5f), 0.0f, gap);
+        }
+        if (TSceneNode *n = m_labels->child(10 + i)) {
+            n->setScale(m_labelScale);
+            n->setPosition(-gap, 0.0f, -S * (i + 0.5f));
+        }
+    }
 }
 
 void TKVBoard::SetGridVisible(bool visible)

@@ -75,6 +75,10 @@ public:
     void SetAxesVisible(bool visible);
 
     void SetGridVisible(bool visible);
+    // The look for children who see poorly: grid lines `lineWidth` pixels
+    // wide and square labels `labelScale` times their size (1 and 2 pixels
+    // wide, 1.0 are the usual look).
+    void SetBoldLook(float lineWidth, float labelScale);
     void SetGridColor(const QVector4D &color);
 
     int cols() const { return m_cols; }
@@ -91,6 +95,8 @@ private:
     TMaterialLibrary m_axisLib;
     TMeshNode *m_tilePlane = nullptr;
     TLinesNode *m_grid = nullptr;
+    float m_labelScale = 1.0f;
+    void ScaleAxisLabels();
     TMeshNode *m_boardBase = nullptr;
     TSceneNode *m_labels = nullptr;
     int m_cols = 0;

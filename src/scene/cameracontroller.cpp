@@ -101,6 +101,14 @@ void TCameraController::zoomBy(float factor)
     holdCurrent();
 }
 
+void TCameraController::turnBy(float pitchDegrees, float turnDegrees)
+{
+    if (m_view == TViewKind::RobotEye || !m_parts.camera)
+        return;
+    m_parts.camera->moveAroundTarget(pitchDegrees, turnDegrees);
+    holdCurrent();
+}
+
 void TCameraController::zoomIn()
 {
     zoomBy(std::pow(ZoomStep, -3.0f));

@@ -72,6 +72,9 @@ public:
     // Zoom buttons: the camera's distance to its target times 1.05^-3 or 1.05^3.
     void zoomIn();
     void zoomOut();
+    // Keys: the camera goes round its target by these degrees, as a drag of
+    // that many pixels would turn it (never in the robot's-eye view).
+    void turnBy(float pitchDegrees, float turnDegrees);
     // Wheel: distance times 1.05^(delta / 120), delta positive away from the
     // user. Returns true when handled (never while not ready or in the robot's-eye view).
     bool wheel(int delta);

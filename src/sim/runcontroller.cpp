@@ -59,6 +59,8 @@ void TRunController::frame(double seconds)
         // frame, the buttons only when a run starts or ends. A removed
         // command empties the list, which then needs everything again.
         publish(result.CommandRemoved);
+        if (result.Hit)
+            emit robotBumped();
     };
     bool ran = true;
     if (m_guard)

@@ -62,6 +62,8 @@ signals:
     void commandRemoved();
     // A run ended with the activity checked.
     void activityChecked(TCheckOutcome outcome);
+    // The robot touched an object and stopped.
+    void robotBumped();
     void rewardChanged(bool shown);
     void tryAgainChanged(bool shown);
 

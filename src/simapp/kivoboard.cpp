@@ -1,5 +1,9 @@
 #include "kivoboard.h"
 
+#include "highcontrast.h"
+#include "viewaccessible.h"
+#include "viewkeys.h"
+
 #include "boundedpicture.h"
 #include "glview.h"
 #include "kivoquestions.h"
@@ -38,9 +42,13 @@ TKivoBoard::TKivoBoard(QWidget *viewParent,
 {
     // The board and the robot (put in once its file is read, before the first
     // mat is shown); the object library follows after the first frame.
+    InstallViewAccessibility();
     m_view = new TGLView(viewParent, 4);
     m_view->setObjectName(QStringLiteral("GLViewer"));
+    m_view->setAccessibleName(tr("3D view"));
+    FollowSkinOnBoard(m_view, m_scene->board());
     m_controller = new TBoardViewController(m_view, *m_scene, this);
+    new TViewKeys(m_view, m_controller->camera());
     m_controller->setProjectorButtons(projectorButtons);
     camera().setTopViewSource([this]() -> std::optional<TCameraPlacement> {
         const TKVMat *mat = m_session.currentMat();

@@ -12,6 +12,9 @@
 #include "indexpanel.h"
 #include "kivoaction.h"
 #include "kivoboard.h"
+#include "highcontrast.h"
+#include "panelcycle.h"
+#include "robotnarrator.h"
 #include "kivohelp.h"
 #include "kivoicons.h"
 #include "kivoscene.h"
@@ -118,6 +121,7 @@ TKivoFrm::TKivoFrm(TKivoStartOptions options, QWidget *parent)
     // Made once every button exists, before the menus list its entry.
     m_largeButtons = new TLargeButtons(this);
     createMenus();
+    cyclePanelsWithF6();
 
     applyStoredSettings();
     refreshCaption();
@@ -268,6 +272,7 @@ void TKivoFrm::createPanels()
     m_pathView = new TPathView(this, m_run.runner(), *scene().pathDC());
     connect(&m_run, &TRunController::poseChanged, m_pathView, &TPathView::runnerChanged);
     connect(&m_run, &TRunController::controlsChanged, m_pathView, &TPathView::runnerChanged);
+    followRobotInWords();
     connect(m_program, &TProgramPanel::commandsEdited, m_pathView, &TPathView::programChanged);
     connect(&m_session, &TKivoSession::currentMatChanged, m_pathView, &TPathView::programChanged);
     connect(&m_session, &TKivoSession::activityChanged, m_pathView, &TPathView::programChanged);
@@ -560,7 +565,7 @@ void TKivoFrm::applyStoredSettings()
     m_run.runner().setPauseTime(m_settings.Pause);
     m_program->editor().setNoLimitWarning(m_settings.CmdNoWarning);
     m_board->camera().setOtherBackground(fromWindowsColour(m_settings.GLColor));
-    m_optionsCommands->ApplySkin(TKVSkins::IndexOfSkin(m_settings.Skin));
+    m_optionsCommands->ApplySkin(THighContrast::StartSkin(m_settings.Skin));
     m_optionsCommands->indexImagesAction->setChecked(m_settings.IndexImages);
     m_optionsCommands->wellDoneAction->setChecked(m_settings.WellDone);
     m_optionsCommands->tryAgainAction->setChecked(m_settings.TryAgain);
@@ -713,6 +718,25 @@ void TKivoFrm::showNewProgram()
     runner.setReturnToStartEnabled(false);
     runner.updateCommandCaption();
     m_run.announce();
+}
+
+// ---------------------------------------------------------------- keyboard and screen reader
+
+void TKivoFrm::cyclePanelsWithF6()
+{
+    std::vector<QWidget *> panels;
+    for (const char *name : {"NavigationPanel", "CommandList", "GLViewer", "ActivityDock", "IndexTabs"})
+        panels.push_back(findChild<QWidget *>(QLatin1String(name)));
+    new TPanelCycle(this, panels);
+}
+
+void TKivoFrm::followRobotInWords()
+{
+    m_narrator = new TRobotNarrator(m_board->view(), m_session, this);
+    connect(&m_run, &TRunController::poseChanged, m_narrator, &TRobotNarrator::follow);
+    connect(&m_run, &TRunController::activityChecked, m_narrator, &TRobotNarrator::runChecked);
+    // Which object was hit is not known here: the collision test only tells that one was.
+    connect(&m_run, &TRunController::robotBumped, m_narrator, [this]() { m_narrator->bumped(QString()); });
 }
 
 // ---------------------------------------------------------------- the caption

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+class TRobotNarrator;
 class TPathView;
 class QAction;
 class QLabel;
@@ -127,6 +128,10 @@ private:
     void loadStartupMats();
     void loadExtraMats(const QString &path);
     void createCentre();
+    // A screen reader hears where the robot is through the view's words.
+    void followRobotInWords();
+    // F6 and Shift+F6 go from panel to panel.
+    void cyclePanelsWithF6();
     void createPanels();
     void createActions();
     void createMenus();
@@ -172,6 +177,7 @@ private:
     // Panels and commands.
     TKivoSounds *m_sounds = nullptr;
     TProgramPanel *m_program = nullptr;
+    TRobotNarrator *m_narrator = nullptr;
     TActivityPanel *m_activity = nullptr;
     TIndexPanel *m_index = nullptr;
     TFileCommands *m_files = nullptr;

@@ -18,11 +18,18 @@ struct TSkinLook
     QColor HighlightText;
     QColor Base; // edit boxes and lists
     QColor Button;
+    QColor WindowText = Qt::black; // text on windows, lists and buttons
+    QColor Link = QColor(0, 0, 238);
+    QColor Disabled = QColor(128, 128, 128);
 };
 
 TSkinLook LookOf(int index)
 {
     switch (index) {
+    case 3: // "High contrast": white and yellow on black, strong edges
+        return {Qt::black,          Qt::black, QColor(255, 255, 0), Qt::white,
+                QColor(255, 255, 0), Qt::black, Qt::black,           Qt::black,
+                Qt::white,          QColor(0, 255, 255), QColor(170, 170, 170)};
     case 1: // "Leopard": dark grey panels, shown in the menu as "Black"
         return {QColor(222, 222, 222), QColor(62, 62, 66),   QColor(30, 30, 30),
                 QColor(240, 240, 240), QColor(96, 128, 176), QColor(255, 255, 255),
@@ -44,14 +51,16 @@ QString g_currentSkin;
 
 QStringList TKVSkins::SkinNames()
 {
-    return {QStringLiteral("Office 2007 Blue"), QStringLiteral("Leopard"), QStringLiteral("Dream")};
+    return {QStringLiteral("Office 2007 Blue"), QStringLiteral("Leopard"), QStringLiteral("Dream"),
+            QStringLiteral("High contrast")};
 }
 
 QStringList TKVSkins::MenuCaptions()
 {
     return {QCoreApplication::translate("TKVSkins", "Blue"),
             QCoreApplication::translate("TKVSkins", "Black"),
-            QCoreApplication::translate("TKVSkins", "Silver")};
+            QCoreApplication::translate("TKVSkins", "Silver"),
+            QCoreApplication::translate("TKVSkins", "High contrast")};
 }
 
 int TKVSkins::IndexOfSkin(const QString &name)
@@ -60,6 +69,8 @@ int TKVSkins::IndexOfSkin(const QString &name)
         return 1;
     if (name == QLatin1String("Dream"))
         return 2;
+    if (name == QLatin1String("High contrast"))
+        return 3;
     return 0;
 }
 
@@ -88,7 +99,15 @@ QString TKVSkins::StyleSheet(const QString &name)
     const QString hilite = look.Highlight.name();
     const QString hiliteText = look.HighlightText.name();
     const QString panelLight = look.Panel.lighter(112).name();
-    return QStringLiteral(
+    // Strong edges: every control shows where it ends, and the focus stands out.
+    const QString strong = IsHighContrast(name)
+                               ? QStringLiteral("QAbstractButton, QLineEdit, QAbstractItemView, "
+                                                "QComboBox, QSpinBox { border: 2px solid %1; }"
+                                                "*:focus { border: 3px solid %1; }"
+                                                "QMenu { border: 2px solid %1; }")
+                                     .arg(edge)
+                               : QString();
+    return strong + QStringLiteral(
                "QMenuBar, QWidget#MenuStrip { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
                "stop:0 %6, stop:1 %1);"
                " color: %3; border-bottom: 1px solid %2; }"
@@ -125,30 +144,42 @@ QString TKVSkins::Apply(QApplication *app, const QString &name)
 
     QPalette palette;
     palette.setColor(QPalette::Window, look.Window);
-    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::WindowText, look.WindowText);
     palette.setColor(QPalette::Base, look.Base);
     palette.setColor(QPalette::AlternateBase, look.Window);
-    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Text, look.WindowText);
     palette.setColor(QPalette::Button, look.Button);
-    palette.setColor(QPalette::ButtonText, Qt::black);
+    palette.setColor(QPalette::ButtonText, look.WindowText);
     palette.setColor(QPalette::Highlight, look.Highlight);
     palette.setColor(QPalette::HighlightedText, look.HighlightText);
     palette.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
     palette.setColor(QPalette::ToolTipText, Qt::black);
-    palette.setColor(QPalette::Link, QColor(0, 0, 238));
+    palette.setColor(QPalette::Link, look.Link);
     palette.setColor(QPalette::Light, look.Window.lighter(120));
     palette.setColor(QPalette::Midlight, look.Window.lighter(108));
     palette.setColor(QPalette::Mid, look.PanelEdge.lighter(130));
     palette.setColor(QPalette::Dark, look.PanelEdge);
-    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
+    palette.setColor(QPalette::Disabled, QPalette::Text, look.Disabled);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, look.Disabled);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, look.Disabled);
     app->setPalette(palette);
     app->setStyleSheet(StyleSheet(applied));
+    emit TSkinSignals::instance()->applied(applied);
     return applied;
 }
 
 QString TKVSkins::CurrentSkin()
 {
     return g_currentSkin.isEmpty() ? DefaultSkinName() : g_currentSkin;
+}
+
+bool TKVSkins::IsHighContrast(const QString &name)
+{
+    return IndexOfSkin(name) == HighContrastIndex;
+}
+
+TSkinSignals *TSkinSignals::instance()
+{
+    static TSkinSignals signals_;
+    return &signals_;
 }

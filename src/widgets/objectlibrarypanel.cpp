@@ -327,6 +327,7 @@ TObjectLibraryPanel::TObjectLibraryPanel(QWidget *parent)
         m_categories->addItem(CategoryCaption(c.Category), c.Category);
     m_categories->setMaxVisibleItems(m_categories->count());
     m_list = new TLibraryList(this);
+    m_list->setAccessibleName(tr("3D Objects"));
     layout->addWidget(m_categories);
     layout->addWidget(m_list);
     connect(m_categories, &QComboBox::currentIndexChanged, this, [this](int i) {

@@ -10,10 +10,11 @@ TEST(KVSkins, NamesCaptionsAndMenuIndex)
 {
     EXPECT_EQ(TKVSkins::SkinNames(),
               QStringList({QStringLiteral("Office 2007 Blue"), QStringLiteral("Leopard"),
-                           QStringLiteral("Dream")}));
+                           QStringLiteral("Dream"), QStringLiteral("High contrast")}));
     EXPECT_EQ(
         TKVSkins::MenuCaptions(),
-        QStringList({QStringLiteral("Blue"), QStringLiteral("Black"), QStringLiteral("Silver")}));
+        QStringList({QStringLiteral("Blue"), QStringLiteral("Black"), QStringLiteral("Silver"),
+                     QStringLiteral("High contrast")}));
     const struct
     {
         const char *name;

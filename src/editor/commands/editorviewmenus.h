@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editorcommandparts.h"
+#include "kvskins.h"
 
 #include <QColor>
 #include <QList>
@@ -46,7 +47,7 @@ public:
     QAction *rotateObjectAction = nullptr;
     QAction *flipObjectAction = nullptr;
     QAction *snapAction = nullptr;
-    QAction *skins[3] = {};
+    QAction *skins[TKVSkins::Count] = {};
     QMenu *gridMenu = nullptr;
     QMenu *gridColourMenu = nullptr;
     QMenu *viewDefaultsMenu = nullptr;

@@ -24,6 +24,7 @@ TWhatsNewFrm::TWhatsNewFrm(QWidget *parent, const QString &programFolder)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     Browser = new QTextBrowser(this);
+    Browser->setAccessibleName(tr("What's new in Kivo"));
     Browser->setOpenLinks(false);
     Browser->setFrameShape(QFrame::NoFrame);
     layout->addWidget(Browser, 1);

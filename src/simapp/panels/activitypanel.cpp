@@ -5,6 +5,7 @@
 #include "kivoaction.h"
 #include "kivocontent.h"
 #include "kvutils.h"
+#include "linkkeys.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -66,6 +67,8 @@ TActivityPanel::TActivityPanel(TKivoSession &session,
         {nextAction, previousAction, resetAction, playAction, pauseAction, stopAction});
     m_browser = new QTextBrowser(page);
     m_browser->setObjectName(QStringLiteral("ActivityBrowser"));
+    m_browser->setAccessibleName(tr("Activity page"));
+    new TLinkKeys(m_browser);
     m_browser->setOpenLinks(false);
     m_browser->setContextMenuPolicy(Qt::NoContextMenu);
     // The page scrolls: on a short window it can give its room to the index below.

@@ -4,6 +4,7 @@
 #include "kivocontent.h"
 #include "kivoquestions.h"
 #include "kvutils.h"
+#include "linkkeys.h"
 #include "lanczos.h"
 #include "objectlibrarypanel.h"
 
@@ -232,6 +233,7 @@ TIndexPanel::TIndexPanel(TKivoSession &session,
     setObjectName(QStringLiteral("IndexDock"));
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("IndexTabs"));
+    m_tabs->setAccessibleName(tr("Index"));
     // Whole tab names, never cut off or scrolled: should a translation be longer,
     // the panel grows instead.
     m_tabs->tabBar()->setStyle(compactTabStyle());
@@ -241,9 +243,11 @@ TIndexPanel::TIndexPanel(TKivoSession &session,
     m_indexBrowser = indexBrowser;
     connect(m_indexBrowser, &QTextBrowser::sourceChanged, this, [indexBrowser]() { indexBrowser->fitToWidth(); });
     m_indexBrowser->setObjectName(QStringLiteral("IndexBrowser"));
+    m_indexBrowser->setAccessibleName(tr("Index page"));
     m_indexBrowser->setOpenLinks(false);
     m_indexBrowser->setContextMenuPolicy(Qt::NoContextMenu);
     m_indexBrowser->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    new TLinkKeys(m_indexBrowser);
     connect(m_indexBrowser, &QTextBrowser::anchorClicked, this,
             [this](const QUrl &url) { m_guard.run([&]() { IndexLinkClicked(url); }); });
     m_tabs->addTab(m_indexBrowser, tr("Index"));
@@ -255,6 +259,7 @@ TIndexPanel::TIndexPanel(TKivoSession &session,
 
     m_userMatList = new QListWidget(m_tabs);
     m_userMatList->setObjectName(QStringLiteral("UserMatList"));
+    m_userMatList->setAccessibleName(tr("Extra mats"));
     m_userMatList->setItemDelegate(new TUserMatDelegate(m_userMatList));
     m_userMatList->setUniformItemSizes(false);
     m_userMatList->viewport()->setCursor(Qt::PointingHandCursor);

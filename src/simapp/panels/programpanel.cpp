@@ -173,6 +173,7 @@ void TProgramPanel::createDocks()
     }
     m_commandList = new QListWidget(commands);
     m_commandList->setObjectName(QStringLiteral("CommandList"));
+    m_commandList->setAccessibleName(tr("Command list"));
     m_commandList->setIconSize(QSize(20, 20));
     QFont lf(QStringLiteral("Arial"));
     lf.setPixelSize(16);
@@ -227,6 +228,7 @@ void TProgramPanel::refillCommandList()
         auto *item = new QListWidgetItem(mat->CommandText(i), m_commandList);
         item->setIcon(m_icons.CommandIcon(mat->GetCommand(i)->Code, 20));
         item->setSizeHint(QSize(0, 24));
+        item->setData(Qt::AccessibleTextRole, tr("%1 of %2: %3").arg(i + 1).arg(mat->CommandCount()).arg(mat->CommandText(i)));
     }
 }
 

@@ -1,0 +1,86 @@
+#include "viewaccessible.h"
+
+#include "glview.h"
+
+#include <QAccessible>
+#include <QWidget>
+
+TViewWords *TViewWords::of(QWidget *view)
+{
+    if (TViewWords *words = find(view))
+        return words;
+    return new TViewWords(view);
+}
+
+TViewWords *TViewWords::find(const QWidget *view)
+{
+    return view ? view->findChild<TViewWords *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+TViewWords::TViewWords(QWidget *view)
+    : QObject(view)
+    , m_view(view)
+{}
+
+void TViewWords::setWords(const QString &name, const QString &description)
+{
+    const bool nameChanged = name != m_name;
+    const bool descriptionChanged = description != m_description;
+    m_name = name;
+    m_description = description;
+    // Sent whether or not a reader listens; without one Qt drops them.
+    // The description first: a reader that speaks on the name change then
+    // finds what is ahead already up to date.
+    if (descriptionChanged) {
+        QAccessibleEvent event(m_view, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+    if (nameChanged) {
+        QAccessibleEvent event(m_view, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+    if (nameChanged || descriptionChanged)
+        emit changed();
+}
+
+TViewAccessible::TViewAccessible(QWidget *view)
+    : QAccessibleWidget(view, QAccessible::Canvas)
+{}
+
+QString TViewAccessible::text(QAccessible::Text t) const
+{
+    const TViewWords *words = TViewWords::find(widget());
+    if (words && t == QAccessible::Name && !words->name().isEmpty())
+        return words->name();
+    if (words && t == QAccessible::Description && !words->description().isEmpty())
+        return words->description();
+    return QAccessibleWidget::text(t);
+}
+
+QAccessible::State TViewAccessible::state() const
+{
+    QAccessible::State s = QAccessibleWidget::state();
+    s.focusable = true;
+    return s;
+}
+
+namespace {
+
+QAccessibleInterface *viewFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(TGLView::staticMetaObject.className()) && object
+        && object->isWidgetType())
+        return new TViewAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void InstallViewAccessibility()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(viewFactory);
+}
