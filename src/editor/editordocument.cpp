@@ -44,7 +44,13 @@ TKVEditorDocument::TKVEditorDocument(const TKVEditorMode &mode, const TKVStartup
     connect(&m_undo, &QUndoStack::indexChanged, this, &TKVEditorDocument::updateModified);
 }
 
-TKVEditorDocument::~TKVEditorDocument() = default;
+TKVEditorDocument::~TKVEditorDocument()
+{
+    // The stack empties itself as it goes; that is no change of the set and
+    // must reach neither the document nor the window (the recovery copy
+    // would be thrown away).
+    m_undo.blockSignals(true);
+}
 
 QString TKVEditorDocument::ProductTitle()
 {

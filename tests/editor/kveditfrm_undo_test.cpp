@@ -2,10 +2,12 @@
 // the keys, the Edit menu's named steps and a drag of an object taken back.
 #include "editorundocommands.h"
 #include "editorwindow.h"
+#include "kvrecovery.h"
 #include "objectlibrarypanel.h"
 #include "simapp/windowinput.h"
 
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QMimeData>
 
@@ -36,6 +38,7 @@ TEST_F(EditorWindowTest, CtrlZBringsADeletedMatBackAndADragIsOneStep)
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(undo->text(), QStringLiteral("Undo Delete mat Garden"));
     EXPECT_TRUE(frm->windowTitle().contains(QStringLiteral(" - *")));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return QFileInfo::exists(frm->recovery()->dataFile()); }, 5000));
     ui::key(list, Qt::Key_Z, Qt::ControlModifier);
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("Garden"));
@@ -43,6 +46,8 @@ TEST_F(EditorWindowTest, CtrlZBringsADeletedMatBackAndADragIsOneStep)
     EXPECT_FALSE(frm->windowTitle().contains(QLatin1Char('*')));
     EXPECT_FALSE(frm->fileCommands().saveButtonAction->isEnabled());
     EXPECT_EQ(redo->text(), QStringLiteral("Redo Delete mat Garden"));
+    // Nothing is left to bring back after a crash.
+    EXPECT_FALSE(QFileInfo::exists(frm->recovery()->dataFile()));
 
     // Both redo keys, and the toolbar's buttons.
     ui::key(list, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
