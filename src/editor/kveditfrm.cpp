@@ -184,6 +184,7 @@ void TKVEditFrm::createCommands()
     m_sounds = new TKVEditorSoundCommands(this, *m_document, *m_guard, sounds);
     m_viewMenus = new TKVEditorViewMenus(this, *m_document, *m_board, *m_guard);
     m_undoCommands = new TKVEditorUndoCommands(this, *m_document, *m_guard);
+    m_undoCommands->setBeforeStep([this]() { m_board->controller().cancelMouseDrag(); });
     m_matsPanel->setDeleteAction(m_matCommands->deleteMatAction);
 }
 

@@ -104,4 +104,16 @@ TEST_F(EditorWindowTest, CtrlZBringsADeletedMatBackAndADragIsOneStep)
     ASSERT_EQ(frm->document().currentMat()->ObjectCount(), 1);
     EXPECT_EQ(frm->document().currentMat()->Objects[0]->Position, was);
     EXPECT_EQ(redo->text(), QStringLiteral("Redo ") + moved.mid(5));
+
+    // An activity deleted from its list comes back chosen, its list with it.
+    QListWidget *activities = frm->activitiesPanel().list();
+    ASSERT_EQ(activities->count(), 2);
+    clickRow(activities, 1);
+    clickButtonOf(frm->activityCommands().deleteActivityAction);
+    ASSERT_EQ(activities->count(), 1);
+    ui::key(activities, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(activities->count(), 2);
+    EXPECT_EQ(frm->selectedEntry(), 1);
+    ASSERT_TRUE(frm->document().currentActivity());
+    EXPECT_EQ(frm->document().currentActivity()->Instructions, QStringLiteral("Visit the pond"));
 }

@@ -49,8 +49,8 @@ TKVEditorUndoCommands::TKVEditorUndoCommands(QWidget *window, TKVEditorDocument 
     redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     for (QAction *a : {undoAction, redoAction})
         a->setShortcutContext(Qt::WindowShortcut);
-    guard.onTriggered(undoAction, [this]() { m_document.undoStack().undo(); });
-    guard.onTriggered(redoAction, [this]() { m_document.undoStack().redo(); });
+    guard.onTriggered(undoAction, [this]() { step(true); });
+    guard.onTriggered(redoAction, [this]() { step(false); });
     connect(&document.undoStack(), &QUndoStack::indexChanged, this, &TKVEditorUndoCommands::refresh);
     connect(&document.undoStack(), &QUndoStack::cleanChanged, this, &TKVEditorUndoCommands::refresh);
     refresh();
@@ -59,6 +59,16 @@ TKVEditorUndoCommands::TKVEditorUndoCommands(QWidget *window, TKVEditorDocument 
 void TKVEditorUndoCommands::addToolButtons(QToolBar *bar) const
 {
     bar->addActions({undoAction, redoAction});
+}
+
+void TKVEditorUndoCommands::step(bool back)
+{
+    if (m_beforeStep)
+        m_beforeStep();
+    if (back)
+        m_document.undoStack().undo();
+    else
+        m_document.undoStack().redo();
 }
 
 void TKVEditorUndoCommands::refresh()

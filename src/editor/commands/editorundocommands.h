@@ -2,6 +2,8 @@
 
 #include "editorcommandparts.h"
 
+#include <functional>
+
 class QAction;
 class QToolBar;
 
@@ -15,10 +17,16 @@ public:
     TKVEditorUndoCommands(QWidget *window, TKVEditorDocument &document, const TKVEditorGuard &guard);
 
     void addToolButtons(QToolBar *bar) const;
+    // Run before each step is taken back or again (the view lets go of an
+    // object the mouse is carrying, whose record the step replaces).
+    void setBeforeStep(std::function<void()> beforeStep) { m_beforeStep = std::move(beforeStep); }
 
     QAction *undoAction = nullptr;
     QAction *redoAction = nullptr;
 
 private:
     void refresh();
+    void step(bool back);
+
+    std::function<void()> m_beforeStep;
 };
