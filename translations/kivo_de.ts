@@ -2145,7 +2145,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVEditFrm</name>
     <message>
-        <location filename="../src/editor/editordocument.cpp" line="+46"/>
+        <location filename="../src/editor/editordocument.cpp" line="+57"/>
         <location filename="../src/editor/editorquestions.cpp" line="+21"/>
         <source>Kivo mat editor</source>
         <translation>Kivo-Matteneditor</translation>
@@ -2166,17 +2166,108 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Programm schließen</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+67"/>
+        <source>Undo %1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Redo %1</source>
+        <translation>Wiederholen: %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Place %1</source>
+        <translation>%1 hinstellen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move %1</source>
+        <translation>%1 verschieben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Turn %1</source>
+        <translation>%1 drehen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Flip %1</source>
+        <translation>%1 kippen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete %1</source>
+        <translation>%1 löschen</translation>
+    </message>
+    <message>
+        <location line="+122"/>
         <source>%1 could not be read when the editor started. Replace it with the mats shown here?</source>
         <translation>%1 konnte beim Start des Editors nicht gelesen werden. Soll es durch die Matten hier ersetzt werden?</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+64"/>
+        <source>Import mat %1</source>
+        <translation>Matte %1 importieren</translation>
+    </message>
+    <message>
+        <location line="+66"/>
         <source>The mat picture could not be saved: %1</source>
         <translation>Das Mattenbild konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+4"/>
+        <location line="+17"/>
+        <source>Add mat %1</source>
+        <translation>Matte %1 hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Delete mat %1</source>
+        <translation>Matte %1 löschen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Move mat %1</source>
+        <translation>Matte %1 verschieben</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Change the ID of mat %1</source>
+        <translation>ID von Matte %1 ändern</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Rename mat %1</source>
+        <translation>Matte %1 umbenennen</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Move home square</source>
+        <translation>Startfeld verschieben</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>New activity</source>
+        <translation>Neue Aufgabe</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Edit activity %1</source>
+        <translation>Aufgabe %1 ändern</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Visit square %1 (%2)</source>
         <translation>Besuche Feld %1 (%2)</translation>
     </message>
@@ -2206,13 +2297,68 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Pause auf Feld %1</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+20"/>
+        <source>Delete activity %1</source>
+        <translation>Aufgabe %1 löschen</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Move activity %1</source>
+        <translation>Aufgabe %1 verschieben</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <location line="+4"/>
         <source>The sound file could not be copied: %1</source>
         <translation>Die Tondatei konnte nicht kopiert werden: %1</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+25"/>
+        <source>Remove sound</source>
+        <translation>Ton entfernen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Give sound %1</source>
+        <translation>Ton %1 wählen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Show grid</source>
+        <translation>Gitter zeigen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hide grid</source>
+        <translation>Gitter ausblenden</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Change grid colour</source>
+        <translation>Gitterfarbe ändern</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Show axes</source>
+        <translation>Achsen zeigen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hide axes</source>
+        <translation>Achsen ausblenden</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Store perspective view</source>
+        <translation>3D-Ansicht merken</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Store plan view</source>
+        <translation>Draufsicht merken</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>The instructions name squares, but the square names are not shown: tick &quot;Show axes&quot; so the child can find them.</source>
         <translation>Die Anleitung nennt Felder, aber die Feldnamen sind nicht zu sehen: Kreuze &quot;Achsen zeigen&quot; an, damit das Kind sie findet.</translation>
     </message>
@@ -2262,12 +2408,12 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
     </message>
     <message>
-        <location filename="../src/editor/kveditfrm.cpp" line="+160"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="+168"/>
         <source>3D Objects</source>
         <translation>3D-Objekte</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Help index</source>
         <translation>Stichwörter</translation>
     </message>
@@ -2292,17 +2438,17 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+79"/>
         <source>What the child will not see</source>
         <translation>Was das Kind nicht sieht</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-52"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
@@ -2432,7 +2578,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+45"/>
         <source>Kivo closed before your work was saved. Do you want it back?</source>
         <translation>Kivo wurde beendet, bevor deine Arbeit gespeichert war. Möchtest du sie zurückhaben?</translation>
     </message>

@@ -4,6 +4,7 @@
 #include "kvfile.h"
 #include "kvutils.h"
 #include "matset.h"
+#include "objectplacing.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -37,9 +38,19 @@ TKVEditorDocument::TKVEditorDocument(const TKVEditorMode &mode, const TKVStartup
     , m_mode(mode)
     , m_folders(folders)
     , m_currentFile(mode.EditedFile)
-{}
+{
+    m_undo.setUndoLimit(UndoLimit);
+    connect(&m_undo, &QUndoStack::cleanChanged, this, &TKVEditorDocument::updateModified);
+    connect(&m_undo, &QUndoStack::indexChanged, this, &TKVEditorDocument::updateModified);
+}
 
-TKVEditorDocument::~TKVEditorDocument() = default;
+TKVEditorDocument::~TKVEditorDocument()
+{
+    // The stack empties itself as it goes; that is no change of the set and
+    // must reach neither the document nor the window (the recovery copy
+    // would be thrown away).
+    m_undo.blockSignals(true);
+}
 
 QString TKVEditorDocument::ProductTitle()
 {
@@ -90,10 +101,96 @@ void TKVEditorDocument::setModified(bool modified)
     emit modifiedChanged(modified);
 }
 
-void TKVEditorDocument::markModified()
+void TKVEditorDocument::updateModified()
 {
-    setModified(true);
+    setModified(m_unsavedBase || !m_undo.isClean());
+}
+
+void TKVEditorDocument::resetHistory(bool unsaved)
+{
+    m_undo.clear();
+    m_stepMats = TKVEditorSnapshot::MatsOf(m_mats);
+    m_shownMat = m_current;
+    m_shownActivity = currentMat() ? currentMat()->ActivityIndex : -1;
+    m_unsavedBase = unsaved;
+    updateModified();
+}
+
+void TKVEditorDocument::markModified(const QString &edit)
+{
+    if (m_restoring)
+        return;
+    TKVEditorSnapshot after{TKVEditorSnapshot::MatsOf(m_mats, m_stepMats), m_current,
+                            currentMat() ? currentMat()->ActivityIndex : -1};
+    const bool changed = after.Mats != m_stepMats;
+    if (changed) {
+        TKVEditorSnapshot before{m_stepMats, m_shownMat, m_shownActivity};
+        m_stepMats = after.Mats;
+        m_undo.push(new TKVEditorEditCommand(*this, edit, std::move(before), after));
+    }
+    m_shownMat = after.CurrentMat;
+    m_shownActivity = after.CurrentActivity;
+    if (changed)
+        emit workChanged();
+}
+
+QString TKVEditorDocument::UndoText() const
+{
+    return m_undo.canUndo() ? Text::tr("Undo %1").arg(m_undo.undoText()) : Text::tr("Undo");
+}
+
+QString TKVEditorDocument::RedoText() const
+{
+    return m_undo.canRedo() ? Text::tr("Redo %1").arg(m_undo.redoText()) : Text::tr("Redo");
+}
+
+void TKVEditorDocument::restore(const TKVEditorSnapshot &snapshot)
+{
+    m_restoring = true;
+    // Mats the step left alone are kept as they are; only the others are read back.
+    QList<QByteArray> now = TKVEditorSnapshot::MatsOf(m_mats, m_stepMats);
+    std::vector<bool> taken(m_mats.size(), false);
+    TMatSet mats;
+    for (const QByteArray &bytes : snapshot.Mats) {
+        qsizetype kept = -1;
+        for (qsizetype i = 0; i < now.size() && kept < 0; ++i)
+            if (!taken[size_t(i)] && now[i] == bytes)
+                kept = i;
+        if (kept >= 0) {
+            taken[size_t(kept)] = true;
+            mats.push_back(std::move(m_mats[size_t(kept)]));
+        } else {
+            mats.push_back(TKVEditorSnapshot::MatFrom(bytes));
+        }
+    }
+    // Whatever shows the mat on show lets go of it before it goes.
+    m_current = -1;
+    emit currentMatChanged(-1);
+    m_mats = std::move(mats);
+    m_stepMats = snapshot.Mats;
+    emit matsChanged();
+    setCurrentMat(snapshot.CurrentMat);
+    setCurrentActivity(snapshot.CurrentActivity);
+    emit soundsChanged();
+    m_restoring = false;
     emit workChanged();
+}
+
+QString TKVEditorDocument::ObjectEditText(TObjectEdit edit, const QString &object)
+{
+    switch (edit) {
+    case TObjectEdit::Place:
+        return Text::tr("Place %1").arg(object);
+    case TObjectEdit::Move:
+        return Text::tr("Move %1").arg(object);
+    case TObjectEdit::Rotate:
+        return Text::tr("Turn %1").arg(object);
+    case TObjectEdit::Flip:
+        return Text::tr("Flip %1").arg(object);
+    case TObjectEdit::Delete:
+        return Text::tr("Delete %1").arg(object);
+    }
+    return object;
 }
 
 QString TKVEditorDocument::Caption() const
@@ -115,6 +212,10 @@ void TKVEditorDocument::setCurrentMat(int index)
     m_current = validIndex(m_mats, index) ? index : -1;
     if (TKVMat *m = currentMat())
         m->ActivityIndex = -1;
+    if (m_editDepth == 0) {
+        m_shownMat = m_current;
+        m_shownActivity = -1;
+    }
     emit currentMatChanged(m_current);
 }
 
@@ -127,6 +228,8 @@ void TKVEditorDocument::setCurrentActivity(int index)
     if (to == m->ActivityIndex)
         return;
     m->ActivityIndex = to;
+    if (m_editDepth == 0)
+        m_shownActivity = to;
     emit currentActivityChanged();
 }
 
@@ -150,7 +253,7 @@ void TKVEditorDocument::Open(const QString &path)
     setCurrentFile(path);
     m_stamp = TKVFileStamp::Of(path);
     m_unreadable = false;
-    setModified(false);
+    resetHistory(false);
 }
 
 void TKVEditorDocument::OpenStartFile()
@@ -173,7 +276,8 @@ void TKVEditorDocument::OpenRecoveredWork(const QString &dataFile, const QString
     replaceMats(std::move(file.Mats));
     setCurrentFile(originalFile);
     m_stamp = TKVFileStamp::Of(originalFile);
-    markModified();
+    resetHistory(true);
+    emit workChanged();
 }
 
 void TKVEditorDocument::writeSet(const QString &path) const
@@ -193,7 +297,9 @@ void TKVEditorDocument::Save()
     writeSet(m_currentFile);
     m_stamp = TKVFileStamp::Of(m_currentFile);
     m_unreadable = false;
-    setModified(false);
+    m_unsavedBase = false;
+    m_undo.setClean();
+    updateModified();
 }
 
 bool TKVEditorDocument::Save(TKVEditorQuestions &questions)
@@ -251,7 +357,9 @@ QString TKVEditorDocument::SaveAs(const QString &path)
     writeSet(written);
     if (QFileInfo(written) == QFileInfo(m_currentFile))
         m_stamp = TKVFileStamp::Of(written);
-    setModified(false);
+    m_unsavedBase = false;
+    m_undo.setClean();
+    updateModified();
     return written;
 }
 
@@ -266,7 +374,7 @@ TKVMat *TKVEditorDocument::Import(const TKVMat &source)
     copy->Assign(source);
     m_mats.push_back(std::move(copy));
     emit matsChanged();
-    markModified();
+    markModified(Text::tr("Import mat %1").arg(source.Name));
     return m_mats.back().get();
 }
 
@@ -327,6 +435,7 @@ std::unique_ptr<TKVMat> TKVEditorDocument::MakeNewMat(const QString &name,
 
 TKVMat *TKVEditorDocument::AddNewMat(std::unique_ptr<TKVMat> mat, const QImage &picture)
 {
+    const EditScope scope(*this);
     const QString path = mat->PicturePath(m_folders);
     QDir().mkpath(QFileInfo(path).path());
     QSaveFile file(path);
@@ -335,12 +444,13 @@ TKVMat *TKVEditorDocument::AddNewMat(std::unique_ptr<TKVMat> mat, const QImage &
     m_mats.push_back(std::move(mat));
     emit matsChanged();
     setCurrentMat(matCount() - 1);
-    markModified();
+    markModified(Text::tr("Add mat %1").arg(m_mats.back()->Name));
     return m_mats.back().get();
 }
 
 TKVMat *TKVEditorDocument::AddMakersMat(const QString &name, const QString &pictureFile, int cols, int rows)
 {
+    const EditScope scope(*this);
     auto mat = std::make_unique<TKVMat>();
     mat->ID = ::NextMatID(m_mats, 0);
     mat->Cols = cols;
@@ -351,7 +461,7 @@ TKVMat *TKVEditorDocument::AddMakersMat(const QString &name, const QString &pict
     m_mats.push_back(std::move(mat));
     emit matsChanged();
     setCurrentMat(matCount() - 1);
-    markModified();
+    markModified(Text::tr("Add mat %1").arg(name));
     return m_mats.back().get();
 }
 
@@ -363,27 +473,30 @@ bool TKVEditorDocument::CanDeleteMat(int index) const
 
 int TKVEditorDocument::DeleteMat(int index)
 {
+    const EditScope scope(*this);
     if (!CanDeleteMat(index))
         return index;
     // The board lets go of the mat's objects before the mat goes.
     m_current = -1;
     emit currentMatChanged(-1);
+    const QString name = m_mats[size_t(index)]->Name;
     m_mats.erase(m_mats.begin() + index);
     emit matsChanged();
     setCurrentMat(m_mats.empty() ? -1 : std::max(0, index - 1));
-    markModified();
+    markModified(Text::tr("Delete mat %1").arg(name));
     return m_current;
 }
 
 int TKVEditorDocument::MoveMat(int index, int delta)
 {
+    const EditScope scope(*this);
     const int to = index + delta;
     if (!validIndex(m_mats, index) || !validIndex(m_mats, to) || (delta != 1 && delta != -1))
         return -1;
     std::swap(m_mats[size_t(index)], m_mats[size_t(to)]);
     emit matsChanged();
     setCurrentMat(to);
-    markModified();
+    markModified(Text::tr("Move mat %1").arg(m_mats[size_t(to)]->Name));
     return to;
 }
 
@@ -395,7 +508,7 @@ bool TKVEditorDocument::SetMatID(int index, const QString &answer)
     if (!m || answer.isEmpty() || !ok)
         return false;
     m->ID = id;
-    markModified();
+    markModified(Text::tr("Change the ID of mat %1").arg(m->Name));
     return true;
 }
 
@@ -404,9 +517,10 @@ bool TKVEditorDocument::RenameMat(int index, const QString &name)
     TKVMat *m = mat(index);
     if (!m || name.isEmpty())
         return false;
+    const QString old = m->Name;
     m->Name = name;
     emit matsChanged();
-    markModified();
+    markModified(Text::tr("Rename mat %1").arg(old));
     return true;
 }
 
@@ -420,7 +534,7 @@ void TKVEditorDocument::HomeChanged()
     if (!currentMat())
         return;
     emit homeChanged();
-    markModified();
+    markModified(Text::tr("Move home square"));
 }
 
 // ---------------------------------------------------------------- activities
@@ -454,7 +568,7 @@ void TKVEditorDocument::ActivityAdded()
         return;
     m->ActivityIndex = m->ActivityCount() - 1;
     emit currentActivityChanged();
-    markModified();
+    markModified(Text::tr("New activity"));
 }
 
 void TKVEditorDocument::ActivityEdited()
@@ -462,7 +576,7 @@ void TKVEditorDocument::ActivityEdited()
     if (!currentActivity())
         return;
     emit currentActivityChanged();
-    markModified();
+    markModified(Text::tr("Edit activity %1").arg(currentMat()->ActivityIndex + 1));
 }
 
 QString TKVEditorDocument::TargetLine(quint8 task, const QString &square, std::optional<qint32> value)
@@ -497,7 +611,7 @@ int TKVEditorDocument::DeleteCurrentActivity()
     m->ActivityIndex = index;
     m->DeleteActivity(index);
     emit currentActivityChanged();
-    markModified();
+    markModified(Text::tr("Delete activity %1").arg(index + 1));
     return m->ActivityIndex + 1;
 }
 
@@ -514,7 +628,7 @@ int TKVEditorDocument::MoveCurrentActivity(int delta)
     std::swap(m->Activities[size_t(index)], m->Activities[size_t(to)]);
     m->ActivityIndex = to;
     emit currentActivityChanged();
-    markModified();
+    markModified(Text::tr("Move activity %1").arg(index + 1));
     return to;
 }
 
@@ -563,7 +677,7 @@ bool TKVEditorDocument::SetSound(bool activity, const QString &name)
         return false;
     (activity ? a->SoundFile : m->SoundFile) = name;
     emit soundsChanged();
-    markModified();
+    markModified(name.isEmpty() ? Text::tr("Remove sound") : Text::tr("Give sound %1").arg(name));
     return true;
 }
 
@@ -573,7 +687,7 @@ void TKVEditorDocument::SetShowGrid(bool on)
 {
     if (TKVMat *m = currentMat()) {
         m->ShowGrid = on;
-        markModified();
+        markModified(on ? Text::tr("Show grid") : Text::tr("Hide grid"));
     }
 }
 
@@ -581,7 +695,7 @@ void TKVEditorDocument::SetGridColour(const QColor &colour)
 {
     if (TKVMat *m = currentMat()) {
         m->GridColor = TVector4f(float(colour.redF()), float(colour.greenF()), float(colour.blueF()), 1.0f);
-        markModified();
+        markModified(Text::tr("Change grid colour"));
     }
 }
 
@@ -594,7 +708,7 @@ void TKVEditorDocument::SetShowAxes(bool on)
         a->ShowAxes = on;
     else
         m->ShowAxes = on;
-    markModified();
+    markModified(on ? Text::tr("Show axes") : Text::tr("Hide axes"));
 }
 
 bool TKVEditorDocument::AxesShown() const
@@ -622,7 +736,7 @@ void TKVEditorDocument::StoreView(bool perspective,
         m->TopBase = vector4(base, m->TopBase.W);
     }
     m->ViewRect = viewRect;
-    markModified();
+    markModified(perspective ? Text::tr("Store perspective view") : Text::tr("Store plan view"));
 }
 
 // ---------------------------------------------------------------- what the child will not see

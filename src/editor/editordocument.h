@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editormode.h"
+#include "editorundo.h"
 #include "kvdocument.h"
 #include "kvmat.h"
 #include "startupfolders.h"
@@ -9,11 +10,13 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QUndoStack>
 #include <optional>
 
 class QColor;
 class QVector3D;
 class TKVEditorQuestions;
+enum class TObjectEdit;
 
 // Which of the editor's commands can be used, for one selection of the mats
 // and activities lists.
@@ -57,9 +60,26 @@ public:
     // The file Save writes; set by a complete read.
     QString currentFile() const { return m_currentFile; }
     void setCurrentFile(const QString &path);
+    // The set differs from its file: an edit not undone since the last save
+    // (or recovered work never saved).
     bool modified() const { return m_modified; }
-    // Every edit of the set ends here (the board's object edits too).
-    void markModified();
+    // Every edit of the set ends here (the board's object edits too): it
+    // becomes one step on the undo stack, named `edit` ("Move stone wall").
+    // An edit that left the set as it was is no step and marks nothing.
+    void markModified(const QString &edit);
+
+    // ---- undo
+
+    // Every edit of the set, at most UndoLimit of them; cleared by Open.
+    QUndoStack &undoStack() { return m_undo; }
+    static constexpr int UndoLimit = 100;
+    // "Undo Move stone wall", or "Undo" when there is nothing to undo.
+    QString UndoText() const;
+    QString RedoText() const;
+    // Puts the set back as a step left it, with its mat and activity on show.
+    void restore(const TKVEditorSnapshot &snapshot);
+    // The name of an edit the board made of a placed object called `object`.
+    static QString ObjectEditText(TObjectEdit edit, const QString &object);
     // "Kivo mat editor - " + the current file, with "*" before it while modified.
     QString Caption() const;
 
@@ -244,6 +264,17 @@ signals:
 
 private:
     void setModified(bool modified);
+    void updateModified();
+    // A new history from the set as it is now; `unsaved` when it is not what its file holds.
+    void resetHistory(bool unsaved);
+    // Counts the document's own edits that put another mat on show part-way,
+    // so the step keeps the mat that was on show before.
+    struct EditScope
+    {
+        explicit EditScope(TKVEditorDocument &d) : Document(d) { ++Document.m_editDepth; }
+        ~EditScope() { --Document.m_editDepth; }
+        TKVEditorDocument &Document;
+    };
     // Writes the set to `path`; throws naming the file and the system's reason.
     void writeSet(const QString &path) const;
     // Replaces the whole set (no mat on show then).
@@ -259,4 +290,15 @@ private:
     TKVFileStamp m_stamp;
     // The current file was there at the start but could not be read.
     bool m_unreadable = false;
+
+    QUndoStack m_undo;
+    // The mats as the last step (or the read) left them.
+    QList<QByteArray> m_stepMats;
+    // The mat and activity on show outside the document's own edits.
+    int m_shownMat = -1;
+    int m_shownActivity = -1;
+    int m_editDepth = 0;
+    bool m_restoring = false;
+    // The history starts from a set its file does not hold.
+    bool m_unsavedBase = false;
 };

@@ -14,6 +14,7 @@
 #include "editormatcommands.h"
 #include "editorquestions.h"
 #include "editorsoundcommands.h"
+#include "editorundocommands.h"
 #include "editorviewmenus.h"
 #include "glinfofrm.h"
 #include "glview.h"
@@ -27,7 +28,9 @@
 #include "kvsoundplayer.h"
 #include "mainwindowplacement.h"
 #include "matspanel.h"
+#include "objectlibrary.h"
 #include "objectlibrarypanel.h"
+#include "objectplacing.h"
 
 #include <QCloseEvent>
 #include <QDockWidget>
@@ -137,7 +140,12 @@ void TKVEditFrm::createCentre()
         QTimer::singleShot(0, m_libraryPanel, &TObjectLibraryPanel::ensureFilled);
     });
     TBoardViewController &controller = m_board->controller();
-    connect(&controller, &TBoardViewController::modified, m_document.get(), &TKVEditorDocument::markModified);
+    connect(&controller, &TBoardViewController::modified, this, [this]() {
+        const TObjectPlacer &placer = m_board->controller().placer();
+        const TKVLibObject *entry = FindLibObject(m_board->scene().library(), placer.lastEditedLibID());
+        m_document->markModified(
+            TKVEditorDocument::ObjectEditText(placer.lastEdit(), entry ? LibraryEntryName(*entry) : QString()));
+    });
     connect(&controller, &TBoardViewController::errorOccurred, this,
             [this](const QString &m) { m_questions->error(m); });
 }
@@ -182,6 +190,8 @@ void TKVEditFrm::createCommands()
     m_activityCommands = new TKVEditorActivityCommands(this, *m_document, *m_guard, sounds);
     m_sounds = new TKVEditorSoundCommands(this, *m_document, *m_guard, sounds);
     m_viewMenus = new TKVEditorViewMenus(this, *m_document, *m_board, *m_guard);
+    m_undoCommands = new TKVEditorUndoCommands(this, *m_document, *m_guard);
+    m_undoCommands->setBeforeStep([this]() { m_board->controller().cancelMouseDrag(); });
     m_matsPanel->setDeleteAction(m_matCommands->deleteMatAction);
 }
 
@@ -225,6 +235,8 @@ void TKVEditFrm::createMenus()
 
     QMenu *edit = bar->addMenu(tr("&Edit"));
     edit->setObjectName(QStringLiteral("EditMenu"));
+    edit->addActions({m_undoCommands->undoAction, m_undoCommands->redoAction});
+    edit->addSeparator();
     edit->addActions({m_matCommands->addMakersMatAction, m_matCommands->newMatAction,
                       m_activityCommands->newActivityAction, m_matCommands->deleteMatAction});
 
@@ -263,6 +275,7 @@ void TKVEditFrm::createToolBars()
     m_mainToolBar->setMovable(false);
     m_mainToolBar->setFloatable(false);
     m_mainToolBar->addAction(m_files->saveButtonAction);
+    m_undoCommands->addToolButtons(m_mainToolBar);
     m_mainToolBar->addSeparator();
     m_viewMenus->addToolButtons(m_mainToolBar);
     addToolBar(Qt::TopToolBarArea, m_mainToolBar);

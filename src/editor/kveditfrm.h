@@ -28,6 +28,7 @@ class TKVEditorMatCommands;
 class TKVEditorMessageBoxes;
 class TKVEditorQuestions;
 class TKVEditorSoundCommands;
+class TKVEditorUndoCommands;
 class TKVEditorViewMenus;
 class TKVHelpWindow;
 class TKVInfoPanel;
@@ -91,6 +92,7 @@ public:
     TKVEditorActivityCommands &activityCommands() const { return *m_activityCommands; }
     TKVEditorSoundCommands &soundCommands() const { return *m_sounds; }
     TKVEditorViewMenus &viewMenus() const { return *m_viewMenus; }
+    TKVEditorUndoCommands &undoCommands() const { return *m_undoCommands; }
     TKVMatsPanel &matsPanel() const { return *m_matsPanel; }
     TKVActivitiesPanel &activitiesPanel() const { return *m_activitiesPanel; }
     TKVInfoPanel &infoPanel() const { return *m_infoPanel; }
@@ -150,6 +152,7 @@ private:
     TKVEditorActivityCommands *m_activityCommands = nullptr;
     TKVEditorSoundCommands *m_sounds = nullptr;
     TKVEditorViewMenus *m_viewMenus = nullptr;
+    TKVEditorUndoCommands *m_undoCommands = nullptr;
     QToolBar *m_mainToolBar = nullptr;
     QLabel *m_hintLabel = nullptr;
     // What the child will not see of the mat on show.

@@ -48,7 +48,7 @@ TProxyNode *TObjectPlacer::PlaceFromLibrary(const TKVLibObject &entry, const QVe
                                               toVector4f(placed->position()));
     placed->setRecord(record);
     Select(placed);
-    modified();
+    modified(TObjectEdit::Place, entry.LibID);
     return placed;
 }
 
@@ -127,7 +127,7 @@ void TObjectPlacer::EndMove(const std::optional<QVector3D> &boardPoint)
     if (m_selected->position() == m_pickedUpAt)
         return;
     UpdateRecord(*m_selected);
-    modified();
+    modified(TObjectEdit::Move, m_selected->tag());
 }
 
 void TObjectPlacer::CancelMove()
@@ -148,7 +148,7 @@ void TObjectPlacer::RotateSelected(bool left)
     m_selected->setOrientation(p.Direction, p.Up);
     PlaceSelectionBox();
     UpdateRecord(*m_selected);
-    modified();
+    modified(TObjectEdit::Rotate, m_selected->tag());
 }
 
 void TObjectPlacer::FlipSelected(bool left)
@@ -162,7 +162,7 @@ void TObjectPlacer::FlipSelected(bool left)
     m_selected->setPosition(p.Position);
     PlaceSelectionBox();
     UpdateRecord(*m_selected);
-    modified();
+    modified(TObjectEdit::Flip, m_selected->tag());
 }
 
 bool TObjectPlacer::DeleteSelected()
@@ -173,8 +173,9 @@ bool TObjectPlacer::DeleteSelected()
     ClearSelection();
     if (m_mat && object->record())
         m_mat->RemoveObject(object->record());
+    const qint32 libID = object->tag();
     m_extraDC.removeChild(object);
-    modified();
+    modified(TObjectEdit::Delete, libID);
     return true;
 }
 
@@ -197,8 +198,10 @@ void TObjectPlacer::UpdateRecord(TSceneNode &object)
                                      toVector4f(object.up()), toVector4f(object.direction()));
 }
 
-void TObjectPlacer::modified()
+void TObjectPlacer::modified(TObjectEdit edit, qint32 libID)
 {
+    m_lastEdit = edit;
+    m_lastEditedLibID = libID;
     if (m_onModified)
         m_onModified();
 }

@@ -9,6 +9,9 @@ class TKVMat;
 class TLinesNode;
 class TRobotCollision;
 
+// What the last change of the records was, so an editor can name it ("Move stone wall").
+enum class TObjectEdit { Place, Move, Rotate, Flip, Delete };
+
 // The placing rules for objects on the board, without any widget: the 3D
 // views turn mouse and button events into board points and calls of these.
 // Both programs use it; the editor with the tunnel probe for every number
@@ -63,6 +66,11 @@ public:
     // Removes the selected object and its record; false when nothing is selected.
     bool DeleteSelected();
 
+    // The kind and library number of the last change of the records, as
+    // they are when the modified callback runs.
+    TObjectEdit lastEdit() const { return m_lastEdit; }
+    qint32 lastEditedLibID() const { return m_lastEditedLibID; }
+
     TSceneNode *selected() const { return m_selected; }
     void Select(TSceneNode *object);
     void ClearSelection();
@@ -72,7 +80,7 @@ public:
 private:
     void PlaceSelectionBox();
     void UpdateRecord(TSceneNode &object);
-    void modified();
+    void modified(TObjectEdit edit, qint32 libID);
 
     TSceneNode &m_extraDC;
     TLinesNode &m_pickbox;
@@ -83,6 +91,8 @@ private:
     std::function<void(bool)> m_onSelection;
     TSceneNode *m_selected = nullptr;
     bool m_dragging = false;
+    TObjectEdit m_lastEdit = TObjectEdit::Place;
+    qint32 m_lastEditedLibID = 0;
     QVector3D m_anchor;
     QVector3D m_pickedUpAt;
 };

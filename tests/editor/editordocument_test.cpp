@@ -193,7 +193,7 @@ TEST_F(EditorDocumentTest, AFailedSaveKeepsTheOldFileWholeAndTheMark)
     const QByteArray before = bytesOf(path);
     ASSERT_FALSE(before.isEmpty());
     doc.mats().push_back(mat(1001));
-    doc.markModified();
+    doc.markModified(QStringLiteral("Add a mat"));
     EXPECT_THROW(doc.Save(), EWriteError);
     EXPECT_TRUE(doc.modified());
     EXPECT_EQ(bytesOf(path), before);
@@ -208,7 +208,7 @@ TEST_F(EditorDocumentTest, SaveAsForcesTheExtensionKeepsTheCurrentFileAndCountsA
 {
     TKVEditorDocument doc = document();
     doc.mats().push_back(mat(1000));
-    doc.markModified();
+    doc.markModified(QStringLiteral("Add a mat"));
     const QString written = doc.SaveAs(dir.filePath(QStringLiteral("copy.txt")));
     EXPECT_EQ(written, dir.filePath(QStringLiteral("copy.kvm")));
     EXPECT_TRUE(QFile::exists(written));
@@ -237,7 +237,7 @@ TEST_F(EditorDocumentTest, CloseQueryWithChanges)
         TKVEditorDocument doc = document();
         QFile::remove(doc.currentFile());
         doc.mats().push_back(mat(1000));
-        doc.markModified();
+        doc.markModified(QStringLiteral("Add a mat"));
         EXPECT_EQ(doc.Caption().left(19), QStringLiteral("Kivo mat editor - *"));
         TTestEditorQuestions questions;
         questions.yesNoCancel = c.answer;
@@ -250,7 +250,8 @@ TEST_F(EditorDocumentTest, CloseQueryWithChanges)
     // A save that fails on the way out is shown and keeps the program open.
     TKVEditorDocument doc = document();
     doc.setCurrentFile(dir.filePath(QStringLiteral("no/such/folder/set.kvm")));
-    doc.markModified();
+    doc.mats().push_back(mat(1000));
+    doc.markModified(QStringLiteral("Add a mat"));
     TTestEditorQuestions questions;
     questions.yesNoCancel = TKVAnswer::Yes;
     EXPECT_FALSE(doc.ConfirmClose(questions));
@@ -268,7 +269,7 @@ TEST_F(EditorDocumentTest, AFailedWriteNamesTheFileAndTheSystemsReason)
     const QString path = dir.filePath(QStringLiteral("set.kvm"));
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), path));
     doc.setCurrentFile(path);
-    doc.markModified();
+    doc.markModified(QStringLiteral("Add a mat"));
     try {
         doc.Save();
         ADD_FAILURE() << "a full device took the set";
@@ -354,7 +355,7 @@ TEST_F(EditorDocumentTest, CommandStatesFollowTheSelection)
     EXPECT_TRUE(doc.CommandStates(2, 1, 3).MoveActivityDown);
     EXPECT_FALSE(doc.CommandStates(2, 1, 3).MoveActivityUp);
 
-    doc.markModified();
+    doc.markModified(QStringLiteral("Add a mat"));
     EXPECT_TRUE(doc.CommandStates(0, 0, 3).SaveButton);
 }
 
@@ -489,7 +490,7 @@ TEST_F(EditorDocumentTest, OpenAndSaveAnnounceTheFileAndTheMark)
     writeBytes(broken, bytesOf(path).left(40));
     doc.mats().push_back(mat(1005));
     doc.setCurrentMat(0);
-    doc.markModified();
+    doc.markModified(QStringLiteral("Add a mat"));
     QSignalSpy matShown(&doc, &TKVEditorDocument::currentMatChanged);
     QSignalSpy mats(&doc, &TKVEditorDocument::matsChanged);
     QSignalSpy file(&doc, &TKVEditorDocument::fileNameChanged);

@@ -68,7 +68,18 @@ void TKVEditorFileCommands::keepRecoveryCopies(const QString &folder, int delay)
     // named, not embedded, and stay where the set found them.
     m_recovery->setWriter([this](const QString &path) { SaveMatSet(path, m_document.mats()); },
                           [this]() { return m_document.currentFile(); });
-    connect(&m_document, &TKVEditorDocument::workChanged, m_recovery, &TKVRecovery::workChanged);
+    connect(&m_document, &TKVEditorDocument::workChanged, m_recovery, [this]() {
+        if (m_document.modified())
+            m_recovery->workChanged();
+    });
+    // Undone back to what its file holds, the set has nothing to bring back
+    // after a crash; redone past it, it has again.
+    connect(&m_document, &TKVEditorDocument::modifiedChanged, m_recovery, [this](bool modified) {
+        if (modified)
+            m_recovery->workChanged();
+        else
+            m_recovery->discard();
+    });
 }
 
 bool TKVEditorFileCommands::offerRecoveredWork()
