@@ -4,20 +4,16 @@
 #include "kvmat.h"
 
 #include <QUndoCommand>
+#include <algorithm>
 
 namespace {
 // A child's afternoon fits easily; the list stays small however long the session.
 constexpr int StepLimit = 100;
 
-bool sameVector(const TVector4f &a, const TVector4f &b)
-{
-    return a.X == b.X && a.Y == b.Y && a.Z == b.Z && a.W == b.W;
-}
-
 bool sameObject(const TKVSceneObject &a, const TKVSceneObject &b)
 {
-    return a.LibID == b.LibID && a.NoCollision == b.NoCollision && sameVector(a.Position, b.Position)
-           && sameVector(a.Up, b.Up) && sameVector(a.Direction, b.Direction);
+    return a.LibID == b.LibID && a.NoCollision == b.NoCollision && a.Position == b.Position && a.Up == b.Up
+           && a.Direction == b.Direction;
 }
 
 // One edit: the work before and after it. It is pushed once the edit is done,
@@ -135,9 +131,9 @@ QString TProgramUndo::objectEditText(const TBoardWork &before, const TBoardWork 
     for (size_t i = 0; i < before.Objects.size(); ++i) {
         const TKVSceneObject &a = before.Objects[i];
         const TKVSceneObject &b = after.Objects[i];
-        if (!sameVector(a.Up, b.Up))
+        if (!(a.Up == b.Up))
             return tr("Flip object");
-        if (!sameVector(a.Direction, b.Direction))
+        if (!(a.Direction == b.Direction))
             return tr("Turn object");
     }
     return tr("Move object");
@@ -149,7 +145,8 @@ void TProgramUndo::restore(const TBoardWork &work)
         return;
     const bool commands = !work.sameCommands(m_seen);
     const bool objects = !work.sameObjects(m_seen);
-    emit aboutToRestore();
+    if (objects)
+        emit aboutToRestore();
     if (commands) {
         auto &list = m_mat->CurrentCommands();
         list.clear();

@@ -71,7 +71,8 @@ public:
     void restore(const TBoardWork &work);
 
 signals:
-    // The records are about to be replaced: let go of anything that points at them.
+    // The placed objects' records are about to be replaced: let go of
+    // anything that points at them.
     void aboutToRestore();
     // A step was undone or redone; what of the work it replaced.
     void restored(bool commands, bool objects);

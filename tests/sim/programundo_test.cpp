@@ -117,6 +117,8 @@ TEST_F(ProgramUndoTest, ObjectStepsAreNamedAfterWhatChangedAndRestoreTheRecords)
 
     int aboutToRestore = 0;
     QObject::connect(&session.undo(), &TProgramUndo::aboutToRestore, [&]() { ++aboutToRestore; });
+    mat().AddCommand(CmdForward);
+    session.recordEdit(QStringLiteral("Add command"));
     TKVSceneObject *record = mat().AddObject(wall.LibID, 0, wall.Position);
     session.recordEdit();
     mat().UpdateObjectFromScene(record, moved.Position, moved.Up, moved.Direction);
@@ -128,6 +130,10 @@ TEST_F(ProgramUndoTest, ObjectStepsAreNamedAfterWhatChangedAndRestoreTheRecords)
     EXPECT_EQ(mat().CurrentObjects()[0]->Position.X, 0.0f);
     stack().undo();
     EXPECT_EQ(mat().CurrentObjectCount(), 0);
+    // The program's step leaves the objects' records where they are.
+    stack().undo();
+    EXPECT_EQ(aboutToRestore, 2);
+    stack().redo();
     stack().redo();
     stack().redo();
     ASSERT_EQ(mat().CurrentObjectCount(), 1);

@@ -160,6 +160,19 @@ TEST_F(KivoFrmUndoTest, AnObjectMovedThenCtrlZIsBackWhereItWas)
     // The object made again from its record can be picked up as before.
     TSceneNode *again = placedNodes()[0];
     EXPECT_EQ(frm->board().controller().placedObjectAt(pixelOf(again->position())), again);
+
+    // Picked up and put down where it stood is no step; turned by the button is one.
+    const int steps = frm->session().undo().stack().count();
+    ui::click(frm->view(), pixelOf(again->position()));
+    ASSERT_TRUE(frm->board().controller().hasSelection());
+    EXPECT_EQ(frm->session().undo().stack().count(), steps);
+    const TVector4f facing = mat->GetObject(0)->Direction;
+    ui::click(buttonFor("actRotateObject"));
+    EXPECT_NE(mat->GetObject(0)->Direction, facing);
+    EXPECT_EQ(act("actUndo")->text(), QStringLiteral("Undo Turn object"));
+    ctrlKey(Qt::Key_Z);
+    EXPECT_EQ(mat->GetObject(0)->Direction, facing);
+    EXPECT_EQ(mat->GetObject(0)->Position, movedRecord);
 }
 
 } // namespace
