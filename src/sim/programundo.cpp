@@ -76,6 +76,7 @@ void TProgramUndo::startAgain()
     m_stack.clear();
     m_recording = false;
     m_seen = m_mat ? TBoardWork::Of(*m_mat) : TBoardWork();
+    m_activity = m_mat ? m_mat->ActivityIndex : -1;
 }
 
 void TProgramUndo::setMat(TKVMat *mat)
@@ -97,6 +98,13 @@ bool TProgramUndo::record(const QString &text)
 {
     if (!m_mat)
         return false;
+    if (m_mat->ActivityIndex != m_activity) {
+        // Another activity's program and objects: steps of the one before
+        // would not fit them, so the list starts again from what is there.
+        setMat(m_mat);
+        m_otherChange = true;
+        return false;
+    }
     TBoardWork now = TBoardWork::Of(*m_mat);
     if (now == m_seen)
         return false;
@@ -141,7 +149,7 @@ QString TProgramUndo::objectEditText(const TBoardWork &before, const TBoardWork 
 
 void TProgramUndo::restore(const TBoardWork &work)
 {
-    if (!m_mat)
+    if (!m_mat || m_mat->ActivityIndex != m_activity)
         return;
     const bool commands = !work.sameCommands(m_seen);
     const bool objects = !work.sameObjects(m_seen);

@@ -86,6 +86,8 @@ private:
     TKVMat *m_mat = nullptr;
     // The work as the list last saw it: the "before" of the next step.
     TBoardWork m_seen;
+    // The activity whose program and objects m_seen holds.
+    qint32 m_activity = -1;
     bool m_otherChange = false;
     bool m_recording = false;
 };

@@ -196,6 +196,17 @@ TEST_F(ProgramUndoTest, AnotherMatOrActivityStartsTheListAgainOpenAndNewEmptyIt)
     session.recordEdit(QStringLiteral("Add command"));
     ASSERT_TRUE(session.stepActivity(TActivityStep::Next));
     EXPECT_FALSE(stack().canUndo());
+    // Chosen some other way, another activity still starts the list again
+    // rather than taking the last one's program as its own.
+    mat().AddCommand(CmdLeft);
+    session.recordEdit(QStringLiteral("Add command"));
+    mat().ActivityIndex = -1;
+    mat().AddCommand(CmdRight);
+    session.recordEdit(QStringLiteral("Add command"));
+    EXPECT_FALSE(stack().canUndo());
+    EXPECT_EQ(codes(mat()), (std::vector<quint8>{CmdBack, CmdRight}));
+    mat().ActivityIndex = 0;
+    EXPECT_EQ(codes(mat()), std::vector<quint8>{CmdLeft});
 
     ASSERT_TRUE(session.save(hooks));
     mat().AddCommand(CmdForward);
