@@ -1464,14 +1464,14 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TEditCommands</name>
     <message>
-        <location filename="../src/simapp/commands/editcommands.cpp" line="+15"/>
-        <location line="+35"/>
+        <location filename="../src/simapp/commands/editcommands.cpp" line="+18"/>
+        <location line="+36"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <location line="-33"/>
-        <location line="+34"/>
+        <location line="-34"/>
+        <location line="+35"/>
         <source>Redo</source>
         <translation>Wiederholen</translation>
     </message>
@@ -3396,7 +3396,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TProgramUndo</name>
     <message>
-        <location filename="../src/sim/programundo.cpp" line="+132"/>
+        <location filename="../src/sim/programundo.cpp" line="+136"/>
         <source>Place object</source>
         <translation>Objekt hinstellen</translation>
     </message>

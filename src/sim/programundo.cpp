@@ -12,8 +12,8 @@ constexpr int StepLimit = 100;
 
 bool sameObject(const TKVSceneObject &a, const TKVSceneObject &b)
 {
-    return a.LibID == b.LibID && a.NoCollision == b.NoCollision && a.Position == b.Position && a.Up == b.Up
-           && a.Direction == b.Direction;
+    return a.LibID == b.LibID && a.NoCollision == b.NoCollision && a.Position == b.Position
+           && a.Up == b.Up && a.Direction == b.Direction;
 }
 
 // One edit: the work before and after it. It is pushed once the edit is done,

@@ -49,8 +49,9 @@ protected:
 TEST_F(ProgramUndoTest, ProgramEditsUndoAndRedoStepByStep)
 {
     QList<std::pair<bool, bool>> restored;
-    QObject::connect(&session.undo(), &TProgramUndo::restored,
-                     [&](bool commands, bool objects) { restored << std::pair{commands, objects}; });
+    QObject::connect(&session.undo(), &TProgramUndo::restored, [&](bool commands, bool objects) {
+        restored << std::pair{commands, objects};
+    });
     mat().AddCommand(CmdForward);
     session.recordEdit(QStringLiteral("Add command"));
     mat().AddCommand(CmdLeft);
@@ -112,7 +113,8 @@ TEST_F(ProgramUndoTest, ObjectStepsAreNamedAfterWhatChangedAndRestoreTheRecords)
         TBoardWork before, after;
         before.Objects = c.before;
         after.Objects = c.after;
-        EXPECT_EQ(TProgramUndo::objectEditText(before, after), QString::fromLatin1(c.text)) << c.text;
+        EXPECT_EQ(TProgramUndo::objectEditText(before, after), QString::fromLatin1(c.text))
+            << c.text;
     }
 
     int aboutToRestore = 0;
@@ -161,7 +163,8 @@ TEST_F(ProgramUndoTest, TheModifiedMarkFollowsTheListBackToTheSavedWork)
     stack().undo();
     EXPECT_FALSE(modified());
     EXPECT_EQ(session.document().state(), TKVDocument::Saved);
-    EXPECT_EQ(session.document().Caption(), TKVDocument::ProductTitle() + QStringLiteral(" - work.kv1"));
+    EXPECT_EQ(session.document().Caption(),
+              TKVDocument::ProductTitle() + QStringLiteral(" - work.kv1"));
     // Undone past the save: the work differs from the file again.
     stack().undo();
     EXPECT_TRUE(modified());

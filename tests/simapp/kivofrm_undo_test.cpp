@@ -29,7 +29,8 @@ protected:
         const QVector3D world = boardPoint + frm->scene().sceneBase()->absolutePosition();
         const QMatrix4x4 mvp = camera->projectionMatrix(frm->view()->size()) * camera->viewMatrix();
         const QVector3D ndc = mvp.map(world);
-        return QPointF((ndc.x() + 1) / 2 * frm->view()->width(), (1 - ndc.y()) / 2 * frm->view()->height())
+        return QPointF((ndc.x() + 1) / 2 * frm->view()->width(),
+                       (1 - ndc.y()) / 2 * frm->view()->height())
             .toPoint();
     }
     // The placed objects' nodes on the board.

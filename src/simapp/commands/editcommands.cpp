@@ -7,8 +7,11 @@
 #include <QAction>
 #include <QWidget>
 
-TEditCommands::TEditCommands(QWidget *window, TProgramUndo &undo, TRunController &run,
-                             const TKivoGuard &guard, const TKivoIcons &icons)
+TEditCommands::TEditCommands(QWidget *window,
+                             TProgramUndo &undo,
+                             TRunController &run,
+                             const TKivoGuard &guard,
+                             const TKivoIcons &icons)
     : QObject(window)
     , m_undo(undo)
 {
@@ -16,7 +19,8 @@ TEditCommands::TEditCommands(QWidget *window, TProgramUndo &undo, TRunController
     undoAction->setShortcut(QKeySequence::Undo);
     redoAction = MakeKivoAction(this, icons, "actRedo", tr("Redo"));
     // Both keys that desktops use for redo.
-    redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redoAction->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     for (QAction *a : {undoAction, redoAction}) {
         a->setAutoRepeat(false);
         window->addAction(a);

@@ -19,7 +19,10 @@ class TEditCommands : public QObject
     Q_OBJECT
 public:
     // The actions' keys work anywhere in `window`.
-    TEditCommands(QWidget *window, TProgramUndo &undo, TRunController &run, const TKivoGuard &guard,
+    TEditCommands(QWidget *window,
+                  TProgramUndo &undo,
+                  TRunController &run,
+                  const TKivoGuard &guard,
                   const TKivoIcons &icons);
 
     QAction *undoAction = nullptr;
