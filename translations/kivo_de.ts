@@ -1043,7 +1043,7 @@ E-Mail: kivo@lumo-learning.example</translation>
     <name>TActivityCheck</name>
     <message>
         <location filename="../src/sim/activitycheck.cpp" line="+256"/>
-        <location filename="../src/simapp/kivofrm.cpp" line="+474"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="+479"/>
         <source>Score: %d/%d</source>
         <translation>Punkte: %d/%d</translation>
     </message>
@@ -1460,6 +1460,31 @@ E-Mail: kivo@lumo-learning.example</translation>
         <location filename="../src/editor/dialogs/editactivityfrm.cpp" line="+32"/>
         <source>The mat has no activity %1.</source>
         <translation>Die Matte hat keine Aufgabe %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TEditCommands</name>
+    <message>
+        <location filename="../src/simapp/commands/editcommands.cpp" line="+18"/>
+        <location line="+36"/>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <location line="+35"/>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Undo %1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Redo %1</source>
+        <translation>Wiederholen: %1</translation>
     </message>
 </context>
 <context>
@@ -3027,7 +3052,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKivoFrm</name>
     <message>
-        <location filename="../src/simapp/kivofrm.cpp" line="-232"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="-236"/>
         <source>The mat&apos;s picture &quot;%1&quot; could not be found.</source>
         <translation>Das Bild &quot;%1&quot; für die Matte wurde nicht gefunden.</translation>
     </message>
@@ -3047,7 +3072,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Dieses Programm wurde mit einer älteren Fassung der Matte &quot;%1&quot; gemacht.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
@@ -3092,7 +3117,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>&amp;Options</source>
         <translation>&amp;Optionen</translation>
     </message>
@@ -3643,7 +3668,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TProgramPanel</name>
     <message>
-        <location filename="../src/simapp/panels/programpanel.cpp" line="+80"/>
+        <location filename="../src/simapp/panels/programpanel.cpp" line="+89"/>
         <source>Do all the commands in the list</source>
         <translation>Alle Befehle der Liste ausführen</translation>
     </message>
@@ -3698,7 +3723,27 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Schritte zeigen</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+8"/>
+        <source>Delete all</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete command</source>
+        <translation>Befehl löschen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Insert command</source>
+        <translation>Befehl einfügen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Change command</source>
+        <translation>Befehl ändern</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Navigation</source>
         <translation>Steuerung</translation>
     </message>
@@ -3717,6 +3762,11 @@ E-Mail: kivo@lumo-learning.example</translation>
         <source>%1 of %2: %3</source>
         <translation>%1 von %2: %3</translation>
     </message>
+    <message>
+        <location line="+30"/>
+        <source>Add command</source>
+        <translation>Befehl anfügen</translation>
+    </message>
 </context>
 <context>
     <name>TProgramRunner</name>
@@ -3729,6 +3779,34 @@ E-Mail: kivo@lumo-learning.example</translation>
         <location line="+3"/>
         <source>Command %d of %d</source>
         <translation>Befehl %d von %d</translation>
+    </message>
+</context>
+<context>
+    <name>TProgramUndo</name>
+    <message>
+        <location filename="../src/sim/programundo.cpp" line="+136"/>
+        <source>Place object</source>
+        <translation>Objekt hinstellen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete object</source>
+        <translation>Objekt löschen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Flip object</source>
+        <translation>Objekt kippen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Turn object</source>
+        <translation>Objekt drehen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move object</source>
+        <translation>Objekt verschieben</translation>
     </message>
 </context>
 <context>

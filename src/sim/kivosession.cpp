@@ -49,7 +49,9 @@ QByteArray teachersMat(const TKVMat &mat)
 
 TKivoSession::TKivoSession(QObject *parent)
     : QObject(parent)
-{}
+{
+    connect(&m_undo, &TProgramUndo::stepped, this, &TKivoSession::followUndo);
+}
 
 TKivoSession::~TKivoSession() = default;
 
@@ -99,6 +101,8 @@ bool TKivoSession::setCurrentMat(qint32 id)
         return false;
     m_currentID = mat ? id : -1;
     emit currentMatChanged(mat);
+    // After the board laid the mat out (its shuffle may choose the activity).
+    m_undo.setMat(currentMat());
     return true;
 }
 
@@ -138,6 +142,7 @@ QStringList TKivoSession::openProgramFile(const QString &path, const QStringList
     m_defaultColours = !shellApplied;
     emit shellChanged();
     setCurrentMat(id);
+    m_undo.reset(currentMat());
     return merge.Errors;
 }
 
@@ -154,6 +159,7 @@ QStringList TKivoSession::openRecoveredWork(const QString &dataFile,
         document.MarkModified();
         return true;
     });
+    m_undo.noteOtherChange();
     return errors;
 }
 
@@ -178,6 +184,7 @@ void TKivoSession::startNewProgram()
         }
     }
     m_earlierVersions.clear();
+    m_undo.reset(currentMat());
 }
 
 qint32 TKivoSession::deleteUserMat(int row)
@@ -224,6 +231,8 @@ bool TKivoSession::stepActivity(TActivityStep step)
         return false;
     mat->ActivityIndex = a;
     emit activityChanged();
+    // Another activity has a program and objects of its own.
+    m_undo.setMat(mat);
     return true;
 }
 
@@ -246,6 +255,7 @@ void TKivoSession::resetColours()
 
 void TKivoSession::markModified()
 {
+    m_undo.noteOtherChange();
     changeDocument([](TKVDocument &document) {
         document.MarkModified();
         return true;
@@ -253,18 +263,56 @@ void TKivoSession::markModified()
     emit workChanged();
 }
 
+void TKivoSession::recordEdit(const QString &text)
+{
+    if (!m_undo.record(text))
+        return;
+    changeDocument([](TKVDocument &document) {
+        document.MarkModified();
+        return true;
+    });
+    emit workChanged();
+}
+
+void TKivoSession::followUndo(bool atSavedWork)
+{
+    // Undoing back to the saved work takes the modified mark away again.
+    changeDocument([atSavedWork](TKVDocument &document) {
+        if (!atSavedWork)
+            document.MarkModified();
+        else if (document.FileName().isEmpty())
+            document.Clear();
+        else
+            document.SetFile(document.FileName());
+        return true;
+    });
+    emit workChanged();
+}
+
+void TKivoSession::noteSaved()
+{
+    if (!m_document.HasUnsavedChanges())
+        m_undo.markSaved();
+}
+
 bool TKivoSession::save(const TKVSaveHooks &hooks)
 {
-    return changeDocument([&](TKVDocument &document) { return document.Save(hooks); });
+    const bool saved = changeDocument([&](TKVDocument &document) { return document.Save(hooks); });
+    noteSaved();
+    return saved;
 }
 
 bool TKivoSession::saveAs(const TKVSaveHooks &hooks)
 {
-    return changeDocument([&](TKVDocument &document) { return document.SaveAs(hooks); });
+    const bool saved = changeDocument([&](TKVDocument &document) { return document.SaveAs(hooks); });
+    noteSaved();
+    return saved;
 }
 
 bool TKivoSession::confirmDiscard(TKVQuestioner &questioner, const TKVSaveHooks &hooks)
 {
-    return changeDocument(
+    const bool agreed = changeDocument(
         [&](TKVDocument &document) { return document.ConfirmDiscard(questioner, hooks); });
+    noteSaved();
+    return agreed;
 }

@@ -3,6 +3,7 @@
 #include "kvcolorscheme.h"
 #include "kvdocument.h"
 #include "kvmat.h"
+#include "programundo.h"
 
 #include <QObject>
 #include <QStringList>
@@ -90,8 +91,15 @@ public:
     void setShell(const TKVColorScheme &shell);
     void resetColours();
 
-    // Every edit of the user's work comes here.
+    // Every edit of the user's work that is not taken back comes here.
     void markModified();
+    // An edit of the program or the placed objects, just done on the current
+    // mat: one step of the undo list (named after what changed in the placed
+    // objects when `text` is empty), and the work is modified.
+    void recordEdit(const QString &text = QString());
+    // The undo list of the board's work. It starts again when another mat or
+    // activity is shown, and is emptied with the saved state by Open and New.
+    TProgramUndo &undo() { return m_undo; }
     // Save, Save as and the unsaved-changes prompt of the document.
     bool save(const TKVSaveHooks &hooks);
     bool saveAs(const TKVSaveHooks &hooks);
@@ -116,6 +124,10 @@ signals:
     void activityChanged();
 
 private:
+    void followUndo(bool atSavedWork);
+    // After a save or the unsaved-changes prompt: the undo list learns where the saved work is.
+    void noteSaved();
+
     TMatSet m_mats;
     qint32 m_currentID = -1;
     std::vector<TKVMat *> m_userMats;
@@ -124,4 +136,5 @@ private:
     QStringList m_installedMatFiles;
     QStringList m_earlierVersions;
     TKVDocument m_document;
+    TProgramUndo m_undo;
 };

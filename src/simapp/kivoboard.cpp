@@ -66,7 +66,19 @@ TKivoBoard::TKivoBoard(QWidget *viewParent,
         const TVector4f fit = mat->FitPerspCamera(TViewRect{0, 0, size.width(), size.height()});
         return QVector3D(fit.X, fit.Y, fit.Z);
     });
-    connect(m_controller, &TBoardViewController::modified, &m_session, &TKivoSession::markModified);
+    // Each placed, moved, turned or deleted object is one undo step.
+    connect(m_controller, &TBoardViewController::modified, &m_session, [this]() { m_session.recordEdit(); });
+    connect(&m_session.undo(), &TProgramUndo::aboutToRestore, this, [this]() {
+        // The nodes of the placed objects point at the records that are going.
+        m_controller->cancelMouseDrag();
+        m_controller->clearSelection();
+    });
+    connect(&m_session.undo(), &TProgramUndo::restored, this, [this](bool, bool objects) {
+        if (objects) {
+            m_scene->RebuildObjects(m_session.currentMat());
+            m_view->update();
+        }
+    });
     connect(m_controller, &TBoardViewController::errorOccurred, this,
             [&guard](const QString &message) { guard.questions().error(message); });
     // The first frame the user sees: the window's composed frame swapped to

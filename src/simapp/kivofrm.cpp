@@ -7,6 +7,7 @@
 #include "activitycheck.h"
 #include "activitypanel.h"
 #include "closequery.h"
+#include "editcommands.h"
 #include "filecommands.h"
 #include "glview.h"
 #include "indexpanel.h"
@@ -350,6 +351,7 @@ void TKivoFrm::createPanels()
     m_help = new TKivoHelp(this, m_folders.ExeFolder, m_board->view(), *m_guard, m_icons);
     m_mats = new TMatCommands(this, m_session, *m_index, m_run, *m_sounds, *m_guard, m_folders);
     m_objects = new TObjectCommands(this, m_board->controller(), m_icons);
+    m_edits = new TEditCommands(this, m_session.undo(), m_run, *m_guard, m_icons);
     m_prints = new TPrintCommands(this, m_session, m_board->view(), *m_guard, m_folders,
                                   m_ini.NamePrompt, m_icons, m_options.Printing);
     connect(&m_run, &TRunController::controlsChanged, m_prints, [this](const TRunnerControls &c) {
@@ -407,6 +409,9 @@ void TKivoFrm::createMenus()
     connect(file, &QMenu::aboutToShow, m_files, &TFileCommands::refreshSaveActions);
 
     QMenu *edit = bar->addMenu(tr("&Edit"));
+    edit->addAction(m_edits->undoAction);
+    edit->addAction(m_edits->redoAction);
+    edit->addSeparator();
     edit->addAction(m_views->copy3DAction);
 
     QMenu *options = bar->addMenu(tr("&Options"));

@@ -33,6 +33,7 @@ class TKivoHelp;
 class TKivoScene;
 class TKivoSounds;
 class TMatCommands;
+class TEditCommands;
 class TObjectCommands;
 class TOptionsCommands;
 class TLargeButtons;
@@ -97,6 +98,7 @@ public:
     TIndexPanel *indexPanel() const { return m_index; }
     TFileCommands *fileCommands() const { return m_files; }
     TShellCommands *shellCommands() const { return m_shells; }
+    TEditCommands *editCommands() const { return m_edits; }
     TPrintCommands *printCommands() const { return m_prints; }
     TKVRecovery *recovery() const { return m_recovery; }
     TGLView *view() const;
@@ -188,6 +190,7 @@ private:
     TKVRecovery *m_recovery = nullptr;
     TMatCommands *m_mats = nullptr;
     TObjectCommands *m_objects = nullptr;
+    TEditCommands *m_edits = nullptr;
     TShellCommands *m_shells = nullptr;
     TPrintCommands *m_prints = nullptr;
     struct TWindowActions

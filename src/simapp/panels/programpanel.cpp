@@ -43,6 +43,15 @@ TProgramPanel::TProgramPanel(QMainWindow *window,
         refillCommandList();
         m_session.markModified();
     });
+    // An undone or redone edit of the program: the list and the robot start from it.
+    connect(&m_session.undo(), &TProgramUndo::restored, this, [this](bool commands, bool) {
+        if (!commands)
+            return;
+        m_runner.resetProgramDisplay();
+        refillCommandList();
+        emit commandsEdited();
+        m_run.announce();
+    });
 }
 
 TProgramPanel::~TProgramPanel() = default;
@@ -99,13 +108,13 @@ void TProgramPanel::createActions()
     m_guard.onTriggered(stopAction, [this](bool) { m_run.stopProgram(); });
     m_guard.onTriggered(returnToStartAction, [this](bool) { m_run.returnToStart(); });
     m_guard.onTriggered(deleteAllAction,
-                        [this](bool) { afterCommandEdit(m_editor->clearCommandList()); });
+                        [this](bool) { afterCommandEdit(m_editor->clearCommandList(), tr("Delete all")); });
     m_guard.onTriggered(deleteCommandAction,
-                        [this](bool) { afterCommandEdit(m_editor->deleteSelectedCommand()); });
+                        [this](bool) { afterCommandEdit(m_editor->deleteSelectedCommand(), tr("Delete command")); });
     m_guard.onTriggered(insertCommandAction,
-                        [this](bool) { afterCommandEdit(m_editor->insertCommandAfterSelected()); });
+                        [this](bool) { afterCommandEdit(m_editor->insertCommandAfterSelected(), tr("Insert command")); });
     m_guard.onTriggered(editCommandAction,
-                        [this](bool) { afterCommandEdit(m_editor->changeSelectedCommand()); });
+                        [this](bool) { afterCommandEdit(m_editor->changeSelectedCommand(), tr("Change command")); });
     m_guard.onTriggered(showStepsAction, [this](bool on) { m_editor->setShowSteps(on); });
     m_window->addAction(runAction);
     setKeypadGo(true);
@@ -258,14 +267,14 @@ void TProgramPanel::AppendCommand(quint8 code)
 {
     if (!m_runner.controls().NavigationPanel || !m_session.currentMat())
         return;
-    afterCommandEdit(m_editor->appendCommand(code));
+    afterCommandEdit(m_editor->appendCommand(code), tr("Add command"));
 }
 
-void TProgramPanel::afterCommandEdit(bool changed)
+void TProgramPanel::afterCommandEdit(bool changed, const QString &undoText)
 {
     if (changed) {
         refillCommandList();
-        m_session.markModified();
+        m_session.recordEdit(undoText);
     }
     emit commandsEdited();
     m_run.announce();

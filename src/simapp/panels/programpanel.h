@@ -79,7 +79,8 @@ private:
     void createActions();
     void createDocks();
     void matChanged(TKVMat *mat);
-    void afterCommandEdit(bool changed);
+    // After an edit: the list follows, and the undo list gets a step named `undoText`.
+    void afterCommandEdit(bool changed, const QString &undoText);
     void applyControls(const TRunnerControls &c);
     void applySelection(int entry, const QString &caption);
 
