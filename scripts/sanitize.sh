@@ -34,7 +34,10 @@ fi
 cmake --build "$build" -j "$jobs"
 
 supp=$here/tests/sanitize
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0:strict_string_checks=0"
+# intercept_strstr=0: the speech client parses its list of 1,800 voices with
+# strstr, and the checked strstr measures the whole rest of the reply on
+# every call; the engine then took minutes to start.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0:strict_string_checks=0:intercept_strstr=0"
 # use_tls=0: this compiler's leak checker reads a bogus range for the
 # dynamic thread-local storage of libraries loaded at run time and crashed
 # in its own tracer ("Tracer caught signal 11") on a loaded machine. Thread-
@@ -46,6 +49,8 @@ export XDG_RUNTIME_DIR=$(mktemp -d)
 chmod 700 "$XDG_RUNTIME_DIR"
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 export KIVO_TEST_COMMAND=1
+# Each test session starts its speech service itself (tests/own-session.sh).
+export KIVO_OWN_SPEECH_SERVER=1
 cd "$build"
 # A session bus for the programs the smoke and desktop checks start, as a
 # desktop has (tests/own-session.sh gives each window test its own).

@@ -16,7 +16,9 @@ dir=$(mktemp -d "${TMPDIR:-/tmp}/kivo-session.XXXXXX")
 server=
 sound=0
 bus_pid=
+speech_pid=
 cleanup() {
+  if [ -n "$speech_pid" ]; then kill "$speech_pid" 2>/dev/null || true; fi
   if [ -n "$bus_pid" ]; then kill "$bus_pid" 2>/dev/null || true; fi
   if [ "$sound" = 1 ]; then
     XDG_RUNTIME_DIR=$dir/run pulseaudio --kill >/dev/null 2>&1 || true
@@ -102,6 +104,20 @@ elif [ "${KIVO_TEST_COMMAND:-}" = 1 ]; then
   echo "own-session: the sound server (pulseaudio, pactl) could not be started:" >&2
   cat "$dir/pulse.log" >&2 2>/dev/null || true
   exit 1
+fi
+
+# The speech service: the speech engine's client starts it when first asked,
+# by forking the test program. Under the sanitizers a fork of a program with
+# threads can hang in their allocator's lock, so that run
+# (KIVO_OWN_SPEECH_SERVER=1) starts one here, where the client finds it.
+# Elsewhere the client's own start is kept: it costs only the tests that speak.
+if [ "${KIVO_OWN_SPEECH_SERVER:-}" = 1 ] && command -v speech-dispatcher >/dev/null 2>&1; then
+  XDG_RUNTIME_DIR=$dir/run speech-dispatcher -d -t 0 >/dev/null 2>&1 || true
+  for _ in $(seq 1 500); do
+    [ -S "$dir/run/speech-dispatcher/speechd.sock" ] && break
+    sleep 0.02
+  done
+  speech_pid=$(cat "$dir/run/speech-dispatcher/pid/"*.pid 2>/dev/null || true)
 fi
 
 # Not exec: the trap has to end the servers after the command.
