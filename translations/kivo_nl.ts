@@ -2104,7 +2104,7 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+2"/>
         <source>%1 has changed.<byte value="xd"/>Do you want to save the changes?</source>
-        <translation>%1 is veranderd.</translation>
+        <translation>%1 is veranderd.<byte value="xd"/>Wil je de wijzigingen opslaan?</translation>
     </message>
 </context>
 <context>
@@ -3666,7 +3666,8 @@ e-mail: kivo@lumo-learning.example</translation>
         <location line="+27"/>
         <source>Delete this thumbnail?<byte value="xd"/>
 This cannot be undone.</source>
-        <translation>Deze miniatuur wissen?</translation>
+        <translation>Deze miniatuur wissen?<byte value="xd"/>
+Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
 </context>
 <context>
