@@ -232,7 +232,7 @@
     <message>
         <location line="+1"/>
         <source>Stored Done</source>
-        <translation>Opgeslagen klaar</translation>
+        <translation>Opgeslagen: klaar</translation>
     </message>
     <message>
         <location line="+11"/>
