@@ -644,7 +644,7 @@
     <message>
         <location line="+25"/>
         <source>Police van</source>
-        <translation>Camburão</translation>
+        <translation>Furgão da polícia</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -719,7 +719,7 @@
     <message>
         <location line="+1"/>
         <source>Children crossing sign</source>
-        <translation>Placa de crianças</translation>
+        <translation>Placa de área escolar</translation>
     </message>
     <message>
         <location line="+1"/>
