@@ -144,7 +144,7 @@
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../src/tool/toolcheck.cpp" line="+168"/>
+        <location filename="../src/tool/toolcheck.cpp" line="+184"/>
         <location line="+8"/>
         <location filename="../src/tool/toolcommand.cpp" line="+40"/>
         <location line="+51"/>
@@ -175,7 +175,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/tool/toolcheck.cpp" line="-200"/>
+        <location filename="../src/tool/toolcheck.cpp" line="-216"/>
         <source>sequence</source>
         <translation>kolejność</translation>
     </message>
@@ -201,7 +201,7 @@
         <translation>literowanie</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+88"/>
         <source>File</source>
         <translation>Plik</translation>
     </message>
@@ -276,8 +276,17 @@
             <numerusform>Sprawdzono %n zadań – zaliczone: %1, niezaliczone: %2; z innym zapisanym znacznikiem „gotowe”: %3</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>%n activities skipped: %1 without a saved program, %2 without target squares</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+64"/>
+        <location line="+67"/>
         <source>unknown option</source>
         <translation>nieznana opcja</translation>
     </message>
@@ -1037,7 +1046,7 @@ e-mail: kivo@lumo-learning.example</translation>
     <name>TActivityCheck</name>
     <message>
         <location filename="../src/sim/activitycheck.cpp" line="+256"/>
-        <location filename="../src/simapp/kivofrm.cpp" line="+452"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="+479"/>
         <source>Score: %d/%d</source>
         <translation>Punkty: %d/%d</translation>
     </message>
@@ -1045,7 +1054,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityFrm</name>
     <message>
-        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+143"/>
+        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+151"/>
         <source>Apply</source>
         <translation>Zastosuj</translation>
     </message>
@@ -1136,12 +1145,12 @@ e-mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+359"/>
+        <location line="+415"/>
         <source>Help</source>
         <translation>Pomoc</translation>
     </message>
     <message>
-        <location line="-333"/>
+        <location line="-389"/>
         <source>The mat&apos;s picture &quot;%1&quot; cannot be opened: %2</source>
         <translation>Nie można otworzyć obrazka maty „%1”: %2</translation>
     </message>
@@ -1161,7 +1170,13 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Wpisz instrukcję do zadania</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+6"/>
+        <location line="+3"/>
+        <source>How the child will see it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Move up</source>
         <translation>W górę</translation>
     </message>
@@ -1177,7 +1192,7 @@ e-mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+24"/>
-        <location line="+196"/>
+        <location line="+228"/>
         <location line="+8"/>
         <location line="+15"/>
         <source>Kivo mat editor</source>
@@ -1218,7 +1233,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityPanel</name>
     <message>
-        <location filename="../src/simapp/panels/activitypanel.cpp" line="+22"/>
+        <location filename="../src/simapp/panels/activitypanel.cpp" line="+24"/>
         <source>Activity</source>
         <translation>Zadanie</translation>
     </message>
@@ -1257,23 +1272,10 @@ e-mail: kivo@lumo-learning.example</translation>
         <source>Show instructions for the activity</source>
         <translation>Pokaż instrukcję do zadania</translation>
     </message>
-</context>
-<context>
-    <name>TActivityTargets</name>
     <message>
-        <location filename="../src/editor/activitytargets.cpp" line="+204"/>
-        <source>Visit square </source>
-        <translation>Odwiedź pole </translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Avoid square </source>
-        <translation>Omiń pole </translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Pause on square </source>
-        <translation>Pauza na polu </translation>
+        <location line="+25"/>
+        <source>Activity page</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1287,7 +1289,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TBoardViewController</name>
     <message>
-        <location filename="../src/widgets/boardviewcontroller.cpp" line="+211"/>
+        <location filename="../src/widgets/boardviewcontroller.cpp" line="+222"/>
         <source>An unexpected error occurred.</source>
         <translation>Wystąpił nieoczekiwany błąd.</translation>
     </message>
@@ -1464,6 +1466,31 @@ e-mail: kivo@lumo-learning.example</translation>
     </message>
 </context>
 <context>
+    <name>TEditCommands</name>
+    <message>
+        <location filename="../src/simapp/commands/editcommands.cpp" line="+18"/>
+        <location line="+36"/>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <location line="+35"/>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TEditFrm</name>
     <message>
         <location filename="../src/simapp/dialogs/editfrm.cpp" line="+15"/>
@@ -1521,9 +1548,13 @@ e-mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+21"/>
+        <source>Rotate right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+2"/>
-        <source>Rotate</source>
-        <translation>Obróć</translation>
+        <source>Rotate left</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1765,19 +1796,25 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TIndexPanel</name>
     <message>
-        <location filename="../src/simapp/panels/indexpanel.cpp" line="+225"/>
-        <location line="+23"/>
-        <location line="+30"/>
+        <location filename="../src/simapp/panels/indexpanel.cpp" line="+227"/>
+        <location line="+9"/>
+        <location line="+17"/>
+        <location line="+31"/>
         <source>Index</source>
         <translation>Spis</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-38"/>
+        <source>Index page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>3D Objects</source>
         <translation>Obiekty 3D</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Delete selected mat</source>
         <translation>Usuń wybraną matę</translation>
     </message>
@@ -1787,7 +1824,8 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Pokaż spis</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="-26"/>
+        <location line="+109"/>
         <source>Extra mats</source>
         <translation>Dodatkowe maty</translation>
     </message>
@@ -1838,7 +1876,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TIntroFrm</name>
     <message>
-        <location filename="../src/editor/dialogs/introfrm.cpp" line="+29"/>
+        <location filename="../src/editor/dialogs/introfrm.cpp" line="+30"/>
         <source>Would you like to add a new mat?</source>
         <translation>Chcesz dodać nową matę?</translation>
     </message>
@@ -1856,6 +1894,14 @@ e-mail: kivo@lumo-learning.example</translation>
         <location line="+2"/>
         <source>No</source>
         <translation>Nie</translation>
+    </message>
+</context>
+<context>
+    <name>TKVActivitiesPanel</name>
+    <message>
+        <location filename="../src/editor/panels/activitiespanel.cpp" line="+9"/>
+        <source>Activities</source>
+        <translation>Zadania</translation>
     </message>
 </context>
 <context>
@@ -2094,12 +2140,17 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVDocument</name>
     <message>
-        <location filename="../src/model/kvdocument.cpp" line="+29"/>
+        <location filename="../src/model/kvdocument.cpp" line="+23"/>
+        <source>%1 was changed by another program since it was opened or saved here. Do you want to overwrite it, save your work under another name, or cancel?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>Kivo 1</source>
         <translation>Kivo 1</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+50"/>
         <source>Untitled</source>
         <translation>Bez nazwy</translation>
     </message>
@@ -2108,49 +2159,27 @@ e-mail: kivo@lumo-learning.example</translation>
         <source>%1 has changed.<byte value="xd"/>Do you want to save the changes?</source>
         <translation>Plik %1 został zmieniony.<byte value="xd"/>Chcesz zapisać zmiany?</translation>
     </message>
+    <message>
+        <location filename="../src/widgets/ondiskquestion.cpp" line="+12"/>
+        <source>Overwrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save as...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TKVEditFrm</name>
     <message>
-        <location filename="../src/editor/commands/editorcommands.cpp" line="+214"/>
-        <source>Can&apos;t delete defaults mats</source>
-        <translation>Nie można usunąć dołączonych mat</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <location filename="../src/editor/kveditfrm.cpp" line="+301"/>
-        <source>Delete selected mat</source>
-        <translation>Usuń wybraną matę</translation>
-    </message>
-    <message>
-        <location line="+38"/>
-        <location line="+27"/>
+        <location filename="../src/editor/commands/editorcommandparts.cpp" line="+52"/>
         <source>Click on the picture to set the start square</source>
         <translation>Kliknij na obrazku, aby ustawić pole startowe</translation>
     </message>
     <message>
-        <location line="-15"/>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <location line="+65"/>
-        <source>Delete </source>
-        <translation>Usuń </translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source> from </source>
-        <translation> z </translation>
-    </message>
-    <message>
-        <location line="+86"/>
-        <source>The folder %1 could not be made</source>
-        <translation>Nie udało się utworzyć folderu %1</translation>
-    </message>
-    <message>
-        <location filename="../src/editor/editordocument.cpp" line="+34"/>
-        <location filename="../src/editor/editorquestions.cpp" line="+19"/>
+        <location filename="../src/editor/editordocument.cpp" line="+57"/>
+        <location filename="../src/editor/editorquestions.cpp" line="+21"/>
         <source>Kivo mat editor</source>
         <translation>Edytor mat Kivo</translation>
     </message>
@@ -2170,12 +2199,184 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Zamknij program</translation>
     </message>
     <message>
-        <location line="+130"/>
-        <source>The mat picture could not be saved: </source>
-        <translation>Nie udało się zapisać obrazka maty: </translation>
+        <location line="+67"/>
+        <source>Undo %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+0"/>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Place %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Turn %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Flip %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+122"/>
+        <source>%1 could not be read when the editor started. Replace it with the mats shown here?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Import mat %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>The mat picture could not be saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+17"/>
+        <source>Add mat %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Delete mat %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Move mat %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Change the ID of mat %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Rename mat %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Move home square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Edit activity %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Visit square %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Visit square %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Avoid square %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Avoid square %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pause on square %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pause on square %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Delete activity %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Move activity %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+4"/>
+        <source>The sound file could not be copied: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Remove sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Give sound %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Hide axes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Store perspective view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Store plan view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>The instructions name squares, but the square names are not shown: tick &quot;Show axes&quot; so the child can find them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The objects on this mat show only while no activity is chosen: the child will not see them during the activities.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-233"/>
         <source>none</source>
         <translation>brak</translation>
     </message>
@@ -2185,28 +2386,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Zadanie %1</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Visit square </source>
-        <translation>Odwiedź pole </translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Avoid square </source>
-        <translation>Omiń pole </translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Pause on square </source>
-        <translation>Pauza na polu </translation>
-    </message>
-    <message>
-        <location line="+50"/>
-        <location line="+5"/>
-        <source>The sound file could not be copied: </source>
-        <translation>Nie udało się skopiować pliku dźwiękowego: </translation>
-    </message>
-    <message>
-        <location filename="../src/editor/editorquestions.cpp" line="+7"/>
+        <location filename="../src/editor/editorquestions.cpp" line="+6"/>
         <source>Kivo mat files(*.kvm)</source>
         <translation>Pliki mat Kivo (*.kvm)</translation>
     </message>
@@ -2217,180 +2397,36 @@ e-mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+43"/>
-        <location filename="../src/editor/kveditfrm.cpp" line="-12"/>
         <source>Open</source>
         <translation>Otwórz</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../src/editor/kveditfrm.cpp" line="+3"/>
         <source>Save As</source>
         <translation>Zapisz jako</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../src/editor/kveditfrm.cpp" line="+95"/>
         <source>Add a pre-recorded sound file</source>
         <translation>Dodaj gotowy plik dźwiękowy</translation>
     </message>
     <message>
-        <location filename="../src/editor/kveditfrm.cpp" line="-223"/>
+        <location filename="../src/editor/editorguard.cpp" line="+22"/>
         <source>An unexpected error occurred.</source>
         <translation>Wystąpił nieoczekiwany błąd.</translation>
     </message>
     <message>
-        <location line="+47"/>
-        <location line="+4"/>
-        <source>Mats</source>
-        <translation>Maty</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <location line="+4"/>
-        <source>Activities</source>
-        <translation>Zadania</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="+168"/>
         <source>3D Objects</source>
         <translation>Obiekty 3D</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Activity information</source>
-        <translation>Informacje o zadaniu</translation>
-    </message>
-    <message>
-        <location line="+27"/>
-        <location line="+1"/>
-        <source>Save</source>
-        <translation>Zapisz</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Import Mat</source>
-        <translation>Importuj matę</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Exit</source>
-        <translation>Zakończ</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Add new Lumo mat</source>
-        <translation>Dodaj nową matę Lumo</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Add a new mat</source>
-        <translation>Dodaj nową matę</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>New mat</source>
-        <translation>Nowa mata</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Create a new activity</source>
-        <translation>Utwórz nowe zadanie</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location filename="../src/editor/editordocument.cpp" line="+25"/>
         <source>New activity</source>
         <translation>Nowe zadanie</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Delete the current mat</source>
-        <translation>Usuń tę matę</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location line="+5"/>
-        <source>Home</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <location line="-5"/>
-        <source>Set the home square for the mat</source>
-        <translation>Ustaw pole startowe maty</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Rename</source>
-        <translation>Zmień nazwę</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Re-name the selected mat</source>
-        <translation>Zmień nazwę wybranej maty</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+8"/>
-        <source>Up</source>
-        <translation>W górę</translation>
-    </message>
-    <message>
-        <location line="-8"/>
-        <source>Move the selected mat up the list</source>
-        <translation>Przesuń wybraną matę w górę listy</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+9"/>
-        <source>Down</source>
-        <translation>W dół</translation>
-    </message>
-    <message>
-        <location line="-9"/>
-        <source>Move the selected mat down the list</source>
-        <translation>Przesuń wybraną matę w dół listy</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Mat ID</source>
-        <translation>ID maty</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Set the home square for the selected activity</source>
-        <translation>Ustaw pole startowe wybranego zadania</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Edit</source>
-        <translation>Edytuj</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Edit selected activity</source>
-        <translation>Edytuj wybrane zadanie</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Delete</source>
-        <translation>Usuń</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Delete the selected activity</source>
-        <translation>Usuń wybrane zadanie</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Move the selected activity up the list</source>
-        <translation>Przesuń wybrane zadanie w górę listy</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Move the selected activity down the list</source>
-        <translation>Przesuń wybrane zadanie w dół listy</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="+37"/>
         <source>Help index</source>
         <translation>Hasła</translation>
     </message>
@@ -2415,7 +2451,263 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Pomoc</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+79"/>
+        <source>What the child will not see</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/editor/editordocument.cpp" line="+119"/>
+        <source>Show grid</source>
+        <translation>Pokaż siatkę</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hide grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Change grid colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Show axes</source>
+        <translation>Pokaż osie</translation>
+    </message>
+    <message>
+        <location filename="../src/editor/kveditfrm.cpp" line="-52"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edycja</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Main</source>
+        <translation>Główny pasek</translation>
+    </message>
+</context>
+<context>
+    <name>TKVEditorActivityCommands</name>
+    <message>
+        <location filename="../src/editor/commands/editoractivitycommands.cpp" line="+21"/>
+        <source>Create a new activity</source>
+        <translation>Utwórz nowe zadanie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New activity</source>
+        <translation>Nowe zadanie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Edit</source>
+        <translation>Edytuj</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Edit selected activity</source>
+        <translation>Edytuj wybrane zadanie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Delete the selected activity</source>
+        <translation>Usuń wybrane zadanie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Set the home square for the selected activity</source>
+        <translation>Ustaw pole startowe wybranego zadania</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Up</source>
+        <translation>W górę</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move the selected activity up the list</source>
+        <translation>Przesuń wybrane zadanie w górę listy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Down</source>
+        <translation>W dół</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move the selected activity down the list</source>
+        <translation>Przesuń wybrane zadanie w dół listy</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Delete %1 from %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TKVEditorBoard</name>
+    <message>
+        <location filename="../src/editor/editorboard.cpp" line="+25"/>
+        <source>Mat view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Left mouse button to rotate.  Right mouse button to pan.  Mouse wheel to zoom.</source>
+        <translation>Lewy przycisk myszy: obracanie.  Prawy przycisk myszy: przesuwanie.  Kółko myszy: powiększanie.</translation>
+    </message>
+</context>
+<context>
+    <name>TKVEditorFileCommands</name>
+    <message>
+        <location filename="../src/editor/commands/editorfilecommands.cpp" line="+21"/>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save As</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import Mat</source>
+        <translation>Importuj matę</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Kivo closed before your work was saved. Do you want it back?</source>
+        <translation>Kivo zamknął się, zanim twoja praca została zapisana. Chcesz ją odzyskać?</translation>
+    </message>
+</context>
+<context>
+    <name>TKVEditorMatCommands</name>
+    <message>
+        <location filename="../src/editor/commands/editormatcommands.cpp" line="+30"/>
+        <source>Add new Lumo mat</source>
+        <translation>Dodaj nową matę Lumo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add a new mat</source>
+        <translation>Dodaj nową matę</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New mat</source>
+        <translation>Nowa mata</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete selected mat</source>
+        <translation>Usuń wybraną matę</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Delete the current mat</source>
+        <translation>Usuń tę matę</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Set the home square for the mat</source>
+        <translation>Ustaw pole startowe maty</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rename</source>
+        <translation>Zmień nazwę</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Re-name the selected mat</source>
+        <translation>Zmień nazwę wybranej maty</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Up</source>
+        <translation>W górę</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move the selected mat up the list</source>
+        <translation>Przesuń wybraną matę w górę listy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Down</source>
+        <translation>W dół</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move the selected mat down the list</source>
+        <translation>Przesuń wybraną matę w dół listy</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Mat ID</source>
+        <translation>ID maty</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>Can&apos;t delete defaults mats</source>
+        <translation>Nie można usunąć dołączonych mat</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Delete selected mat [%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+</context>
+<context>
+    <name>TKVEditorSoundCommands</name>
+    <message>
+        <location filename="../src/editor/commands/editorsoundcommands.cpp" line="+32"/>
+        <source>Add a pre-recorded sound file</source>
+        <translation>Dodaj gotowy plik dźwiękowy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Record your own instructions</source>
         <translation>Nagraj własną instrukcję</translation>
     </message>
@@ -2430,7 +2722,25 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Usuń plik dźwiękowy</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+20"/>
+        <source>Sound</source>
+        <translation>Dźwięk</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Add audio instructions</source>
+        <translation>Dodaj nagraną instrukcję</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The folder %1 could not be made</source>
+        <translation>Nie udało się utworzyć folderu %1</translation>
+    </message>
+</context>
+<context>
+    <name>TKVEditorViewMenus</name>
+    <message>
+        <location filename="../src/editor/commands/editorviewmenus.cpp" line="+74"/>
         <source>Show grid</source>
         <translation>Pokaż siatkę</translation>
     </message>
@@ -2450,7 +2760,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Użyj tego widoku jako widoku z góry</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>Delete selected object</source>
         <translation>Usuń wybrany obiekt</translation>
     </message>
@@ -2470,49 +2780,17 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Przyciągaj obiekty do siatki</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>&amp;File</source>
-        <translation>&amp;Plik</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>&amp;Edit</source>
-        <translation>&amp;Edycja</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+13"/>
         <source>Appearance</source>
         <translation>Wygląd</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>&amp;Help</source>
-        <translation>Pomo&amp;c</translation>
-    </message>
-    <message>
-        <location line="+32"/>
-        <location line="+14"/>
-        <source>Sound</source>
-        <translation>Dźwięk</translation>
-    </message>
-    <message>
-        <location line="-13"/>
-        <location line="+14"/>
-        <source>Add audio instructions</source>
-        <translation>Dodaj nagraną instrukcję</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Main</source>
-        <translation>Główny pasek</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+22"/>
         <source>Grid colour</source>
         <translation>Kolor siatki</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+30"/>
         <source>Grid</source>
         <translation>Siatka</translation>
     </message>
@@ -2522,28 +2800,10 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Ustaw siatkę</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <location line="+1"/>
         <source>View defaults</source>
         <translation>Widoki domyślne</translation>
-    </message>
-    <message>
-        <location line="+100"/>
-        <source>Kivo closed before your work was saved. Do you want it back?</source>
-        <translation>Kivo zamknął się, zanim twoja praca została zapisana. Chcesz ją odzyskać?</translation>
-    </message>
-    <message>
-        <location line="+115"/>
-        <source>Mat with no activities</source>
-        <translation>Mata bez zadań</translation>
-    </message>
-</context>
-<context>
-    <name>TKVEditorBoard</name>
-    <message>
-        <location filename="../src/editor/editorboard.cpp" line="+20"/>
-        <source>Left mouse button to rotate.  Right mouse button to pan.  Mouse wheel to zoom.</source>
-        <translation>Lewy przycisk myszy: obracanie.  Prawy przycisk myszy: przesuwanie.  Kółko myszy: powiększanie.</translation>
     </message>
 </context>
 <context>
@@ -2562,7 +2822,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVHelpWindow</name>
     <message>
-        <location filename="../src/widgets/kvhelpwindow.cpp" line="+39"/>
+        <location filename="../src/widgets/kvhelpwindow.cpp" line="+40"/>
         <location line="+83"/>
         <source>Help</source>
         <translation>Pomoc</translation>
@@ -2582,6 +2842,34 @@ e-mail: kivo@lumo-learning.example</translation>
         <location line="+4"/>
         <source>Index</source>
         <translation>Spis</translation>
+    </message>
+</context>
+<context>
+    <name>TKVInfoPanel</name>
+    <message>
+        <location filename="../src/editor/panels/infopanel.cpp" line="+12"/>
+        <source>Activity information</source>
+        <translation>Informacje o zadaniu</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Instructions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Target squares</source>
+        <translation>Pola docelowe</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sound</source>
+        <translation>Dźwięk</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Mat with no activities</source>
+        <translation>Mata bez zadań</translation>
     </message>
 </context>
 <context>
@@ -2620,6 +2908,51 @@ e-mail: kivo@lumo-learning.example</translation>
         <location line="+14"/>
         <source>The jacket could not be printed on %1.</source>
         <translation>Nie udało się wydrukować obudowy na %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TKVLanguageMenu</name>
+    <message>
+        <location filename="../src/widgets/kvlanguagemenu.cpp" line="+13"/>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The system&apos;s language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>The new language is used from the next start of the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TKVListenButton</name>
+    <message>
+        <location filename="../src/widgets/kvlistenbutton.cpp" line="+20"/>
+        <location line="+2"/>
+        <source>Listen</source>
+        <translation>Posłuchaj</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Hear the instructions as a child will hear them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>No speech service was found, so instructions cannot be read aloud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TKVMatsPanel</name>
+    <message>
+        <location filename="../src/editor/panels/matspanel.cpp" line="+11"/>
+        <source>Mats</source>
+        <translation>Maty</translation>
     </message>
 </context>
 <context>
@@ -2662,7 +2995,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVRecovery</name>
     <message>
-        <location filename="../src/model/kvrecovery.cpp" line="+108"/>
+        <location filename="../src/model/kvrecovery.cpp" line="+139"/>
         <source>the recovery folder cannot be used</source>
         <translation>nie można użyć folderu do odzyskiwania</translation>
     </message>
@@ -2670,7 +3003,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVSkins</name>
     <message>
-        <location filename="../src/widgets/kvskins.cpp" line="+52"/>
+        <location filename="../src/widgets/kvskins.cpp" line="+60"/>
         <source>Blue</source>
         <translation>Niebieski</translation>
     </message>
@@ -2683,6 +3016,11 @@ e-mail: kivo@lumo-learning.example</translation>
         <location line="+1"/>
         <source>Silver</source>
         <translation>Srebrny</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High contrast</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2707,9 +3045,17 @@ e-mail: kivo@lumo-learning.example</translation>
     </message>
 </context>
 <context>
+    <name>TKivoBoard</name>
+    <message>
+        <location filename="../src/simapp/kivoboard.cpp" line="+48"/>
+        <source>3D view</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TKivoFrm</name>
     <message>
-        <location filename="../src/simapp/kivofrm.cpp" line="-222"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="-236"/>
         <source>The mat&apos;s picture &quot;%1&quot; could not be found.</source>
         <translation>Nie znaleziono obrazka maty „%1”.</translation>
     </message>
@@ -2719,12 +3065,17 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Nie znaleziono wyjścia dźwięku, więc nie można odtwarzać dźwięków.</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+3"/>
+        <source>No speech service was found, so instructions cannot be read aloud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>This program was made on an earlier version of the mat &quot;%1&quot;.</source>
         <translation>Ten program został zrobiony na starszej wersji maty „%1”.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>Exit</source>
         <translation>Zakończ</translation>
     </message>
@@ -2769,12 +3120,12 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>&amp;Edycja</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>&amp;Options</source>
         <translation>&amp;Opcje</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Appearance</source>
         <translation>Wygląd</translation>
     </message>
@@ -2789,7 +3140,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Siatka</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>&amp;Toolbars</source>
         <translation>Pa&amp;ski narzędzi</translation>
     </message>
@@ -2839,7 +3190,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Lewy przycisk myszy: obracanie.  Prawy przycisk myszy: przesuwanie.  Kółko myszy: powiększanie.</translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+134"/>
         <source>Kivo closed before your work was saved. Do you want it back?</source>
         <translation>Kivo zamknął się, zanim twoja praca została zapisana. Chcesz ją odzyskać?</translation>
     </message>
@@ -2849,17 +3200,19 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Wystąpił nieoczekiwany błąd.</translation>
     </message>
     <message>
-        <location filename="../src/simapp/kivoquestions.cpp" line="+38"/>
+        <location filename="../src/simapp/kivoquestions.cpp" line="+39"/>
         <source>Kivo files (*.kv1)</source>
         <translation>Pliki Kivo (*.kv1)</translation>
     </message>
     <message>
+        <location filename="../src/simapp/robotnarrator.cpp" line="+34"/>
         <location filename="../src/widgets/kivoicons.cpp" line="+114"/>
         <source>Well done!</source>
         <translation>Brawo!</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+2"/>
+        <location filename="../src/widgets/kivoicons.cpp" line="+11"/>
         <source>Try again</source>
         <translation>Spróbuj jeszcze raz</translation>
     </message>
@@ -2900,6 +3253,29 @@ e-mail: kivo@lumo-learning.example</translation>
         <location line="+1"/>
         <source>Help</source>
         <translation>Pomoc</translation>
+    </message>
+</context>
+<context>
+    <name>TLargeButtons</name>
+    <message>
+        <location filename="../src/simapp/largebuttons.cpp" line="+86"/>
+        <source>Large buttons (whiteboard)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bigger buttons and text for a finger on a whiteboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3096,7 +3472,17 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TNumberInputFrm</name>
     <message>
-        <location filename="../src/editor/dialogs/numberinputfrm.cpp" line="+89"/>
+        <location filename="../src/editor/dialogs/numberinputfrm.cpp" line="+49"/>
+        <source>Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+77"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>„%1” nie jest poprawną liczbą całkowitą</translation>
     </message>
@@ -3122,6 +3508,14 @@ e-mail: kivo@lumo-learning.example</translation>
         <location line="+2"/>
         <source>Snap objects to the grid</source>
         <translation>Przyciągaj obiekty do siatki</translation>
+    </message>
+</context>
+<context>
+    <name>TObjectLibraryPanel</name>
+    <message>
+        <location filename="../src/widgets/objectlibrarypanel.cpp" line="+330"/>
+        <source>3D Objects</source>
+        <translation>Obiekty 3D</translation>
     </message>
 </context>
 <context>
@@ -3167,7 +3561,17 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Klawisz 5 i Enter na klawiaturze numerycznej wykonują wszystkie polecenia z listy</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
+        <source>Read instructions aloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>An activity without a recording has its instructions read aloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Toolbars at top</source>
         <translation>Paski narzędzi na górze</translation>
     </message>
@@ -3267,7 +3671,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TProgramPanel</name>
     <message>
-        <location filename="../src/simapp/panels/programpanel.cpp" line="+80"/>
+        <location filename="../src/simapp/panels/programpanel.cpp" line="+89"/>
         <source>Do all the commands in the list</source>
         <translation>Wykonaj wszystkie polecenia z listy</translation>
     </message>
@@ -3322,7 +3726,27 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Pokaż kroki</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+8"/>
+        <source>Delete all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Insert command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Change command</source>
+        <translation>Zmień polecenie</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Navigation</source>
         <translation>Sterowanie</translation>
     </message>
@@ -3330,6 +3754,21 @@ e-mail: kivo@lumo-learning.example</translation>
         <location line="+25"/>
         <source>Commands</source>
         <translation>Polecenia</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Command list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>%1 of %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Add command</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3343,6 +3782,95 @@ e-mail: kivo@lumo-learning.example</translation>
         <location line="+3"/>
         <source>Command %d of %d</source>
         <translation>Polecenie %d z %d</translation>
+    </message>
+</context>
+<context>
+    <name>TProgramUndo</name>
+    <message>
+        <location filename="../src/sim/programundo.cpp" line="+136"/>
+        <source>Place object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Flip object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Turn object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move object</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TRobotNarrator</name>
+    <message>
+        <location filename="../src/simapp/robotnarrator.cpp" line="+8"/>
+        <source>Kivo bumped into something</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Kivo bumped into %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TRobotWords</name>
+    <message>
+        <location filename="../src/sim/robotwords.cpp" line="+38"/>
+        <source>right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Kivo is off the mat %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kivo is on square %1 on %2, turning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kivo is on square %1 on %2, facing %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Ahead is the edge of the mat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ahead is square %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3380,40 +3908,40 @@ e-mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+154"/>
+        <location line="+159"/>
         <source>Set output filename</source>
         <translation>Ustaw nazwę pliku</translation>
     </message>
     <message>
-        <location line="-153"/>
-        <location line="+167"/>
+        <location line="-158"/>
+        <location line="+172"/>
         <source>Output filename: </source>
         <translation>Nazwa pliku: </translation>
     </message>
     <message>
-        <location line="-156"/>
-        <location line="+56"/>
+        <location line="-161"/>
+        <location line="+60"/>
         <source>Record</source>
         <translation>Nagrywaj</translation>
     </message>
     <message>
-        <location line="-55"/>
-        <location line="+34"/>
-        <location line="+139"/>
-        <location line="+18"/>
-        <location line="+15"/>
-        <location line="+12"/>
+        <location line="-59"/>
+        <location line="+38"/>
+        <location line="+142"/>
+        <location line="+49"/>
+        <location line="+16"/>
+        <location line="+13"/>
         <source>Pause</source>
         <translation>Pauza</translation>
     </message>
     <message>
-        <location line="-217"/>
-        <location line="+34"/>
+        <location line="-257"/>
+        <location line="+38"/>
         <source>Stop</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-33"/>
         <source>Microphone volume</source>
         <translation>Głośność mikrofonu</translation>
     </message>
@@ -3433,7 +3961,12 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Poziomy nagrywania</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+12"/>
+        <source>Recording status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <location line="+23"/>
         <source>Play back</source>
         <translation>Odsłuchaj</translation>
@@ -3454,9 +3987,9 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <location filename="../src/editor/sound/soundrecorder.cpp" line="+96"/>
-        <location line="+29"/>
+        <location line="+23"/>
+        <location filename="../src/editor/sound/soundrecorder.cpp" line="+59"/>
+        <location line="+110"/>
         <source>No microphone found</source>
         <translation>Nie znaleziono mikrofonu</translation>
     </message>
@@ -3466,17 +3999,32 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>pliki dźwiękowe (*.wma)</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+56"/>
+        <source>Waiting for the microphone...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Recording %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Paused %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Resume</source>
         <translation>Wznów</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>The recording could not be saved: %1</source>
         <translation>Nie udało się zapisać nagrania: %1</translation>
     </message>
     <message>
-        <location filename="../src/editor/sound/soundrecorder.cpp" line="-6"/>
+        <location filename="../src/editor/sound/soundrecorder.cpp" line="-115"/>
         <source>The recording stopped: the microphone could not be read</source>
         <translation>Nagrywanie się zatrzymało: nie udało się odczytać mikrofonu</translation>
     </message>
@@ -3837,12 +4385,17 @@ Tego nie da się cofnąć.</translation>
 <context>
     <name>TWhatsNewFrm</name>
     <message>
-        <location filename="../src/simapp/dialogs/whatsnewfrm.cpp" line="+20"/>
+        <location filename="../src/simapp/dialogs/whatsnewfrm.cpp" line="+21"/>
         <source>What&apos;s new</source>
         <translation>Co nowego</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+6"/>
+        <source>What&apos;s new in Kivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Don&apos;t show this again</source>
         <translation>Nie pokazuj więcej</translation>
     </message>
@@ -3855,7 +4408,7 @@ Tego nie da się cofnąć.</translation>
 <context>
     <name>TWmaWriter</name>
     <message>
-        <location filename="../src/editor/sound/wmawriter.cpp" line="+44"/>
+        <location filename="../src/editor/sound/wmawriter.cpp" line="+50"/>
         <source>The sound encoder that records sounds is missing (%1). Install Kivo again to record sounds.</source>
         <translation>Brakuje części, która nagrywa dźwięki (%1). Zainstaluj Kivo jeszcze raz, aby nagrywać dźwięki.</translation>
     </message>
