@@ -277,9 +277,9 @@
     <message numerus="yes">
         <location line="+9"/>
         <source>%n activities skipped: %1 without a saved program, %2 without target squares</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n opdracht overgeslagen: %1 zonder opgeslagen programma, %2 zonder doelvakjes</numerusform>
+            <numerusform>%n opdrachten overgeslagen: %1 zonder opgeslagen programma, %2 zonder doelvakjes</numerusform>
         </translation>
     </message>
     <message>
@@ -1170,7 +1170,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <location line="+6"/>
         <location line="+3"/>
         <source>How the child will see it</source>
-        <translation type="unfinished"></translation>
+        <translation>Zo ziet het kind het</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -1272,7 +1272,7 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+25"/>
         <source>Activity page</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdrachtpagina</translation>
     </message>
 </context>
 <context>
@@ -1468,23 +1468,23 @@ e-mail: kivo@lumo-learning.example</translation>
         <location filename="../src/simapp/commands/editcommands.cpp" line="+18"/>
         <location line="+36"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongedaan maken</translation>
     </message>
     <message>
         <location line="-34"/>
         <location line="+35"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw doen</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongedaan maken: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw doen: %1</translation>
     </message>
 </context>
 <context>
@@ -1546,12 +1546,12 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+21"/>
         <source>Rotate right</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar rechts draaien</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rotate left</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar links draaien</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1803,7 +1803,7 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="-38"/>
         <source>Index page</source>
-        <translation type="unfinished"></translation>
+        <translation>Overzichtspagina</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2139,7 +2139,7 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/model/kvdocument.cpp" line="+23"/>
         <source>%1 was changed by another program since it was opened or saved here. Do you want to overwrite it, save your work under another name, or cancel?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is door een ander programma veranderd sinds het hier is geopend of opgeslagen. Wil je het overschrijven, je werk onder een andere naam opslaan of annuleren?</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -2159,12 +2159,12 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/widgets/ondiskquestion.cpp" line="+12"/>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Overschrijven</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als...</translation>
     </message>
 </context>
 <context>
@@ -2198,179 +2198,179 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+67"/>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongedaan maken: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongedaan maken</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw doen: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw doen</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Place %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 neerzetten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Move %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verschuiven</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Turn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 draaien</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Flip %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 spiegelen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wissen</translation>
     </message>
     <message>
         <location line="+122"/>
         <source>%1 could not be read when the editor started. Replace it with the mats shown here?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet worden gelezen toen de editor startte. Vervangen door de matten die je hier ziet?</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Import mat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mat %1 importeren</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>The mat picture could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het plaatje van de mat kon niet worden opgeslagen: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+17"/>
         <source>Add mat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mat %1 toevoegen</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Delete mat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mat %1 wissen</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Move mat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mat %1 verschuiven</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Change the ID of mat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID van mat %1 veranderen</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Rename mat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mat %1 een andere naam geven</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Move home square</source>
-        <translation type="unfinished"></translation>
+        <translation>Startvakje verschuiven</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Edit activity %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdracht %1 bewerken</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Visit square %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vakje %1 bezoeken (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Visit square %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vakje %1 bezoeken</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Avoid square %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vakje %1 vermijden (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Avoid square %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vakje %1 vermijden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pause on square %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauze op vakje %1 (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pause on square %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauze op vakje %1</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Delete activity %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdracht %1 wissen</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Move activity %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdracht %1 verschuiven</translation>
     </message>
     <message>
         <location line="+20"/>
         <location line="+4"/>
         <source>The sound file could not be copied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het geluidsbestand kon niet worden gekopieerd: %1</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Remove sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluid weghalen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Give sound %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluid %1 kiezen</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Hide axes</source>
-        <translation type="unfinished"></translation>
+        <translation>Assen verbergen</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Store perspective view</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-beeld onthouden</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Store plan view</source>
-        <translation type="unfinished"></translation>
+        <translation>Bovenaanzicht onthouden</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>The instructions name squares, but the square names are not shown: tick &quot;Show axes&quot; so the child can find them.</source>
-        <translation type="unfinished"></translation>
+        <translation>De uitleg noemt vakjes, maar de namen van de vakjes zijn niet te zien: vink “Assen tonen” aan, zodat het kind ze kan vinden.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The objects on this mat show only while no activity is chosen: the child will not see them during the activities.</source>
-        <translation type="unfinished"></translation>
+        <translation>De voorwerpen op deze mat zijn alleen te zien zolang er geen opdracht gekozen is: tijdens de opdrachten ziet het kind ze niet.</translation>
     </message>
     <message>
         <location line="-233"/>
@@ -2450,7 +2450,7 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+79"/>
         <source>What the child will not see</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat het kind niet ziet</translation>
     </message>
     <message>
         <location filename="../src/editor/editordocument.cpp" line="+119"/>
@@ -2460,12 +2460,12 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+0"/>
         <source>Hide grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster verbergen</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Change grid colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasterkleur veranderen</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -2553,7 +2553,7 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+58"/>
         <source>Delete %1 from %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 uit %2 wissen?</translation>
     </message>
 </context>
 <context>
@@ -2561,7 +2561,7 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/editor/editorboard.cpp" line="+25"/>
         <source>Mat view</source>
-        <translation type="unfinished"></translation>
+        <translation>Matweergave</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2688,7 +2688,7 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+3"/>
         <source>Delete selected mat [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekozen mat wissen [%1]</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -2851,7 +2851,7 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+10"/>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitleg</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2912,17 +2912,17 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/widgets/kvlanguagemenu.cpp" line="+13"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The system&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal van het systeem</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>The new language is used from the next start of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>De nieuwe taal wordt gebruikt vanaf de volgende keer dat je het programma start.</translation>
     </message>
 </context>
 <context>
@@ -2936,12 +2936,12 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="-1"/>
         <source>Hear the instructions as a child will hear them</source>
-        <translation type="unfinished"></translation>
+        <translation>Luister naar de uitleg zoals een kind die hoort</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>No speech service was found, so instructions cannot be read aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen spraakdienst gevonden, dus de uitleg kan niet worden voorgelezen.</translation>
     </message>
 </context>
 <context>
@@ -3017,7 +3017,7 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+1"/>
         <source>High contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog contrast</translation>
     </message>
 </context>
 <context>
@@ -3046,7 +3046,7 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/simapp/kivoboard.cpp" line="+48"/>
         <source>3D view</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-beeld</translation>
     </message>
 </context>
 <context>
@@ -3064,7 +3064,7 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+3"/>
         <source>No speech service was found, so instructions cannot be read aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen spraakdienst gevonden, dus de uitleg kan niet worden voorgelezen.</translation>
     </message>
     <message>
         <location line="+53"/>
@@ -3257,12 +3257,12 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/simapp/largebuttons.cpp" line="+86"/>
         <source>Large buttons (whiteboard)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grote knoppen (digibord)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Bigger buttons and text for a finger on a whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Grotere knoppen en letters voor je vinger op het digibord</translation>
     </message>
     <message>
         <location line="+76"/>
@@ -3272,7 +3272,7 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+1"/>
         <source>Close %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sluiten</translation>
     </message>
 </context>
 <context>
@@ -3471,12 +3471,12 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/editor/dialogs/numberinputfrm.cpp" line="+49"/>
         <source>Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Getal:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Getal</translation>
     </message>
     <message>
         <location line="+77"/>
@@ -3560,12 +3560,12 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+4"/>
         <source>Read instructions aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitleg voorlezen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>An activity without a recording has its instructions read aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij een opdracht zonder opname wordt de uitleg voorgelezen</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3725,17 +3725,17 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+8"/>
         <source>Delete all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles wissen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete command</source>
-        <translation type="unfinished"></translation>
+        <translation>Commando wissen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Insert command</source>
-        <translation type="unfinished"></translation>
+        <translation>Commando invoegen</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3755,17 +3755,17 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+16"/>
         <source>Command list</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandolijst</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>%1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2: %3</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Add command</source>
-        <translation type="unfinished"></translation>
+        <translation>Commando toevoegen</translation>
     </message>
 </context>
 <context>
@@ -3786,27 +3786,27 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/sim/programundo.cpp" line="+136"/>
         <source>Place object</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorwerp neerzetten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete object</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorwerp wissen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Flip object</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorwerp spiegelen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Turn object</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorwerp draaien</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Move object</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorwerp verschuiven</translation>
     </message>
 </context>
 <context>
@@ -3814,12 +3814,12 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/simapp/robotnarrator.cpp" line="+8"/>
         <source>Kivo bumped into something</source>
-        <translation type="unfinished"></translation>
+        <translation>Kivo botste ergens tegenaan</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Kivo bumped into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kivo botste tegen %1</translation>
     </message>
 </context>
 <context>
@@ -3827,47 +3827,47 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/sim/robotwords.cpp" line="+38"/>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>naar rechts</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>naar boven</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>naar links</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>naar beneden</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Kivo is off the mat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kivo staat niet op mat %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Kivo is on square %1 on %2, turning</source>
-        <translation type="unfinished"></translation>
+        <translation>Kivo staat op vakje %1 op %2 en draait</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kivo is on square %1 on %2, facing %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kivo staat op vakje %1 op %2 en kijkt %3</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Ahead is the edge of the mat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor Kivo is de rand van de mat.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ahead is square %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor Kivo is vakje %1.</translation>
     </message>
 </context>
 <context>
@@ -3960,7 +3960,7 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+12"/>
         <source>Recording status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand van de opname</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3998,17 +3998,17 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+56"/>
         <source>Waiting for the microphone...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten op de microfoon...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Recording %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Paused %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gepauzeerd %1</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -4389,7 +4389,7 @@ Dit kan niet ongedaan worden gemaakt.</translation>
     <message>
         <location line="+6"/>
         <source>What&apos;s new in Kivo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw in Kivo</translation>
     </message>
     <message>
         <location line="+11"/>

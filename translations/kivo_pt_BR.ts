@@ -277,9 +277,9 @@
     <message numerus="yes">
         <location line="+9"/>
         <source>%n activities skipped: %1 without a saved program, %2 without target squares</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n atividade pulada: %1 sem programa salvo, %2 sem casas-alvo</numerusform>
+            <numerusform>%n atividades puladas: %1 sem programa salvo, %2 sem casas-alvo</numerusform>
         </translation>
     </message>
     <message>
@@ -1170,7 +1170,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <location line="+6"/>
         <location line="+3"/>
         <source>How the child will see it</source>
-        <translation type="unfinished"></translation>
+        <translation>Como a criança vai ver</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -1272,7 +1272,7 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+25"/>
         <source>Activity page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página da atividade</translation>
     </message>
 </context>
 <context>
@@ -1468,23 +1468,23 @@ e-mail: kivo@lumo-learning.example</translation>
         <location filename="../src/simapp/commands/editcommands.cpp" line="+18"/>
         <location line="+36"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <location line="-34"/>
         <location line="+35"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Refazer</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Refazer: %1</translation>
     </message>
 </context>
 <context>
@@ -1546,12 +1546,12 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+21"/>
         <source>Rotate right</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar para a direita</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rotate left</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar para a esquerda</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1803,7 +1803,7 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="-38"/>
         <source>Index page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página do índice</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2139,7 +2139,7 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/model/kvdocument.cpp" line="+23"/>
         <source>%1 was changed by another program since it was opened or saved here. Do you want to overwrite it, save your work under another name, or cancel?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi alterado por outro programa desde que foi aberto ou salvo aqui. Você quer substituir, salvar seu trabalho com outro nome ou cancelar?</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -2159,12 +2159,12 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/widgets/ondiskquestion.cpp" line="+12"/>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como...</translation>
     </message>
 </context>
 <context>
@@ -2198,179 +2198,179 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+67"/>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Refazer: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Refazer</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Place %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colocar %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Move %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Turn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Flip %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Espelhar %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar %1</translation>
     </message>
     <message>
         <location line="+122"/>
         <source>%1 could not be read when the editor started. Replace it with the mats shown here?</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler %1 quando o editor começou. Substituir pelos tapetes mostrados aqui?</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Import mat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar o tapete %1</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>The mat picture could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar a imagem do tapete: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+17"/>
         <source>Add mat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar o tapete %1</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Delete mat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar o tapete %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Move mat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover o tapete %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Change the ID of mat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar o ID do tapete %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Rename mat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear o tapete %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Move home square</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a casa inicial</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Edit activity %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar a atividade %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Visit square %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Visitar a casa %1 (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Visit square %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Visitar a casa %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Avoid square %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Evitar a casa %1 (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Avoid square %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Evitar a casa %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pause on square %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa na casa %1 (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pause on square %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa na casa %1</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Delete activity %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar a atividade %1</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Move activity %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a atividade %1</translation>
     </message>
     <message>
         <location line="+20"/>
         <location line="+4"/>
         <source>The sound file could not be copied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível copiar o arquivo de som: %1</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Remove sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirar o som</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Give sound %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher o som %1</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Hide axes</source>
-        <translation type="unfinished"></translation>
+        <translation>Esconder os eixos</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Store perspective view</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar a vista 3D</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Store plan view</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar a vista de cima</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>The instructions name squares, but the square names are not shown: tick &quot;Show axes&quot; so the child can find them.</source>
-        <translation type="unfinished"></translation>
+        <translation>As instruções falam de casas, mas os nomes das casas não aparecem: marque “Mostrar os eixos” para a criança poder encontrá-las.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The objects on this mat show only while no activity is chosen: the child will not see them during the activities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os objetos deste tapete só aparecem enquanto nenhuma atividade está escolhida: a criança não vai vê-los durante as atividades.</translation>
     </message>
     <message>
         <location line="-233"/>
@@ -2450,7 +2450,7 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+79"/>
         <source>What the child will not see</source>
-        <translation type="unfinished"></translation>
+        <translation>O que a criança não vai ver</translation>
     </message>
     <message>
         <location filename="../src/editor/editordocument.cpp" line="+119"/>
@@ -2460,12 +2460,12 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+0"/>
         <source>Hide grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Esconder a grade</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Change grid colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar a cor da grade</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -2553,7 +2553,7 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+58"/>
         <source>Delete %1 from %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar %1 de %2?</translation>
     </message>
 </context>
 <context>
@@ -2561,7 +2561,7 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/editor/editorboard.cpp" line="+25"/>
         <source>Mat view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista do tapete</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2688,7 +2688,7 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+3"/>
         <source>Delete selected mat [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar o tapete escolhido [%1]</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -2851,7 +2851,7 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+10"/>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instruções</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2912,17 +2912,17 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/widgets/kvlanguagemenu.cpp" line="+13"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The system&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma do sistema</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>The new language is used from the next start of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>O novo idioma será usado a partir da próxima vez que o programa for aberto.</translation>
     </message>
 </context>
 <context>
@@ -2936,12 +2936,12 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="-1"/>
         <source>Hear the instructions as a child will hear them</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouça as instruções como uma criança vai ouvi-las</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>No speech service was found, so instructions cannot be read aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum serviço de fala foi encontrado, então as instruções não podem ser lidas em voz alta.</translation>
     </message>
 </context>
 <context>
@@ -3017,7 +3017,7 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+1"/>
         <source>High contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto contraste</translation>
     </message>
 </context>
 <context>
@@ -3046,7 +3046,7 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/simapp/kivoboard.cpp" line="+48"/>
         <source>3D view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista 3D</translation>
     </message>
 </context>
 <context>
@@ -3064,7 +3064,7 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+3"/>
         <source>No speech service was found, so instructions cannot be read aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum serviço de fala foi encontrado, então as instruções não podem ser lidas em voz alta.</translation>
     </message>
     <message>
         <location line="+53"/>
@@ -3257,12 +3257,12 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/simapp/largebuttons.cpp" line="+86"/>
         <source>Large buttons (whiteboard)</source>
-        <translation type="unfinished"></translation>
+        <translation>Botões grandes (lousa digital)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Bigger buttons and text for a finger on a whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Botões e letras maiores para o seu dedo na lousa digital</translation>
     </message>
     <message>
         <location line="+76"/>
@@ -3272,7 +3272,7 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+1"/>
         <source>Close %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar %1</translation>
     </message>
 </context>
 <context>
@@ -3471,12 +3471,12 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/editor/dialogs/numberinputfrm.cpp" line="+49"/>
         <source>Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número</translation>
     </message>
     <message>
         <location line="+77"/>
@@ -3560,12 +3560,12 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+4"/>
         <source>Read instructions aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler as instruções em voz alta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>An activity without a recording has its instructions read aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Numa atividade sem gravação, as instruções são lidas em voz alta</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3725,17 +3725,17 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+8"/>
         <source>Delete all</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar tudo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete command</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar o comando</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Insert command</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserir um comando</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3755,17 +3755,17 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+16"/>
         <source>Command list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de comandos</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>%1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2: %3</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Add command</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar um comando</translation>
     </message>
 </context>
 <context>
@@ -3786,27 +3786,27 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/sim/programundo.cpp" line="+136"/>
         <source>Place object</source>
-        <translation type="unfinished"></translation>
+        <translation>Colocar um objeto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete object</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar o objeto</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Flip object</source>
-        <translation type="unfinished"></translation>
+        <translation>Espelhar o objeto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Turn object</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar o objeto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Move object</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover o objeto</translation>
     </message>
 </context>
 <context>
@@ -3814,12 +3814,12 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/simapp/robotnarrator.cpp" line="+8"/>
         <source>Kivo bumped into something</source>
-        <translation type="unfinished"></translation>
+        <translation>O Kivo bateu em alguma coisa</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Kivo bumped into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O Kivo bateu em %1</translation>
     </message>
 </context>
 <context>
@@ -3827,47 +3827,47 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/sim/robotwords.cpp" line="+38"/>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>para a direita</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>para cima</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>para a esquerda</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>para baixo</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Kivo is off the mat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O Kivo está fora do tapete %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Kivo is on square %1 on %2, turning</source>
-        <translation type="unfinished"></translation>
+        <translation>O Kivo está na casa %1 do tapete %2, virando</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kivo is on square %1 on %2, facing %3</source>
-        <translation type="unfinished"></translation>
+        <translation>O Kivo está na casa %1 do tapete %2, olhando %3</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Ahead is the edge of the mat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na frente do Kivo está a borda do tapete.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ahead is square %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na frente do Kivo está a casa %1.</translation>
     </message>
 </context>
 <context>
@@ -3960,7 +3960,7 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+12"/>
         <source>Recording status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado da gravação</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3998,17 +3998,17 @@ e-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+56"/>
         <source>Waiting for the microphone...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando o microfone...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Recording %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravando %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Paused %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausado %1</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -4389,7 +4389,7 @@ Não dá para desfazer.</translation>
     <message>
         <location line="+6"/>
         <source>What&apos;s new in Kivo</source>
-        <translation type="unfinished"></translation>
+        <translation>Novidades do Kivo</translation>
     </message>
     <message>
         <location line="+11"/>
