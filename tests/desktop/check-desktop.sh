@@ -51,7 +51,8 @@ install)
              mime/packages/org.lumo.kivo.xml thumbnailers/kivo.thumbnailer \
              icons/hicolor/scalable/apps/org.lumo.Kivo1.svg icons/hicolor/48x48/apps/org.lumo.Kivo1.png \
              icons/hicolor/48x48/mimetypes/application-x-kivo-program.png \
-             man/man1/Kivo1.1.gz man/de/man1/kivo-tool.1.gz; do
+             man/man1/Kivo1.1.gz man/de/man1/kivo-tool.1.gz man/nl/man1/Kivo1.1.gz \
+             man/pl/man1/KVEditor1.1.gz man/pt_BR/man1/kivo-tool.1.gz; do
         [ -s "$share/$f" ] || fail "$f was not installed"
     done
     ;;
@@ -102,6 +103,10 @@ package)
     grep -q "libavcodec" <<<"$depends" || fail "the WMA encoder's FFmpeg libraries are not depended on"
     grep -q "./usr/share/doc/kivo/copyright" <<<"$contents" || fail "the copyright file is not in the package"
     grep -q "./usr/share/man/de/man1/kivo-tool.1.gz" <<<"$contents" || fail "the German manual pages are not in the package"
+    for language in nl pl pt_BR; do
+        grep -q "./usr/lib/kivo/translations/kivo_$language.qm" <<<"$contents" || fail "the $language translation is not in the package"
+        grep -q "./usr/share/man/$language/man1/Kivo1.1.gz" <<<"$contents" || fail "the $language manual pages are not in the package"
+    done
     grep -q "qt6-translations-l10n" <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "Qt's own translations are not recommended"
 
     # The source package, made from the source tree without its build folders.

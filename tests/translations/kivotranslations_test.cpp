@@ -30,6 +30,10 @@ TEST(KivoTranslations, TheFirstWantedLanguageWithATranslationWinsUnlessEnglishCo
         {{"C"}, {"de"}, ""},
         {{}, {"de"}, ""},
         {{"de-DE"}, {}, ""},
+        // A language with its region in the file's name: Brazilian Portuguese.
+        {{"pt-BR", "pt"}, {"de", "nl", "pl", "pt_BR"}, "pt_BR"},
+        {{"nl-BE", "nl"}, {"de", "nl", "pl", "pt_BR"}, "nl"},
+        {{"pl-PL"}, {"de", "nl", "pl", "pt_BR"}, "pl"},
     };
     for (const TCase &c : cases)
         EXPECT_EQ(ChooseTranslation(c.wanted, c.available), c.chosen)
@@ -121,4 +125,41 @@ TEST(KivoTranslations, TheStoredChoiceComesBeforeTheSystemsLanguages)
     SetStoredLanguage(common, QStringLiteral("de"));
     QSettings again(dir.filePath(QStringLiteral("common.ini")), QSettings::IniFormat);
     EXPECT_EQ(StoredLanguage(again), QStringLiteral("de"));
+}
+
+TEST(KivoTranslations, EachShippedLanguageReachesItsPluralsAndQtsOwnButtons)
+{
+    const QString folder = QStringLiteral(KIVO_BIN_DIR "/translations");
+    QCoreApplication &app = *QCoreApplication::instance();
+    struct TCase
+    {
+        QStringList wanted; // as QLocale::uiLanguages() gives them
+        QString chosen;
+        QString file;
+        QString oneActivity, fewActivities, manyActivities; // 1, 3, 5
+        QString cancel; // Qt's own standard button
+    };
+    const TCase cases[] = {
+        {{"nl-NL", "nl"}, "nl", "&Bestand", "mat 7 heeft 1 opdracht", "mat 7 heeft 3 opdrachten",
+         "mat 7 heeft 5 opdrachten", "Annuleren"},
+        // Polish: one form for 1, one for 2 to 4, one for 5 and more.
+        {{"pl-PL", "pl"}, "pl", "&Plik", "mata 7 ma 1 zadanie", "mata 7 ma 3 zadania",
+         "mata 7 ma 5 zadań", "Anuluj"},
+        {{"pt-BR", "pt"}, "pt_BR", "&Arquivo", "o tapete 7 tem 1 atividade",
+         "o tapete 7 tem 3 atividades", "o tapete 7 tem 5 atividades", "Cancelar"},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.chosen.toStdString());
+        ASSERT_EQ(InstallTranslations(app, c.wanted, folder), c.chosen);
+        EXPECT_EQ(QCoreApplication::translate("TKivoFrm", "&File"), c.file);
+        const char *const activities = "mat %1 has %n activities";
+        EXPECT_EQ(QCoreApplication::translate("KivoTool", activities, nullptr, 1).arg(7),
+                  c.oneActivity);
+        EXPECT_EQ(QCoreApplication::translate("KivoTool", activities, nullptr, 3).arg(7),
+                  c.fewActivities);
+        EXPECT_EQ(QCoreApplication::translate("KivoTool", activities, nullptr, 5).arg(7),
+                  c.manyActivities);
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), c.cancel);
+        RemoveTranslations(app);
+    }
 }

@@ -18,25 +18,50 @@ struct TMessage
     QString context;
     QString source;
     QStringList translations; // one per plural form
+    int pluralForms = 2;      // the number the file's language has
     bool numerus = false;
     bool unfinished = false;
     bool gone = false; // obsolete or vanished: no longer in the sources
 };
+
+// How many plural forms a language has, as Qt's own plural rules count them
+// (lupdate gives a numerus text that many forms): Polish says 1 mata,
+// 2 maty, 5 mat; most of Europe's languages have two.
+int pluralFormsOf(const QString &language)
+{
+    static const QStringList threeForms{QStringLiteral("pl"), QStringLiteral("cs"),
+                                        QStringLiteral("sk"), QStringLiteral("ru"),
+                                        QStringLiteral("uk"), QStringLiteral("hr"),
+                                        QStringLiteral("sr"), QStringLiteral("lt")};
+    static const QStringList oneForm{QStringLiteral("ja"), QStringLiteral("zh"),
+                                     QStringLiteral("ko"), QStringLiteral("vi"),
+                                     QStringLiteral("th"), QStringLiteral("tr")};
+    const QString primary = language.section(QLatin1Char('_'), 0, 0).toLower();
+    if (threeForms.contains(primary))
+        return 3;
+    if (oneForm.contains(primary))
+        return 1;
+    return 2;
+}
 
 std::vector<TMessage> readTs(const QByteArray &xml, QString *error)
 {
     std::vector<TMessage> messages;
     QXmlStreamReader r(xml);
     QString context;
+    int pluralForms = 2;
     while (!r.atEnd()) {
         r.readNext();
         if (!r.isStartElement())
             continue;
-        if (r.name() == QLatin1String("name")) {
+        if (r.name() == QLatin1String("TS")) {
+            pluralForms = pluralFormsOf(r.attributes().value(QLatin1String("language")).toString());
+        } else if (r.name() == QLatin1String("name")) {
             context = r.readElementText();
         } else if (r.name() == QLatin1String("message")) {
             TMessage m;
             m.context = context;
+            m.pluralForms = pluralForms;
             m.numerus = r.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
             while (!(r.isEndElement() && r.name() == QLatin1String("message")) && !r.atEnd()) {
                 r.readNext();
@@ -83,9 +108,10 @@ QString faultOf(const TMessage &m)
         return QString();
     if (m.unfinished)
         return QStringLiteral("unfinished");
-    // German has two plural forms.
-    if (m.numerus && m.translations.size() != 2)
-        return QStringLiteral("needs 2 plural forms, has %1").arg(m.translations.size());
+    if (m.numerus && m.translations.size() != m.pluralForms)
+        return QStringLiteral("needs %1 plural forms, has %2")
+            .arg(m.pluralForms)
+            .arg(m.translations.size());
     static const QRegularExpression placeholder(QStringLiteral("%(?:\\d+|n|d|s)"));
     static const QRegularExpression tag(QStringLiteral("</?[a-zA-Z][a-zA-Z0-9]*"));
     // One '&' before a letter marks the accelerator; "&&" is a plain '&'.
@@ -135,11 +161,12 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QByteArray tsWith(const QString &message)
+QByteArray tsWith(const QString &message, const char *language = "de_DE")
 {
     return QByteArrayLiteral(
                "<?xml version=\"1.0\" encoding=\"utf-8\"?><!DOCTYPE TS><TS version=\"2.1\" "
-               "language=\"de_DE\"><context><name>C</name>")
+               "language=\"")
+           + QByteArray(language) + QByteArrayLiteral("\"><context><name>C</name>")
            + message.toUtf8() + QByteArrayLiteral("</context></TS>");
 }
 
@@ -185,6 +212,7 @@ TEST(TranslationFiles, TheCheckFindsWhatATranslationLoses)
     {
         const char *message;
         bool faulty;
+        const char *language = "de_DE";
     };
     const TCase cases[] = {
         {"<message><source>Open</source><translation>Öffnen</translation></message>", false},
@@ -223,10 +251,21 @@ TEST(TranslationFiles, TheCheckFindsWhatATranslationLoses)
          true},
         {"<message><source>Gone</source><translation type=\"vanished\"></translation></message>",
          false},
+        // Polish needs three forms: two are not enough, three are right.
+        {"<message numerus=\"yes\"><source>%n mats</source><translation><numerusform>%n "
+         "mata</numerusform><numerusform>%n maty</numerusform></translation></message>",
+         true, "pl_PL"},
+        {"<message numerus=\"yes\"><source>%n mats</source><translation><numerusform>%n "
+         "mata</numerusform><numerusform>%n maty</numerusform><numerusform>%n "
+         "mat</numerusform></translation></message>",
+         false, "pl_PL"},
+        {"<message numerus=\"yes\"><source>%n mats</source><translation><numerusform>%n "
+         "mat</numerusform><numerusform>%n matten</numerusform></translation></message>",
+         false, "nl_NL"},
     };
     for (const TCase &c : cases) {
         QString error;
-        const std::vector<TMessage> messages = readTs(tsWith(QString::fromUtf8(c.message)), &error);
+        const std::vector<TMessage> messages = readTs(tsWith(QString::fromUtf8(c.message), c.language), &error);
         ASSERT_TRUE(error.isEmpty()) << c.message;
         ASSERT_EQ(messages.size(), 1u) << c.message;
         EXPECT_EQ(!faultOf(messages.front()).isEmpty(), c.faulty) << c.message;
