@@ -91,7 +91,7 @@
 <context>
     <name>KivoTool</name>
     <message>
-        <location filename="../src/tool/toolcheck.cpp" line="+29"/>
+        <location filename="../src/tool/toolcheck.cpp" line="+30"/>
         <source>sequence</source>
         <translation>Reihenfolge</translation>
     </message>
@@ -119,7 +119,6 @@
     <message>
         <location filename="../src/sim/classreportbuilder.cpp" line="+54"/>
         <location filename="../src/tool/matfileoptions.cpp" line="+84"/>
-        <location filename="../src/tool/toolcheck.cpp" line="+15"/>
         <location filename="../src/tool/toolinfo.cpp" line="+220"/>
         <location line="+69"/>
         <location filename="../src/tool/toolreport.cpp" line="+97"/>
@@ -131,12 +130,11 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/tool/toolcheck.cpp" line="+1"/>
         <source>Not a Kivo program or mat-set file</source>
         <translation>Keine Kivo-Programmdatei und keine Mattendatei</translation>
     </message>
     <message>
-        <location filename="../src/tool/toolcheck.cpp" line="+72"/>
+        <location filename="../src/tool/toolcheck.cpp" line="+75"/>
         <source>File</source>
         <translation>Datei</translation>
     </message>

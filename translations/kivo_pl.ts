@@ -93,7 +93,6 @@
     <message>
         <location filename="../src/sim/classreportbuilder.cpp" line="+54"/>
         <location filename="../src/tool/matfileoptions.cpp" line="+84"/>
-        <location filename="../src/tool/toolcheck.cpp" line="+52"/>
         <location filename="../src/tool/toolinfo.cpp" line="+220"/>
         <location line="+69"/>
         <location filename="../src/tool/toolreport.cpp" line="+97"/>
@@ -105,7 +104,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/tool/toolcheck.cpp" line="+1"/>
         <source>Not a Kivo program or mat-set file</source>
         <translation>To nie jest plik programu ani zestawu mat Kivo</translation>
     </message>
@@ -144,7 +142,7 @@
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../src/tool/toolcheck.cpp" line="+184"/>
+        <location filename="../src/tool/toolcheck.cpp" line="+225"/>
         <location line="+8"/>
         <location filename="../src/tool/toolcommand.cpp" line="+40"/>
         <location line="+51"/>
@@ -175,7 +173,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/tool/toolcheck.cpp" line="-216"/>
+        <location filename="../src/tool/toolcheck.cpp" line="-203"/>
         <source>sequence</source>
         <translation>kolejność</translation>
     </message>
@@ -201,7 +199,7 @@
         <translation>literowanie</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+75"/>
         <source>File</source>
         <translation>Plik</translation>
     </message>

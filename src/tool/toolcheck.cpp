@@ -1,6 +1,7 @@
 #include "toolcheck.h"
 
 #include "activitycheck.h"
+#include "classreportbuilder.h"
 #include "jsonwriter.h"
 #include "kvfile.h"
 #include "kvmat.h"
@@ -38,19 +39,6 @@ QString kindName(int kind)
     default:
         return Text::tr("any order");
     }
-}
-
-// Reads the mats of a program file or a mat-set file, told apart by the
-// version at the start. Throws the model's read errors.
-TMatSet readMats(const QString &path)
-{
-    qint32 version = 0;
-    readFile(path, [&](TKVReader &r) { version = r.readInt32(); });
-    if (MatVersionOfProgramVersion(version) != 0)
-        return std::move(ReadProgramFile(path).Mats);
-    if (IsMatVersion(version))
-        return std::move(ReadMatSet(path, Text::tr("Not a valid Kivo mat file")).Mats);
-    throw EBadFile(Text::tr("Not a Kivo program or mat-set file"));
 }
 
 constexpr std::array ResultFields{
@@ -256,7 +244,7 @@ int runCheckCommand(const QStringList &args, QTextStream &out, QTextStream &err)
     int code = 0;
     for (const QString &file : files) {
         TMatSet mats;
-        if (runOnFile(file, err, [&] { mats = readMats(file); }) != 0) {
+        if (runOnFile(file, err, [&] { mats = ReadReportMats(file); }) != 0) {
             code = 1;
             continue;
         }

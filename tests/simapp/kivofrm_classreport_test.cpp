@@ -35,29 +35,6 @@ protected:
         SaveProgramFile(path, set.Mats, 8, nullptr);
         return path;
     }
-
-    void chooseFromFileMenu(const QString &text)
-    {
-        auto *bar = frm->findChild<QMenuBar *>();
-        QAction *fileMenu = nullptr;
-        for (QAction *a : bar->actions())
-            if (a->text() == QStringLiteral("&File"))
-                fileMenu = a;
-        ASSERT_TRUE(fileMenu);
-        frm->raise();
-        frm->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
-        ui::click(bar, bar->actionGeometry(fileMenu).center());
-        QMenu *menu = fileMenu->menu();
-        ASSERT_TRUE(QTest::qWaitFor([&]() { return menu->isVisible(); }, 5000));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-        for (QAction *a : menu->actions())
-            if (QString(a->text()).remove(QLatin1Char('&')) == text) {
-                ui::click(menu, menu->actionGeometry(a).center());
-                return;
-            }
-        FAIL() << "no entry " << text.toStdString();
-    }
 };
 
 int pathPixels(const QImage &shot)
@@ -86,7 +63,7 @@ TEST_F(KivoClassReportTest, TheChosenFilesAreReportedInTheirOwnWindowWithTheirPa
         f.write("KV1 but nothing else");
     }
     questions.classFiles = {solves, misses, damaged};
-    chooseFromFileMenu(QStringLiteral("Check a class's files…"));
+    chooseFromMenu(QStringLiteral("&File"), QStringLiteral("Check a class's files…"));
 
     auto *window = frm->findChild<TClassReportFrm *>();
     ASSERT_TRUE(window);
@@ -130,6 +107,6 @@ TEST_F(KivoClassReportTest, TheChosenFilesAreReportedInTheirOwnWindowWithTheirPa
 
     // A cancelled choice leaves the report as it was.
     questions.classFiles.clear();
-    chooseFromFileMenu(QStringLiteral("Check a class's files…"));
+    chooseFromMenu(QStringLiteral("&File"), QStringLiteral("Check a class's files…"));
     EXPECT_TRUE(window->Browser()->toPlainText().contains(QStringLiteral("amira")));
 }

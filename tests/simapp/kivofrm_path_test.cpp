@@ -36,29 +36,6 @@ protected:
             }
         return n;
     }
-
-    void chooseOption(const QString &text)
-    {
-        auto *bar = frm->findChild<QMenuBar *>();
-        QAction *optionsMenu = nullptr;
-        for (QAction *a : bar->actions())
-            if (a->text() == QStringLiteral("&Options"))
-                optionsMenu = a;
-        ASSERT_TRUE(optionsMenu);
-        frm->raise();
-        frm->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
-        ui::click(bar, bar->actionGeometry(optionsMenu).center());
-        QMenu *menu = optionsMenu->menu();
-        ASSERT_TRUE(QTest::qWaitFor([&]() { return menu->isVisible(); }, 5000));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-        for (QAction *a : menu->actions())
-            if (QString(a->text()).remove(QLatin1Char('&')) == text) {
-                ui::click(menu, menu->actionGeometry(a).center());
-                return;
-            }
-        FAIL() << "no entry " << text.toStdString();
-    }
 };
 
 } // namespace
@@ -82,11 +59,11 @@ TEST_F(KivoPathTest, ARunOnTheRaceTrackLeavesItsPathUntilTheRobotGoesBackToStart
     screenshot("robot-path-race-track");
 
     // Options: hidden, then shown again.
-    chooseOption(QStringLiteral("Show the robot's path"));
+    chooseFromMenu(QStringLiteral("&Options"), QStringLiteral("Show the robot's path"));
     EXPECT_FALSE(act("actShowPath")->isChecked());
     EXPECT_FALSE(pathDC()->visible());
     EXPECT_LT(pathPixels(), before + 50);
-    chooseOption(QStringLiteral("Show the robot's path"));
+    chooseFromMenu(QStringLiteral("&Options"), QStringLiteral("Show the robot's path"));
     EXPECT_TRUE(pathDC()->visible());
 
     ui::click(buttonFor("actReturnToStart"));

@@ -14,6 +14,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,6 +75,31 @@ protected:
     }
     // What a fixture adds to the start options.
     virtual void adjustOptions(TKivoStartOptions &) {}
+
+    // Opens the menu bar's `title` ("&File") with a click and clicks its
+    // entry `text` (without its '&').
+    void chooseFromMenu(const QString &title, const QString &text)
+    {
+        auto *bar = frm->findChild<QMenuBar *>();
+        QAction *barEntry = nullptr;
+        for (QAction *a : bar->actions())
+            if (a->text() == title)
+                barEntry = a;
+        ASSERT_TRUE(barEntry) << title.toStdString();
+        frm->raise();
+        frm->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
+        ui::click(bar, bar->actionGeometry(barEntry).center());
+        QMenu *menu = barEntry->menu();
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return menu->isVisible(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        for (QAction *a : menu->actions())
+            if (QString(a->text()).remove(QLatin1Char('&')) == text) {
+                ui::click(menu, menu->actionGeometry(a).center());
+                return;
+            }
+        FAIL() << "no entry " << text.toStdString();
+    }
 
     // A window on the fixture's folders and settings store, as a new start of
     // the program would make it, active.
