@@ -1041,7 +1041,7 @@ E-Mail: kivo@lumo-learning.example</translation>
     <name>TActivityCheck</name>
     <message>
         <location filename="../src/sim/activitycheck.cpp" line="+256"/>
-        <location filename="../src/simapp/kivofrm.cpp" line="+479"/>
+        <location filename="../src/simapp/kivofrm_menus.cpp" line="+171"/>
         <source>Score: %d/%d</source>
         <translation>Punkte: %d/%d</translation>
     </message>
@@ -3050,7 +3050,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKivoFrm</name>
     <message>
-        <location filename="../src/simapp/kivofrm.cpp" line="-236"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="+237"/>
         <source>The mat&apos;s picture &quot;%1&quot; could not be found.</source>
         <translation>Das Bild &quot;%1&quot; für die Matte wurde nicht gefunden.</translation>
     </message>
@@ -3100,7 +3100,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Kivos Farben zurücksetzen</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../src/simapp/kivofrm_menus.cpp" line="-82"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -3150,7 +3150,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="+10"/>
         <source>Main</source>
         <translation>Hauptleiste</translation>
     </message>

@@ -1044,7 +1044,7 @@ e-mail: kivo@lumo-learning.example</translation>
     <name>TActivityCheck</name>
     <message>
         <location filename="../src/sim/activitycheck.cpp" line="+256"/>
-        <location filename="../src/simapp/kivofrm.cpp" line="+479"/>
+        <location filename="../src/simapp/kivofrm_menus.cpp" line="+171"/>
         <source>Score: %d/%d</source>
         <translation>Punkty: %d/%d</translation>
     </message>
@@ -3053,7 +3053,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKivoFrm</name>
     <message>
-        <location filename="../src/simapp/kivofrm.cpp" line="-236"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="+237"/>
         <source>The mat&apos;s picture &quot;%1&quot; could not be found.</source>
         <translation>Nie znaleziono obrazka maty „%1”.</translation>
     </message>
@@ -3103,7 +3103,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Przywróć zwykłe kolory Kivo</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../src/simapp/kivofrm_menus.cpp" line="-82"/>
         <source>&amp;File</source>
         <translation>&amp;Plik</translation>
     </message>
@@ -3153,7 +3153,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Pomo&amp;c</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="+10"/>
         <source>Main</source>
         <translation>Główny pasek</translation>
     </message>
