@@ -12,7 +12,7 @@
 # each into build/bin/translations/kivo_<language>.qm, beside the programs,
 # where they look for it; the install puts it beside the installed programs.
 
-set(KIVO_LANGUAGES de fr es)
+set(KIVO_LANGUAGES de fr es it)
 
 set(KIVO_TS_FILES)
 set(KIVO_QM_FILES)

@@ -62,3 +62,39 @@ TEST(KivoTranslations, GermanReachesTheProgramsTextsAndQtsOwn)
     EXPECT_EQ(InstallTranslations(app, {"de-DE"}, empty.path()), QString());
     EXPECT_EQ(QCoreApplication::translate("TKivoFrm", "&File"), QStringLiteral("&File"));
 }
+
+// Every shipped language, not only the first: the program's texts with both
+// plural forms, and Qt's own catalogue of the same language for the standard
+// dialogs' buttons.
+TEST(KivoTranslations, EachLanguageReachesTheProgramsTextsAndQtsOwn)
+{
+    struct TCase
+    {
+        QString language;
+        QString file;
+        QString oneActivity;
+        QString threeActivities;
+        QString cancel;
+    };
+    const TCase cases[] = {
+        {"fr", "&Fichier", "le tapis 7 a 1 activité", "le tapis 7 a 3 activités", "Annuler"},
+        {"es", "&Archivo", "el tapete 7 tiene 1 actividad", "el tapete 7 tiene 3 actividades",
+         "Cancelar"},
+        {"it", "&File", "il tappeto 7 ha 1 attività", "il tappeto 7 ha 3 attività", "Annulla"},
+    };
+    const QString folder = QStringLiteral(KIVO_BIN_DIR "/translations");
+    QCoreApplication &app = *QCoreApplication::instance();
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.language.toStdString());
+        EXPECT_EQ(InstallTranslations(app, {c.language}, folder), c.language);
+        EXPECT_EQ(QCoreApplication::translate("TKivoFrm", "&File"), c.file);
+        EXPECT_EQ(QCoreApplication::translate("KivoTool", "mat %1 has %n activities", nullptr, 1)
+                      .arg(7),
+                  c.oneActivity);
+        EXPECT_EQ(QCoreApplication::translate("KivoTool", "mat %1 has %n activities", nullptr, 3)
+                      .arg(7),
+                  c.threeActivities);
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), c.cancel);
+        RemoveTranslations(app);
+    }
+}
