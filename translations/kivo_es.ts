@@ -3322,7 +3322,7 @@ Correo: kivo@lumo-learning.example</translation>
     <message>
         <location line="+41"/>
         <source>Navigation</source>
-        <translation>Control</translation>
+        <translation>Mandos</translation>
     </message>
     <message>
         <location line="+25"/>

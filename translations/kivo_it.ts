@@ -1100,7 +1100,7 @@ E-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+5"/>
         <source>Set home square</source>
-        <translation>Scegliere la casella di partenza</translation>
+        <translation>Scegli la casella di partenza</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2939,7 +2939,7 @@ E-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="-16"/>
         <source>Set home square</source>
-        <translation>Scegliere la casella di partenza</translation>
+        <translation>Scegli la casella di partenza</translation>
     </message>
 </context>
 <context>
@@ -3322,7 +3322,7 @@ E-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+41"/>
         <source>Navigation</source>
-        <translation>Comandi di guida</translation>
+        <translation>Pulsantiera</translation>
     </message>
     <message>
         <location line="+25"/>
