@@ -206,8 +206,8 @@
         <location line="+7"/>
         <source>%n activities checked: %1 passed, %2 failed; %3 with a stored Done flag that differs</source>
         <translation>
-            <numerusform>%n actividad comprobada: %1 superadas, %2 no superadas; %3 con una marca «hecho» guardada que no coincide</numerusform>
-            <numerusform>%n actividades comprobadas: %1 superadas, %2 no superadas; %3 con una marca «hecho» guardada que no coincide</numerusform>
+            <numerusform>%n actividad comprobada (superadas: %1, no superadas: %2; con una marca «hecho» guardada que no coincide: %3)</numerusform>
+            <numerusform>%n actividades comprobadas (superadas: %1, no superadas: %2; con una marca «hecho» guardada que no coincide: %3)</numerusform>
         </translation>
     </message>
     <message>

@@ -206,8 +206,8 @@
         <location line="+7"/>
         <source>%n activities checked: %1 passed, %2 failed; %3 with a stored Done flag that differs</source>
         <translation>
-            <numerusform>%n activité vérifiée : %1 réussie(s), %2 échouée(s) ; %3 avec une marque « fait » enregistrée qui diffère</numerusform>
-            <numerusform>%n activités vérifiées : %1 réussies, %2 échouées ; %3 avec une marque « fait » enregistrée qui diffère</numerusform>
+            <numerusform>%n activité vérifiée (réussies : %1, échouées : %2 ; avec une marque « fait » enregistrée qui diffère : %3)</numerusform>
+            <numerusform>%n activités vérifiées (réussies : %1, échouées : %2 ; avec une marque « fait » enregistrée qui diffère : %3)</numerusform>
         </translation>
     </message>
     <message>

@@ -206,8 +206,8 @@
         <location line="+7"/>
         <source>%n activities checked: %1 passed, %2 failed; %3 with a stored Done flag that differs</source>
         <translation>
-            <numerusform>%n attività controllata: %1 superate, %2 non superate; %3 con un segno “fatto” salvato che non corrisponde</numerusform>
-            <numerusform>%n attività controllate: %1 superate, %2 non superate; %3 con un segno “fatto” salvato che non corrisponde</numerusform>
+            <numerusform>%n attività controllata (superate: %1, non superate: %2; con un segno “fatto” salvato che non corrisponde: %3)</numerusform>
+            <numerusform>%n attività controllate (superate: %1, non superate: %2; con un segno “fatto” salvato che non corrisponde: %3)</numerusform>
         </translation>
     </message>
     <message>
