@@ -136,7 +136,7 @@
         <translation>Ce n’est ni un fichier de programme Kivo ni un fichier de tapis</translation>
     </message>
     <message>
-        <location filename="../src/tool/toolcheck.cpp" line="+68"/>
+        <location filename="../src/tool/toolcheck.cpp" line="+72"/>
         <source>File</source>
         <translation>Fichier</translation>
     </message>
@@ -210,8 +210,16 @@
             <numerusform>%n activités vérifiées (réussies : %1, échouées : %2 ; avec une marque « fait » enregistrée qui diffère : %3)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>%n activities skipped: %1 without a saved program, %2 without target squares</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+64"/>
+        <location line="+67"/>
         <source>unknown option</source>
         <translation>option inconnue</translation>
     </message>
@@ -1035,7 +1043,7 @@ E-mail : kivo@lumo-learning.example</translation>
     <name>TActivityCheck</name>
     <message>
         <location filename="../src/sim/activitycheck.cpp" line="+256"/>
-        <location filename="../src/simapp/kivofrm.cpp" line="+452"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="+479"/>
         <source>Score: %d/%d</source>
         <translation>Score : %d/%d</translation>
     </message>
@@ -1043,7 +1051,7 @@ E-mail : kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityFrm</name>
     <message>
-        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+143"/>
+        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+151"/>
         <source>Apply</source>
         <translation>Appliquer</translation>
     </message>
@@ -1134,12 +1142,12 @@ E-mail : kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+359"/>
+        <location line="+415"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
     <message>
-        <location line="-333"/>
+        <location line="-389"/>
         <source>The mat&apos;s picture &quot;%1&quot; cannot be opened: %2</source>
         <translation>L’image du tapis « %1 » ne peut pas être ouverte : %2</translation>
     </message>
@@ -1159,7 +1167,13 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Écris la consigne de l’activité</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+6"/>
+        <location line="+3"/>
+        <source>How the child will see it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Move up</source>
         <translation>Monter</translation>
     </message>
@@ -1175,7 +1189,7 @@ E-mail : kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+24"/>
-        <location line="+196"/>
+        <location line="+228"/>
         <location line="+8"/>
         <location line="+15"/>
         <source>Kivo mat editor</source>
@@ -1216,7 +1230,7 @@ E-mail : kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityPanel</name>
     <message>
-        <location filename="../src/simapp/panels/activitypanel.cpp" line="+22"/>
+        <location filename="../src/simapp/panels/activitypanel.cpp" line="+24"/>
         <source>Activity</source>
         <translation>Activité</translation>
     </message>
@@ -1255,23 +1269,10 @@ E-mail : kivo@lumo-learning.example</translation>
         <source>Show instructions for the activity</source>
         <translation>Affiche la consigne de l’activité</translation>
     </message>
-</context>
-<context>
-    <name>TActivityTargets</name>
     <message>
-        <location filename="../src/editor/activitytargets.cpp" line="+204"/>
-        <source>Visit square </source>
-        <translation>Va sur la case </translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Avoid square </source>
-        <translation>Évite la case </translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Pause on square </source>
-        <translation>Pause sur la case </translation>
+        <location line="+25"/>
+        <source>Activity page</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1285,7 +1286,7 @@ E-mail : kivo@lumo-learning.example</translation>
 <context>
     <name>TBoardViewController</name>
     <message>
-        <location filename="../src/widgets/boardviewcontroller.cpp" line="+211"/>
+        <location filename="../src/widgets/boardviewcontroller.cpp" line="+222"/>
         <source>An unexpected error occurred.</source>
         <translation>Une erreur inattendue s’est produite.</translation>
     </message>
@@ -1462,6 +1463,31 @@ E-mail : kivo@lumo-learning.example</translation>
     </message>
 </context>
 <context>
+    <name>TEditCommands</name>
+    <message>
+        <location filename="../src/simapp/commands/editcommands.cpp" line="+18"/>
+        <location line="+36"/>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <location line="+35"/>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TEditFrm</name>
     <message>
         <location filename="../src/simapp/dialogs/editfrm.cpp" line="+15"/>
@@ -1519,9 +1545,13 @@ E-mail : kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+21"/>
+        <source>Rotate right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+2"/>
-        <source>Rotate</source>
-        <translation>Tourner</translation>
+        <source>Rotate left</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1763,19 +1793,25 @@ E-mail : kivo@lumo-learning.example</translation>
 <context>
     <name>TIndexPanel</name>
     <message>
-        <location filename="../src/simapp/panels/indexpanel.cpp" line="+225"/>
-        <location line="+23"/>
-        <location line="+30"/>
+        <location filename="../src/simapp/panels/indexpanel.cpp" line="+227"/>
+        <location line="+9"/>
+        <location line="+17"/>
+        <location line="+31"/>
         <source>Index</source>
         <translation>Sommaire</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-38"/>
+        <source>Index page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>3D Objects</source>
         <translation>Objets 3D</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Delete selected mat</source>
         <translation>Supprimer le tapis choisi</translation>
     </message>
@@ -1785,7 +1821,8 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Afficher le sommaire</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="-26"/>
+        <location line="+109"/>
         <source>Extra mats</source>
         <translation>Autres tapis</translation>
     </message>
@@ -1836,7 +1873,7 @@ E-mail : kivo@lumo-learning.example</translation>
 <context>
     <name>TIntroFrm</name>
     <message>
-        <location filename="../src/editor/dialogs/introfrm.cpp" line="+29"/>
+        <location filename="../src/editor/dialogs/introfrm.cpp" line="+30"/>
         <source>Would you like to add a new mat?</source>
         <translation>Veux-tu ajouter un nouveau tapis ?</translation>
     </message>
@@ -1854,6 +1891,14 @@ E-mail : kivo@lumo-learning.example</translation>
         <location line="+2"/>
         <source>No</source>
         <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>TKVActivitiesPanel</name>
+    <message>
+        <location filename="../src/editor/panels/activitiespanel.cpp" line="+9"/>
+        <source>Activities</source>
+        <translation>Activités</translation>
     </message>
 </context>
 <context>
@@ -2092,12 +2137,17 @@ E-mail : kivo@lumo-learning.example</translation>
 <context>
     <name>TKVDocument</name>
     <message>
-        <location filename="../src/model/kvdocument.cpp" line="+29"/>
+        <location filename="../src/model/kvdocument.cpp" line="+23"/>
+        <source>%1 was changed by another program since it was opened or saved here. Do you want to overwrite it, save your work under another name, or cancel?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>Kivo 1</source>
         <translation>Kivo 1</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+50"/>
         <source>Untitled</source>
         <translation>Sans titre</translation>
     </message>
@@ -2106,12 +2156,22 @@ E-mail : kivo@lumo-learning.example</translation>
         <source>%1 has changed.<byte value="xd"/>Do you want to save the changes?</source>
         <translation>%1 a été modifié.<byte value="xd"/>Veux-tu enregistrer les changements ?</translation>
     </message>
+    <message>
+        <location filename="../src/widgets/ondiskquestion.cpp" line="+12"/>
+        <source>Overwrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save as...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TKVEditFrm</name>
     <message>
-        <location filename="../src/editor/editordocument.cpp" line="+34"/>
-        <location filename="../src/editor/editorquestions.cpp" line="+19"/>
+        <location filename="../src/editor/editordocument.cpp" line="+57"/>
+        <location filename="../src/editor/editorquestions.cpp" line="+21"/>
         <source>Kivo mat editor</source>
         <translation>Éditeur de tapis Kivo</translation>
     </message>
@@ -2131,12 +2191,184 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Fermer le programme</translation>
     </message>
     <message>
-        <location line="+130"/>
-        <source>The mat picture could not be saved: </source>
-        <translation>L’image du tapis n’a pas pu être enregistrée : </translation>
+        <location line="+67"/>
+        <source>Undo %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+0"/>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Place %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Turn %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Flip %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+122"/>
+        <source>%1 could not be read when the editor started. Replace it with the mats shown here?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Import mat %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>The mat picture could not be saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+17"/>
+        <source>Add mat %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Delete mat %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Move mat %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Change the ID of mat %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Rename mat %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Move home square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Edit activity %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Visit square %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Visit square %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Avoid square %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Avoid square %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pause on square %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pause on square %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Delete activity %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Move activity %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+4"/>
+        <source>The sound file could not be copied: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Remove sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Give sound %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Hide axes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Store perspective view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Store plan view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>The instructions name squares, but the square names are not shown: tick &quot;Show axes&quot; so the child can find them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The objects on this mat show only while no activity is chosen: the child will not see them during the activities.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-233"/>
         <source>none</source>
         <translation>aucune</translation>
     </message>
@@ -2146,28 +2378,7 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Activité %1</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Visit square </source>
-        <translation>Va sur la case </translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Avoid square </source>
-        <translation>Évite la case </translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Pause on square </source>
-        <translation>Pause sur la case </translation>
-    </message>
-    <message>
-        <location line="+50"/>
-        <location line="+5"/>
-        <source>The sound file could not be copied: </source>
-        <translation>Le fichier son n’a pas pu être copié : </translation>
-    </message>
-    <message>
-        <location filename="../src/editor/editorquestions.cpp" line="+7"/>
+        <location filename="../src/editor/editorquestions.cpp" line="+6"/>
         <source>Kivo mat files(*.kvm)</source>
         <translation>Fichiers de tapis Kivo (*.kvm)</translation>
     </message>
@@ -2178,186 +2389,36 @@ E-mail : kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+43"/>
-        <location filename="../src/editor/kveditfrm.cpp" line="+289"/>
         <source>Open</source>
         <translation>Ouvrir</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../src/editor/kveditfrm.cpp" line="+3"/>
         <source>Save As</source>
         <translation>Enregistrer sous</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../src/editor/kveditfrm.cpp" line="+95"/>
         <source>Add a pre-recorded sound file</source>
         <translation>Ajouter un fichier son enregistré</translation>
     </message>
     <message>
-        <location filename="../src/editor/kveditfrm.cpp" line="-223"/>
+        <location filename="../src/editor/editorguard.cpp" line="+22"/>
         <source>An unexpected error occurred.</source>
         <translation>Une erreur inattendue s’est produite.</translation>
     </message>
     <message>
-        <location line="+47"/>
-        <location line="+4"/>
-        <source>Mats</source>
-        <translation>Tapis</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <location line="+4"/>
-        <source>Activities</source>
-        <translation>Activités</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="+168"/>
         <source>3D Objects</source>
         <translation>Objets 3D</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Activity information</source>
-        <translation>Infos sur l’activité</translation>
-    </message>
-    <message>
-        <location line="+27"/>
-        <location line="+1"/>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Import Mat</source>
-        <translation>Importer un tapis</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Exit</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Add new Lumo mat</source>
-        <translation>Ajouter un nouveau tapis Lumo</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Add a new mat</source>
-        <translation>Ajouter un nouveau tapis</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>New mat</source>
-        <translation>Nouveau tapis</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Create a new activity</source>
-        <translation>Créer une nouvelle activité</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location filename="../src/editor/editordocument.cpp" line="+25"/>
         <source>New activity</source>
         <translation>Nouvelle activité</translation>
     </message>
     <message>
-        <location filename="../src/editor/commands/editorcommands.cpp" line="+217"/>
-        <location filename="../src/editor/kveditfrm.cpp" line="+1"/>
-        <source>Delete selected mat</source>
-        <translation>Supprimer le tapis choisi</translation>
-    </message>
-    <message>
-        <location filename="../src/editor/kveditfrm.cpp" line="+0"/>
-        <source>Delete the current mat</source>
-        <translation>Supprimer ce tapis</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location line="+5"/>
-        <source>Home</source>
-        <translation>Départ</translation>
-    </message>
-    <message>
-        <location line="-5"/>
-        <source>Set the home square for the mat</source>
-        <translation>Choisir la case de départ du tapis</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Rename</source>
-        <translation>Renommer</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Re-name the selected mat</source>
-        <translation>Renommer le tapis choisi</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+8"/>
-        <source>Up</source>
-        <translation>Monter</translation>
-    </message>
-    <message>
-        <location line="-8"/>
-        <source>Move the selected mat up the list</source>
-        <translation>Monter le tapis choisi dans la liste</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+9"/>
-        <source>Down</source>
-        <translation>Descendre</translation>
-    </message>
-    <message>
-        <location line="-9"/>
-        <source>Move the selected mat down the list</source>
-        <translation>Descendre le tapis choisi dans la liste</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Mat ID</source>
-        <translation>ID du tapis</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Set the home square for the selected activity</source>
-        <translation>Choisir la case de départ de l’activité choisie</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Edit</source>
-        <translation>Modifier</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Edit selected activity</source>
-        <translation>Modifier l’activité choisie</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Delete the selected activity</source>
-        <translation>Supprimer l’activité choisie</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Move the selected activity up the list</source>
-        <translation>Monter l’activité choisie dans la liste</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Move the selected activity down the list</source>
-        <translation>Descendre l’activité choisie dans la liste</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="+37"/>
         <source>Help index</source>
         <translation>Index de l’aide</translation>
     </message>
@@ -2382,7 +2443,268 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Aide</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+79"/>
+        <source>What the child will not see</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/editor/editordocument.cpp" line="+119"/>
+        <source>Show grid</source>
+        <translation>Afficher la grille</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hide grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Change grid colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Show axes</source>
+        <translation>Afficher les axes</translation>
+    </message>
+    <message>
+        <location filename="../src/editor/kveditfrm.cpp" line="-52"/>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Main</source>
+        <translation>Principale</translation>
+    </message>
+    <message>
+        <location filename="../src/editor/commands/editorcommandparts.cpp" line="+52"/>
+        <source>Click on the picture to set the start square</source>
+        <translation>Clique sur l’image pour choisir la case de départ</translation>
+    </message>
+</context>
+<context>
+    <name>TKVEditorActivityCommands</name>
+    <message>
+        <location filename="../src/editor/commands/editoractivitycommands.cpp" line="+21"/>
+        <source>Create a new activity</source>
+        <translation>Créer une nouvelle activité</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New activity</source>
+        <translation>Nouvelle activité</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Edit selected activity</source>
+        <translation>Modifier l’activité choisie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Delete the selected activity</source>
+        <translation>Supprimer l’activité choisie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Home</source>
+        <translation>Départ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Set the home square for the selected activity</source>
+        <translation>Choisir la case de départ de l’activité choisie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move the selected activity up the list</source>
+        <translation>Monter l’activité choisie dans la liste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move the selected activity down the list</source>
+        <translation>Descendre l’activité choisie dans la liste</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Delete %1 from %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TKVEditorBoard</name>
+    <message>
+        <location filename="../src/editor/editorboard.cpp" line="+25"/>
+        <source>Mat view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Left mouse button to rotate.  Right mouse button to pan.  Mouse wheel to zoom.</source>
+        <translation>Bouton gauche de la souris : tourner.  Bouton droit : déplacer.  Molette : zoomer.</translation>
+    </message>
+</context>
+<context>
+    <name>TKVEditorFileCommands</name>
+    <message>
+        <location filename="../src/editor/commands/editorfilecommands.cpp" line="+21"/>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import Mat</source>
+        <translation>Importer un tapis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Kivo closed before your work was saved. Do you want it back?</source>
+        <translation>Kivo s’est fermé avant que ton travail soit enregistré. Veux-tu le récupérer ?</translation>
+    </message>
+</context>
+<context>
+    <name>TKVEditorMatCommands</name>
+    <message>
+        <location filename="../src/editor/commands/editormatcommands.cpp" line="+30"/>
+        <source>Add new Lumo mat</source>
+        <translation>Ajouter un nouveau tapis Lumo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add a new mat</source>
+        <translation>Ajouter un nouveau tapis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New mat</source>
+        <translation>Nouveau tapis</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete selected mat</source>
+        <translation>Supprimer le tapis choisi</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Delete the current mat</source>
+        <translation>Supprimer ce tapis</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Home</source>
+        <translation>Départ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Set the home square for the mat</source>
+        <translation>Choisir la case de départ du tapis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Re-name the selected mat</source>
+        <translation>Renommer le tapis choisi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move the selected mat up the list</source>
+        <translation>Monter le tapis choisi dans la liste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move the selected mat down the list</source>
+        <translation>Descendre le tapis choisi dans la liste</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Mat ID</source>
+        <translation>ID du tapis</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>Can&apos;t delete defaults mats</source>
+        <translation>Les tapis fournis ne peuvent pas être supprimés</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Delete selected mat [%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+</context>
+<context>
+    <name>TKVEditorSoundCommands</name>
+    <message>
+        <location filename="../src/editor/commands/editorsoundcommands.cpp" line="+32"/>
+        <source>Add a pre-recorded sound file</source>
+        <translation>Ajouter un fichier son enregistré</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Record your own instructions</source>
         <translation>Enregistrer ta propre consigne</translation>
     </message>
@@ -2397,7 +2719,25 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Retirer le fichier son</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+20"/>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Add audio instructions</source>
+        <translation>Ajouter une consigne orale</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The folder %1 could not be made</source>
+        <translation>Le dossier %1 n’a pas pu être créé</translation>
+    </message>
+</context>
+<context>
+    <name>TKVEditorViewMenus</name>
+    <message>
+        <location filename="../src/editor/commands/editorviewmenus.cpp" line="+74"/>
         <source>Show grid</source>
         <translation>Afficher la grille</translation>
     </message>
@@ -2417,7 +2757,7 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Utiliser cette vue comme vue de dessus</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>Delete selected object</source>
         <translation>Supprimer l’objet choisi</translation>
     </message>
@@ -2437,49 +2777,17 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Aligner les objets sur la grille</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>&amp;File</source>
-        <translation>&amp;Fichier</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>&amp;Edit</source>
-        <translation>É&amp;dition</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+13"/>
         <source>Appearance</source>
         <translation>Apparence</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
-    </message>
-    <message>
-        <location line="+32"/>
-        <location line="+14"/>
-        <source>Sound</source>
-        <translation>Son</translation>
-    </message>
-    <message>
-        <location line="-13"/>
-        <location line="+14"/>
-        <source>Add audio instructions</source>
-        <translation>Ajouter une consigne orale</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Main</source>
-        <translation>Principale</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+22"/>
         <source>Grid colour</source>
         <translation>Couleur de la grille</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+30"/>
         <source>Grid</source>
         <translation>Grille</translation>
     </message>
@@ -2489,59 +2797,10 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Régler la grille</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <location line="+1"/>
         <source>View defaults</source>
         <translation>Vues par défaut</translation>
-    </message>
-    <message>
-        <location line="+100"/>
-        <source>Kivo closed before your work was saved. Do you want it back?</source>
-        <translation>Kivo s’est fermé avant que ton travail soit enregistré. Veux-tu le récupérer ?</translation>
-    </message>
-    <message>
-        <location line="+115"/>
-        <source>Mat with no activities</source>
-        <translation>Tapis sans activité</translation>
-    </message>
-    <message>
-        <location filename="../src/editor/commands/editorcommands.cpp" line="-3"/>
-        <source>Can&apos;t delete defaults mats</source>
-        <translation>Les tapis fournis ne peuvent pas être supprimés</translation>
-    </message>
-    <message>
-        <location line="+41"/>
-        <location line="+27"/>
-        <source>Click on the picture to set the start square</source>
-        <translation>Clique sur l’image pour choisir la case de départ</translation>
-    </message>
-    <message>
-        <location line="-15"/>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <location line="+65"/>
-        <source>Delete </source>
-        <translation>Supprimer </translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source> from </source>
-        <translation> de </translation>
-    </message>
-    <message>
-        <location line="+86"/>
-        <source>The folder %1 could not be made</source>
-        <translation>Le dossier %1 n’a pas pu être créé</translation>
-    </message>
-</context>
-<context>
-    <name>TKVEditorBoard</name>
-    <message>
-        <location filename="../src/editor/editorboard.cpp" line="+20"/>
-        <source>Left mouse button to rotate.  Right mouse button to pan.  Mouse wheel to zoom.</source>
-        <translation>Bouton gauche de la souris : tourner.  Bouton droit : déplacer.  Molette : zoomer.</translation>
     </message>
 </context>
 <context>
@@ -2560,7 +2819,7 @@ E-mail : kivo@lumo-learning.example</translation>
 <context>
     <name>TKVHelpWindow</name>
     <message>
-        <location filename="../src/widgets/kvhelpwindow.cpp" line="+39"/>
+        <location filename="../src/widgets/kvhelpwindow.cpp" line="+40"/>
         <location line="+83"/>
         <source>Help</source>
         <translation>Aide</translation>
@@ -2580,6 +2839,34 @@ E-mail : kivo@lumo-learning.example</translation>
         <location line="+4"/>
         <source>Index</source>
         <translation>Index</translation>
+    </message>
+</context>
+<context>
+    <name>TKVInfoPanel</name>
+    <message>
+        <location filename="../src/editor/panels/infopanel.cpp" line="+12"/>
+        <source>Activity information</source>
+        <translation>Infos sur l’activité</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Instructions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Target squares</source>
+        <translation>Cases cibles</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Mat with no activities</source>
+        <translation>Tapis sans activité</translation>
     </message>
 </context>
 <context>
@@ -2618,6 +2905,51 @@ E-mail : kivo@lumo-learning.example</translation>
         <location line="+14"/>
         <source>The jacket could not be printed on %1.</source>
         <translation>L’habillage n’a pas pu être imprimé sur %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TKVLanguageMenu</name>
+    <message>
+        <location filename="../src/widgets/kvlanguagemenu.cpp" line="+13"/>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The system&apos;s language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>The new language is used from the next start of the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TKVListenButton</name>
+    <message>
+        <location filename="../src/widgets/kvlistenbutton.cpp" line="+20"/>
+        <location line="+2"/>
+        <source>Listen</source>
+        <translation>Écouter</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Hear the instructions as a child will hear them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>No speech service was found, so instructions cannot be read aloud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TKVMatsPanel</name>
+    <message>
+        <location filename="../src/editor/panels/matspanel.cpp" line="+11"/>
+        <source>Mats</source>
+        <translation>Tapis</translation>
     </message>
 </context>
 <context>
@@ -2660,7 +2992,7 @@ E-mail : kivo@lumo-learning.example</translation>
 <context>
     <name>TKVRecovery</name>
     <message>
-        <location filename="../src/model/kvrecovery.cpp" line="+108"/>
+        <location filename="../src/model/kvrecovery.cpp" line="+139"/>
         <source>the recovery folder cannot be used</source>
         <translation>le dossier de récupération ne peut pas être utilisé</translation>
     </message>
@@ -2668,7 +3000,7 @@ E-mail : kivo@lumo-learning.example</translation>
 <context>
     <name>TKVSkins</name>
     <message>
-        <location filename="../src/widgets/kvskins.cpp" line="+52"/>
+        <location filename="../src/widgets/kvskins.cpp" line="+60"/>
         <source>Blue</source>
         <translation>Bleu</translation>
     </message>
@@ -2681,6 +3013,11 @@ E-mail : kivo@lumo-learning.example</translation>
         <location line="+1"/>
         <source>Silver</source>
         <translation>Argent</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High contrast</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2705,9 +3042,17 @@ E-mail : kivo@lumo-learning.example</translation>
     </message>
 </context>
 <context>
+    <name>TKivoBoard</name>
+    <message>
+        <location filename="../src/simapp/kivoboard.cpp" line="+48"/>
+        <source>3D view</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TKivoFrm</name>
     <message>
-        <location filename="../src/simapp/kivofrm.cpp" line="-222"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="-236"/>
         <source>The mat&apos;s picture &quot;%1&quot; could not be found.</source>
         <translation>L’image « %1 » du tapis est introuvable.</translation>
     </message>
@@ -2717,12 +3062,17 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Aucune sortie son n’a été trouvée, les sons ne peuvent donc pas être joués.</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+3"/>
+        <source>No speech service was found, so instructions cannot be read aloud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>This program was made on an earlier version of the mat &quot;%1&quot;.</source>
         <translation>Ce programme a été fait sur une version plus ancienne du tapis « %1 ».</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
@@ -2767,12 +3117,12 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>É&amp;dition</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>&amp;Options</source>
         <translation>&amp;Options</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Appearance</source>
         <translation>Apparence</translation>
     </message>
@@ -2787,7 +3137,7 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Grille</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>&amp;Toolbars</source>
         <translation>&amp;Barres d’outils</translation>
     </message>
@@ -2837,7 +3187,7 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Bouton gauche de la souris : tourner.  Bouton droit : déplacer.  Molette : zoomer.</translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+134"/>
         <source>Kivo closed before your work was saved. Do you want it back?</source>
         <translation>Kivo s’est fermé avant que ton travail soit enregistré. Veux-tu le récupérer ?</translation>
     </message>
@@ -2847,17 +3197,19 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Une erreur inattendue s’est produite.</translation>
     </message>
     <message>
-        <location filename="../src/simapp/kivoquestions.cpp" line="+38"/>
+        <location filename="../src/simapp/kivoquestions.cpp" line="+39"/>
         <source>Kivo files (*.kv1)</source>
         <translation>Fichiers Kivo (*.kv1)</translation>
     </message>
     <message>
+        <location filename="../src/simapp/robotnarrator.cpp" line="+34"/>
         <location filename="../src/widgets/kivoicons.cpp" line="+114"/>
         <source>Well done!</source>
         <translation>Bravo !</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+2"/>
+        <location filename="../src/widgets/kivoicons.cpp" line="+11"/>
         <source>Try again</source>
         <translation>Essaie encore</translation>
     </message>
@@ -2898,6 +3250,29 @@ E-mail : kivo@lumo-learning.example</translation>
         <location line="+1"/>
         <source>Help</source>
         <translation>Aide</translation>
+    </message>
+</context>
+<context>
+    <name>TLargeButtons</name>
+    <message>
+        <location filename="../src/simapp/largebuttons.cpp" line="+86"/>
+        <source>Large buttons (whiteboard)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bigger buttons and text for a finger on a whiteboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3094,7 +3469,17 @@ E-mail : kivo@lumo-learning.example</translation>
 <context>
     <name>TNumberInputFrm</name>
     <message>
-        <location filename="../src/editor/dialogs/numberinputfrm.cpp" line="+89"/>
+        <location filename="../src/editor/dialogs/numberinputfrm.cpp" line="+49"/>
+        <source>Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+77"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>« %1 » n’est pas un nombre entier valide</translation>
     </message>
@@ -3120,6 +3505,14 @@ E-mail : kivo@lumo-learning.example</translation>
         <location line="+2"/>
         <source>Snap objects to the grid</source>
         <translation>Aligner les objets sur la grille</translation>
+    </message>
+</context>
+<context>
+    <name>TObjectLibraryPanel</name>
+    <message>
+        <location filename="../src/widgets/objectlibrarypanel.cpp" line="+330"/>
+        <source>3D Objects</source>
+        <translation>Objets 3D</translation>
     </message>
 </context>
 <context>
@@ -3165,7 +3558,17 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Le 5 et Entrée du pavé numérique exécutent toutes les commandes de la liste</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
+        <source>Read instructions aloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>An activity without a recording has its instructions read aloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Toolbars at top</source>
         <translation>Barres d’outils en haut</translation>
     </message>
@@ -3265,7 +3668,7 @@ E-mail : kivo@lumo-learning.example</translation>
 <context>
     <name>TProgramPanel</name>
     <message>
-        <location filename="../src/simapp/panels/programpanel.cpp" line="+80"/>
+        <location filename="../src/simapp/panels/programpanel.cpp" line="+89"/>
         <source>Do all the commands in the list</source>
         <translation>Exécuter toutes les commandes de la liste</translation>
     </message>
@@ -3320,7 +3723,27 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Afficher les étapes</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+8"/>
+        <source>Delete all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Insert command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Change command</source>
+        <translation>Changer la commande</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Navigation</source>
         <translation>Pilotage</translation>
     </message>
@@ -3328,6 +3751,21 @@ E-mail : kivo@lumo-learning.example</translation>
         <location line="+25"/>
         <source>Commands</source>
         <translation>Commandes</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Command list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>%1 of %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Add command</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3341,6 +3779,95 @@ E-mail : kivo@lumo-learning.example</translation>
         <location line="+3"/>
         <source>Command %d of %d</source>
         <translation>Commande %d sur %d</translation>
+    </message>
+</context>
+<context>
+    <name>TProgramUndo</name>
+    <message>
+        <location filename="../src/sim/programundo.cpp" line="+136"/>
+        <source>Place object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Flip object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Turn object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move object</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TRobotNarrator</name>
+    <message>
+        <location filename="../src/simapp/robotnarrator.cpp" line="+8"/>
+        <source>Kivo bumped into something</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Kivo bumped into %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TRobotWords</name>
+    <message>
+        <location filename="../src/sim/robotwords.cpp" line="+38"/>
+        <source>right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Kivo is off the mat %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kivo is on square %1 on %2, turning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kivo is on square %1 on %2, facing %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Ahead is the edge of the mat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ahead is square %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3378,40 +3905,40 @@ E-mail : kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+154"/>
+        <location line="+159"/>
         <source>Set output filename</source>
         <translation>Choisir le nom du fichier</translation>
     </message>
     <message>
-        <location line="-153"/>
-        <location line="+167"/>
+        <location line="-158"/>
+        <location line="+172"/>
         <source>Output filename: </source>
         <translation>Nom du fichier : </translation>
     </message>
     <message>
-        <location line="-156"/>
-        <location line="+56"/>
+        <location line="-161"/>
+        <location line="+60"/>
         <source>Record</source>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location line="-55"/>
-        <location line="+34"/>
-        <location line="+139"/>
-        <location line="+18"/>
-        <location line="+15"/>
-        <location line="+12"/>
+        <location line="-59"/>
+        <location line="+38"/>
+        <location line="+142"/>
+        <location line="+49"/>
+        <location line="+16"/>
+        <location line="+13"/>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location line="-217"/>
-        <location line="+34"/>
+        <location line="-257"/>
+        <location line="+38"/>
         <source>Stop</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-33"/>
         <source>Microphone volume</source>
         <translation>Volume du micro</translation>
     </message>
@@ -3431,7 +3958,12 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Niveaux d’enregistrement</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+12"/>
+        <source>Recording status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <location line="+23"/>
         <source>Play back</source>
         <translation>Réécouter</translation>
@@ -3452,9 +3984,9 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <location filename="../src/editor/sound/soundrecorder.cpp" line="+96"/>
-        <location line="+29"/>
+        <location line="+23"/>
+        <location filename="../src/editor/sound/soundrecorder.cpp" line="+59"/>
+        <location line="+110"/>
         <source>No microphone found</source>
         <translation>Aucun micro trouvé</translation>
     </message>
@@ -3464,17 +3996,32 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>fichiers son (*.wma)</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+56"/>
+        <source>Waiting for the microphone...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Recording %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Paused %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Resume</source>
         <translation>Reprendre</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>The recording could not be saved: %1</source>
         <translation>L’enregistrement n’a pas pu être sauvegardé : %1</translation>
     </message>
     <message>
-        <location filename="../src/editor/sound/soundrecorder.cpp" line="-6"/>
+        <location filename="../src/editor/sound/soundrecorder.cpp" line="-115"/>
         <source>The recording stopped: the microphone could not be read</source>
         <translation>L’enregistrement s’est arrêté : le micro n’a pas pu être lu</translation>
     </message>
@@ -3835,12 +4382,17 @@ Ce sera définitif.</translation>
 <context>
     <name>TWhatsNewFrm</name>
     <message>
-        <location filename="../src/simapp/dialogs/whatsnewfrm.cpp" line="+20"/>
+        <location filename="../src/simapp/dialogs/whatsnewfrm.cpp" line="+21"/>
         <source>What&apos;s new</source>
         <translation>Quoi de neuf</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+6"/>
+        <source>What&apos;s new in Kivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Don&apos;t show this again</source>
         <translation>Ne plus afficher</translation>
     </message>
@@ -3912,7 +4464,7 @@ Ce sera définitif.</translation>
         <translation>l’index du fichier n’a pas pu être écrit</translation>
     </message>
     <message>
-        <location filename="../src/editor/sound/wmawriter.cpp" line="+44"/>
+        <location filename="../src/editor/sound/wmawriter.cpp" line="+50"/>
         <source>The sound encoder that records sounds is missing (%1). Install Kivo again to record sounds.</source>
         <translation>L’outil qui enregistre les sons est absent (%1). Réinstalle Kivo pour pouvoir enregistrer des sons.</translation>
     </message>

@@ -136,7 +136,7 @@
         <translation>Non è un file di programma Kivo né un file di tappeti</translation>
     </message>
     <message>
-        <location filename="../src/tool/toolcheck.cpp" line="+68"/>
+        <location filename="../src/tool/toolcheck.cpp" line="+72"/>
         <source>File</source>
         <translation>File</translation>
     </message>
@@ -210,8 +210,16 @@
             <numerusform>%n attività controllate (superate: %1, non superate: %2; con un segno “fatto” salvato che non corrisponde: %3)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>%n activities skipped: %1 without a saved program, %2 without target squares</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+64"/>
+        <location line="+67"/>
         <source>unknown option</source>
         <translation>opzione sconosciuta</translation>
     </message>
@@ -1035,7 +1043,7 @@ E-mail: kivo@lumo-learning.example</translation>
     <name>TActivityCheck</name>
     <message>
         <location filename="../src/sim/activitycheck.cpp" line="+256"/>
-        <location filename="../src/simapp/kivofrm.cpp" line="+452"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="+479"/>
         <source>Score: %d/%d</source>
         <translation>Punti: %d/%d</translation>
     </message>
@@ -1043,7 +1051,7 @@ E-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityFrm</name>
     <message>
-        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+143"/>
+        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+151"/>
         <source>Apply</source>
         <translation>Applica</translation>
     </message>
@@ -1134,12 +1142,12 @@ E-mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+359"/>
+        <location line="+415"/>
         <source>Help</source>
         <translation>Aiuto</translation>
     </message>
     <message>
-        <location line="-333"/>
+        <location line="-389"/>
         <source>The mat&apos;s picture &quot;%1&quot; cannot be opened: %2</source>
         <translation>Non si riesce ad aprire l’immagine del tappeto “%1”: %2</translation>
     </message>
@@ -1159,7 +1167,13 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Scrivi le istruzioni dell’attività</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+6"/>
+        <location line="+3"/>
+        <source>How the child will see it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Move up</source>
         <translation>Sposta su</translation>
     </message>
@@ -1175,7 +1189,7 @@ E-mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+24"/>
-        <location line="+196"/>
+        <location line="+228"/>
         <location line="+8"/>
         <location line="+15"/>
         <source>Kivo mat editor</source>
@@ -1216,7 +1230,7 @@ E-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityPanel</name>
     <message>
-        <location filename="../src/simapp/panels/activitypanel.cpp" line="+22"/>
+        <location filename="../src/simapp/panels/activitypanel.cpp" line="+24"/>
         <source>Activity</source>
         <translation>Attività</translation>
     </message>
@@ -1255,23 +1269,10 @@ E-mail: kivo@lumo-learning.example</translation>
         <source>Show instructions for the activity</source>
         <translation>Mostra le istruzioni dell’attività</translation>
     </message>
-</context>
-<context>
-    <name>TActivityTargets</name>
     <message>
-        <location filename="../src/editor/activitytargets.cpp" line="+204"/>
-        <source>Visit square </source>
-        <translation>Visita la casella </translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Avoid square </source>
-        <translation>Evita la casella </translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Pause on square </source>
-        <translation>Pausa sulla casella </translation>
+        <location line="+25"/>
+        <source>Activity page</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1285,7 +1286,7 @@ E-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TBoardViewController</name>
     <message>
-        <location filename="../src/widgets/boardviewcontroller.cpp" line="+211"/>
+        <location filename="../src/widgets/boardviewcontroller.cpp" line="+222"/>
         <source>An unexpected error occurred.</source>
         <translation>Si è verificato un errore imprevisto.</translation>
     </message>
@@ -1462,6 +1463,31 @@ E-mail: kivo@lumo-learning.example</translation>
     </message>
 </context>
 <context>
+    <name>TEditCommands</name>
+    <message>
+        <location filename="../src/simapp/commands/editcommands.cpp" line="+18"/>
+        <location line="+36"/>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <location line="+35"/>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TEditFrm</name>
     <message>
         <location filename="../src/simapp/dialogs/editfrm.cpp" line="+15"/>
@@ -1519,9 +1545,13 @@ E-mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+21"/>
+        <source>Rotate right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+2"/>
-        <source>Rotate</source>
-        <translation>Ruota</translation>
+        <source>Rotate left</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1763,19 +1793,25 @@ E-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TIndexPanel</name>
     <message>
-        <location filename="../src/simapp/panels/indexpanel.cpp" line="+225"/>
-        <location line="+23"/>
-        <location line="+30"/>
+        <location filename="../src/simapp/panels/indexpanel.cpp" line="+227"/>
+        <location line="+9"/>
+        <location line="+17"/>
+        <location line="+31"/>
         <source>Index</source>
         <translation>Indice</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-38"/>
+        <source>Index page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>3D Objects</source>
         <translation>Oggetti 3D</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Delete selected mat</source>
         <translation>Cancella il tappeto scelto</translation>
     </message>
@@ -1785,7 +1821,8 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Mostra l’indice</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="-26"/>
+        <location line="+109"/>
         <source>Extra mats</source>
         <translation>Altri tappeti</translation>
     </message>
@@ -1836,7 +1873,7 @@ E-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TIntroFrm</name>
     <message>
-        <location filename="../src/editor/dialogs/introfrm.cpp" line="+29"/>
+        <location filename="../src/editor/dialogs/introfrm.cpp" line="+30"/>
         <source>Would you like to add a new mat?</source>
         <translation>Vuoi aggiungere un nuovo tappeto?</translation>
     </message>
@@ -1854,6 +1891,14 @@ E-mail: kivo@lumo-learning.example</translation>
         <location line="+2"/>
         <source>No</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>TKVActivitiesPanel</name>
+    <message>
+        <location filename="../src/editor/panels/activitiespanel.cpp" line="+9"/>
+        <source>Activities</source>
+        <translation>Attività</translation>
     </message>
 </context>
 <context>
@@ -2092,12 +2137,17 @@ E-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVDocument</name>
     <message>
-        <location filename="../src/model/kvdocument.cpp" line="+29"/>
+        <location filename="../src/model/kvdocument.cpp" line="+23"/>
+        <source>%1 was changed by another program since it was opened or saved here. Do you want to overwrite it, save your work under another name, or cancel?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>Kivo 1</source>
         <translation>Kivo 1</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+50"/>
         <source>Untitled</source>
         <translation>Senza nome</translation>
     </message>
@@ -2106,12 +2156,22 @@ E-mail: kivo@lumo-learning.example</translation>
         <source>%1 has changed.<byte value="xd"/>Do you want to save the changes?</source>
         <translation>%1 è cambiato.<byte value="xd"/>Vuoi salvare le modifiche?</translation>
     </message>
+    <message>
+        <location filename="../src/widgets/ondiskquestion.cpp" line="+12"/>
+        <source>Overwrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save as...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TKVEditFrm</name>
     <message>
-        <location filename="../src/editor/editordocument.cpp" line="+34"/>
-        <location filename="../src/editor/editorquestions.cpp" line="+19"/>
+        <location filename="../src/editor/editordocument.cpp" line="+57"/>
+        <location filename="../src/editor/editorquestions.cpp" line="+21"/>
         <source>Kivo mat editor</source>
         <translation>Editor dei tappeti di Kivo</translation>
     </message>
@@ -2131,12 +2191,184 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Chiudi il programma</translation>
     </message>
     <message>
-        <location line="+130"/>
-        <source>The mat picture could not be saved: </source>
-        <translation>Non è stato possibile salvare l’immagine del tappeto: </translation>
+        <location line="+67"/>
+        <source>Undo %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+0"/>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Place %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Turn %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Flip %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+122"/>
+        <source>%1 could not be read when the editor started. Replace it with the mats shown here?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Import mat %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>The mat picture could not be saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+17"/>
+        <source>Add mat %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Delete mat %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Move mat %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Change the ID of mat %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Rename mat %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Move home square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Edit activity %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Visit square %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Visit square %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Avoid square %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Avoid square %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pause on square %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pause on square %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Delete activity %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Move activity %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+4"/>
+        <source>The sound file could not be copied: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Remove sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Give sound %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Hide axes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Store perspective view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Store plan view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>The instructions name squares, but the square names are not shown: tick &quot;Show axes&quot; so the child can find them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The objects on this mat show only while no activity is chosen: the child will not see them during the activities.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-233"/>
         <source>none</source>
         <translation>nessuna</translation>
     </message>
@@ -2146,28 +2378,7 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Attività %1</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Visit square </source>
-        <translation>Visita la casella </translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Avoid square </source>
-        <translation>Evita la casella </translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Pause on square </source>
-        <translation>Pausa sulla casella </translation>
-    </message>
-    <message>
-        <location line="+50"/>
-        <location line="+5"/>
-        <source>The sound file could not be copied: </source>
-        <translation>Non è stato possibile copiare il file audio: </translation>
-    </message>
-    <message>
-        <location filename="../src/editor/editorquestions.cpp" line="+7"/>
+        <location filename="../src/editor/editorquestions.cpp" line="+6"/>
         <source>Kivo mat files(*.kvm)</source>
         <translation>File di tappeti Kivo (*.kvm)</translation>
     </message>
@@ -2178,186 +2389,36 @@ E-mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+43"/>
-        <location filename="../src/editor/kveditfrm.cpp" line="+289"/>
         <source>Open</source>
         <translation>Apri</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../src/editor/kveditfrm.cpp" line="+3"/>
         <source>Save As</source>
         <translation>Salva con nome</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../src/editor/kveditfrm.cpp" line="+95"/>
         <source>Add a pre-recorded sound file</source>
         <translation>Aggiungi un file audio registrato</translation>
     </message>
     <message>
-        <location filename="../src/editor/kveditfrm.cpp" line="-223"/>
+        <location filename="../src/editor/editorguard.cpp" line="+22"/>
         <source>An unexpected error occurred.</source>
         <translation>Si è verificato un errore imprevisto.</translation>
     </message>
     <message>
-        <location line="+47"/>
-        <location line="+4"/>
-        <source>Mats</source>
-        <translation>Tappeti</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <location line="+4"/>
-        <source>Activities</source>
-        <translation>Attività</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="+168"/>
         <source>3D Objects</source>
         <translation>Oggetti 3D</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Activity information</source>
-        <translation>Informazioni sull’attività</translation>
-    </message>
-    <message>
-        <location line="+27"/>
-        <location line="+1"/>
-        <source>Save</source>
-        <translation>Salva</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Import Mat</source>
-        <translation>Importa tappeto</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Exit</source>
-        <translation>Esci</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Add new Lumo mat</source>
-        <translation>Aggiungi un nuovo tappeto Lumo</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Add a new mat</source>
-        <translation>Aggiungi un nuovo tappeto</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>New mat</source>
-        <translation>Nuovo tappeto</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Create a new activity</source>
-        <translation>Crea una nuova attività</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location filename="../src/editor/editordocument.cpp" line="+25"/>
         <source>New activity</source>
         <translation>Nuova attività</translation>
     </message>
     <message>
-        <location filename="../src/editor/commands/editorcommands.cpp" line="+217"/>
-        <location filename="../src/editor/kveditfrm.cpp" line="+1"/>
-        <source>Delete selected mat</source>
-        <translation>Cancella il tappeto scelto</translation>
-    </message>
-    <message>
-        <location filename="../src/editor/kveditfrm.cpp" line="+0"/>
-        <source>Delete the current mat</source>
-        <translation>Cancella questo tappeto</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location line="+5"/>
-        <source>Home</source>
-        <translation>Partenza</translation>
-    </message>
-    <message>
-        <location line="-5"/>
-        <source>Set the home square for the mat</source>
-        <translation>Scegli la casella di partenza del tappeto</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Rename</source>
-        <translation>Rinomina</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Re-name the selected mat</source>
-        <translation>Rinomina il tappeto scelto</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+8"/>
-        <source>Up</source>
-        <translation>Su</translation>
-    </message>
-    <message>
-        <location line="-8"/>
-        <source>Move the selected mat up the list</source>
-        <translation>Sposta in su il tappeto scelto nella lista</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+9"/>
-        <source>Down</source>
-        <translation>Giù</translation>
-    </message>
-    <message>
-        <location line="-9"/>
-        <source>Move the selected mat down the list</source>
-        <translation>Sposta in giù il tappeto scelto nella lista</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Mat ID</source>
-        <translation>ID del tappeto</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Set the home square for the selected activity</source>
-        <translation>Scegli la casella di partenza dell’attività scelta</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Edit</source>
-        <translation>Modifica</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Edit selected activity</source>
-        <translation>Modifica l’attività scelta</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Delete</source>
-        <translation>Cancella</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Delete the selected activity</source>
-        <translation>Cancella l’attività scelta</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Move the selected activity up the list</source>
-        <translation>Sposta in su l’attività scelta nella lista</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Move the selected activity down the list</source>
-        <translation>Sposta in giù l’attività scelta nella lista</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="+37"/>
         <source>Help index</source>
         <translation>Indice analitico della guida</translation>
     </message>
@@ -2382,7 +2443,268 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Aiuto</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+79"/>
+        <source>What the child will not see</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/editor/editordocument.cpp" line="+119"/>
+        <source>Show grid</source>
+        <translation>Mostra la griglia</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hide grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Change grid colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Show axes</source>
+        <translation>Mostra gli assi</translation>
+    </message>
+    <message>
+        <location filename="../src/editor/kveditfrm.cpp" line="-52"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Main</source>
+        <translation>Principale</translation>
+    </message>
+    <message>
+        <location filename="../src/editor/commands/editorcommandparts.cpp" line="+52"/>
+        <source>Click on the picture to set the start square</source>
+        <translation>Fai clic sull’immagine per scegliere la casella di partenza</translation>
+    </message>
+</context>
+<context>
+    <name>TKVEditorActivityCommands</name>
+    <message>
+        <location filename="../src/editor/commands/editoractivitycommands.cpp" line="+21"/>
+        <source>Create a new activity</source>
+        <translation>Crea una nuova attività</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New activity</source>
+        <translation>Nuova attività</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Edit selected activity</source>
+        <translation>Modifica l’attività scelta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Delete the selected activity</source>
+        <translation>Cancella l’attività scelta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Home</source>
+        <translation>Partenza</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Set the home square for the selected activity</source>
+        <translation>Scegli la casella di partenza dell’attività scelta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Up</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move the selected activity up the list</source>
+        <translation>Sposta in su l’attività scelta nella lista</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Down</source>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move the selected activity down the list</source>
+        <translation>Sposta in giù l’attività scelta nella lista</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Delete %1 from %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TKVEditorBoard</name>
+    <message>
+        <location filename="../src/editor/editorboard.cpp" line="+25"/>
+        <source>Mat view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Left mouse button to rotate.  Right mouse button to pan.  Mouse wheel to zoom.</source>
+        <translation>Tasto sinistro del mouse: ruota.  Tasto destro: sposta.  Rotellina: zoom.</translation>
+    </message>
+</context>
+<context>
+    <name>TKVEditorFileCommands</name>
+    <message>
+        <location filename="../src/editor/commands/editorfilecommands.cpp" line="+21"/>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import Mat</source>
+        <translation>Importa tappeto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Kivo closed before your work was saved. Do you want it back?</source>
+        <translation>Kivo si è chiuso prima che il tuo lavoro fosse salvato. Vuoi recuperarlo?</translation>
+    </message>
+</context>
+<context>
+    <name>TKVEditorMatCommands</name>
+    <message>
+        <location filename="../src/editor/commands/editormatcommands.cpp" line="+30"/>
+        <source>Add new Lumo mat</source>
+        <translation>Aggiungi un nuovo tappeto Lumo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add a new mat</source>
+        <translation>Aggiungi un nuovo tappeto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New mat</source>
+        <translation>Nuovo tappeto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete selected mat</source>
+        <translation>Cancella il tappeto scelto</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Delete the current mat</source>
+        <translation>Cancella questo tappeto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Home</source>
+        <translation>Partenza</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Set the home square for the mat</source>
+        <translation>Scegli la casella di partenza del tappeto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rename</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Re-name the selected mat</source>
+        <translation>Rinomina il tappeto scelto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Up</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move the selected mat up the list</source>
+        <translation>Sposta in su il tappeto scelto nella lista</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Down</source>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move the selected mat down the list</source>
+        <translation>Sposta in giù il tappeto scelto nella lista</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Mat ID</source>
+        <translation>ID del tappeto</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>Can&apos;t delete defaults mats</source>
+        <translation>I tappeti forniti con Kivo non si possono cancellare</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Delete selected mat [%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+</context>
+<context>
+    <name>TKVEditorSoundCommands</name>
+    <message>
+        <location filename="../src/editor/commands/editorsoundcommands.cpp" line="+32"/>
+        <source>Add a pre-recorded sound file</source>
+        <translation>Aggiungi un file audio registrato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Record your own instructions</source>
         <translation>Registra le tue istruzioni</translation>
     </message>
@@ -2397,7 +2719,25 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Togli il file audio</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+20"/>
+        <source>Sound</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Add audio instructions</source>
+        <translation>Aggiungi istruzioni parlate</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The folder %1 could not be made</source>
+        <translation>Non è stato possibile creare la cartella %1</translation>
+    </message>
+</context>
+<context>
+    <name>TKVEditorViewMenus</name>
+    <message>
+        <location filename="../src/editor/commands/editorviewmenus.cpp" line="+74"/>
         <source>Show grid</source>
         <translation>Mostra la griglia</translation>
     </message>
@@ -2417,7 +2757,7 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Usa questa vista come vista dall’alto</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>Delete selected object</source>
         <translation>Cancella l’oggetto scelto</translation>
     </message>
@@ -2437,49 +2777,17 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Allinea gli oggetti alla griglia</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>&amp;File</source>
-        <translation>&amp;File</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>&amp;Edit</source>
-        <translation>&amp;Modifica</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+13"/>
         <source>Appearance</source>
         <translation>Aspetto</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>&amp;Help</source>
-        <translation>&amp;Aiuto</translation>
-    </message>
-    <message>
-        <location line="+32"/>
-        <location line="+14"/>
-        <source>Sound</source>
-        <translation>Audio</translation>
-    </message>
-    <message>
-        <location line="-13"/>
-        <location line="+14"/>
-        <source>Add audio instructions</source>
-        <translation>Aggiungi istruzioni parlate</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Main</source>
-        <translation>Principale</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+22"/>
         <source>Grid colour</source>
         <translation>Colore della griglia</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+30"/>
         <source>Grid</source>
         <translation>Griglia</translation>
     </message>
@@ -2489,59 +2797,10 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Regola la griglia</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <location line="+1"/>
         <source>View defaults</source>
         <translation>Viste predefinite</translation>
-    </message>
-    <message>
-        <location line="+100"/>
-        <source>Kivo closed before your work was saved. Do you want it back?</source>
-        <translation>Kivo si è chiuso prima che il tuo lavoro fosse salvato. Vuoi recuperarlo?</translation>
-    </message>
-    <message>
-        <location line="+115"/>
-        <source>Mat with no activities</source>
-        <translation>Tappeto senza attività</translation>
-    </message>
-    <message>
-        <location filename="../src/editor/commands/editorcommands.cpp" line="-3"/>
-        <source>Can&apos;t delete defaults mats</source>
-        <translation>I tappeti forniti con Kivo non si possono cancellare</translation>
-    </message>
-    <message>
-        <location line="+41"/>
-        <location line="+27"/>
-        <source>Click on the picture to set the start square</source>
-        <translation>Fai clic sull’immagine per scegliere la casella di partenza</translation>
-    </message>
-    <message>
-        <location line="-15"/>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <location line="+65"/>
-        <source>Delete </source>
-        <translation>Cancella </translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source> from </source>
-        <translation> da </translation>
-    </message>
-    <message>
-        <location line="+86"/>
-        <source>The folder %1 could not be made</source>
-        <translation>Non è stato possibile creare la cartella %1</translation>
-    </message>
-</context>
-<context>
-    <name>TKVEditorBoard</name>
-    <message>
-        <location filename="../src/editor/editorboard.cpp" line="+20"/>
-        <source>Left mouse button to rotate.  Right mouse button to pan.  Mouse wheel to zoom.</source>
-        <translation>Tasto sinistro del mouse: ruota.  Tasto destro: sposta.  Rotellina: zoom.</translation>
     </message>
 </context>
 <context>
@@ -2560,7 +2819,7 @@ E-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVHelpWindow</name>
     <message>
-        <location filename="../src/widgets/kvhelpwindow.cpp" line="+39"/>
+        <location filename="../src/widgets/kvhelpwindow.cpp" line="+40"/>
         <location line="+83"/>
         <source>Help</source>
         <translation>Aiuto</translation>
@@ -2580,6 +2839,34 @@ E-mail: kivo@lumo-learning.example</translation>
         <location line="+4"/>
         <source>Index</source>
         <translation>Indice analitico</translation>
+    </message>
+</context>
+<context>
+    <name>TKVInfoPanel</name>
+    <message>
+        <location filename="../src/editor/panels/infopanel.cpp" line="+12"/>
+        <source>Activity information</source>
+        <translation>Informazioni sull’attività</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Instructions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Target squares</source>
+        <translation>Caselle obiettivo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sound</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Mat with no activities</source>
+        <translation>Tappeto senza attività</translation>
     </message>
 </context>
 <context>
@@ -2618,6 +2905,51 @@ E-mail: kivo@lumo-learning.example</translation>
         <location line="+14"/>
         <source>The jacket could not be printed on %1.</source>
         <translation>Non è stato possibile stampare la copertina su %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TKVLanguageMenu</name>
+    <message>
+        <location filename="../src/widgets/kvlanguagemenu.cpp" line="+13"/>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The system&apos;s language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>The new language is used from the next start of the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TKVListenButton</name>
+    <message>
+        <location filename="../src/widgets/kvlistenbutton.cpp" line="+20"/>
+        <location line="+2"/>
+        <source>Listen</source>
+        <translation>Ascolta</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Hear the instructions as a child will hear them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>No speech service was found, so instructions cannot be read aloud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TKVMatsPanel</name>
+    <message>
+        <location filename="../src/editor/panels/matspanel.cpp" line="+11"/>
+        <source>Mats</source>
+        <translation>Tappeti</translation>
     </message>
 </context>
 <context>
@@ -2660,7 +2992,7 @@ E-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVRecovery</name>
     <message>
-        <location filename="../src/model/kvrecovery.cpp" line="+108"/>
+        <location filename="../src/model/kvrecovery.cpp" line="+139"/>
         <source>the recovery folder cannot be used</source>
         <translation>la cartella di recupero non si può usare</translation>
     </message>
@@ -2668,7 +3000,7 @@ E-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVSkins</name>
     <message>
-        <location filename="../src/widgets/kvskins.cpp" line="+52"/>
+        <location filename="../src/widgets/kvskins.cpp" line="+60"/>
         <source>Blue</source>
         <translation>Blu</translation>
     </message>
@@ -2681,6 +3013,11 @@ E-mail: kivo@lumo-learning.example</translation>
         <location line="+1"/>
         <source>Silver</source>
         <translation>Argento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High contrast</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2705,9 +3042,17 @@ E-mail: kivo@lumo-learning.example</translation>
     </message>
 </context>
 <context>
+    <name>TKivoBoard</name>
+    <message>
+        <location filename="../src/simapp/kivoboard.cpp" line="+48"/>
+        <source>3D view</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TKivoFrm</name>
     <message>
-        <location filename="../src/simapp/kivofrm.cpp" line="-222"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="-236"/>
         <source>The mat&apos;s picture &quot;%1&quot; could not be found.</source>
         <translation>L’immagine “%1” del tappeto non è stata trovata.</translation>
     </message>
@@ -2717,12 +3062,17 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Non è stata trovata nessuna uscita audio, quindi i suoni non si possono riprodurre.</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+3"/>
+        <source>No speech service was found, so instructions cannot be read aloud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>This program was made on an earlier version of the mat &quot;%1&quot;.</source>
         <translation>Questo programma è stato fatto su una versione precedente del tappeto “%1”.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>Exit</source>
         <translation>Esci</translation>
     </message>
@@ -2767,12 +3117,12 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>&amp;Modifica</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>&amp;Options</source>
         <translation>&amp;Opzioni</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Appearance</source>
         <translation>Aspetto</translation>
     </message>
@@ -2787,7 +3137,7 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Griglia</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>&amp;Toolbars</source>
         <translation>&amp;Barre degli strumenti</translation>
     </message>
@@ -2837,7 +3187,7 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Tasto sinistro del mouse: ruota.  Tasto destro: sposta.  Rotellina: zoom.</translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+134"/>
         <source>Kivo closed before your work was saved. Do you want it back?</source>
         <translation>Kivo si è chiuso prima che il tuo lavoro fosse salvato. Vuoi recuperarlo?</translation>
     </message>
@@ -2847,17 +3197,19 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Si è verificato un errore imprevisto.</translation>
     </message>
     <message>
-        <location filename="../src/simapp/kivoquestions.cpp" line="+38"/>
+        <location filename="../src/simapp/kivoquestions.cpp" line="+39"/>
         <source>Kivo files (*.kv1)</source>
         <translation>File di Kivo (*.kv1)</translation>
     </message>
     <message>
+        <location filename="../src/simapp/robotnarrator.cpp" line="+34"/>
         <location filename="../src/widgets/kivoicons.cpp" line="+114"/>
         <source>Well done!</source>
         <translation>Bravo!</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+2"/>
+        <location filename="../src/widgets/kivoicons.cpp" line="+11"/>
         <source>Try again</source>
         <translation>Riprova</translation>
     </message>
@@ -2898,6 +3250,29 @@ E-mail: kivo@lumo-learning.example</translation>
         <location line="+1"/>
         <source>Help</source>
         <translation>Aiuto</translation>
+    </message>
+</context>
+<context>
+    <name>TLargeButtons</name>
+    <message>
+        <location filename="../src/simapp/largebuttons.cpp" line="+86"/>
+        <source>Large buttons (whiteboard)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bigger buttons and text for a finger on a whiteboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3094,7 +3469,17 @@ E-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TNumberInputFrm</name>
     <message>
-        <location filename="../src/editor/dialogs/numberinputfrm.cpp" line="+89"/>
+        <location filename="../src/editor/dialogs/numberinputfrm.cpp" line="+49"/>
+        <source>Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+77"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>“%1” non è un numero intero valido</translation>
     </message>
@@ -3120,6 +3505,14 @@ E-mail: kivo@lumo-learning.example</translation>
         <location line="+2"/>
         <source>Snap objects to the grid</source>
         <translation>Allinea gli oggetti alla griglia</translation>
+    </message>
+</context>
+<context>
+    <name>TObjectLibraryPanel</name>
+    <message>
+        <location filename="../src/widgets/objectlibrarypanel.cpp" line="+330"/>
+        <source>3D Objects</source>
+        <translation>Oggetti 3D</translation>
     </message>
 </context>
 <context>
@@ -3165,7 +3558,17 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Il 5 e il tasto Invio del tastierino numerico eseguono tutti i comandi della lista</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
+        <source>Read instructions aloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>An activity without a recording has its instructions read aloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Toolbars at top</source>
         <translation>Barre degli strumenti in alto</translation>
     </message>
@@ -3265,7 +3668,7 @@ E-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TProgramPanel</name>
     <message>
-        <location filename="../src/simapp/panels/programpanel.cpp" line="+80"/>
+        <location filename="../src/simapp/panels/programpanel.cpp" line="+89"/>
         <source>Do all the commands in the list</source>
         <translation>Esegui tutti i comandi della lista</translation>
     </message>
@@ -3320,7 +3723,27 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Mostra i passi</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+8"/>
+        <source>Delete all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Insert command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Change command</source>
+        <translation>Cambia comando</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Navigation</source>
         <translation>Pulsantiera</translation>
     </message>
@@ -3328,6 +3751,21 @@ E-mail: kivo@lumo-learning.example</translation>
         <location line="+25"/>
         <source>Commands</source>
         <translation>Comandi</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Command list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>%1 of %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Add command</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3341,6 +3779,95 @@ E-mail: kivo@lumo-learning.example</translation>
         <location line="+3"/>
         <source>Command %d of %d</source>
         <translation>Comando %d di %d</translation>
+    </message>
+</context>
+<context>
+    <name>TProgramUndo</name>
+    <message>
+        <location filename="../src/sim/programundo.cpp" line="+136"/>
+        <source>Place object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Flip object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Turn object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move object</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TRobotNarrator</name>
+    <message>
+        <location filename="../src/simapp/robotnarrator.cpp" line="+8"/>
+        <source>Kivo bumped into something</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Kivo bumped into %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TRobotWords</name>
+    <message>
+        <location filename="../src/sim/robotwords.cpp" line="+38"/>
+        <source>right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Kivo is off the mat %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kivo is on square %1 on %2, turning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kivo is on square %1 on %2, facing %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Ahead is the edge of the mat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ahead is square %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3378,40 +3905,40 @@ E-mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+154"/>
+        <location line="+159"/>
         <source>Set output filename</source>
         <translation>Scegli il nome del file</translation>
     </message>
     <message>
-        <location line="-153"/>
-        <location line="+167"/>
+        <location line="-158"/>
+        <location line="+172"/>
         <source>Output filename: </source>
         <translation>Nome del file: </translation>
     </message>
     <message>
-        <location line="-156"/>
-        <location line="+56"/>
+        <location line="-161"/>
+        <location line="+60"/>
         <source>Record</source>
         <translation>Registra</translation>
     </message>
     <message>
-        <location line="-55"/>
-        <location line="+34"/>
-        <location line="+139"/>
-        <location line="+18"/>
-        <location line="+15"/>
-        <location line="+12"/>
+        <location line="-59"/>
+        <location line="+38"/>
+        <location line="+142"/>
+        <location line="+49"/>
+        <location line="+16"/>
+        <location line="+13"/>
         <source>Pause</source>
         <translation>Pausa</translation>
     </message>
     <message>
-        <location line="-217"/>
-        <location line="+34"/>
+        <location line="-257"/>
+        <location line="+38"/>
         <source>Stop</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-33"/>
         <source>Microphone volume</source>
         <translation>Volume del microfono</translation>
     </message>
@@ -3431,7 +3958,12 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Livelli di registrazione</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+12"/>
+        <source>Recording status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <location line="+23"/>
         <source>Play back</source>
         <translation>Riascolta</translation>
@@ -3452,9 +3984,9 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <location filename="../src/editor/sound/soundrecorder.cpp" line="+96"/>
-        <location line="+29"/>
+        <location line="+23"/>
+        <location filename="../src/editor/sound/soundrecorder.cpp" line="+59"/>
+        <location line="+110"/>
         <source>No microphone found</source>
         <translation>Nessun microfono trovato</translation>
     </message>
@@ -3464,17 +3996,32 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>file audio (*.wma)</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+56"/>
+        <source>Waiting for the microphone...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Recording %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Paused %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Resume</source>
         <translation>Riprendi</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>The recording could not be saved: %1</source>
         <translation>Non è stato possibile salvare la registrazione: %1</translation>
     </message>
     <message>
-        <location filename="../src/editor/sound/soundrecorder.cpp" line="-6"/>
+        <location filename="../src/editor/sound/soundrecorder.cpp" line="-115"/>
         <source>The recording stopped: the microphone could not be read</source>
         <translation>La registrazione si è fermata: non si riesce a leggere il microfono</translation>
     </message>
@@ -3835,12 +4382,17 @@ Non si può annullare.</translation>
 <context>
     <name>TWhatsNewFrm</name>
     <message>
-        <location filename="../src/simapp/dialogs/whatsnewfrm.cpp" line="+20"/>
+        <location filename="../src/simapp/dialogs/whatsnewfrm.cpp" line="+21"/>
         <source>What&apos;s new</source>
         <translation>Novità</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+6"/>
+        <source>What&apos;s new in Kivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Don&apos;t show this again</source>
         <translation>Non mostrarlo più</translation>
     </message>
@@ -3912,7 +4464,7 @@ Non si può annullare.</translation>
         <translation>non è stato possibile scrivere l’indice del file</translation>
     </message>
     <message>
-        <location filename="../src/editor/sound/wmawriter.cpp" line="+44"/>
+        <location filename="../src/editor/sound/wmawriter.cpp" line="+50"/>
         <source>The sound encoder that records sounds is missing (%1). Install Kivo again to record sounds.</source>
         <translation>Manca la parte che registra i suoni (%1). Installa di nuovo Kivo per poter registrare i suoni.</translation>
     </message>
