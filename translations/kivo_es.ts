@@ -213,9 +213,9 @@
     <message numerus="yes">
         <location line="+9"/>
         <source>%n activities skipped: %1 without a saved program, %2 without target squares</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n actividad omitida: %1 sin programa guardado, %2 sin casillas objetivo</numerusform>
+            <numerusform>%n actividades omitidas: %1 sin programa guardado, %2 sin casillas objetivo</numerusform>
         </translation>
     </message>
     <message>
@@ -1170,7 +1170,7 @@ Correo: kivo@lumo-learning.example</translation>
         <location line="+6"/>
         <location line="+3"/>
         <source>How the child will see it</source>
-        <translation type="unfinished"></translation>
+        <translation>Así lo verá el niño</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -1272,7 +1272,7 @@ Correo: kivo@lumo-learning.example</translation>
     <message>
         <location line="+25"/>
         <source>Activity page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página de la actividad</translation>
     </message>
 </context>
 <context>
@@ -1468,23 +1468,23 @@ Correo: kivo@lumo-learning.example</translation>
         <location filename="../src/simapp/commands/editcommands.cpp" line="+18"/>
         <location line="+36"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <location line="-34"/>
         <location line="+35"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer: %1</translation>
     </message>
 </context>
 <context>
@@ -1546,12 +1546,12 @@ Correo: kivo@lumo-learning.example</translation>
     <message>
         <location line="+21"/>
         <source>Rotate right</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar a la derecha</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rotate left</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar a la izquierda</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1803,7 +1803,7 @@ Correo: kivo@lumo-learning.example</translation>
     <message>
         <location line="-38"/>
         <source>Index page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página del índice</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2139,7 +2139,7 @@ Correo: kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/model/kvdocument.cpp" line="+23"/>
         <source>%1 was changed by another program since it was opened or saved here. Do you want to overwrite it, save your work under another name, or cancel?</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa ha cambiado %1 desde que lo abriste o lo guardaste aquí. ¿Quieres sobrescribirlo, guardar tu trabajo con otro nombre o cancelar?</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -2159,12 +2159,12 @@ Correo: kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/widgets/ondiskquestion.cpp" line="+12"/>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrescribir</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como...</translation>
     </message>
 </context>
 <context>
@@ -2193,179 +2193,179 @@ Correo: kivo@lumo-learning.example</translation>
     <message>
         <location line="+67"/>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Place %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Move %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Turn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Flip %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltear %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar %1</translation>
     </message>
     <message>
         <location line="+122"/>
         <source>%1 could not be read when the editor started. Replace it with the mats shown here?</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer %1 al abrir el editor. ¿Quieres cambiarlo por los tapetes que se ven aquí?</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Import mat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar el tapete %1</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>The mat picture could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar la imagen del tapete: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+17"/>
         <source>Add mat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir el tapete %1</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Delete mat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar el tapete %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Move mat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover el tapete %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Change the ID of mat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el ID del tapete %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Rename mat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el nombre del tapete %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Move home square</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover la casilla de salida</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Edit activity %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar la actividad %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Visit square %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Visitar la casilla %1 (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Visit square %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Visitar la casilla %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Avoid square %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Evitar la casilla %1 (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Avoid square %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Evitar la casilla %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pause on square %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa en la casilla %1 (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pause on square %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa en la casilla %1</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Delete activity %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar la actividad %1</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Move activity %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover la actividad %1</translation>
     </message>
     <message>
         <location line="+20"/>
         <location line="+4"/>
         <source>The sound file could not be copied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido copiar el archivo de sonido: %1</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Remove sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar el sonido</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Give sound %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el sonido %1</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Hide axes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar los ejes</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Store perspective view</source>
-        <translation type="unfinished"></translation>
+        <translation>Memorizar la vista 3D</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Store plan view</source>
-        <translation type="unfinished"></translation>
+        <translation>Memorizar la vista desde arriba</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>The instructions name squares, but the square names are not shown: tick &quot;Show axes&quot; so the child can find them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las instrucciones nombran casillas, pero los nombres de las casillas no se ven: marca «Mostrar los ejes» para que el niño pueda encontrarlas.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The objects on this mat show only while no activity is chosen: the child will not see them during the activities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los objetos de este tapete solo se ven cuando no hay ninguna actividad elegida: el niño no los verá durante las actividades.</translation>
     </message>
     <message>
         <location line="-233"/>
@@ -2445,7 +2445,7 @@ Correo: kivo@lumo-learning.example</translation>
     <message>
         <location line="+79"/>
         <source>What the child will not see</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que el niño no verá</translation>
     </message>
     <message>
         <location filename="../src/editor/editordocument.cpp" line="+119"/>
@@ -2455,12 +2455,12 @@ Correo: kivo@lumo-learning.example</translation>
     <message>
         <location line="+0"/>
         <source>Hide grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar la cuadrícula</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Change grid colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el color de la cuadrícula</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -2553,7 +2553,7 @@ Correo: kivo@lumo-learning.example</translation>
     <message>
         <location line="+58"/>
         <source>Delete %1 from %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar %1 de %2?</translation>
     </message>
 </context>
 <context>
@@ -2561,7 +2561,7 @@ Correo: kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/editor/editorboard.cpp" line="+25"/>
         <source>Mat view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista del tapete</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2688,7 +2688,7 @@ Correo: kivo@lumo-learning.example</translation>
     <message>
         <location line="+3"/>
         <source>Delete selected mat [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar el tapete elegido [%1]</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -2851,7 +2851,7 @@ Correo: kivo@lumo-learning.example</translation>
     <message>
         <location line="+10"/>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucciones</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2912,17 +2912,17 @@ Correo: kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/widgets/kvlanguagemenu.cpp" line="+13"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The system&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma del sistema</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>The new language is used from the next start of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nuevo idioma se usará la próxima vez que se abra el programa.</translation>
     </message>
 </context>
 <context>
@@ -2936,12 +2936,12 @@ Correo: kivo@lumo-learning.example</translation>
     <message>
         <location line="-1"/>
         <source>Hear the instructions as a child will hear them</source>
-        <translation type="unfinished"></translation>
+        <translation>Escucha las instrucciones como las oirá el niño</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>No speech service was found, so instructions cannot be read aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ninguna voz de lectura, así que las instrucciones no se pueden leer en voz alta.</translation>
     </message>
 </context>
 <context>
@@ -3017,7 +3017,7 @@ Correo: kivo@lumo-learning.example</translation>
     <message>
         <location line="+1"/>
         <source>High contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto contraste</translation>
     </message>
 </context>
 <context>
@@ -3046,7 +3046,7 @@ Correo: kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/simapp/kivoboard.cpp" line="+48"/>
         <source>3D view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista 3D</translation>
     </message>
 </context>
 <context>
@@ -3064,7 +3064,7 @@ Correo: kivo@lumo-learning.example</translation>
     <message>
         <location line="+3"/>
         <source>No speech service was found, so instructions cannot be read aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ninguna voz de lectura, así que las instrucciones no se pueden leer en voz alta.</translation>
     </message>
     <message>
         <location line="+53"/>
@@ -3257,12 +3257,12 @@ Correo: kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/simapp/largebuttons.cpp" line="+86"/>
         <source>Large buttons (whiteboard)</source>
-        <translation type="unfinished"></translation>
+        <translation>Botones grandes (pizarra digital)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Bigger buttons and text for a finger on a whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Botones y letra más grandes para tu dedo en la pizarra digital</translation>
     </message>
     <message>
         <location line="+76"/>
@@ -3272,7 +3272,7 @@ Correo: kivo@lumo-learning.example</translation>
     <message>
         <location line="+1"/>
         <source>Close %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar %1</translation>
     </message>
 </context>
 <context>
@@ -3471,12 +3471,12 @@ Correo: kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/editor/dialogs/numberinputfrm.cpp" line="+49"/>
         <source>Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número</translation>
     </message>
     <message>
         <location line="+77"/>
@@ -3560,12 +3560,12 @@ Correo: kivo@lumo-learning.example</translation>
     <message>
         <location line="+4"/>
         <source>Read instructions aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer las instrucciones en voz alta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>An activity without a recording has its instructions read aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Las instrucciones de una actividad sin grabación se leen en voz alta</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3725,17 +3725,17 @@ Correo: kivo@lumo-learning.example</translation>
     <message>
         <location line="+8"/>
         <source>Delete all</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar todo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete command</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar la orden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Insert command</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar una orden</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3755,17 +3755,17 @@ Correo: kivo@lumo-learning.example</translation>
     <message>
         <location line="+16"/>
         <source>Command list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de órdenes</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>%1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2: %3</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Add command</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una orden</translation>
     </message>
 </context>
 <context>
@@ -3786,27 +3786,27 @@ Correo: kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/sim/programundo.cpp" line="+136"/>
         <source>Place object</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner el objeto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete object</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar el objeto</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Flip object</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltear el objeto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Turn object</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar el objeto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Move object</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover el objeto</translation>
     </message>
 </context>
 <context>
@@ -3814,12 +3814,12 @@ Correo: kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/simapp/robotnarrator.cpp" line="+8"/>
         <source>Kivo bumped into something</source>
-        <translation type="unfinished"></translation>
+        <translation>Kivo ha chocado con algo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Kivo bumped into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kivo ha chocado con %1</translation>
     </message>
 </context>
 <context>
@@ -3827,47 +3827,47 @@ Correo: kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/sim/robotwords.cpp" line="+38"/>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>la derecha</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>arriba</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>la izquierda</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>abajo</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Kivo is off the mat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kivo está fuera del tapete %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Kivo is on square %1 on %2, turning</source>
-        <translation type="unfinished"></translation>
+        <translation>Kivo está en la casilla %1 del tapete %2 y está girando</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kivo is on square %1 on %2, facing %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kivo está en la casilla %1 del tapete %2 y mira hacia %3</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Ahead is the edge of the mat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Delante de Kivo está el borde del tapete.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ahead is square %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Delante de Kivo está la casilla %1.</translation>
     </message>
 </context>
 <context>
@@ -3960,7 +3960,7 @@ Correo: kivo@lumo-learning.example</translation>
     <message>
         <location line="+12"/>
         <source>Recording status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de la grabación</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3998,17 +3998,17 @@ Correo: kivo@lumo-learning.example</translation>
     <message>
         <location line="+56"/>
         <source>Waiting for the microphone...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando al micrófono...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Recording %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabando %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Paused %1</source>
-        <translation type="unfinished"></translation>
+        <translation>En pausa %1</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -4389,7 +4389,7 @@ No se puede deshacer.</translation>
     <message>
         <location line="+6"/>
         <source>What&apos;s new in Kivo</source>
-        <translation type="unfinished"></translation>
+        <translation>Novedades de Kivo</translation>
     </message>
     <message>
         <location line="+11"/>

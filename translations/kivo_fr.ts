@@ -213,9 +213,9 @@
     <message numerus="yes">
         <location line="+9"/>
         <source>%n activities skipped: %1 without a saved program, %2 without target squares</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n activité ignorée : %1 sans programme enregistré, %2 sans cases cibles</numerusform>
+            <numerusform>%n activités ignorées : %1 sans programme enregistré, %2 sans cases cibles</numerusform>
         </translation>
     </message>
     <message>
@@ -1170,7 +1170,7 @@ E-mail : kivo@lumo-learning.example</translation>
         <location line="+6"/>
         <location line="+3"/>
         <source>How the child will see it</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme l’enfant le verra</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -1272,7 +1272,7 @@ E-mail : kivo@lumo-learning.example</translation>
     <message>
         <location line="+25"/>
         <source>Activity page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page de l’activité</translation>
     </message>
 </context>
 <context>
@@ -1468,23 +1468,23 @@ E-mail : kivo@lumo-learning.example</translation>
         <location filename="../src/simapp/commands/editcommands.cpp" line="+18"/>
         <location line="+36"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="-34"/>
         <location line="+35"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir : %1</translation>
     </message>
 </context>
 <context>
@@ -1546,12 +1546,12 @@ E-mail : kivo@lumo-learning.example</translation>
     <message>
         <location line="+21"/>
         <source>Rotate right</source>
-        <translation type="unfinished"></translation>
+        <translation>Tourner à droite</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rotate left</source>
-        <translation type="unfinished"></translation>
+        <translation>Tourner à gauche</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1803,7 +1803,7 @@ E-mail : kivo@lumo-learning.example</translation>
     <message>
         <location line="-38"/>
         <source>Index page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page du sommaire</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2139,7 +2139,7 @@ E-mail : kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/model/kvdocument.cpp" line="+23"/>
         <source>%1 was changed by another program since it was opened or saved here. Do you want to overwrite it, save your work under another name, or cancel?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été modifié par un autre programme depuis que tu l’as ouvert ou enregistré ici. Veux-tu l’écraser, enregistrer ton travail sous un autre nom ou annuler ?</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -2159,12 +2159,12 @@ E-mail : kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/widgets/ondiskquestion.cpp" line="+12"/>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Écraser</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous...</translation>
     </message>
 </context>
 <context>
@@ -2193,179 +2193,179 @@ E-mail : kivo@lumo-learning.example</translation>
     <message>
         <location line="+67"/>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler : %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir : %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Place %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Poser %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Move %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Turn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tourner %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Flip %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer %1</translation>
     </message>
     <message>
         <location line="+122"/>
         <source>%1 could not be read when the editor started. Replace it with the mats shown here?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être lu au démarrage de l’éditeur. Le remplacer par les tapis affichés ici ?</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Import mat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer le tapis %1</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>The mat picture could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L’image du tapis n’a pas pu être enregistrée : %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+17"/>
         <source>Add mat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter le tapis %1</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Delete mat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le tapis %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Move mat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer le tapis %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Change the ID of mat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer l’ID du tapis %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Rename mat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer le tapis %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Move home square</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer la case de départ</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Edit activity %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l’activité %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Visit square %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Visiter la case %1 (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Visit square %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Visiter la case %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Avoid square %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Éviter la case %1 (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Avoid square %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Éviter la case %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pause on square %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause sur la case %1 (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pause on square %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause sur la case %1</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Delete activity %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l’activité %1</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Move activity %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer l’activité %1</translation>
     </message>
     <message>
         <location line="+20"/>
         <location line="+4"/>
         <source>The sound file could not be copied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier son n’a pas pu être copié : %1</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Remove sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer le son</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Give sound %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le son %1</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Hide axes</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les axes</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Store perspective view</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoriser la vue 3D</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Store plan view</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoriser la vue de dessus</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>The instructions name squares, but the square names are not shown: tick &quot;Show axes&quot; so the child can find them.</source>
-        <translation type="unfinished"></translation>
+        <translation>La consigne nomme des cases, mais les noms des cases ne sont pas affichés : coche « Afficher les axes » pour que l’enfant puisse les trouver.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The objects on this mat show only while no activity is chosen: the child will not see them during the activities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les objets de ce tapis ne s’affichent que si aucune activité n’est choisie : l’enfant ne les verra pas pendant les activités.</translation>
     </message>
     <message>
         <location line="-233"/>
@@ -2445,7 +2445,7 @@ E-mail : kivo@lumo-learning.example</translation>
     <message>
         <location line="+79"/>
         <source>What the child will not see</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que l’enfant ne verra pas</translation>
     </message>
     <message>
         <location filename="../src/editor/editordocument.cpp" line="+119"/>
@@ -2455,12 +2455,12 @@ E-mail : kivo@lumo-learning.example</translation>
     <message>
         <location line="+0"/>
         <source>Hide grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer la grille</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Change grid colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer la couleur de la grille</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -2553,7 +2553,7 @@ E-mail : kivo@lumo-learning.example</translation>
     <message>
         <location line="+58"/>
         <source>Delete %1 from %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer %1 de %2 ?</translation>
     </message>
 </context>
 <context>
@@ -2561,7 +2561,7 @@ E-mail : kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/editor/editorboard.cpp" line="+25"/>
         <source>Mat view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue du tapis</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2688,7 +2688,7 @@ E-mail : kivo@lumo-learning.example</translation>
     <message>
         <location line="+3"/>
         <source>Delete selected mat [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le tapis choisi [%1]</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -2851,7 +2851,7 @@ E-mail : kivo@lumo-learning.example</translation>
     <message>
         <location line="+10"/>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Consigne</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2912,17 +2912,17 @@ E-mail : kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/widgets/kvlanguagemenu.cpp" line="+13"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The system&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du système</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>The new language is used from the next start of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nouvelle langue sera utilisée au prochain démarrage du programme.</translation>
     </message>
 </context>
 <context>
@@ -2936,12 +2936,12 @@ E-mail : kivo@lumo-learning.example</translation>
     <message>
         <location line="-1"/>
         <source>Hear the instructions as a child will hear them</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoute la consigne comme l’enfant l’entendra</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>No speech service was found, so instructions cannot be read aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune voix de lecture n’a été trouvée, la consigne ne peut donc pas être lue à voix haute.</translation>
     </message>
 </context>
 <context>
@@ -3017,7 +3017,7 @@ E-mail : kivo@lumo-learning.example</translation>
     <message>
         <location line="+1"/>
         <source>High contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste élevé</translation>
     </message>
 </context>
 <context>
@@ -3046,7 +3046,7 @@ E-mail : kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/simapp/kivoboard.cpp" line="+48"/>
         <source>3D view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue 3D</translation>
     </message>
 </context>
 <context>
@@ -3064,7 +3064,7 @@ E-mail : kivo@lumo-learning.example</translation>
     <message>
         <location line="+3"/>
         <source>No speech service was found, so instructions cannot be read aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune voix de lecture n’a été trouvée, la consigne ne peut donc pas être lue à voix haute.</translation>
     </message>
     <message>
         <location line="+53"/>
@@ -3257,12 +3257,12 @@ E-mail : kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/simapp/largebuttons.cpp" line="+86"/>
         <source>Large buttons (whiteboard)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grands boutons (tableau blanc)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Bigger buttons and text for a finger on a whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Des boutons et du texte plus grands pour ton doigt sur le tableau blanc</translation>
     </message>
     <message>
         <location line="+76"/>
@@ -3272,7 +3272,7 @@ E-mail : kivo@lumo-learning.example</translation>
     <message>
         <location line="+1"/>
         <source>Close %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer %1</translation>
     </message>
 </context>
 <context>
@@ -3471,12 +3471,12 @@ E-mail : kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/editor/dialogs/numberinputfrm.cpp" line="+49"/>
         <source>Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+77"/>
@@ -3560,12 +3560,12 @@ E-mail : kivo@lumo-learning.example</translation>
     <message>
         <location line="+4"/>
         <source>Read instructions aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire la consigne à voix haute</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>An activity without a recording has its instructions read aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>La consigne d’une activité sans enregistrement est lue à voix haute</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3725,17 +3725,17 @@ E-mail : kivo@lumo-learning.example</translation>
     <message>
         <location line="+8"/>
         <source>Delete all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout supprimer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete command</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la commande</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Insert command</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer une commande</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3755,17 +3755,17 @@ E-mail : kivo@lumo-learning.example</translation>
     <message>
         <location line="+16"/>
         <source>Command list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de commandes</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>%1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 : %3</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Add command</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une commande</translation>
     </message>
 </context>
 <context>
@@ -3786,27 +3786,27 @@ E-mail : kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/sim/programundo.cpp" line="+136"/>
         <source>Place object</source>
-        <translation type="unfinished"></translation>
+        <translation>Poser l’objet</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete object</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l’objet</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Flip object</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner l’objet</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Turn object</source>
-        <translation type="unfinished"></translation>
+        <translation>Tourner l’objet</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Move object</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer l’objet</translation>
     </message>
 </context>
 <context>
@@ -3814,12 +3814,12 @@ E-mail : kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/simapp/robotnarrator.cpp" line="+8"/>
         <source>Kivo bumped into something</source>
-        <translation type="unfinished"></translation>
+        <translation>Kivo s’est cogné contre quelque chose</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Kivo bumped into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kivo s’est cogné contre %1</translation>
     </message>
 </context>
 <context>
@@ -3827,47 +3827,47 @@ E-mail : kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/sim/robotwords.cpp" line="+38"/>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>la droite</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>le haut</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>la gauche</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>le bas</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Kivo is off the mat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kivo est sorti du tapis %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Kivo is on square %1 on %2, turning</source>
-        <translation type="unfinished"></translation>
+        <translation>Kivo est sur la case %1 du tapis %2 et tourne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kivo is on square %1 on %2, facing %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kivo est sur la case %1 du tapis %2 et regarde vers %3</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Ahead is the edge of the mat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Devant Kivo, il y a le bord du tapis.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ahead is square %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Devant Kivo, il y a la case %1.</translation>
     </message>
 </context>
 <context>
@@ -3960,7 +3960,7 @@ E-mail : kivo@lumo-learning.example</translation>
     <message>
         <location line="+12"/>
         <source>Recording status</source>
-        <translation type="unfinished"></translation>
+        <translation>État de l’enregistrement</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3998,17 +3998,17 @@ E-mail : kivo@lumo-learning.example</translation>
     <message>
         <location line="+56"/>
         <source>Waiting for the microphone...</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente du micro...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Recording %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Paused %1</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause %1</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -4389,7 +4389,7 @@ Ce sera définitif.</translation>
     <message>
         <location line="+6"/>
         <source>What&apos;s new in Kivo</source>
-        <translation type="unfinished"></translation>
+        <translation>Quoi de neuf dans Kivo</translation>
     </message>
     <message>
         <location line="+11"/>

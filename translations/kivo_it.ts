@@ -213,9 +213,9 @@
     <message numerus="yes">
         <location line="+9"/>
         <source>%n activities skipped: %1 without a saved program, %2 without target squares</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n attività saltata: %1 senza programma salvato, %2 senza caselle obiettivo</numerusform>
+            <numerusform>%n attività saltate: %1 senza programma salvato, %2 senza caselle obiettivo</numerusform>
         </translation>
     </message>
     <message>
@@ -1170,7 +1170,7 @@ E-mail: kivo@lumo-learning.example</translation>
         <location line="+6"/>
         <location line="+3"/>
         <source>How the child will see it</source>
-        <translation type="unfinished"></translation>
+        <translation>Così lo vedrà il bambino</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -1272,7 +1272,7 @@ E-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+25"/>
         <source>Activity page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina dell’attività</translation>
     </message>
 </context>
 <context>
@@ -1468,23 +1468,23 @@ E-mail: kivo@lumo-learning.example</translation>
         <location filename="../src/simapp/commands/editcommands.cpp" line="+18"/>
         <location line="+36"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location line="-34"/>
         <location line="+35"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti: %1</translation>
     </message>
 </context>
 <context>
@@ -1546,12 +1546,12 @@ E-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+21"/>
         <source>Rotate right</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota a destra</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rotate left</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota a sinistra</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1803,7 +1803,7 @@ E-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="-38"/>
         <source>Index page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina dell’indice</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2139,7 +2139,7 @@ E-mail: kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/model/kvdocument.cpp" line="+23"/>
         <source>%1 was changed by another program since it was opened or saved here. Do you want to overwrite it, save your work under another name, or cancel?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è stato modificato da un altro programma da quando l’hai aperto o salvato qui. Vuoi sovrascriverlo, salvare il tuo lavoro con un altro nome o annullare?</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -2159,12 +2159,12 @@ E-mail: kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/widgets/ondiskquestion.cpp" line="+12"/>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovrascrivi</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome...</translation>
     </message>
 </context>
 <context>
@@ -2193,179 +2193,179 @@ E-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+67"/>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Place %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Metti %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Move %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Turn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Flip %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Capovolgi %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella %1</translation>
     </message>
     <message>
         <location line="+122"/>
         <source>%1 could not be read when the editor started. Replace it with the mats shown here?</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile leggere %1 all’avvio dell’editor. Vuoi sostituirlo con i tappeti mostrati qui?</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Import mat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa il tappeto %1</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>The mat picture could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile salvare l’immagine del tappeto: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+17"/>
         <source>Add mat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi il tappeto %1</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Delete mat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella il tappeto %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Move mat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta il tappeto %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Change the ID of mat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia l’ID del tappeto %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Rename mat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina il tappeto %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Move home square</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta la casella di partenza</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Edit activity %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica l’attività %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Visit square %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Visita la casella %1 (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Visit square %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Visita la casella %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Avoid square %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Evita la casella %1 (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Avoid square %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Evita la casella %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pause on square %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa sulla casella %1 (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pause on square %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa sulla casella %1</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Delete activity %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella l’attività %1</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Move activity %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta l’attività %1</translation>
     </message>
     <message>
         <location line="+20"/>
         <location line="+4"/>
         <source>The sound file could not be copied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile copiare il file audio: %1</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Remove sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Togli l’audio</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Give sound %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli l’audio %1</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Hide axes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi gli assi</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Store perspective view</source>
-        <translation type="unfinished"></translation>
+        <translation>Memorizza la vista 3D</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Store plan view</source>
-        <translation type="unfinished"></translation>
+        <translation>Memorizza la vista dall’alto</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>The instructions name squares, but the square names are not shown: tick &quot;Show axes&quot; so the child can find them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le istruzioni nominano delle caselle, ma i nomi delle caselle non si vedono: spunta “Mostra gli assi” perché il bambino possa trovarle.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The objects on this mat show only while no activity is chosen: the child will not see them during the activities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli oggetti di questo tappeto si vedono solo quando non è scelta nessuna attività: il bambino non li vedrà durante le attività.</translation>
     </message>
     <message>
         <location line="-233"/>
@@ -2445,7 +2445,7 @@ E-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+79"/>
         <source>What the child will not see</source>
-        <translation type="unfinished"></translation>
+        <translation>Quello che il bambino non vedrà</translation>
     </message>
     <message>
         <location filename="../src/editor/editordocument.cpp" line="+119"/>
@@ -2455,12 +2455,12 @@ E-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+0"/>
         <source>Hide grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi la griglia</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Change grid colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia il colore della griglia</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -2553,7 +2553,7 @@ E-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+58"/>
         <source>Delete %1 from %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellare %1 da %2?</translation>
     </message>
 </context>
 <context>
@@ -2561,7 +2561,7 @@ E-mail: kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/editor/editorboard.cpp" line="+25"/>
         <source>Mat view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista del tappeto</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2688,7 +2688,7 @@ E-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+3"/>
         <source>Delete selected mat [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella il tappeto scelto [%1]</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -2851,7 +2851,7 @@ E-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+10"/>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Istruzioni</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2912,17 +2912,17 @@ E-mail: kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/widgets/kvlanguagemenu.cpp" line="+13"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The system&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua del sistema</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>The new language is used from the next start of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nuova lingua sarà usata dal prossimo avvio del programma.</translation>
     </message>
 </context>
 <context>
@@ -2936,12 +2936,12 @@ E-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="-1"/>
         <source>Hear the instructions as a child will hear them</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascolta le istruzioni come le sentirà il bambino</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>No speech service was found, so instructions cannot be read aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stata trovata nessuna voce di lettura, quindi le istruzioni non si possono leggere ad alta voce.</translation>
     </message>
 </context>
 <context>
@@ -3017,7 +3017,7 @@ E-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+1"/>
         <source>High contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrasto elevato</translation>
     </message>
 </context>
 <context>
@@ -3046,7 +3046,7 @@ E-mail: kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/simapp/kivoboard.cpp" line="+48"/>
         <source>3D view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista 3D</translation>
     </message>
 </context>
 <context>
@@ -3064,7 +3064,7 @@ E-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+3"/>
         <source>No speech service was found, so instructions cannot be read aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stata trovata nessuna voce di lettura, quindi le istruzioni non si possono leggere ad alta voce.</translation>
     </message>
     <message>
         <location line="+53"/>
@@ -3257,12 +3257,12 @@ E-mail: kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/simapp/largebuttons.cpp" line="+86"/>
         <source>Large buttons (whiteboard)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsanti grandi (lavagna interattiva)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Bigger buttons and text for a finger on a whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsanti e testo più grandi per il tuo dito sulla lavagna interattiva</translation>
     </message>
     <message>
         <location line="+76"/>
@@ -3272,7 +3272,7 @@ E-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+1"/>
         <source>Close %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi %1</translation>
     </message>
 </context>
 <context>
@@ -3471,12 +3471,12 @@ E-mail: kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/editor/dialogs/numberinputfrm.cpp" line="+49"/>
         <source>Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero</translation>
     </message>
     <message>
         <location line="+77"/>
@@ -3560,12 +3560,12 @@ E-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+4"/>
         <source>Read instructions aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi le istruzioni ad alta voce</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>An activity without a recording has its instructions read aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Le istruzioni di un’attività senza registrazione vengono lette ad alta voce</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3725,17 +3725,17 @@ E-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+8"/>
         <source>Delete all</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella tutto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete command</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella il comando</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Insert command</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un comando</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3755,17 +3755,17 @@ E-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+16"/>
         <source>Command list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista dei comandi</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>%1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2: %3</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Add command</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi un comando</translation>
     </message>
 </context>
 <context>
@@ -3786,27 +3786,27 @@ E-mail: kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/sim/programundo.cpp" line="+136"/>
         <source>Place object</source>
-        <translation type="unfinished"></translation>
+        <translation>Metti l’oggetto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete object</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella l’oggetto</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Flip object</source>
-        <translation type="unfinished"></translation>
+        <translation>Capovolgi l’oggetto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Turn object</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota l’oggetto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Move object</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta l’oggetto</translation>
     </message>
 </context>
 <context>
@@ -3814,12 +3814,12 @@ E-mail: kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/simapp/robotnarrator.cpp" line="+8"/>
         <source>Kivo bumped into something</source>
-        <translation type="unfinished"></translation>
+        <translation>Kivo ha urtato qualcosa</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Kivo bumped into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kivo ha urtato %1</translation>
     </message>
 </context>
 <context>
@@ -3827,47 +3827,47 @@ E-mail: kivo@lumo-learning.example</translation>
     <message>
         <location filename="../src/sim/robotwords.cpp" line="+38"/>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>a destra</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>in su</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>a sinistra</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>in giù</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Kivo is off the mat %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kivo è fuori dal tappeto %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Kivo is on square %1 on %2, turning</source>
-        <translation type="unfinished"></translation>
+        <translation>Kivo è sulla casella %1 del tappeto %2 e sta girando</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kivo is on square %1 on %2, facing %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kivo è sulla casella %1 del tappeto %2 e guarda %3</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Ahead is the edge of the mat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Davanti a Kivo c’è il bordo del tappeto.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ahead is square %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Davanti a Kivo c’è la casella %1.</translation>
     </message>
 </context>
 <context>
@@ -3960,7 +3960,7 @@ E-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+12"/>
         <source>Recording status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato della registrazione</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3998,17 +3998,17 @@ E-mail: kivo@lumo-learning.example</translation>
     <message>
         <location line="+56"/>
         <source>Waiting for the microphone...</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa del microfono...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Recording %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Paused %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In pausa %1</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -4389,7 +4389,7 @@ Non si può annullare.</translation>
     <message>
         <location line="+6"/>
         <source>What&apos;s new in Kivo</source>
-        <translation type="unfinished"></translation>
+        <translation>Novità di Kivo</translation>
     </message>
     <message>
         <location line="+11"/>
