@@ -71,7 +71,7 @@ install(DIRECTORY ${desk}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/ico
 # A manual page for every program in bin: the English pages, and beside them
 # the translated ones (desktop/man/LANG).
 set(kivo_manpages)
-set(kivo_man_languages de nl pl pt_BR)
+set(kivo_man_languages de es fr it nl pl pt_BR)
 foreach(language "" ${kivo_man_languages})
     if(language)
         set(source_dir ${desk}/man/${language})

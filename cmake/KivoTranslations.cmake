@@ -12,7 +12,7 @@
 # each into build/bin/translations/kivo_<language>.qm, beside the programs,
 # where they look for it; the install puts it beside the installed programs.
 
-set(KIVO_LANGUAGES de nl pl pt_BR)
+set(KIVO_LANGUAGES de es fr it nl pl pt_BR)
 
 set(KIVO_TS_FILES)
 set(KIVO_QM_FILES)

@@ -98,14 +98,20 @@ package)
     grep -q "gstreamer1.0-plugins-ugly" <<<"$depends" || fail "the sound plugins are not named"
     grep -q "./usr/lib/kivo/mats/default.kvm" <<<"$contents" || fail "the content is not in the package"
     grep -q "./usr/bin/Kivo1 -> ../lib/kivo/Kivo1" <<<"$contents" || fail "the program links are not in the package"
-    grep -q "./usr/lib/kivo/translations/kivo_de.qm" <<<"$contents" || fail "the translations are not in the package"
+    # Every translation and every translated manual page of the source tree.
+    for ts in "$source"/translations/kivo_*.ts; do
+        language=$(basename "$ts" .ts); language=${language#kivo_}
+        grep -q "./usr/lib/kivo/translations/kivo_$language.qm" <<<"$contents" || fail "the $language translation is not in the package"
+    done
     grep -q "./usr/lib/kivo/kivo_wmaencoder.so" <<<"$contents" || fail "the WMA encoder is not in the package"
     grep -q "libavcodec" <<<"$depends" || fail "the WMA encoder's FFmpeg libraries are not depended on"
     grep -q "./usr/share/doc/kivo/copyright" <<<"$contents" || fail "the copyright file is not in the package"
-    grep -q "./usr/share/man/de/man1/kivo-tool.1.gz" <<<"$contents" || fail "the German manual pages are not in the package"
-    for language in nl pl pt_BR; do
-        grep -q "./usr/lib/kivo/translations/kivo_$language.qm" <<<"$contents" || fail "the $language translation is not in the package"
-        grep -q "./usr/share/man/$language/man1/Kivo1.1.gz" <<<"$contents" || fail "the $language manual pages are not in the package"
+    for pages in "$source"/desktop/man/*/; do
+        language=$(basename "$pages")
+        for program in Kivo1 KVEditor1 kivo-tool; do
+            grep -q "./usr/share/man/$language/man1/$program.1.gz" <<<"$contents" \
+                || fail "the $language manual page of $program is not in the package"
+        done
     done
     grep -q "qt6-translations-l10n" <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "Qt's own translations are not recommended"
 

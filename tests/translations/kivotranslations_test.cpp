@@ -140,6 +140,12 @@ TEST(KivoTranslations, EachShippedLanguageReachesItsPluralsAndQtsOwnButtons)
         QString cancel; // Qt's own standard button
     };
     const TCase cases[] = {
+        {{"fr-FR", "fr"}, "fr", "&Fichier", "le tapis 7 a 1 activité", "le tapis 7 a 3 activités",
+         "le tapis 7 a 5 activités", "Annuler"},
+        {{"es-ES", "es"}, "es", "&Archivo", "el tapete 7 tiene 1 actividad", "el tapete 7 tiene 3 actividades",
+         "el tapete 7 tiene 5 actividades", "Cancelar"},
+        {{"it-IT", "it"}, "it", "&File", "il tappeto 7 ha 1 attività", "il tappeto 7 ha 3 attività",
+         "il tappeto 7 ha 5 attività", "Annulla"},
         {{"nl-NL", "nl"}, "nl", "&Bestand", "mat 7 heeft 1 opdracht", "mat 7 heeft 3 opdrachten",
          "mat 7 heeft 5 opdrachten", "Annuleren"},
         // Polish: one form for 1, one for 2 to 4, one for 5 and more.
