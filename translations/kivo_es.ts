@@ -91,7 +91,7 @@
 <context>
     <name>KivoTool</name>
     <message>
-        <location filename="../src/tool/toolcheck.cpp" line="+29"/>
+        <location filename="../src/tool/toolcheck.cpp" line="+30"/>
         <source>sequence</source>
         <translation>en orden</translation>
     </message>
@@ -119,7 +119,6 @@
     <message>
         <location filename="../src/sim/classreportbuilder.cpp" line="+54"/>
         <location filename="../src/tool/matfileoptions.cpp" line="+84"/>
-        <location filename="../src/tool/toolcheck.cpp" line="+15"/>
         <location filename="../src/tool/toolinfo.cpp" line="+220"/>
         <location line="+69"/>
         <location filename="../src/tool/toolreport.cpp" line="+97"/>
@@ -131,12 +130,11 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/tool/toolcheck.cpp" line="+1"/>
         <source>Not a Kivo program or mat-set file</source>
         <translation>No es un archivo de programa de Kivo ni de tapetes</translation>
     </message>
     <message>
-        <location filename="../src/tool/toolcheck.cpp" line="+72"/>
+        <location filename="../src/tool/toolcheck.cpp" line="+75"/>
         <source>File</source>
         <translation>Archivo</translation>
     </message>
@@ -1043,7 +1041,7 @@ Correo: kivo@lumo-learning.example</translation>
     <name>TActivityCheck</name>
     <message>
         <location filename="../src/sim/activitycheck.cpp" line="+256"/>
-        <location filename="../src/simapp/kivofrm.cpp" line="+479"/>
+        <location filename="../src/simapp/kivofrm_menus.cpp" line="+171"/>
         <source>Score: %d/%d</source>
         <translation>Puntos: %d/%d</translation>
     </message>
@@ -3052,7 +3050,7 @@ Correo: kivo@lumo-learning.example</translation>
 <context>
     <name>TKivoFrm</name>
     <message>
-        <location filename="../src/simapp/kivofrm.cpp" line="-236"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="+237"/>
         <source>The mat&apos;s picture &quot;%1&quot; could not be found.</source>
         <translation>No se ha encontrado la imagen «%1» del tapete.</translation>
     </message>
@@ -3102,7 +3100,7 @@ Correo: kivo@lumo-learning.example</translation>
         <translation>Volver a los colores de siempre de Kivo</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../src/simapp/kivofrm_menus.cpp" line="-82"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -3152,7 +3150,7 @@ Correo: kivo@lumo-learning.example</translation>
         <translation>A&amp;yuda</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="+10"/>
         <source>Main</source>
         <translation>Principal</translation>
     </message>

@@ -91,7 +91,7 @@
 <context>
     <name>KivoTool</name>
     <message>
-        <location filename="../src/tool/toolcheck.cpp" line="+29"/>
+        <location filename="../src/tool/toolcheck.cpp" line="+30"/>
         <source>sequence</source>
         <translation>in sequenza</translation>
     </message>
@@ -119,7 +119,6 @@
     <message>
         <location filename="../src/sim/classreportbuilder.cpp" line="+54"/>
         <location filename="../src/tool/matfileoptions.cpp" line="+84"/>
-        <location filename="../src/tool/toolcheck.cpp" line="+15"/>
         <location filename="../src/tool/toolinfo.cpp" line="+220"/>
         <location line="+69"/>
         <location filename="../src/tool/toolreport.cpp" line="+97"/>
@@ -131,12 +130,11 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/tool/toolcheck.cpp" line="+1"/>
         <source>Not a Kivo program or mat-set file</source>
         <translation>Non è un file di programma Kivo né un file di tappeti</translation>
     </message>
     <message>
-        <location filename="../src/tool/toolcheck.cpp" line="+72"/>
+        <location filename="../src/tool/toolcheck.cpp" line="+75"/>
         <source>File</source>
         <translation>File</translation>
     </message>
@@ -1043,7 +1041,7 @@ E-mail: kivo@lumo-learning.example</translation>
     <name>TActivityCheck</name>
     <message>
         <location filename="../src/sim/activitycheck.cpp" line="+256"/>
-        <location filename="../src/simapp/kivofrm.cpp" line="+479"/>
+        <location filename="../src/simapp/kivofrm_menus.cpp" line="+171"/>
         <source>Score: %d/%d</source>
         <translation>Punti: %d/%d</translation>
     </message>
@@ -3052,7 +3050,7 @@ E-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKivoFrm</name>
     <message>
-        <location filename="../src/simapp/kivofrm.cpp" line="-236"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="+237"/>
         <source>The mat&apos;s picture &quot;%1&quot; could not be found.</source>
         <translation>L’immagine “%1” del tappeto non è stata trovata.</translation>
     </message>
@@ -3102,7 +3100,7 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Rimetti i colori di partenza di Kivo</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../src/simapp/kivofrm_menus.cpp" line="-82"/>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
@@ -3152,7 +3150,7 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>&amp;Aiuto</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="+10"/>
         <source>Main</source>
         <translation>Principale</translation>
     </message>
