@@ -57,6 +57,15 @@ fi
 display=:$(head -n 1 "$dir/display")
 xauth -q -f "$dir/client" add "$display" . "$cookie"
 
+# A home of its own: the tests' settings (Qt's test mode keeps them under
+# ~/.qttest) and documents are then the process's alone. Two tests running
+# side by side each chose a language in the store both programs share, and
+# one saw the other's choice already there. Caches stay where they were, so
+# fonts and compiled shaders are not made again for every test.
+export XDG_CACHE_HOME=${XDG_CACHE_HOME:-$HOME/.cache}
+mkdir -p "$dir/home"
+export HOME=$dir/home
+
 # A session bus of its own, as a desktop gives every program, shared by the
 # sound server and the command. Without one, the first D-Bus call (the
 # accessibility bridge, the platform theme) made libdbus fork a bus of its
