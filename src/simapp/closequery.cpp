@@ -16,12 +16,13 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(TKVExitPrompts)
 };
 
-// Saves the program file; false (after showing why) when it could not be written.
+// Saves the program file; false when the save dialog was cancelled (the
+// child answered Yes to keep the work, so the window stays with it) or, after
+// showing why, when the file could not be written.
 bool saveProgram(TKVDocument &document, const TKVSaveHooks &hooks, TKVExitPrompter &prompter)
 {
     try {
-        document.Save(hooks); // a cancelled save dialog still lets the window close
-        return true;
+        return document.Save(hooks);
     } catch (const std::exception &error) {
         prompter.ShowError(QString::fromUtf8(error.what()));
         return false;

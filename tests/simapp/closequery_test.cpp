@@ -96,7 +96,9 @@ TEST(CloseQuery, UnsavedProgramAsksToSave)
     }
 }
 
-TEST(CloseQuery, CancelledSaveDialogStillClosesButFailedWriteStaysOpen)
+// Yes asked to keep the work: a save dialog cancelled after it, or a write
+// that fails, keeps the window open with the work in it.
+TEST(CloseQuery, ACancelledSaveDialogOrAFailedWriteKeepsTheWindowOpen)
 {
     {
         TKVDocument document;
@@ -105,8 +107,9 @@ TEST(CloseQuery, CancelledSaveDialogStillClosesButFailedWriteStaysOpen)
         prompter.SaveAnswer = TKVAnswer::Yes;
         TSaves saves;
         saves.ChosenName.clear();
-        EXPECT_TRUE(ConfirmExit({}, document, saves.Hooks(), prompter));
+        EXPECT_FALSE(ConfirmExit({}, document, saves.Hooks(), prompter));
         EXPECT_TRUE(saves.Written.isEmpty());
+        EXPECT_TRUE(document.HasUnsavedChanges());
     }
     {
         TKVDocument document;
