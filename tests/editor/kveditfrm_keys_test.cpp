@@ -1,6 +1,6 @@
 // The editor without a mouse: F6 between its panels, and a placed object
-// chosen with Tab in the 3D view, moved with the arrows, turned with R and
-// the move taken back with Ctrl+Z.
+// chosen with Tab in the 3D view, moved with the arrows, turned with R,
+// flipped with F and the move taken back with Ctrl+Z.
 #include "editorundocommands.h"
 #include "editorwindow.h"
 #include "objectlibrarypanel.h"
@@ -24,7 +24,7 @@ bool focusIsIn(const QWidget *panel)
 
 } // namespace
 
-TEST_F(EditorWindowTest, F6GoesRoundTheEditorsPanelsAndTabArrowsAndRWorkOnAPlacedObject)
+TEST_F(EditorWindowTest, F6GoesRoundTheEditorsPanelsAndTabArrowsRAndFWorkOnAPlacedObject)
 {
     writeSharedSet(sharedFolder() + QStringLiteral("ExtraMats.kvm"), QStringLiteral("none.png"));
     openWindow();
@@ -76,6 +76,9 @@ TEST_F(EditorWindowTest, F6GoesRoundTheEditorsPanelsAndTabArrowsAndRWorkOnAPlace
     EXPECT_TRUE(frm->board().scene().pickbox()->visible());
     EXPECT_TRUE(frm->view()->hasFocus());
     EXPECT_TRUE(frm->viewMenus().rotateObjectAction->isEnabled());
+    // The buttons' hints name the keys.
+    EXPECT_TRUE(frm->viewMenus().rotateObjectAction->toolTip().endsWith(QStringLiteral(" (R)")));
+    EXPECT_TRUE(frm->viewMenus().flipObjectAction->statusTip().endsWith(QStringLiteral(" (F)")));
 
     // Each arrow moves it one square and is one named step.
     const TVector4f was = mat->Objects[0]->Position;
@@ -83,9 +86,13 @@ TEST_F(EditorWindowTest, F6GoesRoundTheEditorsPanelsAndTabArrowsAndRWorkOnAPlace
     ui::key(frm.get(), Qt::Key_Right);
     EXPECT_FLOAT_EQ(mat->Objects[0]->Position.X, was.X + 7.0f);
     EXPECT_FLOAT_EQ(mat->Objects[0]->Position.Z, was.Z);
+    const QPoint before = pixelOf(QVector3D(was.X + 7.0f, 0, was.Z));
     ui::key(frm.get(), Qt::Key_Up);
     EXPECT_FLOAT_EQ(mat->Objects[0]->Position.X, was.X + 7.0f);
     EXPECT_FLOAT_EQ(mat->Objects[0]->Position.Z, was.Z - 7.0f);
+    // Up the mat is up the screen in the view the mat opens with.
+    EXPECT_LT(pixelOf(QVector3D(was.X + 7.0f, 0, was.Z - 7.0f)).y(), before.y());
+    screenshot(frm.get(), "editor-object-keys");
     EXPECT_EQ(frm->document().undoStack().count(), steps + 2);
     const QString moved = frm->undoCommands().undoAction->text();
     EXPECT_TRUE(moved.startsWith(QStringLiteral("Undo Move "))) << moved.toStdString();
@@ -97,9 +104,15 @@ TEST_F(EditorWindowTest, F6GoesRoundTheEditorsPanelsAndTabArrowsAndRWorkOnAPlace
     EXPECT_NE(mat->Objects[0]->Direction, facing);
     EXPECT_TRUE(frm->undoCommands().undoAction->text().startsWith(QStringLiteral("Undo Turn ")));
 
-    // Ctrl+Z takes the turn back, then the last move.
-    ui::key(frm.get(), Qt::Key_Z, Qt::ControlModifier);
-    ui::key(frm.get(), Qt::Key_Z, Qt::ControlModifier);
+    // F flips it as the flip button does.
+    const TVector4f standing = mat->Objects[0]->Up;
+    ui::key(frm.get(), Qt::Key_F);
+    EXPECT_NE(mat->Objects[0]->Up, standing);
+    EXPECT_TRUE(frm->undoCommands().undoAction->text().startsWith(QStringLiteral("Undo Flip ")));
+
+    // Ctrl+Z takes the flip and the turn back, then the last move.
+    for (int i = 0; i < 3; ++i)
+        ui::key(frm.get(), Qt::Key_Z, Qt::ControlModifier);
     ASSERT_EQ(frm->document().currentMat()->ObjectCount(), 1);
     EXPECT_FLOAT_EQ(frm->document().currentMat()->Objects[0]->Position.X, was.X + 7.0f);
     EXPECT_FLOAT_EQ(frm->document().currentMat()->Objects[0]->Position.Z, was.Z);
