@@ -2,6 +2,7 @@
 
 #include "highcontrast.h"
 #include "viewaccessible.h"
+#include "objectkeys.h"
 #include "viewkeys.h"
 
 #include "kivoscene.h"
@@ -28,6 +29,8 @@ TKVEditorBoard::TKVEditorBoard(QWidget *viewParent, const TKVStartupFolders &fol
     // No first-resize fit: the editor shows and stores cameras exactly as they are.
     m_controller = new TBoardViewController(m_view, *m_scene, this);
     new TViewKeys(m_view, m_controller->camera());
+    // After the camera keys, so the selected object takes the arrows first.
+    new TObjectKeys(m_view, *m_controller);
     m_controller->setTunnelRange(TTunnelRange::FromTunnelsUp);
     // The first frame the user sees: the window's composed frame swapped to
     // the screen, not the view's first drawing into its own buffer.

@@ -28,6 +28,7 @@
 #include "kvsoundplayer.h"
 #include "mainwindowplacement.h"
 #include "matspanel.h"
+#include "panelcycle.h"
 #include "objectlibrary.h"
 #include "objectlibrarypanel.h"
 #include "objectplacing.h"
@@ -180,6 +181,9 @@ void TKVEditFrm::createPanels()
     m_infoPanel = new TKVInfoPanel(*m_document, this);
     addDockWidget(Qt::RightDockWidgetArea, m_infoPanel);
     splitDockWidget(m_objectsDock, m_infoPanel, Qt::Vertical);
+
+    // F6 and Shift+F6 go round the panels in the order they stand on screen.
+    new TPanelCycle(this, {m_matsPanel, m_activitiesPanel, m_board->view(), m_objectsDock, m_infoPanel});
 }
 
 void TKVEditFrm::createCommands()

@@ -5,7 +5,9 @@
 #include "kvsceneobject.h"
 #include "robotcollision.h"
 
+#include <algorithm>
 #include <numbers>
+#include <vector>
 
 TObjectPlacer::TObjectPlacer(TSceneNode &extraDC, TLinesNode &pickbox, TRobotCollision &collision)
     : m_extraDC(extraDC)
@@ -137,6 +139,36 @@ void TObjectPlacer::CancelMove()
         PlaceSelectionBox();
     }
     m_dragging = false;
+}
+
+TSceneNode *TObjectPlacer::SelectNeighbour(int step)
+{
+    std::vector<TSceneNode *> placed;
+    for (int i = 0; i < m_extraDC.childCount(); ++i) {
+        TSceneNode *n = m_extraDC.child(i);
+        if (n && n->tag() > 1)
+            placed.push_back(n);
+    }
+    const auto at = std::find(placed.begin(), placed.end(), m_selected);
+    const int count = int(placed.size());
+    int index = at == placed.end() ? (step > 0 ? 0 : count - 1) : int(at - placed.begin()) + step;
+    if (index < 0 || index >= count) {
+        ClearSelection();
+        return nullptr;
+    }
+    Select(placed[size_t(index)]);
+    return m_selected;
+}
+
+bool TObjectPlacer::MoveSelectedBy(const QVector3D &offset)
+{
+    if (!m_selected)
+        return false;
+    const QVector3D from = m_selected->position();
+    if (!BeginMove(m_selected, from))
+        return false;
+    EndMove(ClampToBoard(from + offset, limits()));
+    return true;
 }
 
 void TObjectPlacer::RotateSelected(bool left)

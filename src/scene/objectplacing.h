@@ -59,6 +59,17 @@ public:
     void CancelMove();
     bool dragging() const { return m_dragging; }
 
+    // The keyboard's Tab in the view: selects the placed object after (step 1)
+    // or before (step -1) the selected one, in the order they were placed;
+    // from no selection the first (or last). Past either end the selection
+    // goes and nullptr comes back, so the focus can leave the view.
+    TSceneNode *SelectNeighbour(int step);
+    // The keyboard's arrows: moves the selected object by `offset` on the
+    // board as a drag from where it stands to there does (clamped, snapped,
+    // back when it would touch the robot, the record and a Move reported).
+    // False with nothing selected.
+    bool MoveSelectedBy(const QVector3D &offset);
+
     // Rotate button: +45 degrees with the left button, -45 with the right.
     void RotateSelected(bool left);
     // Flip button: tip over or stand up again.

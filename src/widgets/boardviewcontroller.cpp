@@ -4,6 +4,7 @@
 #include "kivoscene.h"
 #include "objectlibrarypanel.h"
 #include "objectplacing.h"
+#include "kvglobal.h"
 #include "picking.h"
 
 #include <QContextMenuEvent>
@@ -185,6 +186,25 @@ bool TBoardViewController::dropLibraryObject(qint32 libID, const QPointF &viewPo
             m_view->setFocus(Qt::OtherFocusReason);
     });
     return placed;
+}
+
+bool TBoardViewController::selectNeighbour(int step)
+{
+    bool selected = false;
+    guarded([&]() { selected = placer().SelectNeighbour(step) != nullptr; });
+    if (m_view)
+        m_view->update();
+    return selected;
+}
+
+bool TBoardViewController::moveSelectedBy(int cols, int rows)
+{
+    bool moved = false;
+    // Up the mat, as the plan view shows it, is towards -z.
+    guarded([&]() { moved = placer().MoveSelectedBy(QVector3D(cols * SquareSize, 0.0f, -rows * SquareSize)); });
+    if (m_view)
+        m_view->update();
+    return moved;
 }
 
 void TBoardViewController::rotateSelected(bool left)

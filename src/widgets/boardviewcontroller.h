@@ -120,6 +120,11 @@ public slots:
     // Places a library entry at a pixel of the view, selects it and gives the
     // view the keyboard. Returns whether an object was placed.
     bool dropLibraryObject(qint32 libID, const QPointF &viewPoint);
+    // Tab and Shift+Tab in the view (step 1 or -1); see TObjectPlacer::SelectNeighbour.
+    bool selectNeighbour(int step);
+    // An arrow key in the view: the selected object one square across
+    // (`cols`) and up the mat (`rows`), as a drag there would move it.
+    bool moveSelectedBy(int cols, int rows);
     // The rotate and flip buttons: `left` for a left press, false for a right one.
     void rotateSelected(bool left = true);
     void flipSelected(bool left = true);

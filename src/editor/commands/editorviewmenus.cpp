@@ -12,11 +12,14 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QGridLayout>
+#include <QKeySequence>
 #include <QMenu>
 #include <QPainter>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidgetAction>
+
+#include <utility>
 
 namespace {
 QIcon swatch(const QColor &colour)
@@ -95,6 +98,14 @@ TKVEditorViewMenus::TKVEditorViewMenus(QWidget *window,
     snapAction = make("actSnap", tr("Snap objects to the grid"), QStringLiteral("snap"));
     snapAction->setCheckable(true);
     snapAction->setChecked(true);
+    // The keys that do the same in the 3D view, in the hints.
+    for (auto [a, key] : {std::pair{deleteObjectAction, Qt::Key_Delete}, std::pair{rotateObjectAction, Qt::Key_R},
+                          std::pair{flipObjectAction, Qt::Key_F}}) {
+        const QString hint = QStringLiteral("%1 (%2)").arg(a->toolTip(),
+                                                          QKeySequence(key).toString(QKeySequence::NativeText));
+        a->setToolTip(hint);
+        a->setStatusTip(hint);
+    }
     connect(deleteObjectAction, &QAction::triggered, &controller, &TBoardViewController::deleteSelected);
     connect(rotateObjectAction, &QAction::triggered, &controller, [&controller]() { controller.rotateSelected(true); });
     connect(flipObjectAction, &QAction::triggered, &controller, [&controller]() { controller.flipSelected(true); });

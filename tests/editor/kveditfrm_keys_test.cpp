@@ -1,0 +1,131 @@
+// The editor without a mouse: F6 between its panels, and a placed object
+// chosen with Tab in the 3D view, moved with the arrows, turned with R,
+// flipped with F and the move taken back with Ctrl+Z.
+#include "editorundocommands.h"
+#include "editorwindow.h"
+#include "objectlibrarypanel.h"
+#include "simapp/windowinput.h"
+
+#include <QDockWidget>
+#include <QDropEvent>
+#include <QMimeData>
+
+using namespace editortest;
+
+namespace {
+
+constexpr qint32 WallID = 200; // "Walls and fences"
+
+bool focusIsIn(const QWidget *panel)
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus && (focus == panel || panel->isAncestorOf(focus));
+}
+
+} // namespace
+
+TEST_F(EditorWindowTest, F6GoesRoundTheEditorsPanelsAndTabArrowsRAndFWorkOnAPlacedObject)
+{
+    writeSharedSet(sharedFolder() + QStringLiteral("ExtraMats.kvm"), QStringLiteral("none.png"));
+    openWindow();
+    ASSERT_TRUE(makeActive(frm.get()));
+    QListWidget *list = frm->matsPanel().list();
+    clickRow(list, 0);
+    waitReady();
+
+    // F6 from the mats list goes round the panels in screen order and back to
+    // the first; Shift+F6 goes round the other way.
+    const QWidget *order[] = {&frm->matsPanel(), &frm->activitiesPanel(), frm->view(),
+                              frm->findChild<QDockWidget *>(QStringLiteral("ObjectsDock")),
+                              frm->findChild<TKVInfoPanel *>()};
+    for (const QWidget *panel : order)
+        ASSERT_TRUE(panel);
+    list->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return focusIsIn(order[0]); }));
+    for (int i = 1; i <= 5; ++i) {
+        ui::key(frm.get(), Qt::Key_F6);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return focusIsIn(order[i % 5]); })) << "F6 to panel " << i % 5;
+    }
+    for (int i = 4; i >= 0; --i) {
+        ui::key(frm.get(), Qt::Key_F6, Qt::ShiftModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return focusIsIn(order[i]); })) << "Shift+F6 to panel " << i;
+    }
+
+    // A wall on the mat, then nothing selected.
+    TKVMat *mat = frm->document().mat(0);
+    ASSERT_TRUE(mat);
+    {
+        auto data = std::unique_ptr<QMimeData>(LibraryDrag::makeMimeData(WallID));
+        const QPoint at = pixelOf(QVector3D(3.5f, 0, 0));
+        QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(frm->view(), &enter);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, data.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(frm->view(), &drop);
+        ASSERT_TRUE(drop.isAccepted());
+    }
+    ASSERT_EQ(mat->ObjectCount(), 1);
+    TBoardViewController &controller = frm->board().controller();
+    controller.clearSelection();
+    ASSERT_FALSE(controller.hasSelection());
+
+    // Tab in the view selects the wall and shows its box; the focus stays.
+    frm->view()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frm->view()->hasFocus(); }));
+    ui::key(frm.get(), Qt::Key_Tab);
+    ASSERT_TRUE(controller.hasSelection());
+    EXPECT_TRUE(frm->board().scene().pickbox()->visible());
+    EXPECT_TRUE(frm->view()->hasFocus());
+    EXPECT_TRUE(frm->viewMenus().rotateObjectAction->isEnabled());
+    // The buttons' hints name the keys.
+    EXPECT_TRUE(frm->viewMenus().rotateObjectAction->toolTip().endsWith(QStringLiteral(" (R)")));
+    EXPECT_TRUE(frm->viewMenus().flipObjectAction->statusTip().endsWith(QStringLiteral(" (F)")));
+
+    // Each arrow moves it one square and is one named step.
+    const TVector4f was = mat->Objects[0]->Position;
+    const int steps = frm->document().undoStack().count();
+    ui::key(frm.get(), Qt::Key_Right);
+    EXPECT_FLOAT_EQ(mat->Objects[0]->Position.X, was.X + 7.0f);
+    EXPECT_FLOAT_EQ(mat->Objects[0]->Position.Z, was.Z);
+    const QPoint before = pixelOf(QVector3D(was.X + 7.0f, 0, was.Z));
+    ui::key(frm.get(), Qt::Key_Up);
+    EXPECT_FLOAT_EQ(mat->Objects[0]->Position.X, was.X + 7.0f);
+    EXPECT_FLOAT_EQ(mat->Objects[0]->Position.Z, was.Z - 7.0f);
+    // Up the mat is up the screen in the view the mat opens with.
+    EXPECT_LT(pixelOf(QVector3D(was.X + 7.0f, 0, was.Z - 7.0f)).y(), before.y());
+    screenshot(frm.get(), "editor-object-keys");
+    EXPECT_EQ(frm->document().undoStack().count(), steps + 2);
+    const QString moved = frm->undoCommands().undoAction->text();
+    EXPECT_TRUE(moved.startsWith(QStringLiteral("Undo Move "))) << moved.toStdString();
+    EXPECT_TRUE(frm->windowTitle().contains(QStringLiteral(" - *")));
+
+    // R turns it as the rotate button does: 45 degrees, one more step.
+    const TVector4f facing = mat->Objects[0]->Direction;
+    ui::key(frm.get(), Qt::Key_R);
+    EXPECT_NE(mat->Objects[0]->Direction, facing);
+    EXPECT_TRUE(frm->undoCommands().undoAction->text().startsWith(QStringLiteral("Undo Turn ")));
+
+    // F flips it as the flip button does.
+    const TVector4f standing = mat->Objects[0]->Up;
+    ui::key(frm.get(), Qt::Key_F);
+    EXPECT_NE(mat->Objects[0]->Up, standing);
+    EXPECT_TRUE(frm->undoCommands().undoAction->text().startsWith(QStringLiteral("Undo Flip ")));
+
+    // Ctrl+Z takes the flip and the turn back, then the last move.
+    for (int i = 0; i < 3; ++i)
+        ui::key(frm.get(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(frm->document().currentMat()->ObjectCount(), 1);
+    EXPECT_FLOAT_EQ(frm->document().currentMat()->Objects[0]->Position.X, was.X + 7.0f);
+    EXPECT_FLOAT_EQ(frm->document().currentMat()->Objects[0]->Position.Z, was.Z);
+
+    // With the selection gone, the arrows turn the view and move no object.
+    controller.clearSelection();
+    const TVector4f still = frm->document().currentMat()->Objects[0]->Position;
+    ui::key(frm.get(), Qt::Key_Left);
+    EXPECT_EQ(frm->document().currentMat()->Objects[0]->Position, still);
+    // Tab past the only object lets the focus leave the view.
+    ui::key(frm.get(), Qt::Key_Tab);
+    ASSERT_TRUE(controller.hasSelection());
+    ui::key(frm.get(), Qt::Key_Tab);
+    EXPECT_FALSE(controller.hasSelection());
+    EXPECT_FALSE(frm->view()->hasFocus());
+}
