@@ -1284,7 +1284,7 @@ Correo: kivo@lumo-learning.example</translation>
 <context>
     <name>TBoardViewController</name>
     <message>
-        <location filename="../src/widgets/boardviewcontroller.cpp" line="+222"/>
+        <location filename="../src/widgets/boardviewcontroller.cpp" line="+242"/>
         <source>An unexpected error occurred.</source>
         <translation>Ha ocurrido un error inesperado.</translation>
     </message>
@@ -2406,7 +2406,7 @@ Correo: kivo@lumo-learning.example</translation>
         <translation>Ha ocurrido un error inesperado.</translation>
     </message>
     <message>
-        <location filename="../src/editor/kveditfrm.cpp" line="+168"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="+169"/>
         <source>3D Objects</source>
         <translation>Objetos 3D</translation>
     </message>
@@ -2416,7 +2416,7 @@ Correo: kivo@lumo-learning.example</translation>
         <translation>Actividad nueva</translation>
     </message>
     <message>
-        <location filename="../src/editor/kveditfrm.cpp" line="+37"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="+40"/>
         <source>Help index</source>
         <translation>Índice de la ayuda</translation>
     </message>
@@ -2557,7 +2557,7 @@ Correo: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVEditorBoard</name>
     <message>
-        <location filename="../src/editor/editorboard.cpp" line="+25"/>
+        <location filename="../src/editor/editorboard.cpp" line="+26"/>
         <source>Mat view</source>
         <translation>Vista del tapete</translation>
     </message>
@@ -2735,7 +2735,7 @@ Correo: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVEditorViewMenus</name>
     <message>
-        <location filename="../src/editor/commands/editorviewmenus.cpp" line="+74"/>
+        <location filename="../src/editor/commands/editorviewmenus.cpp" line="+77"/>
         <source>Show grid</source>
         <translation>Mostrar la cuadrícula</translation>
     </message>
@@ -2775,7 +2775,7 @@ Correo: kivo@lumo-learning.example</translation>
         <translation>Ajustar los objetos a la cuadrícula</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+21"/>
         <source>Appearance</source>
         <translation>Aspecto</translation>
     </message>
@@ -2804,7 +2804,7 @@ Correo: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVExitPrompts</name>
     <message>
-        <location filename="../src/simapp/closequery.cpp" line="+95"/>
+        <location filename="../src/simapp/closequery.cpp" line="+96"/>
         <source>Do you want to save your work?</source>
         <translation>¿Quieres guardar tu trabajo?</translation>
     </message>

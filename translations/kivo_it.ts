@@ -1284,7 +1284,7 @@ E-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TBoardViewController</name>
     <message>
-        <location filename="../src/widgets/boardviewcontroller.cpp" line="+222"/>
+        <location filename="../src/widgets/boardviewcontroller.cpp" line="+242"/>
         <source>An unexpected error occurred.</source>
         <translation>Si è verificato un errore imprevisto.</translation>
     </message>
@@ -2406,7 +2406,7 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Si è verificato un errore imprevisto.</translation>
     </message>
     <message>
-        <location filename="../src/editor/kveditfrm.cpp" line="+168"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="+169"/>
         <source>3D Objects</source>
         <translation>Oggetti 3D</translation>
     </message>
@@ -2416,7 +2416,7 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Nuova attività</translation>
     </message>
     <message>
-        <location filename="../src/editor/kveditfrm.cpp" line="+37"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="+40"/>
         <source>Help index</source>
         <translation>Indice analitico della guida</translation>
     </message>
@@ -2557,7 +2557,7 @@ E-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVEditorBoard</name>
     <message>
-        <location filename="../src/editor/editorboard.cpp" line="+25"/>
+        <location filename="../src/editor/editorboard.cpp" line="+26"/>
         <source>Mat view</source>
         <translation>Vista del tappeto</translation>
     </message>
@@ -2735,7 +2735,7 @@ E-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVEditorViewMenus</name>
     <message>
-        <location filename="../src/editor/commands/editorviewmenus.cpp" line="+74"/>
+        <location filename="../src/editor/commands/editorviewmenus.cpp" line="+77"/>
         <source>Show grid</source>
         <translation>Mostra la griglia</translation>
     </message>
@@ -2775,7 +2775,7 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Allinea gli oggetti alla griglia</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+21"/>
         <source>Appearance</source>
         <translation>Aspetto</translation>
     </message>
@@ -2804,7 +2804,7 @@ E-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVExitPrompts</name>
     <message>
-        <location filename="../src/simapp/closequery.cpp" line="+95"/>
+        <location filename="../src/simapp/closequery.cpp" line="+96"/>
         <source>Do you want to save your work?</source>
         <translation>Vuoi salvare il tuo lavoro?</translation>
     </message>

@@ -1284,7 +1284,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TBoardViewController</name>
     <message>
-        <location filename="../src/widgets/boardviewcontroller.cpp" line="+222"/>
+        <location filename="../src/widgets/boardviewcontroller.cpp" line="+242"/>
         <source>An unexpected error occurred.</source>
         <translation>Er is een onverwachte fout opgetreden.</translation>
     </message>
@@ -2411,7 +2411,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Er is een onverwachte fout opgetreden.</translation>
     </message>
     <message>
-        <location filename="../src/editor/kveditfrm.cpp" line="+168"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="+169"/>
         <source>3D Objects</source>
         <translation>3D-voorwerpen</translation>
     </message>
@@ -2421,7 +2421,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Nieuwe opdracht</translation>
     </message>
     <message>
-        <location filename="../src/editor/kveditfrm.cpp" line="+37"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="+40"/>
         <source>Help index</source>
         <translation>Trefwoorden</translation>
     </message>
@@ -2557,7 +2557,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVEditorBoard</name>
     <message>
-        <location filename="../src/editor/editorboard.cpp" line="+25"/>
+        <location filename="../src/editor/editorboard.cpp" line="+26"/>
         <source>Mat view</source>
         <translation>Matweergave</translation>
     </message>
@@ -2735,7 +2735,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVEditorViewMenus</name>
     <message>
-        <location filename="../src/editor/commands/editorviewmenus.cpp" line="+74"/>
+        <location filename="../src/editor/commands/editorviewmenus.cpp" line="+77"/>
         <source>Show grid</source>
         <translation>Raster tonen</translation>
     </message>
@@ -2775,7 +2775,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Voorwerpen aan het raster vastzetten</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+21"/>
         <source>Appearance</source>
         <translation>Uiterlijk</translation>
     </message>
@@ -2804,7 +2804,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVExitPrompts</name>
     <message>
-        <location filename="../src/simapp/closequery.cpp" line="+95"/>
+        <location filename="../src/simapp/closequery.cpp" line="+96"/>
         <source>Do you want to save your work?</source>
         <translation>Wil je je werk opslaan?</translation>
     </message>

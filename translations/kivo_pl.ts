@@ -1287,7 +1287,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TBoardViewController</name>
     <message>
-        <location filename="../src/widgets/boardviewcontroller.cpp" line="+222"/>
+        <location filename="../src/widgets/boardviewcontroller.cpp" line="+242"/>
         <source>An unexpected error occurred.</source>
         <translation>Wystąpił nieoczekiwany błąd.</translation>
     </message>
@@ -2414,7 +2414,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Wystąpił nieoczekiwany błąd.</translation>
     </message>
     <message>
-        <location filename="../src/editor/kveditfrm.cpp" line="+168"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="+169"/>
         <source>3D Objects</source>
         <translation>Obiekty 3D</translation>
     </message>
@@ -2424,7 +2424,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Nowe zadanie</translation>
     </message>
     <message>
-        <location filename="../src/editor/kveditfrm.cpp" line="+37"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="+40"/>
         <source>Help index</source>
         <translation>Hasła</translation>
     </message>
@@ -2560,7 +2560,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVEditorBoard</name>
     <message>
-        <location filename="../src/editor/editorboard.cpp" line="+25"/>
+        <location filename="../src/editor/editorboard.cpp" line="+26"/>
         <source>Mat view</source>
         <translation>Widok maty</translation>
     </message>
@@ -2738,7 +2738,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVEditorViewMenus</name>
     <message>
-        <location filename="../src/editor/commands/editorviewmenus.cpp" line="+74"/>
+        <location filename="../src/editor/commands/editorviewmenus.cpp" line="+77"/>
         <source>Show grid</source>
         <translation>Pokaż siatkę</translation>
     </message>
@@ -2778,7 +2778,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Przyciągaj obiekty do siatki</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+21"/>
         <source>Appearance</source>
         <translation>Wygląd</translation>
     </message>
@@ -2807,7 +2807,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVExitPrompts</name>
     <message>
-        <location filename="../src/simapp/closequery.cpp" line="+95"/>
+        <location filename="../src/simapp/closequery.cpp" line="+96"/>
         <source>Do you want to save your work?</source>
         <translation>Chcesz zapisać swoją pracę?</translation>
     </message>
