@@ -21,7 +21,7 @@ packages=(
   debhelper fakeroot
   poppler-utils
   qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng
-  at-spi2-core python3-pyatspi
+  at-spi2-core python3-pyatspi xdotool
 )
 
 missing=()
