@@ -1,5 +1,6 @@
 #include "activity.h"
 #include "activitycheck.h"
+#include "kivocontent.h"
 #include "decodedaudio.h"
 #include "matset.h"
 #include "editactivityfrm.h"
@@ -703,6 +704,22 @@ TEST_F(ActivityFrmTest, ThePreviewShowsTheInstructionsAsTheChildWillSeeThem)
     EXPECT_TRUE(seen.contains(QStringLiteral("Visit the squares"))) << seen.toStdString();
     EXPECT_FALSE(seen.contains(QStringLiteral("in order"))) << seen.toStdString();
     grab(&frm, "activity-instructions-preview");
+}
+
+TEST_F(ActivityFrmTest, ThePreviewIsThePageOfTheChildsLanguage)
+{
+    // The simulator shows a Spanish classroom the Spanish page around the
+    // teacher's words: the preview must not show the English one.
+    TKVContent::SetCurrent(TKVContent(QStringLiteral(KIVO_SOURCE_DIR "/content"), QStringLiteral("es")));
+    TNewTaskFrm frm(nullptr, folders, &mat, &player);
+    TKVContent::SetCurrent(TKVContent());
+    ASSERT_TRUE(ui::showAndWait(&frm));
+    frm.Memo->setFocus();
+    ui::type(frm.Memo, QStringLiteral("Lleva a Kivo al cangrejo."));
+    const QString seen = frm.Preview->toPlainText();
+    EXPECT_TRUE(seen.contains(QStringLiteral("Lleva a Kivo al cangrejo."))) << seen.toStdString();
+    EXPECT_TRUE(seen.contains(QStringLiteral("Siguiente actividad"))) << seen.toStdString();
+    EXPECT_FALSE(seen.contains(QStringLiteral("Next activity"))) << seen.toStdString();
 }
 
 TEST_F(ActivityFrmTest, InstructionsNamingSquaresWithTheAxesOffAreWarnedOf)

@@ -9,6 +9,7 @@
 #include "activityicons.h"
 #include "edithomefrm.h"
 #include "homesquarelayout.h"
+#include "kivocontent.h"
 #include "kvhelpwindow.h"
 #include "kvmat.h"
 #include "kvsoundplayer.h"
@@ -275,7 +276,8 @@ void TActivityFrm::BuildSidePanel()
     AxesWarning->setStyleSheet(QStringLiteral("color: #a04000;"));
     AxesWarning->setVisible(false);
     topLayout->addWidget(AxesWarning);
-    const QString page = FindFileNoCase(m_folders.HtmlFolder, QStringLiteral("activity.html"));
+    // The page of the child's language, as the simulator will show it.
+    const QString page = FindContentFile(m_folders.HtmlFolder, QStringLiteral("activity.html"));
     m_pageText = page.isEmpty() ? QString() : ReadTextFile(page);
     connect(Memo, &QPlainTextEdit::textChanged, this, &TActivityFrm::ShowPreview);
     ShowPreview();
