@@ -1,5 +1,6 @@
 #include "viewaccessible.h"
 
+#include "announcer.h"
 #include "glview.h"
 
 #include <QAccessible>
@@ -25,6 +26,7 @@ TViewWords::TViewWords(QWidget *view)
 void TViewWords::setWords(const QString &name, const QString &description)
 {
     const bool nameChanged = name != m_name;
+    const bool hadName = !m_name.isEmpty();
     const bool descriptionChanged = description != m_description;
     m_name = name;
     m_description = description;
@@ -39,6 +41,11 @@ void TViewWords::setWords(const QString &name, const QString &description)
         QAccessibleEvent event(m_view, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
+    // A reader speaks a change of the focused element's name only if it can
+    // read the new name from the event; say it aloud in any case, except the
+    // first words, which the reader finds when it comes to the view.
+    if (nameChanged && hadName && !name.isEmpty())
+        TKVAnnouncer::of(m_view->window())->announce(name);
     if (nameChanged || descriptionChanged)
         emit changed();
 }

@@ -3,6 +3,7 @@
 // reader is told about the robot and the command list.
 #include "kivofrmfixture.h"
 
+#include "announcer.h"
 #include "camera.h"
 #include "glview.h"
 #include "indexpanel.h"
@@ -131,6 +132,18 @@ TEST_F(KivoFrmKeyboardTest, TheViewAndTheCommandListSayWhatTheyShow)
     const QString after = view->text(QAccessible::Name);
     EXPECT_NE(after, before);
     EXPECT_TRUE(after.contains(QStringLiteral("facing up"))) << after.toStdString();
+    // The change is said aloud too: the window's notification element
+    // appeared anew with the view's new words.
+    auto *announcer = frm->findChild<TKVAnnouncer *>(QStringLiteral("Announcer"));
+    ASSERT_NE(announcer, nullptr);
+    EXPECT_EQ(announcer->sentence(), after);
+    EXPECT_GE(announcer->count(), 2);
+    EXPECT_TRUE(announcer->isVisible());
+    QAccessibleInterface *said = QAccessible::queryAccessibleInterface(announcer);
+    ASSERT_NE(said, nullptr);
+    EXPECT_EQ(said->role(), QAccessible::Notification);
+    EXPECT_EQ(said->text(QAccessible::Name), after);
+    EXPECT_FALSE(said->state().focusable);
 }
 
 TEST_F(KivoFrmKeyboardTest, AMatIsChosenInTheIndexWithArrowsAndReturn)

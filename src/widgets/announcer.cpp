@@ -1,0 +1,69 @@
+#include "announcer.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+TKVAnnouncer *TKVAnnouncer::of(QWidget *window)
+{
+    if (!window)
+        return nullptr;
+    if (auto *announcer = window->findChild<TKVAnnouncer *>(QString(), Qt::FindDirectChildrenOnly))
+        return announcer;
+    return new TKVAnnouncer(window);
+}
+
+TKVAnnouncer::TKVAnnouncer(QWidget *window)
+    : QWidget(window)
+{
+    InstallAnnouncerAccessibility();
+    setObjectName(QStringLiteral("Announcer"));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Nothing to see: one pixel in the corner, under the window's own widgets.
+    setGeometry(0, 0, 1, 1);
+    lower();
+    hide();
+}
+
+void TKVAnnouncer::announce(const QString &sentence)
+{
+    if (sentence.isEmpty())
+        return;
+    m_sentence = sentence;
+    ++m_count;
+    setAccessibleName(sentence);
+    // Appearing is what a reader speaks: hide first so that every sentence,
+    // the same one again too, appears anew.
+    hide();
+    show();
+    lower();
+}
+
+namespace {
+
+class TAnnouncerAccessible : public QAccessibleWidget
+{
+public:
+    explicit TAnnouncerAccessible(QWidget *w)
+        : QAccessibleWidget(w, QAccessible::Notification)
+    {}
+};
+
+QAccessibleInterface *announcerFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(TKVAnnouncer::staticMetaObject.className()) && object
+        && object->isWidgetType())
+        return new TAnnouncerAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAnnouncerAccessibility()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(announcerFactory);
+}
