@@ -6,6 +6,7 @@
 #include "announcer.h"
 #include "camera.h"
 #include "glview.h"
+#include "activitypanel.h"
 #include "indexpanel.h"
 #include "viewaccessible.h"
 
@@ -170,4 +171,26 @@ TEST_F(KivoFrmKeyboardTest, AMatIsChosenInTheIndexWithArrowsAndReturn)
     for (int i = 0; i < 20; ++i)
         ui::key(index, Qt::Key_Up);
     EXPECT_TRUE(index->hasFocus());
+}
+
+TEST_F(KivoFrmKeyboardTest, ThePagesTellAReaderWhatTheySay)
+{
+    // A read-only page reaches a screen reader as a label: its text has to
+    // be in its description, which readers speak after the name.
+    QTextBrowser *page = frm->activityPanel()->browser();
+    QAccessibleInterface *pageInterface = QAccessible::queryAccessibleInterface(page);
+    ASSERT_NE(pageInterface, nullptr);
+    const QString before = pageInterface->text(QAccessible::Description);
+    EXPECT_FALSE(before.isEmpty());
+    EXPECT_EQ(before, page->toPlainText().simplified());
+
+    ui::click(buttonFor("actNextActivity"));
+    ASSERT_TRUE(frm->session().currentMat()->CurrentActivity());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pageInterface->text(QAccessible::Description) != before; }));
+    EXPECT_EQ(pageInterface->text(QAccessible::Description), page->toPlainText().simplified());
+
+    QAccessibleInterface *index = QAccessible::queryAccessibleInterface(frm->indexPanel()->indexBrowser());
+    ASSERT_NE(index, nullptr);
+    EXPECT_TRUE(index->text(QAccessible::Description).contains(frm->session().currentMat()->Name))
+        << index->text(QAccessible::Description).toStdString();
 }

@@ -1,5 +1,6 @@
 #include "activitypanel.h"
 
+#include "pagewords.h"
 #include "activity.h"
 #include "activitypages.h"
 #include "kivoaction.h"
@@ -68,6 +69,7 @@ TActivityPanel::TActivityPanel(TKivoSession &session,
     m_browser = new QTextBrowser(page);
     m_browser->setObjectName(QStringLiteral("ActivityBrowser"));
     m_browser->setAccessibleName(tr("Activity page"));
+    DescribeByItsText(m_browser);
     new TLinkKeys(m_browser);
     m_browser->setOpenLinks(false);
     m_browser->setContextMenuPolicy(Qt::NoContextMenu);

@@ -1,5 +1,6 @@
 #include "indexpanel.h"
 
+#include "pagewords.h"
 #include "kivoaction.h"
 #include "kivocontent.h"
 #include "kivoquestions.h"
@@ -244,6 +245,7 @@ TIndexPanel::TIndexPanel(TKivoSession &session,
     connect(m_indexBrowser, &QTextBrowser::sourceChanged, this, [indexBrowser]() { indexBrowser->fitToWidth(); });
     m_indexBrowser->setObjectName(QStringLiteral("IndexBrowser"));
     m_indexBrowser->setAccessibleName(tr("Index page"));
+    DescribeByItsText(m_indexBrowser);
     m_indexBrowser->setOpenLinks(false);
     m_indexBrowser->setContextMenuPolicy(Qt::NoContextMenu);
     m_indexBrowser->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
