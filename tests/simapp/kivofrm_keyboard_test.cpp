@@ -194,3 +194,21 @@ TEST_F(KivoFrmKeyboardTest, ThePagesTellAReaderWhatTheySay)
     EXPECT_TRUE(index->text(QAccessible::Description).contains(frm->session().currentMat()->Name))
         << index->text(QAccessible::Description).toStdString();
 }
+
+TEST_F(KivoFrmKeyboardTest, TabGoesThroughTheRobotsButtons)
+{
+    // With a step in the program Go and Clear can be pressed too.
+    keypad(Qt::Key_8);
+    ASSERT_EQ(commandList()->count(), 1);
+    frm->findChild<QWidget *>(QStringLiteral("IndexTabs"))->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return focusIsIn("IndexTabs"); }));
+    ui::key(frm.get(), Qt::Key_F6);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return focusIsIn("NavigationPanel"); }));
+    QStringList seen;
+    for (int i = 0; i < 8 && focusIsIn("NavigationPanel"); ++i) {
+        seen << focus()->objectName();
+        ui::key(focus(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(seen, (QStringList{"btnForward", "btnLeft", "btnRun", "btnRight", "btnDeleteAll", "btnBack", "btnPause"}));
+    EXPECT_TRUE(focusIsIn("CommandList") || focusIsIn("CommandsDock")) << focus()->objectName().toStdString();
+}
