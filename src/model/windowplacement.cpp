@@ -1,5 +1,7 @@
 #include "windowplacement.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isWideScreen(const TKVScreenSize &screen)
@@ -58,4 +60,20 @@ TKVRect MaximisedWindowPosition(const TKVScreenSize &screen, const std::optional
     if (isWideScreen(screen))
         r = narrowedToFourThirds(r);
     return centredOnScreen(r, screen);
+}
+
+TKVRect FitFrameInto(const TKVRect &client, const TKVFrameMargins &margins, const TKVRect &workArea)
+{
+    TKVRect frame{client.Left - margins.Left, client.Top - margins.Top, client.Right + margins.Right,
+                  client.Bottom + margins.Bottom};
+    if (frame.Left >= workArea.Left && frame.Top >= workArea.Top && frame.Right <= workArea.Right
+        && frame.Bottom <= workArea.Bottom)
+        return client;
+    // Smaller where it is larger than the work area, then moved inside it.
+    const qint32 width = std::min(frame.Width(), workArea.Width());
+    const qint32 height = std::min(frame.Height(), workArea.Height());
+    const qint32 left = std::clamp(frame.Left, workArea.Left, workArea.Right - width);
+    const qint32 top = std::clamp(frame.Top, workArea.Top, workArea.Bottom - height);
+    return TKVRect{left + margins.Left, top + margins.Top, left + width - margins.Right,
+                   top + height - margins.Bottom};
 }

@@ -44,3 +44,19 @@ std::optional<TKVRect> DefaultWindowPlacement(const TKVScreenSize &screen,
 // horizontally on the screen.
 TKVRect MaximisedWindowPosition(const TKVScreenSize &screen,
                                 const std::optional<TKVRect> &workArea);
+
+// The widths of a window manager's frame round a window's inside.
+struct TKVFrameMargins
+{
+    qint32 Left = 0;
+    qint32 Top = 0;
+    qint32 Right = 0;
+    qint32 Bottom = 0;
+};
+
+// The inside rectangle for a window placed at `client` whose frame has
+// `margins`, so that the whole frame (its title bar above all) lies in
+// `workArea`: the placement above is the frame's, but a window is given its
+// inside, and a frame round the full work area's height would put the title
+// bar off the screen. `client` itself when its frame already fits.
+TKVRect FitFrameInto(const TKVRect &client, const TKVFrameMargins &margins, const TKVRect &workArea);

@@ -326,3 +326,25 @@ TEST(WindowPlacement, ADefaultTooNarrowForTheToolbarIsMaximised)
     // A 4:3 screen's window is the work area anyway.
     EXPECT_EQ(DefaultWindowPlacement({1024, 768}, TKVRect{0, 0, 1024, 728}, 1200), (TKVRect{0, 0, 1024, 728}));
 }
+
+TEST(WindowPlacement, TheFrameIsFittedIntoTheWorkArea)
+{
+    const TKVFrameMargins openboxLike{1, 20, 1, 4};
+    const TKVRect laptop{0, 0, 1366, 768};
+    struct Case
+    {
+        const char *name;
+        TKVRect client;
+        TKVRect fitted;
+    } cases[] = {
+        // The 4:3 default at the full height: the title bar would be above the screen.
+        {"full height", {171, 0, 1195, 768}, {171, 20, 1195, 764}},
+        {"already inside", {100, 40, 900, 600}, {100, 40, 900, 600}},
+        {"off the right", {1000, 100, 1400, 500}, {965, 100, 1365, 500}},
+        {"wider than the screen", {-10, 30, 1400, 500}, {1, 30, 1365, 500}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(FitFrameInto(c.client, openboxLike, laptop), c.fitted) << c.name;
+    // No frame (no window manager): nothing moves.
+    EXPECT_EQ(FitFrameInto(TKVRect{171, 0, 1195, 768}, TKVFrameMargins{}, laptop), (TKVRect{171, 0, 1195, 768}));
+}
