@@ -121,7 +121,12 @@ bool TBoardInteraction::drop(qint32 libID, const QPointF &pixel)
 
 void TBoardInteraction::resized()
 {
-    if (!m_fit || !m_camera.firstResizePending() || m_viewSize.width() <= 0)
+    if (!m_fit || m_viewSize.width() <= 0)
+        return;
+    const TCameraPlacement shown{m_scene.glCamera()->position(), m_scene.sceneBase()->position()};
+    const bool fittedAndUntouched = m_lastFit && m_camera.view() == TViewKind::Perspective
+                                    && m_camera.heldView() == *m_lastFit && shown == *m_lastFit;
+    if (!m_camera.firstResizePending() && !fittedAndUntouched)
         return;
     const std::optional<QVector3D> fitted = m_fit(m_viewSize);
     if (!fitted)
@@ -129,6 +134,7 @@ void TBoardInteraction::resized()
     m_camera.setHeldView({*fitted, m_camera.heldView().base});
     if (m_camera.view() == TViewKind::Perspective)
         m_camera.showHeldView();
+    m_lastFit = m_camera.heldView();
     m_camera.firstResizeDone();
 }
 

@@ -71,7 +71,10 @@ public:
     void setFirstResizeFit(TFitSource fit) { m_fit = std::move(fit); }
     // The view was resized to viewSize(): the first time with a width the
     // fit source gives a camera, it becomes the held 3D view (shown when the
-    // 3D view is). Without a fit source cameras stay as stored.
+    // 3D view is), and so again at each later size for as long as the 3D view
+    // shows that fitted camera untouched (a window maximised just after it
+    // was shown would otherwise keep a view fitted to its first, smaller
+    // size). Without a fit source cameras stay as stored.
     void resized();
 
     // After a mat was laid out: the camera and base as shown become the held 3D view.
@@ -82,4 +85,5 @@ private:
     TCameraController m_camera;
     QSize m_viewSize;
     TFitSource m_fit;
+    std::optional<TCameraPlacement> m_lastFit;
 };

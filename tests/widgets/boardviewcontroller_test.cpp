@@ -8,6 +8,7 @@
 #include "kvsceneobject.h"
 #include "objectlibrarypanel.h"
 #include "rightclicktoolbutton.h"
+#include "common/uievents.h"
 #include "scene/scenetestutil.h"
 
 #include <QApplication>
@@ -558,8 +559,8 @@ TEST_F(BoardViewTest, InTheRobotsEyeViewAPressPicksNothingUp)
     EXPECT_EQ(scene.glCamera()->position(), QVector3D(0, 50, 80));
 }
 
-// A window of its own: the first resize is what is tested.
-TEST(BoardViewFit, TheFirstResizeFitsTheCameraOnceAndErrorsAreReported)
+// A window of its own: the first resizes are what is tested.
+TEST(BoardViewFit, TheFitFollowsTheSizeUntilTheViewIsMovedAndErrorsAreReported)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs an X server for OpenGL";
@@ -574,19 +575,39 @@ TEST(BoardViewFit, TheFirstResizeFitsTheCameraOnceAndErrorsAreReported)
             return std::nullopt; // no mat yet: ask again next time
         if (asked.size() == 2)
             throw std::runtime_error("the mat's view could not be fitted");
-        return QVector3D(0, 33, 44);
+        return QVector3D(0, 33, size.width() / 10.0f);
     });
     view.resize(300, 200);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    for (int width : {320, 340, 360}) {
+    auto resizeTo = [&](int width) {
         view.resize(width, 200);
-        ASSERT_TRUE(QTest::qWaitFor([&]() { return view.width() == width; }, 5000));
-    }
+        return QTest::qWaitFor([&]() { return view.width() == width; }, 5000);
+    };
+    ASSERT_TRUE(resizeTo(320));
+    ASSERT_TRUE(resizeTo(340));
     ASSERT_EQ(asked.size(), 3u);
     EXPECT_EQ(asked.back(), QSize(340, 200));
     ASSERT_EQ(errors.count(), 1);
     EXPECT_EQ(errors.at(0).at(0).toString(), QStringLiteral("the mat's view could not be fitted"));
-    EXPECT_EQ(scene.glCamera()->position(), QVector3D(0, 33, 44));
-    EXPECT_EQ(board.camera().heldView().camera, QVector3D(0, 33, 44));
+    EXPECT_EQ(scene.glCamera()->position(), QVector3D(0, 33, 34));
+    EXPECT_EQ(board.camera().heldView().camera, QVector3D(0, 33, 34));
+
+    // Maximised just after it was shown: fitted again to the new size.
+    ASSERT_TRUE(resizeTo(600));
+    EXPECT_EQ(asked.back(), QSize(600, 200));
+    EXPECT_EQ(scene.glCamera()->position(), QVector3D(0, 33, 60));
+
+    // Once the child turned the view, a new size keeps the child's view.
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return board.camera().ready(); }, 5000));
+    ui::press(&view, QPoint(300, 100));
+    for (int x = 310; x <= 360; x += 10)
+        ui::moveTo(&view, QPoint(x, 100));
+    ui::release(&view, QPoint(360, 100));
+    const QVector3D turned = scene.glCamera()->position();
+    ASSERT_NE(turned, QVector3D(0, 33, 60));
+    const size_t before = asked.size();
+    ASSERT_TRUE(resizeTo(640));
+    EXPECT_EQ(asked.size(), before);
+    EXPECT_EQ(scene.glCamera()->position(), turned);
 }
