@@ -567,6 +567,8 @@ void TGLRenderer::render(const TSceneNode &root, const TCameraNode &camera, cons
     frame.drawLines();
     frame.drawBlended();
     frame.endDrawing();
+    if (d->edgeSmoothing && !frame.multisampled)
+        d->stats.edgesSmoothed = d->edges.apply(viewport, d->header, &d->error);
     frame.releaseUnused();
 }
 
