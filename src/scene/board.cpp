@@ -63,6 +63,8 @@ TKVBoard::TKVBoard(TSceneNode &sceneBase, TMaterialLibrary &genLib, TBoardStyle 
     // The grid lies just above the tiles; it must show evenly at every view.
     tiles->setUnderLines(true);
     layFlat(*tiles);
+    // The board's outline shows against the background at every view.
+    tiles->setOutlineSmoothed(true);
     m_tilePlane = static_cast<TMeshNode *>(sceneBase.addChild(std::move(tiles)));
 
     auto base = std::make_unique<TMeshNode>();
@@ -71,6 +73,7 @@ TKVBoard::TKVBoard(TSceneNode &sceneBase, TMaterialLibrary &genLib, TBoardStyle 
         base->setMaterialLibrary(&m_genLib);
         base->setMaterialName(QStringLiteral("boardbase"));
     }
+    base->setOutlineSmoothed(true);
     m_boardBase = static_cast<TMeshNode *>(sceneBase.addChild(std::move(base)));
 
     auto grid = std::make_unique<TLinesNode>();
