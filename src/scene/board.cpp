@@ -63,8 +63,6 @@ TKVBoard::TKVBoard(TSceneNode &sceneBase, TMaterialLibrary &genLib, TBoardStyle 
     // The grid lies just above the tiles; it must show evenly at every view.
     tiles->setUnderLines(true);
     layFlat(*tiles);
-    // The board's outline shows against the background at every view.
-    tiles->setOutlineSmoothed(true);
     m_tilePlane = static_cast<TMeshNode *>(sceneBase.addChild(std::move(tiles)));
 
     auto base = std::make_unique<TMeshNode>();
@@ -73,6 +71,9 @@ TKVBoard::TKVBoard(TSceneNode &sceneBase, TMaterialLibrary &genLib, TBoardStyle 
         base->setMaterialLibrary(&m_genLib);
         base->setMaterialName(QStringLiteral("boardbase"));
     }
+    // The board's outline shows against the background at every view. The
+    // base's box holds the tiles' outline too (its top is theirs): one band
+    // along it serves both.
     base->setOutlineSmoothed(true);
     m_boardBase = static_cast<TMeshNode *>(sceneBase.addChild(std::move(base)));
 

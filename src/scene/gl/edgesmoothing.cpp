@@ -64,9 +64,9 @@ void main()
 }
 )";
 
-// How far the pass reaches beyond an outline: the stair steps lie within a
-// pixel of it, and a shape's box may touch its outline.
-constexpr float Reach = 3.0f;
+// How far the pass reaches on each side of an outline: the stair steps lie
+// within a pixel of it, and a shape's box may touch its outline.
+constexpr float Reach = 2.0f;
 // The pixels around a region that the pass reads (its taps along an edge go
 // up to eight pixels away).
 constexpr int ReadMargin = 10;
