@@ -1,6 +1,6 @@
 // The editor's view quality: under Appearance (it has no Options menu),
-// chosen with the mouse, kept in the editor's store, said to apply at the
-// next start and used by the view of that next start.
+// chosen with the mouse and with the keyboard, kept in the editor's store,
+// said to apply at the next start and used by the view of that next start.
 #include "editorwindow.h"
 #include "glcheck.h"
 #include "glview.h"
@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QTest>
@@ -26,6 +27,15 @@ int framebufferSamples(TGLView *view)
     view->context()->functions()->glGetIntegerv(GL_SAMPLES, &samples);
     view->doneCurrent();
     return samples > 1 ? samples : 0;
+}
+
+// Presses `key` in `menu` (a menu or the menu bar) until `wanted` is the highlighted entry.
+template <class Menu>
+bool walkTo(Menu *menu, QAction *wanted, Qt::Key key = Qt::Key_Down)
+{
+    for (int i = 0; i <= menu->actions().size() && menu->activeAction() != wanted; ++i)
+        ui::key(menu, key);
+    return menu->activeAction() == wanted;
 }
 } // namespace
 
@@ -64,5 +74,36 @@ TEST_F(EditorWindowTest, TheViewQualityChosenUnderAppearanceIsUsedFromTheNextSta
     EXPECT_EQ(ViewQuality(), TViewQuality::Best);
     EXPECT_EQ(framebufferSamples(frm->view()), 4);
     EXPECT_TRUE(frm->viewMenus().appearanceMenu->findChild<TKVViewQualityMenu *>()->qualityActions()[1]->isChecked());
+
+    // The keyboard: Alt takes the menu bar, Right to Appearance, Down opens
+    // it, Down to "View quality", Right opens that, Down to "Fastest", Return.
+    appearance = frm->viewMenus().appearanceMenu;
+    quality = appearance->findChild<TKVViewQualityMenu *>();
+    auto *bar = frm->menuBar();
+    frm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
+    ui::key(frm.get(), Qt::Key_Alt);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return bar->activeAction() != nullptr; }, 5000));
+    ASSERT_TRUE(walkTo(bar, appearance->menuAction(), Qt::Key_Right));
+    ui::key(bar, Qt::Key_Down);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return appearance->isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(appearance));
+    ASSERT_TRUE(walkTo(appearance, quality->menuAction()));
+    ui::key(appearance, Qt::Key_Right);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return quality->isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(quality));
+    ASSERT_TRUE(walkTo(quality, quality->qualityActions()[2]));
+    ui::key(quality, Qt::Key_Return);
+    EXPECT_TRUE(quality->qualityActions()[2]->isChecked());
+    EXPECT_EQ(questions.informations.size(), 2);
+
+    questions.yesNo = true;
+    questions.yesNoCancel = TKVAnswer::No;
+    frm->close();
+    frm.reset();
+    openWindow();
+    EXPECT_EQ(ViewQuality(), TViewQuality::Fastest);
+    EXPECT_EQ(framebufferSamples(frm->view()), 0);
+    EXPECT_FALSE(ViewSmoothsEdges());
     SetViewQuality(TViewQuality::Automatic);
 }
