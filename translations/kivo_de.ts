@@ -1041,7 +1041,7 @@ E-Mail: kivo@lumo-learning.example</translation>
     <name>TActivityCheck</name>
     <message>
         <location filename="../src/sim/activitycheck.cpp" line="+256"/>
-        <location filename="../src/simapp/kivofrm_menus.cpp" line="+171"/>
+        <location filename="../src/simapp/kivofrm_menus.cpp" line="+175"/>
         <source>Score: %d/%d</source>
         <translation>Punkte: %d/%d</translation>
     </message>
@@ -2431,7 +2431,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
     </message>
     <message>
-        <location filename="../src/editor/kveditfrm.cpp" line="+169"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="+172"/>
         <source>3D Objects</source>
         <translation>3D-Objekte</translation>
     </message>
@@ -2461,17 +2461,17 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+87"/>
         <source>What the child will not see</source>
         <translation>Was das Kind nicht sieht</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-55"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
@@ -3032,6 +3032,34 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
 </context>
 <context>
+    <name>TKVViewQualityMenu</name>
+    <message>
+        <location filename="../src/widgets/kvviewqualitymenu.cpp" line="+23"/>
+        <source>View quality</source>
+        <translation>Bildqualität</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Best</source>
+        <translation>Beste</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fastest</source>
+        <translation>Schnellste</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>The new view quality applies when Kivo starts again.</source>
+        <translation>Die neue Bildqualität gilt ab dem nächsten Start von Kivo.</translation>
+    </message>
+</context>
+<context>
     <name>TKVWriter</name>
     <message>
         <location filename="../src/model/kvstream.cpp" line="-131"/>
@@ -3050,7 +3078,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKivoFrm</name>
     <message>
-        <location filename="../src/simapp/kivofrm.cpp" line="+237"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="+240"/>
         <source>The mat&apos;s picture &quot;%1&quot; could not be found.</source>
         <translation>Das Bild &quot;%1&quot; für die Matte wurde nicht gefunden.</translation>
     </message>
@@ -3100,7 +3128,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Kivos Farben zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../src/simapp/kivofrm_menus.cpp" line="-82"/>
+        <location filename="../src/simapp/kivofrm_menus.cpp" line="-85"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -3125,7 +3153,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Aussehen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Background colour</source>
         <translation>Hintergrundfarbe</translation>
     </message>
@@ -3185,7 +3213,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Linke Maustaste: drehen.  Rechte Maustaste: verschieben.  Mausrad: zoomen.</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+139"/>
         <source>Kivo closed before your work was saved. Do you want it back?</source>
         <translation>Kivo wurde beendet, bevor deine Arbeit gespeichert war. Möchtest du sie zurückhaben?</translation>
     </message>

@@ -1041,7 +1041,7 @@ Correo: kivo@lumo-learning.example</translation>
     <name>TActivityCheck</name>
     <message>
         <location filename="../src/sim/activitycheck.cpp" line="+256"/>
-        <location filename="../src/simapp/kivofrm_menus.cpp" line="+171"/>
+        <location filename="../src/simapp/kivofrm_menus.cpp" line="+175"/>
         <source>Score: %d/%d</source>
         <translation>Puntos: %d/%d</translation>
     </message>
@@ -2406,7 +2406,7 @@ Correo: kivo@lumo-learning.example</translation>
         <translation>Ha ocurrido un error inesperado.</translation>
     </message>
     <message>
-        <location filename="../src/editor/kveditfrm.cpp" line="+169"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="+172"/>
         <source>3D Objects</source>
         <translation>Objetos 3D</translation>
     </message>
@@ -2441,7 +2441,7 @@ Correo: kivo@lumo-learning.example</translation>
         <translation>Ayuda</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+87"/>
         <source>What the child will not see</source>
         <translation>Lo que el niño no verá</translation>
     </message>
@@ -2466,12 +2466,12 @@ Correo: kivo@lumo-learning.example</translation>
         <translation>Mostrar los ejes</translation>
     </message>
     <message>
-        <location filename="../src/editor/kveditfrm.cpp" line="-52"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="-55"/>
         <source>&amp;Edit</source>
         <translation>&amp;Editar</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>&amp;Help</source>
         <translation>A&amp;yuda</translation>
     </message>
@@ -3032,6 +3032,34 @@ Correo: kivo@lumo-learning.example</translation>
     </message>
 </context>
 <context>
+    <name>TKVViewQualityMenu</name>
+    <message>
+        <location filename="../src/widgets/kvviewqualitymenu.cpp" line="+23"/>
+        <source>View quality</source>
+        <translation>Calidad de imagen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Automatic</source>
+        <translation>Automática</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Best</source>
+        <translation>La mejor</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fastest</source>
+        <translation>La más rápida</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>The new view quality applies when Kivo starts again.</source>
+        <translation>La nueva calidad de imagen se usará la próxima vez que se abra Kivo.</translation>
+    </message>
+</context>
+<context>
     <name>TKVWriter</name>
     <message>
         <location filename="../src/model/kvstream.cpp" line="-131"/>
@@ -3050,7 +3078,7 @@ Correo: kivo@lumo-learning.example</translation>
 <context>
     <name>TKivoFrm</name>
     <message>
-        <location filename="../src/simapp/kivofrm.cpp" line="+237"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="+240"/>
         <source>The mat&apos;s picture &quot;%1&quot; could not be found.</source>
         <translation>No se ha encontrado la imagen «%1» del tapete.</translation>
     </message>
@@ -3100,7 +3128,7 @@ Correo: kivo@lumo-learning.example</translation>
         <translation>Volver a los colores de siempre de Kivo</translation>
     </message>
     <message>
-        <location filename="../src/simapp/kivofrm_menus.cpp" line="-82"/>
+        <location filename="../src/simapp/kivofrm_menus.cpp" line="-85"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -3125,7 +3153,7 @@ Correo: kivo@lumo-learning.example</translation>
         <translation>Aspecto</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Background colour</source>
         <translation>Color de fondo</translation>
     </message>
@@ -3185,7 +3213,7 @@ Correo: kivo@lumo-learning.example</translation>
         <translation>Botón izquierdo del ratón: girar.  Botón derecho: mover.  Rueda: acercar o alejar.</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+139"/>
         <source>Kivo closed before your work was saved. Do you want it back?</source>
         <translation>Kivo se cerró antes de guardar tu trabajo. ¿Quieres recuperarlo?</translation>
     </message>

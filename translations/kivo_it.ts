@@ -1041,7 +1041,7 @@ E-mail: kivo@lumo-learning.example</translation>
     <name>TActivityCheck</name>
     <message>
         <location filename="../src/sim/activitycheck.cpp" line="+256"/>
-        <location filename="../src/simapp/kivofrm_menus.cpp" line="+171"/>
+        <location filename="../src/simapp/kivofrm_menus.cpp" line="+175"/>
         <source>Score: %d/%d</source>
         <translation>Punti: %d/%d</translation>
     </message>
@@ -2406,7 +2406,7 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Si è verificato un errore imprevisto.</translation>
     </message>
     <message>
-        <location filename="../src/editor/kveditfrm.cpp" line="+169"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="+172"/>
         <source>3D Objects</source>
         <translation>Oggetti 3D</translation>
     </message>
@@ -2441,7 +2441,7 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Aiuto</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+87"/>
         <source>What the child will not see</source>
         <translation>Quello che il bambino non vedrà</translation>
     </message>
@@ -2466,12 +2466,12 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Mostra gli assi</translation>
     </message>
     <message>
-        <location filename="../src/editor/kveditfrm.cpp" line="-52"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="-55"/>
         <source>&amp;Edit</source>
         <translation>&amp;Modifica</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>&amp;Help</source>
         <translation>&amp;Aiuto</translation>
     </message>
@@ -3032,6 +3032,34 @@ E-mail: kivo@lumo-learning.example</translation>
     </message>
 </context>
 <context>
+    <name>TKVViewQualityMenu</name>
+    <message>
+        <location filename="../src/widgets/kvviewqualitymenu.cpp" line="+23"/>
+        <source>View quality</source>
+        <translation>Qualità dell&apos;immagine</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Automatic</source>
+        <translation>Automatica</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Best</source>
+        <translation>La migliore</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fastest</source>
+        <translation>La più veloce</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>The new view quality applies when Kivo starts again.</source>
+        <translation>La nuova qualità dell&apos;immagine sarà usata dal prossimo avvio di Kivo.</translation>
+    </message>
+</context>
+<context>
     <name>TKVWriter</name>
     <message>
         <location filename="../src/model/kvstream.cpp" line="-131"/>
@@ -3050,7 +3078,7 @@ E-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKivoFrm</name>
     <message>
-        <location filename="../src/simapp/kivofrm.cpp" line="+237"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="+240"/>
         <source>The mat&apos;s picture &quot;%1&quot; could not be found.</source>
         <translation>L’immagine “%1” del tappeto non è stata trovata.</translation>
     </message>
@@ -3100,7 +3128,7 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Rimetti i colori di partenza di Kivo</translation>
     </message>
     <message>
-        <location filename="../src/simapp/kivofrm_menus.cpp" line="-82"/>
+        <location filename="../src/simapp/kivofrm_menus.cpp" line="-85"/>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
@@ -3125,7 +3153,7 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Aspetto</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Background colour</source>
         <translation>Colore dello sfondo</translation>
     </message>
@@ -3185,7 +3213,7 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Tasto sinistro del mouse: ruota.  Tasto destro: sposta.  Rotellina: zoom.</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+139"/>
         <source>Kivo closed before your work was saved. Do you want it back?</source>
         <translation>Kivo si è chiuso prima che il tuo lavoro fosse salvato. Vuoi recuperarlo?</translation>
     </message>

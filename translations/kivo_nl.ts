@@ -1041,7 +1041,7 @@ e-mail: kivo@lumo-learning.example</translation>
     <name>TActivityCheck</name>
     <message>
         <location filename="../src/sim/activitycheck.cpp" line="+256"/>
-        <location filename="../src/simapp/kivofrm_menus.cpp" line="+171"/>
+        <location filename="../src/simapp/kivofrm_menus.cpp" line="+175"/>
         <source>Score: %d/%d</source>
         <translation>Punten: %d/%d</translation>
     </message>
@@ -2411,7 +2411,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Er is een onverwachte fout opgetreden.</translation>
     </message>
     <message>
-        <location filename="../src/editor/kveditfrm.cpp" line="+169"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="+172"/>
         <source>3D Objects</source>
         <translation>3D-voorwerpen</translation>
     </message>
@@ -2446,7 +2446,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Help</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+87"/>
         <source>What the child will not see</source>
         <translation>Wat het kind niet ziet</translation>
     </message>
@@ -2471,12 +2471,12 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Assen tonen</translation>
     </message>
     <message>
-        <location filename="../src/editor/kveditfrm.cpp" line="-52"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="-55"/>
         <source>&amp;Edit</source>
         <translation>Be&amp;werken</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>&amp;Help</source>
         <translation>&amp;Help</translation>
     </message>
@@ -3032,6 +3032,34 @@ e-mail: kivo@lumo-learning.example</translation>
     </message>
 </context>
 <context>
+    <name>TKVViewQualityMenu</name>
+    <message>
+        <location filename="../src/widgets/kvviewqualitymenu.cpp" line="+23"/>
+        <source>View quality</source>
+        <translation>Beeldkwaliteit</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Best</source>
+        <translation>Beste</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fastest</source>
+        <translation>Snelste</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>The new view quality applies when Kivo starts again.</source>
+        <translation>De nieuwe beeldkwaliteit wordt gebruikt vanaf de volgende keer dat je Kivo start.</translation>
+    </message>
+</context>
+<context>
     <name>TKVWriter</name>
     <message>
         <location filename="../src/model/kvstream.cpp" line="-131"/>
@@ -3050,7 +3078,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKivoFrm</name>
     <message>
-        <location filename="../src/simapp/kivofrm.cpp" line="+237"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="+240"/>
         <source>The mat&apos;s picture &quot;%1&quot; could not be found.</source>
         <translation>Het plaatje “%1” van de mat is niet gevonden.</translation>
     </message>
@@ -3100,7 +3128,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Kivo&apos;s kleuren terugzetten</translation>
     </message>
     <message>
-        <location filename="../src/simapp/kivofrm_menus.cpp" line="-82"/>
+        <location filename="../src/simapp/kivofrm_menus.cpp" line="-85"/>
         <source>&amp;File</source>
         <translation>&amp;Bestand</translation>
     </message>
@@ -3125,7 +3153,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Uiterlijk</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Background colour</source>
         <translation>Achtergrondkleur</translation>
     </message>
@@ -3185,7 +3213,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Linkermuisknop: draaien.  Rechtermuisknop: verschuiven.  Muiswiel: zoomen.</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+139"/>
         <source>Kivo closed before your work was saved. Do you want it back?</source>
         <translation>Kivo is gesloten voordat je werk was opgeslagen. Wil je het terug?</translation>
     </message>

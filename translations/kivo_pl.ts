@@ -1044,7 +1044,7 @@ e-mail: kivo@lumo-learning.example</translation>
     <name>TActivityCheck</name>
     <message>
         <location filename="../src/sim/activitycheck.cpp" line="+256"/>
-        <location filename="../src/simapp/kivofrm_menus.cpp" line="+171"/>
+        <location filename="../src/simapp/kivofrm_menus.cpp" line="+175"/>
         <source>Score: %d/%d</source>
         <translation>Punkty: %d/%d</translation>
     </message>
@@ -2414,7 +2414,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Wystąpił nieoczekiwany błąd.</translation>
     </message>
     <message>
-        <location filename="../src/editor/kveditfrm.cpp" line="+169"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="+172"/>
         <source>3D Objects</source>
         <translation>Obiekty 3D</translation>
     </message>
@@ -2449,7 +2449,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Pomoc</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+87"/>
         <source>What the child will not see</source>
         <translation>Czego dziecko nie zobaczy</translation>
     </message>
@@ -2474,12 +2474,12 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Pokaż osie</translation>
     </message>
     <message>
-        <location filename="../src/editor/kveditfrm.cpp" line="-52"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="-55"/>
         <source>&amp;Edit</source>
         <translation>&amp;Edycja</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>&amp;Help</source>
         <translation>Pomo&amp;c</translation>
     </message>
@@ -3035,6 +3035,34 @@ e-mail: kivo@lumo-learning.example</translation>
     </message>
 </context>
 <context>
+    <name>TKVViewQualityMenu</name>
+    <message>
+        <location filename="../src/widgets/kvviewqualitymenu.cpp" line="+23"/>
+        <source>View quality</source>
+        <translation>Jakość obrazu</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Automatic</source>
+        <translation>Automatyczna</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Best</source>
+        <translation>Najlepsza</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fastest</source>
+        <translation>Najszybsza</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>The new view quality applies when Kivo starts again.</source>
+        <translation>Nowa jakość obrazu będzie używana od następnego uruchomienia Kivo.</translation>
+    </message>
+</context>
+<context>
     <name>TKVWriter</name>
     <message>
         <location filename="../src/model/kvstream.cpp" line="-131"/>
@@ -3053,7 +3081,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKivoFrm</name>
     <message>
-        <location filename="../src/simapp/kivofrm.cpp" line="+237"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="+240"/>
         <source>The mat&apos;s picture &quot;%1&quot; could not be found.</source>
         <translation>Nie znaleziono obrazka maty „%1”.</translation>
     </message>
@@ -3103,7 +3131,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Przywróć zwykłe kolory Kivo</translation>
     </message>
     <message>
-        <location filename="../src/simapp/kivofrm_menus.cpp" line="-82"/>
+        <location filename="../src/simapp/kivofrm_menus.cpp" line="-85"/>
         <source>&amp;File</source>
         <translation>&amp;Plik</translation>
     </message>
@@ -3128,7 +3156,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Wygląd</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Background colour</source>
         <translation>Kolor tła</translation>
     </message>
@@ -3188,7 +3216,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Lewy przycisk myszy: obracanie.  Prawy przycisk myszy: przesuwanie.  Kółko myszy: powiększanie.</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+139"/>
         <source>Kivo closed before your work was saved. Do you want it back?</source>
         <translation>Kivo zamknął się, zanim twoja praca została zapisana. Chcesz ją odzyskać?</translation>
     </message>

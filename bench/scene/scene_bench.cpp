@@ -14,6 +14,7 @@
 #include "scenechange.h"
 
 #ifdef KIVO_BENCH_WIDGETS
+#include "glcheck.h"
 #include "glview.h"
 
 #include <QApplication>
@@ -131,7 +132,9 @@ Bench &bench()
 // widget does, and waits until the GPU (here: the software renderer) has finished.
 enum class Content { ClearOnly, WholeScene, BoardOnly };
 
-void drawFrames(benchmark::State &state, int samples, Content content)
+// `edgePass`: the renderer softens the outlines after each frame, as a view
+// without multisampling does.
+void drawFrames(benchmark::State &state, int samples, Content content, bool edgePass = false)
 {
     Bench &b = bench();
     const bool wholeScene = content != Content::ClearOnly;
@@ -145,6 +148,7 @@ void drawFrames(benchmark::State &state, int samples, Content content)
     QOpenGLFramebufferObject target(ViewSize, viewFormat(samples));
     QOpenGLFramebufferObject resolved(ViewSize);
     TGLRenderer &renderer = *b.offscreen.renderer();
+    renderer.setEdgeSmoothing(edgePass);
     QOpenGLFunctions *gl = QOpenGLContext::currentContext()->functions();
     TCameraNode &camera = *b.scene.glCamera();
     // One frame first: uploads and shader compiles are not what is measured here.
@@ -187,6 +191,9 @@ void drawFrames(benchmark::State &state, int samples, Content content)
     }
     if (content == Content::WholeScene && samples == 4 && !g_shot.isEmpty())
         resolved.toImage().save(g_shot);
+    if (edgePass)
+        state.counters["edgesSmoothed"] = renderer.lastFrameStats().edgesSmoothed;
+    renderer.setEdgeSmoothing(false);
     b.offscreen.doneCurrent();
     b.scene.extraDC()->setVisible(true);
     b.scene.kivoDC()->setVisible(true);
@@ -220,6 +227,16 @@ void BM_FrameClearOnlyNoMultisampling(benchmark::State &state)
 void BM_FrameWholeSceneNoMultisampling(benchmark::State &state)
 {
     drawFrames(state, 0, Content::WholeScene);
+}
+
+void BM_FrameWholeSceneEdgePass(benchmark::State &state)
+{
+    drawFrames(state, 0, Content::WholeScene, true);
+}
+
+void BM_FrameClearOnlyEdgePass(benchmark::State &state)
+{
+    drawFrames(state, 0, Content::ClearOnly, true);
 }
 
 void BM_CheckRobotCollisions(benchmark::State &state)
@@ -410,6 +427,31 @@ void windowedFrames(benchmark::State &state, bool wholeScene)
     state.counters["samples"] = shown.fboSamples;
 }
 
+// The whole scene through the real view under each view quality (the
+// samples counter tells what the quality gave on this renderer).
+void windowedFramesAt(benchmark::State &state, TViewQuality quality)
+{
+    SetViewQuality(quality);
+    windowedFrames(state, true);
+    state.counters["edgePass"] = ViewSmoothsEdges() && state.counters["samples"] < 2;
+    SetViewQuality(TViewQuality::Automatic);
+}
+
+void BM_WindowFrameWholeSceneAutomatic(benchmark::State &state)
+{
+    windowedFramesAt(state, TViewQuality::Automatic);
+}
+
+void BM_WindowFrameWholeSceneBest(benchmark::State &state)
+{
+    windowedFramesAt(state, TViewQuality::Best);
+}
+
+void BM_WindowFrameWholeSceneFastest(benchmark::State &state)
+{
+    windowedFramesAt(state, TViewQuality::Fastest);
+}
+
 void BM_WindowFrameClearOnly4x(benchmark::State &state)
 {
     windowedFrames(state, false);
@@ -446,9 +488,14 @@ BENCHMARK(BM_FrameBoardOnly4x)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Use
 BENCHMARK(BM_FrameBoardOnlyNoMultisampling)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_FrameClearOnlyNoMultisampling)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_FrameWholeSceneNoMultisampling)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_FrameWholeSceneEdgePass)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_FrameClearOnlyEdgePass)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 #ifdef KIVO_BENCH_WIDGETS
 BENCHMARK(BM_WindowFrameClearOnly4x)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_WindowFrameWholeScene4x)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_WindowFrameWholeSceneAutomatic)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_WindowFrameWholeSceneBest)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_WindowFrameWholeSceneFastest)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_WindowIdleFramesIn2s)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 #endif
 BENCHMARK(BM_CheckRobotCollisions)->Unit(benchmark::kMicrosecond);

@@ -2,6 +2,7 @@
 #include "touchscrolling.h"
 
 #include "kvlanguagemenu.h"
+#include "kvviewqualitymenu.h"
 
 #include "highcontrast.h"
 
@@ -62,6 +63,8 @@ TKVEditFrm::TKVEditFrm(TKVEditorStartOptions options, QWidget *parent)
     m_guard = std::make_unique<TKVEditorGuard>(*m_questions);
     m_player = new TKVSoundPlayer(this);
 
+    // The views' buffers are made with the quality the user chose before this start.
+    TKVViewQualityMenu::ApplyStoredQuality(*openSettings());
     createCentre();
     createPanels();
     createCommands();
@@ -232,6 +235,11 @@ void TKVEditFrm::createHelp()
     });
 }
 
+std::unique_ptr<QSettings> TKVEditFrm::openSettings() const
+{
+    return m_options.OpenSettings ? m_options.OpenSettings() : OpenEditorSettings();
+}
+
 void TKVEditFrm::createMenus()
 {
     QMenuBar *bar = menuBar();
@@ -245,10 +253,13 @@ void TKVEditFrm::createMenus()
                       m_activityCommands->newActivityAction, m_matCommands->deleteMatAction});
 
     bar->addMenu(m_viewMenus->appearanceMenu);
-    // The editor has no Options menu; the language is the window's look too.
+    // The editor has no Options menu; the language and the view quality are the window's look too.
     m_viewMenus->appearanceMenu->addSeparator();
     m_viewMenus->appearanceMenu->addMenu(new TKVLanguageMenu(
         m_viewMenus->appearanceMenu, [this](const QString &text) { m_questions->information(text); }));
+    m_viewMenus->appearanceMenu->addMenu(new TKVViewQualityMenu(
+        m_viewMenus->appearanceMenu, [this]() { return openSettings(); },
+        [this](const QString &text) { m_questions->information(text); }));
 
     QMenu *help = bar->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));

@@ -119,6 +119,8 @@ private:
     void createCommands();
     void createHelp();
     void createMenus();
+    // The user's store: the one the start options name, else the editor's.
+    std::unique_ptr<QSettings> openSettings() const;
     void createToolBars();
     void followDocument();
     void readStartFile();

@@ -71,6 +71,10 @@ TKVBoard::TKVBoard(TSceneNode &sceneBase, TMaterialLibrary &genLib, TBoardStyle 
         base->setMaterialLibrary(&m_genLib);
         base->setMaterialName(QStringLiteral("boardbase"));
     }
+    // The board's outline shows against the background at every view. The
+    // base's box holds the tiles' outline too (its top is theirs): one band
+    // along it serves both.
+    base->setOutlineSmoothed(true);
     m_boardBase = static_cast<TMeshNode *>(sceneBase.addChild(std::move(base)));
 
     auto grid = std::make_unique<TLinesNode>();

@@ -78,6 +78,8 @@ TKivoScene::TKivoScene(TBoardStyle style)
     m_board = std::make_unique<TKVBoard>(*m_sceneBase, m_genLib, style);
 
     m_kivoDC = addNamed<TSceneNode>(*m_sceneBase, QStringLiteral("KivoDC"));
+    // The robot is what the child watches: its outline and stripes stay smooth.
+    m_kivoDC->setOutlineSmoothed(true);
     m_kivoFF = addNamed<TMeshNode>(*m_kivoDC, QStringLiteral("KivoFF"));
     m_kivoFF->setTag(RobotTag);
     m_kivoCamera = addNamed<TCameraNode>(*m_kivoDC, QStringLiteral("KivoCamera"));

@@ -56,6 +56,10 @@ public:
     // Picking ignores nodes that are not pickable (and their children).
     bool pickable() const { return m_pickable; }
     void setPickable(bool pickable) { m_pickable = pickable; }
+    // Where the view does not multisample, the renderer softens the outline
+    // of what lies under this node in a pass over its part of the frame.
+    bool outlineSmoothed() const { return m_outlineSmoothed; }
+    void setOutlineSmoothed(bool on) { m_outlineSmoothed = on; }
 
     QVector3D position() const { return m_position; }
     void setPosition(const QVector3D &p);
@@ -128,6 +132,7 @@ private:
     float m_tagFloat = 0.0f;
     TKVSceneObject *m_record = nullptr;
     bool m_visible = true;
+    bool m_outlineSmoothed = false;
     bool m_pickable = true;
     QVector3D m_position;
     QVector3D m_direction{0.0f, 0.0f, 1.0f};

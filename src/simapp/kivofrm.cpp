@@ -3,6 +3,7 @@
 #include "touchscrolling.h"
 
 #include "kvlanguagemenu.h"
+#include "kvviewqualitymenu.h"
 
 #include "activitycheck.h"
 #include "activitypanel.h"
@@ -102,6 +103,8 @@ TKivoFrm::TKivoFrm(TKivoStartOptions options, QWidget *parent)
     m_guard = std::make_unique<TKivoGuard>(*m_questions);
     m_run.setGuard([guard = m_guard.get()](const std::function<void()> &work) { return guard->run(work); });
 
+    // The views' buffers are made with the quality the user chose before this start.
+    TKVViewQualityMenu::ApplyStoredQuality(*openSettings());
     loadStartupMats();
     // The board follows the session before the panels do: they read what it shows.
     createCentre();
@@ -444,6 +447,11 @@ void TKivoFrm::createToolBars()
         projector
             ? tr("Use the mouse to rotate or pan the view")
             : tr("Left mouse button to rotate.  Right mouse button to pan.  Mouse wheel to zoom."));
+}
+
+std::unique_ptr<QSettings> TKivoFrm::openSettings() const
+{
+    return m_options.OpenSettings ? m_options.OpenSettings() : OpenSimulatorSettings();
 }
 
 void TKivoFrm::applyStoredSettings()

@@ -139,6 +139,8 @@ private:
     void createMenus();
     void createToolBars();
     void applyStoredSettings();
+    // The user's store: the one the start options name, else the simulator's.
+    std::unique_ptr<QSettings> openSettings() const;
     void applyWindowPlacement();
     void fitToolBarIcons();
     // The right-hand panels' width and the activity panel's height from the

@@ -5,6 +5,7 @@
 #include "touchscrolling.h"
 
 #include "kvlanguagemenu.h"
+#include "kvviewqualitymenu.h"
 
 #include "activitycheck.h"
 #include "activitypanel.h"
@@ -112,6 +113,9 @@ void TKivoFrm::createMenus()
     options->addMenu(
         new TKVLanguageMenu(options, [this](const QString &text) { m_questions->information(text); }));
     options->addMenu(tr("Appearance"))->addActions(m_optionsCommands->skinActions());
+    options->addMenu(new TKVViewQualityMenu(
+        options, [this]() { return openSettings(); },
+        [this](const QString &text) { m_questions->information(text); }));
     options->addActions({m_program->showStepsAction, m_mats->setHomeAction,
                          m_optionsCommands->setSpeedAction, m_optionsCommands->setPauseAction,
                          m_views->resetViewAction});

@@ -122,3 +122,8 @@ int ViewSamples(int wanted)
     const QString renderer = OpenGLRendererName();
     return !renderer.isEmpty() && IsSoftwareRenderer(renderer) ? 0 : wanted;
 }
+
+bool ViewSmoothsEdges()
+{
+    return quality() != TViewQuality::Fastest;
+}

@@ -23,7 +23,8 @@ bool IsSoftwareRenderer(const QString &rendererName);
 
 // How the 3D views smooth their edges. Automatic multisamples on a graphics
 // chip and not on a software renderer, where the renderer smooths the lines
-// itself; Best always multisamples, Fastest never does.
+// itself and softens the outlines of shapes in a pass over the frame; Best
+// always multisamples; Fastest does neither.
 enum class TViewQuality { Automatic, Best, Fastest };
 void SetViewQuality(TViewQuality quality);
 TViewQuality ViewQuality();
@@ -31,3 +32,7 @@ TViewQuality ViewQuality();
 // The multisampling samples a view that wants `wanted` gets under the
 // current quality and renderer (0: none).
 int ViewSamples(int wanted);
+
+// Whether a view's renderer softens the outlines of shapes where its
+// framebuffer is not multisampled (all but Fastest).
+bool ViewSmoothsEdges();

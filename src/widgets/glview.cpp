@@ -121,6 +121,7 @@ void TGLView::initializeGL()
 {
     m_renderer = std::make_unique<TGLRenderer>();
     m_renderer->initialize();
+    m_renderer->setEdgeSmoothing(ViewSmoothsEdges());
     const GLubyte *name = context()->functions()->glGetString(GL_RENDERER);
     m_softwareRenderer = name && IsSoftwareRenderer(QString::fromLatin1(reinterpret_cast<const char *>(name)));
     // GPU objects belong to this context: free them while it still exists.

@@ -371,3 +371,73 @@ TEST(GLRenderer, LinesWithoutMultisamplingHaveSoftEdges)
         EXPECT_GT(between, 20) << "no soft edge";
     }
 }
+
+// A slanted white square on black, seen straight on: drawn without
+// multisampling its outline is a staircase of pure white and pure black
+// pixels; with the edge pass it has pixels between them along most of it,
+// and the square's inside and the background stay as they were. That holds
+// for a small square (the pass covers all of it) and a big one (the pass
+// follows its outline). Shapes not asked for, and multisampled frames, which
+// are smooth already, get no pass.
+TEST(GLRenderer, TheEdgePassSoftensOutlinesOnlyWithoutMultisampling)
+{
+    TOffscreenRenderer offscreen;
+    ASSERT_TRUE(offscreen.isValid()) << qPrintable(offscreen.error());
+    TGLRenderer &renderer = *offscreen.renderer();
+    const QSize size(200, 200);
+
+    struct Result
+    {
+        int between = 0;
+        QRgb middle = 0, corner = 0;
+        bool smoothed = false;
+    };
+    for (const float sidePixels : {40.0f, 110.0f}) {
+        SCOPED_TRACE(sidePixels);
+        TSceneNode root;
+        auto *camera = addCamera(root, 100, 1000);
+        const float pixelsPerUnit
+            = float(project(*camera, size, QVector3D(10, 0, 0)).x() - size.width() / 2) / 10.0f;
+        ASSERT_GT(pixelsPerUnit, 0.5f);
+        auto *node = root.addNew<TMeshNode>(buildPlane(sidePixels / pixelsPerUnit, sidePixels / pixelsPerUnit));
+        // Turned by 17 degrees in its plane, so no edge runs along the pixels.
+        node->setUp(QVector3D(-std::sin(0.3f), std::cos(0.3f), 0));
+        node->material().setColor(QVector4D(1, 1, 1, 1));
+        node->material().setLit(false);
+
+        auto draw = [&](bool smoothing, int samples) {
+            renderer.setEdgeSmoothing(smoothing);
+            const QImage image = offscreen.render(root, *camera, size, Qt::black, samples);
+            Result r;
+            r.smoothed = renderer.lastFrameStats().edgesSmoothed;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const int grey = qGray(image.pixel(x, y));
+                    r.between += grey > 25 && grey < 230;
+                }
+            r.middle = image.pixel(size.width() / 2, size.height() / 2);
+            r.corner = image.pixel(3, 3);
+            return r;
+        };
+        const int outline = int(4 * sidePixels);
+        const Result stairs = draw(false, 0);
+        EXPECT_FALSE(stairs.smoothed);
+        EXPECT_LT(stairs.between, 10);
+        // Not asked for: left as it is.
+        const Result unasked = draw(true, 0);
+        EXPECT_FALSE(unasked.smoothed);
+        EXPECT_LT(unasked.between, 10);
+
+        node->setOutlineSmoothed(true);
+        const Result smooth = draw(true, 0);
+        EXPECT_TRUE(smooth.smoothed);
+        EXPECT_GT(smooth.between, outline / 2) << "the outline is still a staircase";
+        EXPECT_TRUE(near(smooth.middle, qRgb(255, 255, 255), 2));
+        EXPECT_TRUE(near(smooth.corner, qRgb(0, 0, 0), 2));
+
+        const Result multisampled = draw(true, 4);
+        EXPECT_FALSE(multisampled.smoothed);
+        EXPECT_GT(multisampled.between, outline / 2);
+    }
+    renderer.setEdgeSmoothing(false);
+}

@@ -303,8 +303,19 @@ void TGLRenderer::releaseResources()
     for (auto &[key, m] : d->bandBuffers)
         glDeleteBuffers(1, &m.vbo);
     d->bandBuffers.clear();
+    d->edges.release();
     d->deletePrograms();
     d->initialized = false;
+}
+
+void TGLRenderer::setEdgeSmoothing(bool on)
+{
+    d->edgeSmoothing = on;
+}
+
+bool TGLRenderer::edgeSmoothing() const
+{
+    return d->edgeSmoothing;
 }
 
 TGLRenderer::Stats TGLRenderer::lastFrameStats() const

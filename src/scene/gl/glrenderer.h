@@ -36,6 +36,12 @@ public:
     // Frees every GPU object; needs the context current.
     void releaseResources();
 
+    // Where the framebuffer is not multisampled, a pass over each finished
+    // frame softens the stair steps along the outlines of solid shapes (see
+    // TEdgeSmoothing). Off at first; a multisampled framebuffer never needs it.
+    void setEdgeSmoothing(bool on);
+    bool edgeSmoothing() const;
+
     struct Stats
     {
         int drawCalls = 0;
@@ -46,6 +52,8 @@ public:
         int culledMeshes = 0;
         // Shader programs built for this frame (each a compile on a software renderer).
         int programBuilds = 0;
+        // Whether the frame's edges were smoothed after drawing.
+        bool edgesSmoothed = false;
     };
     Stats lastFrameStats() const;
     int cachedMeshCount() const;

@@ -22,6 +22,16 @@ struct TGLRenderer::Impl::Frame
     std::vector<DrawItem> opaque, blended;
     std::vector<LineItem> lines;
     std::vector<LightItem> lights;
+    // The screen corners of the meshes under each node whose outline is
+    // smoothed (see TSceneNode::outlineSmoothed), gathered when the edge
+    // pass will run.
+    struct Outline
+    {
+        const TSceneNode *owner = nullptr;
+        std::vector<QVector2D> corners;
+        bool behindEye = false;
+    };
+    std::vector<Outline> outlines;
     ShaderProgram *sp = nullptr;
     bool culling = false;
     bool offsetting = false;
@@ -96,6 +106,8 @@ struct TGLRenderer::Impl::Frame
             ++d.stats.culledMeshes;
             return;
         }
+        if (d.edgeSmoothing && !multisampled)
+            gatherOutline(meshNode, viewProjection * model, bounds);
         // Distance of the mesh's middle from the eye (larger is nearer).
         const float depth = (view * model).map(bounds.center()).z();
         // Flat: thinner than a hundredth of its length.
@@ -124,6 +136,43 @@ struct TGLRenderer::Impl::Frame
                     add(&part);
             }
         }
+    }
+
+    void gatherOutline(const TSceneNode &node, const QMatrix4x4 &mvp, const TBoundingBox &box)
+    {
+        const TSceneNode *owner = &node;
+        while (owner && !owner->outlineSmoothed())
+            owner = owner->parent();
+        if (!owner)
+            return;
+        auto group = std::find_if(outlines.begin(), outlines.end(),
+                                  [owner](const Outline &o) { return o.owner == owner; });
+        if (group == outlines.end())
+            group = outlines.insert(outlines.end(), Outline{owner, {}, false});
+        for (int i = 0; i < 8; ++i) {
+            const QVector3D p((i & 1) ? box.max.x() : box.min.x(), (i & 2) ? box.max.y() : box.min.y(),
+                              (i & 4) ? box.max.z() : box.min.z());
+            const QVector4D c = mvp * QVector4D(p, 1.0f);
+            // A shape reaching behind the eye has no outline on screen to follow.
+            if (c.w() < 1e-3f) {
+                group->behindEye = true;
+                return;
+            }
+            group->corners.emplace_back((c.x() / c.w() + 1) * 0.5f * viewport.width(),
+                                        (c.y() / c.w() + 1) * 0.5f * viewport.height());
+        }
+    }
+
+    // The edge pass over the gathered outlines; false when there were none.
+    bool smoothOutlines()
+    {
+        std::vector<QVector2D> triangles;
+        std::vector<QRect> copies;
+        for (Outline &o : outlines) {
+            if (!o.behindEye)
+                AddOutlineRegion(std::move(o.corners), viewport, triangles, copies);
+        }
+        return d.edges.apply(viewport, triangles, copies, d.header, &d.error);
     }
 
     void gatherLight(const TLightNode &light, const QMatrix4x4 &model)
@@ -567,6 +616,8 @@ void TGLRenderer::render(const TSceneNode &root, const TCameraNode &camera, cons
     frame.drawLines();
     frame.drawBlended();
     frame.endDrawing();
+    if (d->edgeSmoothing && !frame.multisampled)
+        d->stats.edgesSmoothed = frame.smoothOutlines();
     frame.releaseUnused();
 }
 

@@ -3,6 +3,7 @@
 // meshes and pictures, what a frame draws, the shader programs, and
 // TGLRenderer::Impl. Nothing outside scene/gl includes this.
 
+#include "edgesmoothing.h"
 #include "glrenderer.h"
 
 #include "light.h"
@@ -242,6 +243,8 @@ struct TGLRenderer::Impl
     // The same lines as bands of quads for smooth drawing, by revision.
     std::unordered_map<quint64, GpuMesh> bandBuffers;
     Stats stats;
+    bool edgeSmoothing = false;
+    TEdgeSmoothing edges;
     struct Frame;
 };
 
