@@ -274,6 +274,11 @@ void TKivoFrm::createPanels()
 
     m_activity = new TActivityPanel(m_session, m_run, *m_sounds, *m_guard, m_folders, this);
     addDockWidget(Qt::RightDockWidgetArea, m_activity);
+    // The keypad's corners choose the activity and its 0 plays the instructions,
+    // beside the robot's arrows.
+    m_program->addKeypadKey(Qt::Key_9, m_activity->nextAction);
+    m_program->addKeypadKey(Qt::Key_7, m_activity->previousAction);
+    m_program->addKeypadKey(Qt::Key_0, m_activity->playAction);
 
     m_index = new TIndexPanel(m_session, *m_guard, m_folders, this);
     TObjectLibraryPanel *library = m_index->libraryPanel();
@@ -383,6 +388,7 @@ void TKivoFrm::createToolBars()
     m_mainToolBar->setFloatable(false);
     m_mainToolBar->addActions(
         {m_mats->addMatAction, m_files->openAction, m_files->saveAction, m_prints->printListAction});
+    SetActionKeys(m_prints->printListAction, {QKeySequence(Qt::CTRL | Qt::Key_P)});
     m_mainToolBar->addSeparator();
     m_mainToolBar->addActions({m_program->returnToStartAction, m_program->runAction,
                                m_program->stopAction, m_act.resetColours});

@@ -105,6 +105,19 @@ void TKivoFrm::createMenus()
     edit->addAction(m_edits->redoAction);
     edit->addSeparator();
     edit->addAction(m_views->copy3DAction);
+    // The toolbar's object buttons, for the keyboard.
+    edit->addSeparator();
+    edit->addActions({m_objects->deleteAction, m_objects->rotateAction, m_objects->flipAction,
+                      m_objects->snapAction});
+
+    // The toolbar's views and zoom, and the closed panels brought back.
+    QMenu *view = bar->addMenu(tr("&View"));
+    view->setObjectName(QStringLiteral("ViewMenu"));
+    view->addActions({m_views->view3DAction, m_views->viewTopAction, m_views->viewEyeAction});
+    view->addSeparator();
+    view->addActions({m_views->zoomInAction, m_views->zoomOutAction});
+    view->addSeparator();
+    view->addActions({m_activity->showAction, m_index->showAction});
 
     QMenu *options = bar->addMenu(tr("&Options"));
     // Said in a box: a status-bar notice would give way at once to the hint
@@ -126,6 +139,7 @@ void TKivoFrm::createMenus()
                          m_optionsCommands->wellDoneAction, m_optionsCommands->tryAgainAction,
                          m_optionsCommands->keypadGoAction, m_optionsCommands->readAloudAction,
                          m_largeButtons->action()});
+    options->addAction(m_act.resetColours);
     connect(options, &QMenu::aboutToShow, this, [this]() {
         m_program->showStepsAction->setChecked(m_program->editor().showSteps());
         if (const TKVMat *mat = m_session.currentMat())
@@ -137,6 +151,13 @@ void TKivoFrm::createMenus()
         ->addActions(
             {m_optionsCommands->toolbarsTopAction, m_optionsCommands->toolbarsBottomAction});
     bar->addMenu(tr("&Mat"))->addAction(m_mats->addMatAction);
+
+    // The activity panel's toolbar.
+    QMenu *activity = bar->addMenu(tr("&Activity"));
+    activity->setObjectName(QStringLiteral("ActivityMenu"));
+    activity->addActions({m_activity->nextAction, m_activity->previousAction, m_activity->resetAction});
+    activity->addSeparator();
+    activity->addActions({m_activity->playAction, m_activity->pauseAction, m_activity->stopAction});
 
     QMenu *help = bar->addMenu(tr("&Help"));
     help->addActions({m_help->contentsAction, m_help->indexAction, m_help->shellAction,

@@ -2,6 +2,12 @@
 // and zoomed with keys and showing where the focus is, and what a screen
 // reader is told about the robot and the command list.
 #include "kivofrmfixture.h"
+#include "common/toolbarreach.h"
+#include "common/whenshown.h"
+
+#include "commandppfrm.h"
+#include "kvcommand.h"
+#include "kvmat.h"
 
 #include "camera.h"
 #include "glview.h"
@@ -13,6 +19,7 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QListWidget>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTextBrowser>
 
@@ -157,4 +164,136 @@ TEST_F(KivoFrmKeyboardTest, AMatIsChosenInTheIndexWithArrowsAndReturn)
     for (int i = 0; i < 20; ++i)
         ui::key(index, Qt::Key_Up);
     EXPECT_TRUE(index->hasFocus());
+}
+
+TEST_F(KivoFrmKeyboardTest, EveryToolbarCommandHasAMenuEntryOrAKeyAndTheChildsKeysAreInTheHints)
+{
+    const QStringList missing = ui::unreachableToolbarCommands(frm.get());
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral("; ")).toStdString();
+
+    // The keys a child uses most are named where the pointer shows the hint.
+    const struct
+    {
+        const char *action;
+        QKeySequence key;
+    } hinted[] = {
+        {"actForward", QKeySequence(Qt::KeypadModifier | Qt::Key_8)},
+        {"actRight", QKeySequence(Qt::KeypadModifier | Qt::Key_6)},
+        {"actRun", QKeySequence(Qt::KeypadModifier | Qt::Key_5)},
+        {"actDeleteAll", QKeySequence(Qt::KeypadModifier | Qt::Key_Period)},
+        {"actDeleteCommand", QKeySequence(Qt::Key_Delete)},
+        {"actNextActivity", QKeySequence(Qt::KeypadModifier | Qt::Key_9)},
+        {"actPlaySound", QKeySequence(Qt::KeypadModifier | Qt::Key_0)},
+        {"actStop", QKeySequence(Qt::Key_Escape)},
+    };
+    for (const auto &h : hinted) {
+        QAction *a = act(h.action);
+        ASSERT_NE(a, nullptr) << h.action;
+        const QString key = h.key.toString(QKeySequence::NativeText);
+        EXPECT_TRUE(a->toolTip().endsWith(QStringLiteral(" (") + key + QLatin1Char(')')))
+            << h.action << ": " << a->toolTip().toStdString();
+        EXPECT_EQ(a->statusTip(), a->toolTip()) << h.action;
+    }
+    // With keypad Go turned off the run button's hint no longer names it.
+    act("actKeypadGo")->trigger();
+    EXPECT_FALSE(act("actRun")->toolTip().contains(QLatin1Char('(')))
+        << act("actRun")->toolTip().toStdString();
+}
+
+TEST_F(KivoFrmKeyboardTest, TheNewKeysDoWhatTheirButtonsDoAndLeaveTheViewItsOwn)
+{
+    TKVMat *mat = frm->session().currentMat();
+    ASSERT_NE(mat, nullptr);
+    ASSERT_GT(mat->ActivityCount(), 1) << "the start mat has activities";
+    QListWidget *list = commandList();
+    TGLView *view = frm->view();
+    TCameraNode *camera = view->camera();
+    QSignalSpy played(act("actPlaySound"), &QAction::triggered);
+    float distance = 0;
+    TRobotPose start;
+    questions.commandAnswer = CmdLeft;
+
+    const auto nothing = [] {};
+    const auto moveOn = [&] {
+        // Frames of the run, so that Kivo has left its square but is still going.
+        for (int i = 0; i < 3; ++i)
+            emit view->progress(0.1);
+        EXPECT_TRUE(frm->runner().tickerOn()) << "the run is still going before Escape";
+        EXPECT_FALSE(frm->runner().robotPose() == start);
+    };
+    const struct
+    {
+        const char *what;
+        QWidget *focus;
+        int row; // the command list's row chosen first, or -1
+        std::function<void()> before;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::function<bool()> done;
+    } steps[] = {
+        {"keypad 8 adds forward", list, -1, nothing, Qt::Key_8, Qt::KeypadModifier, [&] { return list->count() == 1; }},
+        {"keypad 6 adds right", list, -1, nothing, Qt::Key_6, Qt::KeypadModifier, [&] { return list->count() == 2; }},
+        {"keypad 8 again", list, -1, nothing, Qt::Key_8, Qt::KeypadModifier, [&] { return list->count() == 3; }},
+        {"Insert in the list inserts after the selected command", list, 0, nothing, Qt::Key_Insert, Qt::NoModifier,
+         [&] { return list->count() == 4 && mat->GetCommand(1)->Code == CmdLeft; }},
+        {"Delete in the list deletes the selected command", list, 1, nothing, Qt::Key_Delete, Qt::NoModifier,
+         [&] { return list->count() == 3 && mat->GetCommand(1)->Code == CmdRight; }},
+        {"F2 in the list changes the selected command", list, 0, nothing, Qt::Key_F2, Qt::NoModifier,
+         [&] { return list->count() == 3 && mat->GetCommand(0)->Code == CmdLeft; }},
+        {"Delete in the 3D view leaves the program alone", view, -1, nothing, Qt::Key_Delete, Qt::NoModifier,
+         [&] { return list->count() == 3; }},
+        {"keypad 5 runs", list, -1, [&] { start = frm->runner().robotPose(); }, Qt::Key_5, Qt::KeypadModifier,
+         [&] { return frm->runner().tickerOn(); }},
+        {"Escape stops the run", view, -1, moveOn, Qt::Key_Escape, Qt::NoModifier,
+         [&] { return !frm->runner().tickerOn(); }},
+        {"Ctrl+Home puts Kivo back on its start", list, -1, nothing, Qt::Key_Home, Qt::ControlModifier,
+         [&] { return frm->runner().robotPose() == start; }},
+        {"Ctrl++ zooms in", list, -1, nothing, Qt::Key_Plus, Qt::ControlModifier,
+         [&] { return camera->distanceToTarget() < distance * 0.95f; }},
+        {"Ctrl+- zooms out", list, -1, nothing, Qt::Key_Minus, Qt::ControlModifier,
+         [&] { return camera->distanceToTarget() > distance * 1.05f; }},
+        {"keypad 9 chooses the next activity", list, -1, nothing, Qt::Key_9, Qt::KeypadModifier,
+         [&] { return mat->ActivityIndex == 0; }},
+        {"keypad 9 in the view too", view, -1, nothing, Qt::Key_9, Qt::KeypadModifier,
+         [&] { return mat->ActivityIndex == 1; }},
+        {"keypad 7 goes back one", list, -1, nothing, Qt::Key_7, Qt::KeypadModifier,
+         [&] { return mat->ActivityIndex == 0; }},
+        {"keypad 0 plays the instructions", list, -1, nothing, Qt::Key_0, Qt::KeypadModifier,
+         [&] { return played.count() == 1; }},
+        {"keypad 8 on the activity", list, -1, nothing, Qt::Key_8, Qt::KeypadModifier,
+         [&] { return mat->CommandCount() == 1; }},
+        {"keypad . empties the list after its question", list, -1, nothing, Qt::Key_Period, Qt::KeypadModifier,
+         [&] { return mat->CommandCount() == 0 && questions.asked.size() == 1; }},
+    };
+    for (const auto &s : steps) {
+        ASSERT_TRUE(makeActive(frm.get()));
+        s.focus->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return s.focus->hasFocus(); })) << s.what;
+        if (s.row >= 0)
+            list->setCurrentRow(s.row);
+        s.before();
+        distance = camera->distanceToTarget();
+        questions.asked.clear();
+        ui::key(s.focus, s.key, s.modifiers);
+        EXPECT_TRUE(QTest::qWaitFor(s.done, 2000)) << s.what;
+    }
+}
+
+TEST_F(KivoFrmKeyboardTest, PrintHasItsKeyAndTheNewMenusHoldTheToolbarsViews)
+{
+    keypad(Qt::Key_8);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return act("actPrintList")->isEnabled(); }, 10000));
+    bool previewed = false;
+    ui::whenShown<TCommandPPFrm>([&](TCommandPPFrm *preview) {
+        previewed = true;
+        preview->reject();
+    });
+    ui::key(commandList(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return previewed && !QApplication::activeModalWidget(); }, 20000));
+
+    // The top view from the View menu, with a real click.
+    chooseFromMenu(QStringLiteral("&View"), act("actViewTop")->text());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return act("actViewTop")->isChecked(); }));
+    chooseFromMenu(QStringLiteral("&Activity"), act("actNextActivity")->text());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frm->session().currentMat()->ActivityIndex == 0; }));
 }

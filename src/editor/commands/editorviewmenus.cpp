@@ -87,6 +87,7 @@ TKVEditorViewMenus::TKVEditorViewMenus(QWidget *window,
     makeGridMenu();
     viewDefaultsMenu = new QMenu(window);
     viewDefaultsMenu->setObjectName(QStringLiteral("ViewDefaultsMenu"));
+    viewDefaultsMenu->setTitle(tr("View defaults"));
     viewDefaultsMenu->addActions({usePerspAction, useTopAction});
 
     // The selected object.
@@ -137,6 +138,7 @@ void TKVEditorViewMenus::makeGridMenu()
 {
     gridMenu = new QMenu(m_window);
     gridMenu->setObjectName(QStringLiteral("GridMenu"));
+    gridMenu->setTitle(tr("Grid"));
     gridMenu->addAction(showGridAction);
     gridColourMenu = gridMenu->addMenu(tr("Grid colour"));
     gridColourMenu->setObjectName(QStringLiteral("GridColourMenu"));
