@@ -1,5 +1,7 @@
 #include "kvskins.h"
 
+#include "focusframestyle.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPalette>
@@ -139,8 +141,8 @@ QString TKVSkins::Apply(QApplication *app, const QString &name)
     if (!app)
         return applied;
     const TSkinLook look = LookOf(index);
-    if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        app->setStyle(fusion);
+    // Fusion with a focus frame that shows in every look.
+    app->setStyle(new TFocusFrameStyle);
 
     QPalette palette;
     palette.setColor(QPalette::Window, look.Window);
