@@ -1,6 +1,9 @@
 #include "focusframestyle.h"
 
+#include "highcontrast.h"
+
 #include <QAbstractScrollArea>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleFactory>
@@ -8,12 +11,27 @@
 
 namespace {
 
-void drawFrame(QPainter *painter, const QRect &rect, const QPalette &palette, int width)
+// The skin's highlight, darkened (on a light window) or lightened (on a dark
+// one) until it stands out against the window at 3:1, the contrast a
+// control's edge needs to be seen.
+QColor frameColour(const QPalette &palette)
+{
+    const QColor window = palette.color(QPalette::Active, QPalette::Window);
+    QColor colour = palette.color(QPalette::Active, QPalette::Highlight);
+    const bool darken = window.lightnessF() >= 0.5;
+    for (int i = 0; i < 20 && THighContrast::ContrastRatio(colour, window) < 3.0; ++i)
+        colour = darken ? colour.darker(115) : colour.lighter(115);
+    return colour;
+}
+
+void drawFrame(QPainter *painter, const QRect &rect, int width)
 {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->setPen(Qt::NoPen);
-    painter->setBrush(palette.color(QPalette::Active, QPalette::Highlight));
+    // The application's palette: a style sheet's rule can lend a control a
+    // palette of its own while it is drawn, and the frame is the same everywhere.
+    painter->setBrush(frameColour(QGuiApplication::palette()));
     // A ring, so that what is inside stays as it was drawn.
     QPainterPath ring;
     ring.addRect(rect);
@@ -32,6 +50,11 @@ bool isFramedArea(const QWidget *widget)
 
 } // namespace
 
+QColor TFocusFrameStyle::FrameColour(const QPalette &palette)
+{
+    return frameColour(palette);
+}
+
 TFocusFrameStyle::TFocusFrameStyle()
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
 {}
@@ -41,8 +64,8 @@ void TFocusFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
 {
     if (element == PE_FrameFocusRect) {
         // In a list it marks the current entry; elsewhere the control itself.
-        const int width = qobject_cast<const QAbstractScrollArea *>(widget) ? 2 : FrameWidth - 1;
-        drawFrame(painter, option->rect, option->palette, width);
+        const int width = qobject_cast<const QAbstractScrollArea *>(widget) ? 2 : FrameWidth;
+        drawFrame(painter, option->rect, width);
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -57,12 +80,12 @@ void TFocusFrameStyle::drawControl(ControlElement element, const QStyleOption *o
     switch (element) {
     case CE_ShapedFrame:
         if (isFramedArea(widget))
-            drawFrame(painter, option->rect, option->palette, FrameWidth);
+            drawFrame(painter, option->rect, FrameWidth);
         break;
     // Fusion marks a focused button or tab by its outline only, if at all.
     case CE_PushButton:
     case CE_TabBarTabLabel:
-        drawFrame(painter, option->rect, option->palette, FrameWidth - 1);
+        drawFrame(painter, option->rect, FrameWidth);
         break;
     default:
         break;

@@ -1,8 +1,9 @@
 // The focus frame of both programs' look: Tab through a window of the kinds
 // of control the programs have, and each shows a frame of the highlight
-// colour round itself (or its current entry) while it has the keyboard, and
+// colour (made to stand out against the window) round itself (or its current entry) while it has the keyboard, and
 // none when it has not, in every skin.
 #include "focusframestyle.h"
+#include "highcontrast.h"
 #include "kvskins.h"
 
 #include "common/uievents.h"
@@ -71,7 +72,8 @@ TEST(FocusFrameStyle, EveryKindOfControlShowsAFrameWhileTabHasGivenItTheKeyboard
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         ASSERT_TRUE(makeActive(&window));
-        const QColor highlight = app->palette().color(QPalette::Active, QPalette::Highlight);
+        const QColor highlight = TFocusFrameStyle::FrameColour(app->palette());
+        EXPECT_GE(THighContrast::ContrastRatio(highlight, app->palette().color(QPalette::Window)), 3.0);
 
         // The tab bar, not its pages, takes the keyboard in a tab widget.
         QWidget *tabBar = tabs->findChild<QTabBar *>();
