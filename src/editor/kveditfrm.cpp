@@ -21,6 +21,7 @@
 #include "infopanel.h"
 #include "introfrm.h"
 #include "kivoaction.h"
+#include "largertext.h"
 #include "kivoscene.h"
 #include "kvhelpwindow.h"
 #include "kvrecovery.h"
@@ -70,6 +71,11 @@ TKVEditFrm::TKVEditFrm(TKVEditorStartOptions options, QWidget *parent)
     createMenus();
     followDocument();
     m_libraryPanel->setLibrarySource([this]() -> const TKVLibrary & { return m_board->scene().library(); });
+    // The lists follow "Larger text".
+    for (QWidget *w : std::initializer_list<QWidget *>{m_matsPanel->list(), m_activitiesPanel->list(),
+                                                        m_libraryPanel->list()})
+        TLargerText::instance().add(w);
+    TLargerText::instance().applyStored();
 
     QString recoveryFolder = m_options.RecoveryFolder;
     if (recoveryFolder.isEmpty()) {

@@ -12,6 +12,7 @@
 #include "glview.h"
 #include "indexpanel.h"
 #include "kivoaction.h"
+#include "largertext.h"
 #include "kivoboard.h"
 #include "highcontrast.h"
 #include "panelcycle.h"
@@ -55,6 +56,7 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -117,6 +119,12 @@ TKivoFrm::TKivoFrm(TKivoStartOptions options, QWidget *parent)
     m_largeButtons = new TLargeButtons(this);
     createMenus();
     cyclePanelsWithF6();
+    // The pages and lists a child reads follow "Larger text".
+    for (QWidget *w : std::initializer_list<QWidget *>{m_activity->browser(), m_index->indexBrowser(),
+                                                        m_index->userMatList(), m_index->libraryList(),
+                                                        m_program->commandList()})
+        TLargerText::instance().add(w);
+    TLargerText::instance().applyStored();
 
     applyStoredSettings();
     refreshCaption();

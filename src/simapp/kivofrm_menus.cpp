@@ -14,6 +14,7 @@
 #include "glview.h"
 #include "indexpanel.h"
 #include "kivoaction.h"
+#include "largertext.h"
 #include "kivoboard.h"
 #include "highcontrast.h"
 #include "panelcycle.h"
@@ -124,7 +125,10 @@ void TKivoFrm::createMenus()
     // of whatever the pointer rests on when the menu closes.
     options->addMenu(
         new TKVLanguageMenu(options, [this](const QString &text) { m_questions->information(text); }));
-    options->addMenu(tr("Appearance"))->addActions(m_optionsCommands->skinActions());
+    QMenu *appearance = options->addMenu(tr("Appearance"));
+    appearance->addActions(m_optionsCommands->skinActions());
+    appearance->addSeparator();
+    appearance->addAction(TLargerText::instance().makeAction(appearance));
     options->addActions({m_program->showStepsAction, m_mats->setHomeAction,
                          m_optionsCommands->setSpeedAction, m_optionsCommands->setPauseAction,
                          m_views->resetViewAction});

@@ -203,3 +203,20 @@ TEST_F(EditorWindowTest, EveryToolbarCommandHasAMenuEntryOrAKeyAndTheListKeysWor
                                    frm->viewMenus().showGridAction->text()});
     EXPECT_TRUE(QTest::qWaitFor([&] { return frm->viewMenus().showGridAction->isChecked() != grid; }));
 }
+
+TEST_F(EditorWindowTest, LargerTextFromTheAppearanceMenuGrowsTheListsAtOnce)
+{
+    openWindow();
+    ASSERT_TRUE(makeActive(frm.get()));
+    QListWidget *mats = frm->matsPanel().list();
+    const qreal normal = mats->font().pointSizeF();
+    ASSERT_GT(normal, 0);
+    QAction *larger = frm->findChild<QAction *>(QStringLiteral("actLargerText"));
+    ASSERT_NE(larger, nullptr);
+    chooseFromMenu(frm.get(), {frm->viewMenus().appearanceMenu->title(), larger->text()});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(mats->font().pointSizeF() - normal * 1.5) < 0.01; }));
+    EXPECT_NEAR(frm->activitiesPanel().list()->font().pointSizeF(), normal * 1.5, 0.01);
+    EXPECT_TRUE(larger->isChecked());
+    chooseFromMenu(frm.get(), {frm->viewMenus().appearanceMenu->title(), larger->text()});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(mats->font().pointSizeF() - normal) < 0.01; }));
+}

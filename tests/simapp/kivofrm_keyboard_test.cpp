@@ -2,6 +2,8 @@
 // and zoomed with keys and showing where the focus is, and what a screen
 // reader is told about the robot and the command list.
 #include "kivofrmfixture.h"
+#include "kvskins.h"
+#include "activitypanel.h"
 #include "common/toolbarreach.h"
 #include "common/whenshown.h"
 
@@ -21,6 +23,7 @@
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
@@ -296,4 +299,63 @@ TEST_F(KivoFrmKeyboardTest, PrintHasItsKeyAndTheNewMenusHoldTheToolbarsViews)
     EXPECT_TRUE(QTest::qWaitFor([&] { return act("actViewTop")->isChecked(); }));
     chooseFromMenu(QStringLiteral("&Activity"), act("actNextActivity")->text());
     EXPECT_TRUE(QTest::qWaitFor([&] { return frm->session().currentMat()->ActivityIndex == 0; }));
+}
+
+namespace {
+
+// The largest size a page gives any of its text, in points.
+double largestPointSize(const QTextBrowser *page)
+{
+    double largest = 0;
+    for (QTextBlock block = page->document()->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            largest = std::max(largest, it.fragment().charFormat().fontPointSize());
+    return largest;
+}
+
+} // namespace
+
+TEST_F(KivoFrmKeyboardTest, LargerTextFromTheMenuGrowsThePagesAndListsAtOnceAndIsKept)
+{
+    QTextBrowser *activity = frm->activityPanel()->browser();
+    QTextBrowser *index = frm->indexPanel()->indexBrowser();
+    const int listPixels = commandList()->font().pixelSize();
+    const double activityPoints = largestPointSize(activity);
+    const double indexPoints = largestPointSize(index);
+    const qreal indexBase = index->font().pointSizeF();
+    ASSERT_GT(listPixels, 0);
+    ASSERT_GT(activityPoints, 0);
+    ASSERT_GT(indexPoints, 0);
+    const QString menu = frm->findChild<QAction *>(QStringLiteral("actLargerText"))->text();
+
+    ::chooseFromMenu(frm.get(), {QStringLiteral("&Options"), QStringLiteral("Appearance"), menu});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return commandList()->font().pixelSize() == qRound(listPixels * 1.5); }));
+    EXPECT_NEAR(largestPointSize(activity), activityPoints * 1.5, 0.01);
+    EXPECT_NEAR(largestPointSize(index), indexPoints * 1.5, 0.01);
+    EXPECT_NEAR(index->font().pointSizeF(), indexBase * 1.5, 0.01);
+    EXPECT_NEAR(frm->indexPanel()->libraryList()->font().pointSizeF(),
+                frm->indexPanel()->userMatList()->font().pointSizeF(), 0.01);
+    // Another look keeps the sizes (its style sheet gives the fonts anew).
+    ::chooseFromMenu(frm.get(), {QStringLiteral("&Options"), QStringLiteral("Appearance"), TKVSkins::MenuCaptions()[1]});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return TKVSkins::CurrentSkin() == TKVSkins::SkinName(1); }));
+    QTest::qWait(0);
+    EXPECT_EQ(commandList()->font().pixelSize(), qRound(listPixels * 1.5));
+    EXPECT_NEAR(largestPointSize(index), indexPoints * 1.5, 0.01);
+    // A command's row is tall enough for its larger words.
+    keypad(Qt::Key_8);
+    ASSERT_EQ(commandList()->count(), 1);
+    EXPECT_GE(commandList()->visualItemRect(commandList()->item(0)).height(), commandList()->fontMetrics().height());
+    // The next page comes larger too, once: the next activity's page.
+    ui::key(commandList(), Qt::Key_9, Qt::KeypadModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frm->session().currentMat()->ActivityIndex == 0; }));
+    const double nextPage = largestPointSize(activity);
+    EXPECT_GT(nextPage, activityPoints * 1.2);
+
+    // Kept for the next start.
+    reopenWindow();
+    EXPECT_EQ(frm->programPanel()->commandList()->font().pixelSize(), qRound(listPixels * 1.5));
+    EXPECT_TRUE(frm->findChild<QAction *>(QStringLiteral("actLargerText"))->isChecked());
+    ::chooseFromMenu(frm.get(), {QStringLiteral("&Options"), QStringLiteral("Appearance"), menu});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return commandList()->font().pixelSize() == listPixels; }));
+    EXPECT_NEAR(largestPointSize(frm->indexPanel()->indexBrowser()), indexPoints, 0.01);
 }

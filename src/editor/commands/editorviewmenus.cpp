@@ -6,6 +6,7 @@
 #include "editorguard.h"
 #include "kivoaction.h"
 #include "kvskins.h"
+#include "largertext.h"
 #include "rightclicktoolbutton.h"
 
 #include <QAction>
@@ -127,6 +128,8 @@ TKVEditorViewMenus::TKVEditorViewMenus(QWidget *window,
         connect(skins[i], &QAction::triggered, this, [this, i]() { m_guard.run([&]() { chooseSkin(i); }); });
         appearanceMenu->addAction(skins[i]);
     }
+    appearanceMenu->addSeparator();
+    appearanceMenu->addAction(TLargerText::instance().makeAction(appearanceMenu));
     connect(appearanceMenu, &QMenu::aboutToShow, this,
             [this]() { skins[TKVSkins::IndexOfSkin(TKVSkins::CurrentSkin())]->setChecked(true); });
 

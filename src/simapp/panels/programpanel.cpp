@@ -2,6 +2,7 @@
 
 #include "keypadkeys.h"
 #include "kivoaction.h"
+#include "largertext.h"
 #include "kivoicons.h"
 #include "kvmat.h"
 
@@ -13,6 +14,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TProgramPanel::TProgramPanel(QMainWindow *window,
                              TKivoSession &session,
@@ -232,6 +235,10 @@ void TProgramPanel::createDocks()
     SetActionKeys(editCommandAction, {QKeySequence(Qt::Key_F2)}, m_commandList);
     m_commandsLayout->addWidget(m_listToolBar);
     m_commandsLayout->addWidget(m_commandList);
+    connect(&TLargerText::instance(), &TLargerText::changed, this, [this]() {
+        refillCommandList();
+        m_run.announce();
+    });
     m_commandsDock->setWidget(commands);
     m_window->addDockWidget(Qt::LeftDockWidgetArea, m_commandsDock);
     m_window->splitDockWidget(m_navigationDock, m_commandsDock, Qt::Vertical);
@@ -261,7 +268,8 @@ void TProgramPanel::refillCommandList()
     for (int i = 0; i < mat->CommandCount(); ++i) {
         auto *item = new QListWidgetItem(mat->CommandText(i), m_commandList);
         item->setIcon(m_icons.CommandIcon(mat->GetCommand(i)->Code, 20));
-        item->setSizeHint(QSize(0, 24));
+        // As tall as the list's text needs ("Larger text" makes it larger).
+        item->setSizeHint(QSize(0, std::max(24, m_commandList->fontMetrics().height() + 6)));
         item->setData(Qt::AccessibleTextRole, tr("%1 of %2: %3").arg(i + 1).arg(mat->CommandCount()).arg(mat->CommandText(i)));
     }
 }
