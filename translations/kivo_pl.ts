@@ -1044,7 +1044,7 @@ e-mail: kivo@lumo-learning.example</translation>
     <name>TActivityCheck</name>
     <message>
         <location filename="../src/sim/activitycheck.cpp" line="+256"/>
-        <location filename="../src/simapp/kivofrm_menus.cpp" line="+171"/>
+        <location filename="../src/simapp/kivofrm_menus.cpp" line="+196"/>
         <source>Score: %d/%d</source>
         <translation>Punkty: %d/%d</translation>
     </message>
@@ -1794,7 +1794,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TIndexPanel</name>
     <message>
-        <location filename="../src/simapp/panels/indexpanel.cpp" line="+227"/>
+        <location filename="../src/simapp/panels/indexpanel.cpp" line="+226"/>
         <location line="+9"/>
         <location line="+17"/>
         <location line="+31"/>
@@ -1966,7 +1966,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVDesignFrm</name>
     <message>
-        <location filename="../src/shell/kvdesignfrm.cpp" line="+60"/>
+        <location filename="../src/shell/kvdesignfrm.cpp" line="+61"/>
         <source>Kivo Shell Designer</source>
         <translation>Projektowanie obudów Kivo</translation>
     </message>
@@ -2007,12 +2007,12 @@ e-mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+262"/>
+        <location line="+283"/>
         <source>Add your own picture</source>
         <translation>Dodaj własny obrazek</translation>
     </message>
     <message>
-        <location line="-259"/>
+        <location line="-280"/>
         <source>Start a new blank picture</source>
         <translation>Zacznij nowy pusty obrazek</translation>
     </message>
@@ -2027,7 +2027,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Cofnij ostatnią zmianę</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Tile the picture</source>
         <translation>Powtórz obrazek jak kafelki</translation>
     </message>
@@ -2057,7 +2057,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Pomoc</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+87"/>
         <source>Draw lines</source>
         <translation>Rysuj linie</translation>
     </message>
@@ -2414,7 +2414,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Wystąpił nieoczekiwany błąd.</translation>
     </message>
     <message>
-        <location filename="../src/editor/kveditfrm.cpp" line="+169"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="+175"/>
         <source>3D Objects</source>
         <translation>Obiekty 3D</translation>
     </message>
@@ -2449,7 +2449,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Pomoc</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+107"/>
         <source>What the child will not see</source>
         <translation>Czego dziecko nie zobaczy</translation>
     </message>
@@ -2474,17 +2474,17 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Pokaż osie</translation>
     </message>
     <message>
-        <location filename="../src/editor/kveditfrm.cpp" line="-52"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="-80"/>
         <source>&amp;Edit</source>
         <translation>&amp;Edycja</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+21"/>
         <source>&amp;Help</source>
         <translation>Pomo&amp;c</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+43"/>
         <source>Main</source>
         <translation>Główny pasek</translation>
     </message>
@@ -2720,7 +2720,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Usuń plik dźwiękowy</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+34"/>
         <source>Sound</source>
         <translation>Dźwięk</translation>
     </message>
@@ -2730,7 +2730,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Dodaj nagraną instrukcję</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>The folder %1 could not be made</source>
         <translation>Nie udało się utworzyć folderu %1</translation>
     </message>
@@ -2738,7 +2738,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVEditorViewMenus</name>
     <message>
-        <location filename="../src/editor/commands/editorviewmenus.cpp" line="+77"/>
+        <location filename="../src/editor/commands/editorviewmenus.cpp" line="+78"/>
         <source>Show grid</source>
         <translation>Pokaż siatkę</translation>
     </message>
@@ -2758,7 +2758,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Użyj tego widoku jako widoku z góry</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Delete selected object</source>
         <translation>Usuń wybrany obiekt</translation>
     </message>
@@ -2783,12 +2783,13 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Wygląd</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>Grid colour</source>
         <translation>Kolor siatki</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="-2"/>
+        <location line="+32"/>
         <source>Grid</source>
         <translation>Siatka</translation>
     </message>
@@ -2798,7 +2799,8 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Ustaw siatkę</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-85"/>
+        <location line="+86"/>
         <location line="+1"/>
         <source>View defaults</source>
         <translation>Widoki domyślne</translation>
@@ -2948,7 +2950,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVMatsPanel</name>
     <message>
-        <location filename="../src/editor/panels/matspanel.cpp" line="+11"/>
+        <location filename="../src/editor/panels/matspanel.cpp" line="+10"/>
         <source>Mats</source>
         <translation>Maty</translation>
     </message>
@@ -3001,7 +3003,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVSkins</name>
     <message>
-        <location filename="../src/widgets/kvskins.cpp" line="+60"/>
+        <location filename="../src/widgets/kvskins.cpp" line="+62"/>
         <source>Blue</source>
         <translation>Niebieski</translation>
     </message>
@@ -3053,7 +3055,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKivoFrm</name>
     <message>
-        <location filename="../src/simapp/kivofrm.cpp" line="+237"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="+245"/>
         <source>The mat&apos;s picture &quot;%1&quot; could not be found.</source>
         <translation>Nie znaleziono obrazka maty „%1”.</translation>
     </message>
@@ -3068,7 +3070,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Nie znaleziono usługi mowy, więc instrukcji nie można przeczytać na głos.</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+58"/>
         <source>This program was made on an earlier version of the mat &quot;%1&quot;.</source>
         <translation>Ten program został zrobiony na starszej wersji maty „%1”.</translation>
     </message>
@@ -3103,7 +3105,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Przywróć zwykłe kolory Kivo</translation>
     </message>
     <message>
-        <location filename="../src/simapp/kivofrm_menus.cpp" line="-82"/>
+        <location filename="../src/simapp/kivofrm_menus.cpp" line="-106"/>
         <source>&amp;File</source>
         <translation>&amp;Plik</translation>
     </message>
@@ -3118,7 +3120,12 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>&amp;Edycja</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+11"/>
+        <source>&amp;View</source>
+        <translation>&amp;Widok</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>&amp;Options</source>
         <translation>&amp;Opcje</translation>
     </message>
@@ -3128,7 +3135,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Wygląd</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Background colour</source>
         <translation>Kolor tła</translation>
     </message>
@@ -3138,7 +3145,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Siatka</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>&amp;Toolbars</source>
         <translation>Pa&amp;ski narzędzi</translation>
     </message>
@@ -3148,7 +3155,12 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>&amp;Mata</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>&amp;Activity</source>
+        <translation>&amp;Zadanie</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>&amp;Help</source>
         <translation>Pomo&amp;c</translation>
     </message>
@@ -3158,7 +3170,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Główny pasek</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Rotate</source>
         <translation>Obróć</translation>
     </message>
@@ -3274,6 +3286,14 @@ e-mail: kivo@lumo-learning.example</translation>
         <location line="+1"/>
         <source>Close %1</source>
         <translation>Zamknij %1</translation>
+    </message>
+</context>
+<context>
+    <name>TLargerText</name>
+    <message>
+        <location filename="../src/widgets/largertext.cpp" line="+100"/>
+        <source>Larger text</source>
+        <translation>Większy tekst</translation>
     </message>
 </context>
 <context>
@@ -3669,7 +3689,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TProgramPanel</name>
     <message>
-        <location filename="../src/simapp/panels/programpanel.cpp" line="+89"/>
+        <location filename="../src/simapp/panels/programpanel.cpp" line="+92"/>
         <source>Do all the commands in the list</source>
         <translation>Wykonaj wszystkie polecenia z listy</translation>
     </message>
@@ -3744,7 +3764,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Zmień polecenie</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+47"/>
         <source>Navigation</source>
         <translation>Sterowanie</translation>
     </message>
@@ -3759,7 +3779,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Lista poleceń</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+65"/>
         <source>%1 of %2: %3</source>
         <translation>%1 z %2: %3</translation>
     </message>
@@ -4151,7 +4171,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TTexturePanel</name>
     <message>
-        <location filename="../src/shell/texturepanel.cpp" line="+127"/>
+        <location filename="../src/shell/texturepanel.cpp" line="+129"/>
         <source>Add the selected picture to the drawing area</source>
         <translation>Połóż wybrany obrazek na polu rysowania</translation>
     </message>
@@ -4171,7 +4191,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Usuń wybraną miniaturę</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+15"/>
         <source>Double click to add the picture to the drawing area</source>
         <translation>Kliknij dwa razy, aby położyć obrazek na polu rysowania</translation>
     </message>
@@ -4254,7 +4274,7 @@ Tego nie da się cofnąć.</translation>
         <translation>Powiększ</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Black</source>
         <translation>Czarny</translation>
     </message>
