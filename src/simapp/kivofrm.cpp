@@ -358,6 +358,10 @@ void TKivoFrm::createPanels()
     m_help = new TKivoHelp(this, m_folders.ExeFolder, m_board->view(), *m_guard, m_icons);
     m_mats = new TMatCommands(this, m_session, *m_index, m_run, *m_sounds, *m_guard, m_folders);
     m_objects = new TObjectCommands(this, m_board->controller(), m_icons);
+    // In the 3D view the selected object's keys, as in the mat editor.
+    SetActionKeys(m_objects->deleteAction, {QKeySequence(Qt::Key_Delete)}, m_board->view());
+    SetActionKeys(m_objects->rotateAction, {QKeySequence(Qt::Key_R)}, m_board->view());
+    SetActionKeys(m_objects->flipAction, {QKeySequence(Qt::Key_F)}, m_board->view());
     m_edits = new TEditCommands(this, m_session.undo(), m_run, *m_guard, m_icons);
     m_prints = new TPrintCommands(this, m_session, m_board->view(), *m_guard, m_folders,
                                   m_ini.NamePrompt, m_icons, m_options.Printing);

@@ -2,6 +2,9 @@
 // and zoomed with keys and showing where the focus is, and what a screen
 // reader is told about the robot and the command list.
 #include "kivofrmfixture.h"
+#include "boardviewcontroller.h"
+#include "kivoboard.h"
+#include "kivosession.h"
 #include "kvskins.h"
 #include "activitypanel.h"
 #include "common/toolbarreach.h"
@@ -389,4 +392,32 @@ TEST_F(KivoFrmKeyboardTest, TheNextActivityIsChosenOnTheActivityPageWithArrowsAn
     }
     EXPECT_TRUE(chosen);
     EXPECT_EQ(mat->ActivityIndex, 1);
+}
+
+TEST_F(KivoFrmKeyboardTest, InTheViewRTurnsFFlipsAndDeleteTakesAwayTheSelectedObject)
+{
+    TKVMat *mat = frm->session().currentMat();
+    TGLView *view = frm->view();
+    ASSERT_TRUE(frm->board().controller().dropLibraryObject(200, view->rect().center() + QPoint(0, -60)));
+    ASSERT_EQ(mat->CurrentObjectCount(), 1);
+    ASSERT_TRUE(frm->board().controller().hasSelection());
+    view->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->hasFocus(); }));
+    const TVector4f facing = mat->GetObject(0)->Direction;
+    ui::key(view, Qt::Key_R);
+    EXPECT_FALSE(mat->GetObject(0)->Direction == facing);
+    const int steps = frm->session().undo().stack().count();
+    ui::key(view, Qt::Key_F);
+    EXPECT_EQ(frm->session().undo().stack().count(), steps + 1) << "the flip is a step of its own";
+    // R and F typed elsewhere are not the view's.
+    commandList()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return commandList()->hasFocus(); }));
+    ui::key(commandList(), Qt::Key_R);
+    EXPECT_EQ(frm->session().undo().stack().count(), steps + 1);
+    view->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->hasFocus(); }));
+    ui::key(view, Qt::Key_Delete);
+    EXPECT_EQ(mat->CurrentObjectCount(), 0);
+    EXPECT_TRUE(act("actDeleteObject")->toolTip().endsWith(
+        QStringLiteral(" (") + QKeySequence(Qt::Key_Delete).toString(QKeySequence::NativeText) + QLatin1Char(')')));
 }
