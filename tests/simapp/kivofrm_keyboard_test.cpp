@@ -363,35 +363,36 @@ TEST_F(KivoFrmKeyboardTest, LargerTextFromTheMenuGrowsThePagesAndListsAtOnceAndI
     EXPECT_NEAR(largestPointSize(frm->indexPanel()->indexBrowser()), indexPoints, 0.01);
 }
 
-TEST_F(KivoFrmKeyboardTest, TheNextActivityIsChosenOnTheActivityPageWithArrowsAndReturn)
+TEST_F(KivoFrmKeyboardTest, AnActivityIsChosenOnTheActivityPageWithF6ArrowsAndReturn)
 {
     TKVMat *mat = frm->session().currentMat();
     ASSERT_GT(mat->ActivityCount(), 2);
-    // The first activity with its key; its page links to the next one.
-    keypad(Qt::Key_9);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mat->ActivityIndex == 0; }));
+    ASSERT_EQ(mat->ActivityIndex, -1);
     QTextBrowser *page = frm->activityPanel()->browser();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->toHtml().contains(QStringLiteral("href=\"go\"")); }));
-
-    // F6 from the command list: the view, then the activity page.
-    commandList()->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return focusIsIn("CommandList"); }));
-    ui::key(frm.get(), Qt::Key_F6);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return focusIsIn("GLViewer"); }));
-    ui::key(frm.get(), Qt::Key_F6);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return focusIsIn("ActivityDock"); }));
-    EXPECT_EQ(focus(), page);
-    // Down goes from link to link; Return on the link to the next activity
-    // chooses it.
-    bool chosen = false;
-    for (int i = 0; i < 8 && !chosen; ++i) {
-        ui::key(page, Qt::Key_Down);
-        EXPECT_TRUE(page->hasFocus());
-        ui::key(page, Qt::Key_Return);
-        chosen = QTest::qWaitFor([&] { return mat->ActivityIndex == 1; }, 200);
+    // From the mat's own page to its first activity, then on to the next.
+    for (int next : {0, 1}) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page->toHtml().contains(QStringLiteral("href=\"go\"")); }))
+            << "a link to the next activity on the page before activity " << next;
+        // F6 from the command list: the view, then the activity page.
+        ASSERT_TRUE(makeActive(frm.get()));
+        commandList()->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return focusIsIn("CommandList"); }));
+        ui::key(frm.get(), Qt::Key_F6);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return focusIsIn("GLViewer"); }));
+        ui::key(frm.get(), Qt::Key_F6);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return focusIsIn("ActivityDock"); }));
+        EXPECT_EQ(focus(), page);
+        // Down goes from link to link; Return on the link chooses the activity.
+        bool chosen = false;
+        for (int i = 0; i < 8 && !chosen; ++i) {
+            ui::key(page, Qt::Key_Down);
+            EXPECT_TRUE(page->hasFocus());
+            ui::key(page, Qt::Key_Return);
+            chosen = QTest::qWaitFor([&] { return mat->ActivityIndex == next; }, 200);
+        }
+        EXPECT_TRUE(chosen) << "activity " << next;
+        ASSERT_EQ(mat->ActivityIndex, next);
     }
-    EXPECT_TRUE(chosen);
-    EXPECT_EQ(mat->ActivityIndex, 1);
 }
 
 TEST_F(KivoFrmKeyboardTest, InTheViewRTurnsFFlipsAndDeleteTakesAwayTheSelectedObject)
