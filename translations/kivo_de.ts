@@ -1228,7 +1228,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityPanel</name>
     <message>
-        <location filename="../src/simapp/panels/activitypanel.cpp" line="+24"/>
+        <location filename="../src/simapp/panels/activitypanel.cpp" line="+26"/>
         <source>Activity</source>
         <translation>Aufgabe</translation>
     </message>
@@ -3072,7 +3072,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Dieses Programm wurde mit einer älteren Fassung der Matte &quot;%1&quot; gemacht.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+50"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>

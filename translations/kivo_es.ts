@@ -1228,7 +1228,7 @@ Correo: kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityPanel</name>
     <message>
-        <location filename="../src/simapp/panels/activitypanel.cpp" line="+24"/>
+        <location filename="../src/simapp/panels/activitypanel.cpp" line="+26"/>
         <source>Activity</source>
         <translation>Actividad</translation>
     </message>
@@ -3072,7 +3072,7 @@ Correo: kivo@lumo-learning.example</translation>
         <translation>Este programa se hizo con una versión anterior del tapete «%1».</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+50"/>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>

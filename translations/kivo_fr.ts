@@ -1228,7 +1228,7 @@ E-mail : kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityPanel</name>
     <message>
-        <location filename="../src/simapp/panels/activitypanel.cpp" line="+24"/>
+        <location filename="../src/simapp/panels/activitypanel.cpp" line="+26"/>
         <source>Activity</source>
         <translation>Activité</translation>
     </message>
@@ -3072,7 +3072,7 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Ce programme a été fait sur une version plus ancienne du tapis « %1 ».</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+50"/>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>

@@ -1231,7 +1231,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityPanel</name>
     <message>
-        <location filename="../src/simapp/panels/activitypanel.cpp" line="+24"/>
+        <location filename="../src/simapp/panels/activitypanel.cpp" line="+26"/>
         <source>Activity</source>
         <translation>Zadanie</translation>
     </message>
@@ -3075,7 +3075,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Ten program został zrobiony na starszej wersji maty „%1”.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+50"/>
         <source>Exit</source>
         <translation>Zakończ</translation>
     </message>

@@ -1228,7 +1228,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityPanel</name>
     <message>
-        <location filename="../src/simapp/panels/activitypanel.cpp" line="+24"/>
+        <location filename="../src/simapp/panels/activitypanel.cpp" line="+26"/>
         <source>Activity</source>
         <translation>Atividade</translation>
     </message>
@@ -3072,7 +3072,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Este programa foi feito numa versão anterior do tapete “%1”.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+50"/>
         <source>Exit</source>
         <translation>Sair</translation>
     </message>
