@@ -1041,7 +1041,7 @@ E-mail : kivo@lumo-learning.example</translation>
     <name>TActivityCheck</name>
     <message>
         <location filename="../src/sim/activitycheck.cpp" line="+256"/>
-        <location filename="../src/simapp/kivofrm_menus.cpp" line="+175"/>
+        <location filename="../src/simapp/kivofrm_menus.cpp" line="+200"/>
         <source>Score: %d/%d</source>
         <translation>Score : %d/%d</translation>
     </message>
@@ -1049,7 +1049,7 @@ E-mail : kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityFrm</name>
     <message>
-        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+151"/>
+        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+152"/>
         <source>Apply</source>
         <translation>Appliquer</translation>
     </message>
@@ -1140,12 +1140,12 @@ E-mail : kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+415"/>
+        <location line="+416"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
     <message>
-        <location line="-389"/>
+        <location line="-390"/>
         <source>The mat&apos;s picture &quot;%1&quot; cannot be opened: %2</source>
         <translation>L’image du tapis « %1 » ne peut pas être ouverte : %2</translation>
     </message>
@@ -1171,7 +1171,7 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Comme l’enfant le verra</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Move up</source>
         <translation>Monter</translation>
     </message>
@@ -1228,7 +1228,7 @@ E-mail : kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityPanel</name>
     <message>
-        <location filename="../src/simapp/panels/activitypanel.cpp" line="+24"/>
+        <location filename="../src/simapp/panels/activitypanel.cpp" line="+27"/>
         <source>Activity</source>
         <translation>Activité</translation>
     </message>
@@ -1791,20 +1791,20 @@ E-mail : kivo@lumo-learning.example</translation>
 <context>
     <name>TIndexPanel</name>
     <message>
-        <location filename="../src/simapp/panels/indexpanel.cpp" line="+227"/>
+        <location filename="../src/simapp/panels/indexpanel.cpp" line="+226"/>
         <location line="+9"/>
-        <location line="+17"/>
+        <location line="+18"/>
         <location line="+31"/>
         <source>Index</source>
         <translation>Sommaire</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-39"/>
         <source>Index page</source>
         <translation>Page du sommaire</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>3D Objects</source>
         <translation>Objets 3D</translation>
     </message>
@@ -1963,7 +1963,7 @@ E-mail : kivo@lumo-learning.example</translation>
 <context>
     <name>TKVDesignFrm</name>
     <message>
-        <location filename="../src/shell/kvdesignfrm.cpp" line="+60"/>
+        <location filename="../src/shell/kvdesignfrm.cpp" line="+61"/>
         <source>Kivo Shell Designer</source>
         <translation>Atelier des coques Kivo</translation>
     </message>
@@ -2004,12 +2004,12 @@ E-mail : kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+262"/>
+        <location line="+283"/>
         <source>Add your own picture</source>
         <translation>Ajouter ta propre image</translation>
     </message>
     <message>
-        <location line="-259"/>
+        <location line="-280"/>
         <source>Start a new blank picture</source>
         <translation>Commencer une nouvelle image vide</translation>
     </message>
@@ -2024,7 +2024,7 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Annuler le dernier changement</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Tile the picture</source>
         <translation>Répéter l’image en mosaïque</translation>
     </message>
@@ -2054,7 +2054,7 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Aide</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+87"/>
         <source>Draw lines</source>
         <translation>Dessiner des traits</translation>
     </message>
@@ -2406,7 +2406,7 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Une erreur inattendue s’est produite.</translation>
     </message>
     <message>
-        <location filename="../src/editor/kveditfrm.cpp" line="+172"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="+178"/>
         <source>3D Objects</source>
         <translation>Objets 3D</translation>
     </message>
@@ -2441,7 +2441,7 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Aide</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+115"/>
         <source>What the child will not see</source>
         <translation>Ce que l’enfant ne verra pas</translation>
     </message>
@@ -2466,17 +2466,17 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Afficher les axes</translation>
     </message>
     <message>
-        <location filename="../src/editor/kveditfrm.cpp" line="-55"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="-83"/>
         <source>&amp;Edit</source>
         <translation>É&amp;dition</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+24"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+43"/>
         <source>Main</source>
         <translation>Principale</translation>
     </message>
@@ -2717,7 +2717,7 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Retirer le fichier son</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+34"/>
         <source>Sound</source>
         <translation>Son</translation>
     </message>
@@ -2727,7 +2727,7 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Ajouter une consigne orale</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>The folder %1 could not be made</source>
         <translation>Le dossier %1 n’a pas pu être créé</translation>
     </message>
@@ -2735,7 +2735,7 @@ E-mail : kivo@lumo-learning.example</translation>
 <context>
     <name>TKVEditorViewMenus</name>
     <message>
-        <location filename="../src/editor/commands/editorviewmenus.cpp" line="+77"/>
+        <location filename="../src/editor/commands/editorviewmenus.cpp" line="+78"/>
         <source>Show grid</source>
         <translation>Afficher la grille</translation>
     </message>
@@ -2755,7 +2755,7 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Utiliser cette vue comme vue de dessus</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Delete selected object</source>
         <translation>Supprimer l’objet choisi</translation>
     </message>
@@ -2780,12 +2780,13 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Apparence</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>Grid colour</source>
         <translation>Couleur de la grille</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="-2"/>
+        <location line="+32"/>
         <source>Grid</source>
         <translation>Grille</translation>
     </message>
@@ -2795,7 +2796,8 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Régler la grille</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-85"/>
+        <location line="+86"/>
         <location line="+1"/>
         <source>View defaults</source>
         <translation>Vues par défaut</translation>
@@ -2945,7 +2947,7 @@ E-mail : kivo@lumo-learning.example</translation>
 <context>
     <name>TKVMatsPanel</name>
     <message>
-        <location filename="../src/editor/panels/matspanel.cpp" line="+11"/>
+        <location filename="../src/editor/panels/matspanel.cpp" line="+10"/>
         <source>Mats</source>
         <translation>Tapis</translation>
     </message>
@@ -2998,7 +3000,7 @@ E-mail : kivo@lumo-learning.example</translation>
 <context>
     <name>TKVSkins</name>
     <message>
-        <location filename="../src/widgets/kvskins.cpp" line="+60"/>
+        <location filename="../src/widgets/kvskins.cpp" line="+62"/>
         <source>Blue</source>
         <translation>Bleu</translation>
     </message>
@@ -3078,7 +3080,7 @@ E-mail : kivo@lumo-learning.example</translation>
 <context>
     <name>TKivoFrm</name>
     <message>
-        <location filename="../src/simapp/kivofrm.cpp" line="+240"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="+248"/>
         <source>The mat&apos;s picture &quot;%1&quot; could not be found.</source>
         <translation>L’image « %1 » du tapis est introuvable.</translation>
     </message>
@@ -3093,12 +3095,12 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Aucune voix de lecture n’a été trouvée, la consigne ne peut donc pas être lue à voix haute.</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+58"/>
         <source>This program was made on an earlier version of the mat &quot;%1&quot;.</source>
         <translation>Ce programme a été fait sur une version plus ancienne du tapis « %1 ».</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+50"/>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
@@ -3128,7 +3130,7 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Remettre les couleurs de départ de Kivo</translation>
     </message>
     <message>
-        <location filename="../src/simapp/kivofrm_menus.cpp" line="-85"/>
+        <location filename="../src/simapp/kivofrm_menus.cpp" line="-109"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -3143,7 +3145,12 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>É&amp;dition</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+11"/>
+        <source>&amp;View</source>
+        <translation>Aff&amp;ichage</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>&amp;Options</source>
         <translation>&amp;Options</translation>
     </message>
@@ -3153,7 +3160,7 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Apparence</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>Background colour</source>
         <translation>Couleur du fond</translation>
     </message>
@@ -3163,7 +3170,7 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Grille</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>&amp;Toolbars</source>
         <translation>&amp;Barres d’outils</translation>
     </message>
@@ -3173,7 +3180,12 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>&amp;Tapis</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>&amp;Activity</source>
+        <translation>A&amp;ctivité</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
@@ -3183,7 +3195,7 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Principale</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Rotate</source>
         <translation>Tourner</translation>
     </message>
@@ -3299,6 +3311,14 @@ E-mail : kivo@lumo-learning.example</translation>
         <location line="+1"/>
         <source>Close %1</source>
         <translation>Fermer %1</translation>
+    </message>
+</context>
+<context>
+    <name>TLargerText</name>
+    <message>
+        <location filename="../src/widgets/largertext.cpp" line="+100"/>
+        <source>Larger text</source>
+        <translation>Texte plus grand</translation>
     </message>
 </context>
 <context>
@@ -3694,7 +3714,7 @@ E-mail : kivo@lumo-learning.example</translation>
 <context>
     <name>TProgramPanel</name>
     <message>
-        <location filename="../src/simapp/panels/programpanel.cpp" line="+89"/>
+        <location filename="../src/simapp/panels/programpanel.cpp" line="+92"/>
         <source>Do all the commands in the list</source>
         <translation>Exécuter toutes les commandes de la liste</translation>
     </message>
@@ -3769,7 +3789,7 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Changer la commande</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+47"/>
         <source>Navigation</source>
         <translation>Pilotage</translation>
     </message>
@@ -3784,7 +3804,7 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Liste de commandes</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+65"/>
         <source>%1 of %2: %3</source>
         <translation>%1 sur %2 : %3</translation>
     </message>
@@ -4176,7 +4196,7 @@ E-mail : kivo@lumo-learning.example</translation>
 <context>
     <name>TTexturePanel</name>
     <message>
-        <location filename="../src/shell/texturepanel.cpp" line="+127"/>
+        <location filename="../src/shell/texturepanel.cpp" line="+129"/>
         <source>Add the selected picture to the drawing area</source>
         <translation>Mettre l’image choisie sur la zone de dessin</translation>
     </message>
@@ -4196,7 +4216,7 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Supprimer la miniature choisie</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+15"/>
         <source>Double click to add the picture to the drawing area</source>
         <translation>Double-clique pour mettre l’image sur la zone de dessin</translation>
     </message>
@@ -4279,7 +4299,7 @@ Ce sera définitif.</translation>
         <translation>Agrandir</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Black</source>
         <translation>Noir</translation>
     </message>

@@ -1041,7 +1041,7 @@ E-mail: kivo@lumo-learning.example</translation>
     <name>TActivityCheck</name>
     <message>
         <location filename="../src/sim/activitycheck.cpp" line="+256"/>
-        <location filename="../src/simapp/kivofrm_menus.cpp" line="+175"/>
+        <location filename="../src/simapp/kivofrm_menus.cpp" line="+200"/>
         <source>Score: %d/%d</source>
         <translation>Punti: %d/%d</translation>
     </message>
@@ -1049,7 +1049,7 @@ E-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityFrm</name>
     <message>
-        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+151"/>
+        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+152"/>
         <source>Apply</source>
         <translation>Applica</translation>
     </message>
@@ -1140,12 +1140,12 @@ E-mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+415"/>
+        <location line="+416"/>
         <source>Help</source>
         <translation>Aiuto</translation>
     </message>
     <message>
-        <location line="-389"/>
+        <location line="-390"/>
         <source>The mat&apos;s picture &quot;%1&quot; cannot be opened: %2</source>
         <translation>Non si riesce ad aprire l’immagine del tappeto “%1”: %2</translation>
     </message>
@@ -1171,7 +1171,7 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Così lo vedrà il bambino</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Move up</source>
         <translation>Sposta su</translation>
     </message>
@@ -1228,7 +1228,7 @@ E-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityPanel</name>
     <message>
-        <location filename="../src/simapp/panels/activitypanel.cpp" line="+24"/>
+        <location filename="../src/simapp/panels/activitypanel.cpp" line="+27"/>
         <source>Activity</source>
         <translation>Attività</translation>
     </message>
@@ -1791,20 +1791,20 @@ E-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TIndexPanel</name>
     <message>
-        <location filename="../src/simapp/panels/indexpanel.cpp" line="+227"/>
+        <location filename="../src/simapp/panels/indexpanel.cpp" line="+226"/>
         <location line="+9"/>
-        <location line="+17"/>
+        <location line="+18"/>
         <location line="+31"/>
         <source>Index</source>
         <translation>Indice</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-39"/>
         <source>Index page</source>
         <translation>Pagina dell’indice</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>3D Objects</source>
         <translation>Oggetti 3D</translation>
     </message>
@@ -1963,7 +1963,7 @@ E-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVDesignFrm</name>
     <message>
-        <location filename="../src/shell/kvdesignfrm.cpp" line="+60"/>
+        <location filename="../src/shell/kvdesignfrm.cpp" line="+61"/>
         <source>Kivo Shell Designer</source>
         <translation>Laboratorio dei gusci di Kivo</translation>
     </message>
@@ -2004,12 +2004,12 @@ E-mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+262"/>
+        <location line="+283"/>
         <source>Add your own picture</source>
         <translation>Aggiungi una tua immagine</translation>
     </message>
     <message>
-        <location line="-259"/>
+        <location line="-280"/>
         <source>Start a new blank picture</source>
         <translation>Inizia una nuova immagine vuota</translation>
     </message>
@@ -2024,7 +2024,7 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Annulla l’ultima modifica</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Tile the picture</source>
         <translation>Ripeti l’immagine a mosaico</translation>
     </message>
@@ -2054,7 +2054,7 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Aiuto</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+87"/>
         <source>Draw lines</source>
         <translation>Disegna linee</translation>
     </message>
@@ -2406,7 +2406,7 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Si è verificato un errore imprevisto.</translation>
     </message>
     <message>
-        <location filename="../src/editor/kveditfrm.cpp" line="+172"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="+178"/>
         <source>3D Objects</source>
         <translation>Oggetti 3D</translation>
     </message>
@@ -2441,7 +2441,7 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Aiuto</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+115"/>
         <source>What the child will not see</source>
         <translation>Quello che il bambino non vedrà</translation>
     </message>
@@ -2466,17 +2466,17 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Mostra gli assi</translation>
     </message>
     <message>
-        <location filename="../src/editor/kveditfrm.cpp" line="-55"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="-83"/>
         <source>&amp;Edit</source>
         <translation>&amp;Modifica</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+24"/>
         <source>&amp;Help</source>
         <translation>&amp;Aiuto</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+43"/>
         <source>Main</source>
         <translation>Principale</translation>
     </message>
@@ -2717,7 +2717,7 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Togli il file audio</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+34"/>
         <source>Sound</source>
         <translation>Audio</translation>
     </message>
@@ -2727,7 +2727,7 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Aggiungi istruzioni parlate</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>The folder %1 could not be made</source>
         <translation>Non è stato possibile creare la cartella %1</translation>
     </message>
@@ -2735,7 +2735,7 @@ E-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVEditorViewMenus</name>
     <message>
-        <location filename="../src/editor/commands/editorviewmenus.cpp" line="+77"/>
+        <location filename="../src/editor/commands/editorviewmenus.cpp" line="+78"/>
         <source>Show grid</source>
         <translation>Mostra la griglia</translation>
     </message>
@@ -2755,7 +2755,7 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Usa questa vista come vista dall’alto</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Delete selected object</source>
         <translation>Cancella l’oggetto scelto</translation>
     </message>
@@ -2780,12 +2780,13 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Aspetto</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>Grid colour</source>
         <translation>Colore della griglia</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="-2"/>
+        <location line="+32"/>
         <source>Grid</source>
         <translation>Griglia</translation>
     </message>
@@ -2795,7 +2796,8 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Regola la griglia</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-85"/>
+        <location line="+86"/>
         <location line="+1"/>
         <source>View defaults</source>
         <translation>Viste predefinite</translation>
@@ -2945,7 +2947,7 @@ E-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVMatsPanel</name>
     <message>
-        <location filename="../src/editor/panels/matspanel.cpp" line="+11"/>
+        <location filename="../src/editor/panels/matspanel.cpp" line="+10"/>
         <source>Mats</source>
         <translation>Tappeti</translation>
     </message>
@@ -2998,7 +3000,7 @@ E-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVSkins</name>
     <message>
-        <location filename="../src/widgets/kvskins.cpp" line="+60"/>
+        <location filename="../src/widgets/kvskins.cpp" line="+62"/>
         <source>Blue</source>
         <translation>Blu</translation>
     </message>
@@ -3078,7 +3080,7 @@ E-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKivoFrm</name>
     <message>
-        <location filename="../src/simapp/kivofrm.cpp" line="+240"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="+248"/>
         <source>The mat&apos;s picture &quot;%1&quot; could not be found.</source>
         <translation>L’immagine “%1” del tappeto non è stata trovata.</translation>
     </message>
@@ -3093,12 +3095,12 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Non è stata trovata nessuna voce di lettura, quindi le istruzioni non si possono leggere ad alta voce.</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+58"/>
         <source>This program was made on an earlier version of the mat &quot;%1&quot;.</source>
         <translation>Questo programma è stato fatto su una versione precedente del tappeto “%1”.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+50"/>
         <source>Exit</source>
         <translation>Esci</translation>
     </message>
@@ -3128,7 +3130,7 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Rimetti i colori di partenza di Kivo</translation>
     </message>
     <message>
-        <location filename="../src/simapp/kivofrm_menus.cpp" line="-85"/>
+        <location filename="../src/simapp/kivofrm_menus.cpp" line="-109"/>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
@@ -3143,7 +3145,12 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>&amp;Modifica</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+11"/>
+        <source>&amp;View</source>
+        <translation>&amp;Visualizza</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>&amp;Options</source>
         <translation>&amp;Opzioni</translation>
     </message>
@@ -3153,7 +3160,7 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Aspetto</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>Background colour</source>
         <translation>Colore dello sfondo</translation>
     </message>
@@ -3163,7 +3170,7 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Griglia</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>&amp;Toolbars</source>
         <translation>&amp;Barre degli strumenti</translation>
     </message>
@@ -3173,7 +3180,12 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>&amp;Tappeto</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>&amp;Activity</source>
+        <translation>Att&amp;ività</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>&amp;Help</source>
         <translation>&amp;Aiuto</translation>
     </message>
@@ -3183,7 +3195,7 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Principale</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Rotate</source>
         <translation>Ruota</translation>
     </message>
@@ -3299,6 +3311,14 @@ E-mail: kivo@lumo-learning.example</translation>
         <location line="+1"/>
         <source>Close %1</source>
         <translation>Chiudi %1</translation>
+    </message>
+</context>
+<context>
+    <name>TLargerText</name>
+    <message>
+        <location filename="../src/widgets/largertext.cpp" line="+100"/>
+        <source>Larger text</source>
+        <translation>Testo più grande</translation>
     </message>
 </context>
 <context>
@@ -3694,7 +3714,7 @@ E-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TProgramPanel</name>
     <message>
-        <location filename="../src/simapp/panels/programpanel.cpp" line="+89"/>
+        <location filename="../src/simapp/panels/programpanel.cpp" line="+92"/>
         <source>Do all the commands in the list</source>
         <translation>Esegui tutti i comandi della lista</translation>
     </message>
@@ -3769,7 +3789,7 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Cambia comando</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+47"/>
         <source>Navigation</source>
         <translation>Pulsantiera</translation>
     </message>
@@ -3784,7 +3804,7 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Lista dei comandi</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+65"/>
         <source>%1 of %2: %3</source>
         <translation>%1 di %2: %3</translation>
     </message>
@@ -4176,7 +4196,7 @@ E-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TTexturePanel</name>
     <message>
-        <location filename="../src/shell/texturepanel.cpp" line="+127"/>
+        <location filename="../src/shell/texturepanel.cpp" line="+129"/>
         <source>Add the selected picture to the drawing area</source>
         <translation>Metti l’immagine scelta nell’area di disegno</translation>
     </message>
@@ -4196,7 +4216,7 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Cancella la miniatura scelta</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+15"/>
         <source>Double click to add the picture to the drawing area</source>
         <translation>Fai doppio clic per mettere l’immagine nell’area di disegno</translation>
     </message>
@@ -4279,7 +4299,7 @@ Non si può annullare.</translation>
         <translation>Ingrandisci</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Black</source>
         <translation>Nero</translation>
     </message>

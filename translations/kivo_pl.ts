@@ -1044,7 +1044,7 @@ e-mail: kivo@lumo-learning.example</translation>
     <name>TActivityCheck</name>
     <message>
         <location filename="../src/sim/activitycheck.cpp" line="+256"/>
-        <location filename="../src/simapp/kivofrm_menus.cpp" line="+175"/>
+        <location filename="../src/simapp/kivofrm_menus.cpp" line="+200"/>
         <source>Score: %d/%d</source>
         <translation>Punkty: %d/%d</translation>
     </message>
@@ -1052,7 +1052,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityFrm</name>
     <message>
-        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+151"/>
+        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+152"/>
         <source>Apply</source>
         <translation>Zastosuj</translation>
     </message>
@@ -1143,12 +1143,12 @@ e-mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+415"/>
+        <location line="+416"/>
         <source>Help</source>
         <translation>Pomoc</translation>
     </message>
     <message>
-        <location line="-389"/>
+        <location line="-390"/>
         <source>The mat&apos;s picture &quot;%1&quot; cannot be opened: %2</source>
         <translation>Nie można otworzyć obrazka maty „%1”: %2</translation>
     </message>
@@ -1174,7 +1174,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Tak zobaczy to dziecko</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Move up</source>
         <translation>W górę</translation>
     </message>
@@ -1231,7 +1231,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityPanel</name>
     <message>
-        <location filename="../src/simapp/panels/activitypanel.cpp" line="+24"/>
+        <location filename="../src/simapp/panels/activitypanel.cpp" line="+27"/>
         <source>Activity</source>
         <translation>Zadanie</translation>
     </message>
@@ -1794,20 +1794,20 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TIndexPanel</name>
     <message>
-        <location filename="../src/simapp/panels/indexpanel.cpp" line="+227"/>
+        <location filename="../src/simapp/panels/indexpanel.cpp" line="+226"/>
         <location line="+9"/>
-        <location line="+17"/>
+        <location line="+18"/>
         <location line="+31"/>
         <source>Index</source>
         <translation>Spis</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-39"/>
         <source>Index page</source>
         <translation>Strona spisu</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>3D Objects</source>
         <translation>Obiekty 3D</translation>
     </message>
@@ -1966,7 +1966,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVDesignFrm</name>
     <message>
-        <location filename="../src/shell/kvdesignfrm.cpp" line="+60"/>
+        <location filename="../src/shell/kvdesignfrm.cpp" line="+61"/>
         <source>Kivo Shell Designer</source>
         <translation>Projektowanie obudów Kivo</translation>
     </message>
@@ -2007,12 +2007,12 @@ e-mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+262"/>
+        <location line="+283"/>
         <source>Add your own picture</source>
         <translation>Dodaj własny obrazek</translation>
     </message>
     <message>
-        <location line="-259"/>
+        <location line="-280"/>
         <source>Start a new blank picture</source>
         <translation>Zacznij nowy pusty obrazek</translation>
     </message>
@@ -2027,7 +2027,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Cofnij ostatnią zmianę</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Tile the picture</source>
         <translation>Powtórz obrazek jak kafelki</translation>
     </message>
@@ -2057,7 +2057,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Pomoc</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+87"/>
         <source>Draw lines</source>
         <translation>Rysuj linie</translation>
     </message>
@@ -2414,7 +2414,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Wystąpił nieoczekiwany błąd.</translation>
     </message>
     <message>
-        <location filename="../src/editor/kveditfrm.cpp" line="+172"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="+178"/>
         <source>3D Objects</source>
         <translation>Obiekty 3D</translation>
     </message>
@@ -2449,7 +2449,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Pomoc</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+115"/>
         <source>What the child will not see</source>
         <translation>Czego dziecko nie zobaczy</translation>
     </message>
@@ -2474,17 +2474,17 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Pokaż osie</translation>
     </message>
     <message>
-        <location filename="../src/editor/kveditfrm.cpp" line="-55"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="-83"/>
         <source>&amp;Edit</source>
         <translation>&amp;Edycja</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+24"/>
         <source>&amp;Help</source>
         <translation>Pomo&amp;c</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+43"/>
         <source>Main</source>
         <translation>Główny pasek</translation>
     </message>
@@ -2720,7 +2720,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Usuń plik dźwiękowy</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+34"/>
         <source>Sound</source>
         <translation>Dźwięk</translation>
     </message>
@@ -2730,7 +2730,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Dodaj nagraną instrukcję</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>The folder %1 could not be made</source>
         <translation>Nie udało się utworzyć folderu %1</translation>
     </message>
@@ -2738,7 +2738,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVEditorViewMenus</name>
     <message>
-        <location filename="../src/editor/commands/editorviewmenus.cpp" line="+77"/>
+        <location filename="../src/editor/commands/editorviewmenus.cpp" line="+78"/>
         <source>Show grid</source>
         <translation>Pokaż siatkę</translation>
     </message>
@@ -2758,7 +2758,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Użyj tego widoku jako widoku z góry</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Delete selected object</source>
         <translation>Usuń wybrany obiekt</translation>
     </message>
@@ -2783,12 +2783,13 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Wygląd</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>Grid colour</source>
         <translation>Kolor siatki</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="-2"/>
+        <location line="+32"/>
         <source>Grid</source>
         <translation>Siatka</translation>
     </message>
@@ -2798,7 +2799,8 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Ustaw siatkę</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-85"/>
+        <location line="+86"/>
         <location line="+1"/>
         <source>View defaults</source>
         <translation>Widoki domyślne</translation>
@@ -2948,7 +2950,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVMatsPanel</name>
     <message>
-        <location filename="../src/editor/panels/matspanel.cpp" line="+11"/>
+        <location filename="../src/editor/panels/matspanel.cpp" line="+10"/>
         <source>Mats</source>
         <translation>Maty</translation>
     </message>
@@ -3001,7 +3003,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVSkins</name>
     <message>
-        <location filename="../src/widgets/kvskins.cpp" line="+60"/>
+        <location filename="../src/widgets/kvskins.cpp" line="+62"/>
         <source>Blue</source>
         <translation>Niebieski</translation>
     </message>
@@ -3081,7 +3083,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKivoFrm</name>
     <message>
-        <location filename="../src/simapp/kivofrm.cpp" line="+240"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="+248"/>
         <source>The mat&apos;s picture &quot;%1&quot; could not be found.</source>
         <translation>Nie znaleziono obrazka maty „%1”.</translation>
     </message>
@@ -3096,12 +3098,12 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Nie znaleziono usługi mowy, więc instrukcji nie można przeczytać na głos.</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+58"/>
         <source>This program was made on an earlier version of the mat &quot;%1&quot;.</source>
         <translation>Ten program został zrobiony na starszej wersji maty „%1”.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+50"/>
         <source>Exit</source>
         <translation>Zakończ</translation>
     </message>
@@ -3131,7 +3133,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Przywróć zwykłe kolory Kivo</translation>
     </message>
     <message>
-        <location filename="../src/simapp/kivofrm_menus.cpp" line="-85"/>
+        <location filename="../src/simapp/kivofrm_menus.cpp" line="-109"/>
         <source>&amp;File</source>
         <translation>&amp;Plik</translation>
     </message>
@@ -3146,7 +3148,12 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>&amp;Edycja</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+11"/>
+        <source>&amp;View</source>
+        <translation>&amp;Widok</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>&amp;Options</source>
         <translation>&amp;Opcje</translation>
     </message>
@@ -3156,7 +3163,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Wygląd</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>Background colour</source>
         <translation>Kolor tła</translation>
     </message>
@@ -3166,7 +3173,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Siatka</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>&amp;Toolbars</source>
         <translation>Pa&amp;ski narzędzi</translation>
     </message>
@@ -3176,7 +3183,12 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>&amp;Mata</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>&amp;Activity</source>
+        <translation>&amp;Zadanie</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>&amp;Help</source>
         <translation>Pomo&amp;c</translation>
     </message>
@@ -3186,7 +3198,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Główny pasek</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Rotate</source>
         <translation>Obróć</translation>
     </message>
@@ -3302,6 +3314,14 @@ e-mail: kivo@lumo-learning.example</translation>
         <location line="+1"/>
         <source>Close %1</source>
         <translation>Zamknij %1</translation>
+    </message>
+</context>
+<context>
+    <name>TLargerText</name>
+    <message>
+        <location filename="../src/widgets/largertext.cpp" line="+100"/>
+        <source>Larger text</source>
+        <translation>Większy tekst</translation>
     </message>
 </context>
 <context>
@@ -3697,7 +3717,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TProgramPanel</name>
     <message>
-        <location filename="../src/simapp/panels/programpanel.cpp" line="+89"/>
+        <location filename="../src/simapp/panels/programpanel.cpp" line="+92"/>
         <source>Do all the commands in the list</source>
         <translation>Wykonaj wszystkie polecenia z listy</translation>
     </message>
@@ -3772,7 +3792,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Zmień polecenie</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+47"/>
         <source>Navigation</source>
         <translation>Sterowanie</translation>
     </message>
@@ -3787,7 +3807,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Lista poleceń</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+65"/>
         <source>%1 of %2: %3</source>
         <translation>%1 z %2: %3</translation>
     </message>
@@ -4179,7 +4199,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TTexturePanel</name>
     <message>
-        <location filename="../src/shell/texturepanel.cpp" line="+127"/>
+        <location filename="../src/shell/texturepanel.cpp" line="+129"/>
         <source>Add the selected picture to the drawing area</source>
         <translation>Połóż wybrany obrazek na polu rysowania</translation>
     </message>
@@ -4199,7 +4219,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Usuń wybraną miniaturę</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+15"/>
         <source>Double click to add the picture to the drawing area</source>
         <translation>Kliknij dwa razy, aby położyć obrazek na polu rysowania</translation>
     </message>
@@ -4282,7 +4302,7 @@ Tego nie da się cofnąć.</translation>
         <translation>Powiększ</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Black</source>
         <translation>Czarny</translation>
     </message>

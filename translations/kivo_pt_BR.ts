@@ -1041,7 +1041,7 @@ e-mail: kivo@lumo-learning.example</translation>
     <name>TActivityCheck</name>
     <message>
         <location filename="../src/sim/activitycheck.cpp" line="+256"/>
-        <location filename="../src/simapp/kivofrm_menus.cpp" line="+175"/>
+        <location filename="../src/simapp/kivofrm_menus.cpp" line="+200"/>
         <source>Score: %d/%d</source>
         <translation>Pontos: %d/%d</translation>
     </message>
@@ -1049,7 +1049,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityFrm</name>
     <message>
-        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+151"/>
+        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+152"/>
         <source>Apply</source>
         <translation>Aplicar</translation>
     </message>
@@ -1140,12 +1140,12 @@ e-mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+415"/>
+        <location line="+416"/>
         <source>Help</source>
         <translation>Ajuda</translation>
     </message>
     <message>
-        <location line="-389"/>
+        <location line="-390"/>
         <source>The mat&apos;s picture &quot;%1&quot; cannot be opened: %2</source>
         <translation>Não é possível abrir a imagem “%1” do tapete: %2</translation>
     </message>
@@ -1171,7 +1171,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Como a criança vai ver</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Move up</source>
         <translation>Para cima</translation>
     </message>
@@ -1228,7 +1228,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityPanel</name>
     <message>
-        <location filename="../src/simapp/panels/activitypanel.cpp" line="+24"/>
+        <location filename="../src/simapp/panels/activitypanel.cpp" line="+27"/>
         <source>Activity</source>
         <translation>Atividade</translation>
     </message>
@@ -1791,20 +1791,20 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TIndexPanel</name>
     <message>
-        <location filename="../src/simapp/panels/indexpanel.cpp" line="+227"/>
+        <location filename="../src/simapp/panels/indexpanel.cpp" line="+226"/>
         <location line="+9"/>
-        <location line="+17"/>
+        <location line="+18"/>
         <location line="+31"/>
         <source>Index</source>
         <translation>Índice</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-39"/>
         <source>Index page</source>
         <translation>Página do índice</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>3D Objects</source>
         <translation>Objetos 3D</translation>
     </message>
@@ -1963,7 +1963,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVDesignFrm</name>
     <message>
-        <location filename="../src/shell/kvdesignfrm.cpp" line="+60"/>
+        <location filename="../src/shell/kvdesignfrm.cpp" line="+61"/>
         <source>Kivo Shell Designer</source>
         <translation>Criador de capas do Kivo</translation>
     </message>
@@ -2004,12 +2004,12 @@ e-mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+262"/>
+        <location line="+283"/>
         <source>Add your own picture</source>
         <translation>Adicionar sua própria imagem</translation>
     </message>
     <message>
-        <location line="-259"/>
+        <location line="-280"/>
         <source>Start a new blank picture</source>
         <translation>Começar uma nova imagem em branco</translation>
     </message>
@@ -2024,7 +2024,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Desfazer a última mudança</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Tile the picture</source>
         <translation>Repetir a imagem lado a lado</translation>
     </message>
@@ -2054,7 +2054,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Ajuda</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+87"/>
         <source>Draw lines</source>
         <translation>Desenhar linhas</translation>
     </message>
@@ -2411,7 +2411,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Aconteceu um erro inesperado.</translation>
     </message>
     <message>
-        <location filename="../src/editor/kveditfrm.cpp" line="+172"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="+178"/>
         <source>3D Objects</source>
         <translation>Objetos 3D</translation>
     </message>
@@ -2446,7 +2446,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Ajuda</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+115"/>
         <source>What the child will not see</source>
         <translation>O que a criança não vai ver</translation>
     </message>
@@ -2471,17 +2471,17 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Mostrar os eixos</translation>
     </message>
     <message>
-        <location filename="../src/editor/kveditfrm.cpp" line="-55"/>
+        <location filename="../src/editor/kveditfrm.cpp" line="-83"/>
         <source>&amp;Edit</source>
         <translation>&amp;Editar</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+24"/>
         <source>&amp;Help</source>
         <translation>Aj&amp;uda</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+43"/>
         <source>Main</source>
         <translation>Principal</translation>
     </message>
@@ -2717,7 +2717,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Remover o arquivo de som</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+34"/>
         <source>Sound</source>
         <translation>Som</translation>
     </message>
@@ -2727,7 +2727,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Adicionar instruções faladas</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>The folder %1 could not be made</source>
         <translation>Não foi possível criar a pasta %1</translation>
     </message>
@@ -2735,7 +2735,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVEditorViewMenus</name>
     <message>
-        <location filename="../src/editor/commands/editorviewmenus.cpp" line="+77"/>
+        <location filename="../src/editor/commands/editorviewmenus.cpp" line="+78"/>
         <source>Show grid</source>
         <translation>Mostrar a grade</translation>
     </message>
@@ -2755,7 +2755,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Usar esta vista como vista de cima</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Delete selected object</source>
         <translation>Apagar o objeto escolhido</translation>
     </message>
@@ -2780,12 +2780,13 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Aparência</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>Grid colour</source>
         <translation>Cor da grade</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="-2"/>
+        <location line="+32"/>
         <source>Grid</source>
         <translation>Grade</translation>
     </message>
@@ -2795,7 +2796,8 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Ajustar a grade</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-85"/>
+        <location line="+86"/>
         <location line="+1"/>
         <source>View defaults</source>
         <translation>Vistas padrão</translation>
@@ -2945,7 +2947,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVMatsPanel</name>
     <message>
-        <location filename="../src/editor/panels/matspanel.cpp" line="+11"/>
+        <location filename="../src/editor/panels/matspanel.cpp" line="+10"/>
         <source>Mats</source>
         <translation>Tapetes</translation>
     </message>
@@ -2998,7 +3000,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVSkins</name>
     <message>
-        <location filename="../src/widgets/kvskins.cpp" line="+60"/>
+        <location filename="../src/widgets/kvskins.cpp" line="+62"/>
         <source>Blue</source>
         <translation>Azul</translation>
     </message>
@@ -3078,7 +3080,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKivoFrm</name>
     <message>
-        <location filename="../src/simapp/kivofrm.cpp" line="+240"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="+248"/>
         <source>The mat&apos;s picture &quot;%1&quot; could not be found.</source>
         <translation>A imagem “%1” do tapete não foi encontrada.</translation>
     </message>
@@ -3093,12 +3095,12 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Nenhum serviço de fala foi encontrado, então as instruções não podem ser lidas em voz alta.</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+58"/>
         <source>This program was made on an earlier version of the mat &quot;%1&quot;.</source>
         <translation>Este programa foi feito numa versão anterior do tapete “%1”.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+50"/>
         <source>Exit</source>
         <translation>Sair</translation>
     </message>
@@ -3128,7 +3130,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Voltar às cores normais do Kivo</translation>
     </message>
     <message>
-        <location filename="../src/simapp/kivofrm_menus.cpp" line="-85"/>
+        <location filename="../src/simapp/kivofrm_menus.cpp" line="-109"/>
         <source>&amp;File</source>
         <translation>&amp;Arquivo</translation>
     </message>
@@ -3143,7 +3145,12 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>&amp;Editar</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+11"/>
+        <source>&amp;View</source>
+        <translation>E&amp;xibir</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>&amp;Options</source>
         <translation>&amp;Opções</translation>
     </message>
@@ -3153,7 +3160,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Aparência</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>Background colour</source>
         <translation>Cor de fundo</translation>
     </message>
@@ -3163,7 +3170,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Grade</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>&amp;Toolbars</source>
         <translation>&amp;Barras de ferramentas</translation>
     </message>
@@ -3173,7 +3180,12 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>&amp;Tapete</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>&amp;Activity</source>
+        <translation>Ati&amp;vidade</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>&amp;Help</source>
         <translation>Aj&amp;uda</translation>
     </message>
@@ -3183,7 +3195,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Principal</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Rotate</source>
         <translation>Girar</translation>
     </message>
@@ -3299,6 +3311,14 @@ e-mail: kivo@lumo-learning.example</translation>
         <location line="+1"/>
         <source>Close %1</source>
         <translation>Fechar %1</translation>
+    </message>
+</context>
+<context>
+    <name>TLargerText</name>
+    <message>
+        <location filename="../src/widgets/largertext.cpp" line="+100"/>
+        <source>Larger text</source>
+        <translation>Texto maior</translation>
     </message>
 </context>
 <context>
@@ -3694,7 +3714,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TProgramPanel</name>
     <message>
-        <location filename="../src/simapp/panels/programpanel.cpp" line="+89"/>
+        <location filename="../src/simapp/panels/programpanel.cpp" line="+92"/>
         <source>Do all the commands in the list</source>
         <translation>Fazer todos os comandos da lista</translation>
     </message>
@@ -3769,7 +3789,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Mudar o comando</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+47"/>
         <source>Navigation</source>
         <translation>Controle</translation>
     </message>
@@ -3784,7 +3804,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Lista de comandos</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+65"/>
         <source>%1 of %2: %3</source>
         <translation>%1 de %2: %3</translation>
     </message>
@@ -4176,7 +4196,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TTexturePanel</name>
     <message>
-        <location filename="../src/shell/texturepanel.cpp" line="+127"/>
+        <location filename="../src/shell/texturepanel.cpp" line="+129"/>
         <source>Add the selected picture to the drawing area</source>
         <translation>Pôr a imagem escolhida na área de desenho</translation>
     </message>
@@ -4196,7 +4216,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Apagar a miniatura escolhida</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+15"/>
         <source>Double click to add the picture to the drawing area</source>
         <translation>Clique duas vezes para pôr a imagem na área de desenho</translation>
     </message>
@@ -4279,7 +4299,7 @@ Não dá para desfazer.</translation>
         <translation>Aumentar zoom</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Black</source>
         <translation>Preto</translation>
     </message>

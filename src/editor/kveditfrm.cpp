@@ -22,6 +22,7 @@
 #include "infopanel.h"
 #include "introfrm.h"
 #include "kivoaction.h"
+#include "largertext.h"
 #include "kivoscene.h"
 #include "kvhelpwindow.h"
 #include "kvrecovery.h"
@@ -73,6 +74,11 @@ TKVEditFrm::TKVEditFrm(TKVEditorStartOptions options, QWidget *parent)
     createMenus();
     followDocument();
     m_libraryPanel->setLibrarySource([this]() -> const TKVLibrary & { return m_board->scene().library(); });
+    // The lists follow "Larger text".
+    for (QWidget *w : std::initializer_list<QWidget *>{m_matsPanel->list(), m_activitiesPanel->list(),
+                                                        m_libraryPanel->list()})
+        TLargerText::instance().add(w);
+    TLargerText::instance().applyStored();
 
     QString recoveryFolder = m_options.RecoveryFolder;
     if (recoveryFolder.isEmpty()) {
@@ -251,12 +257,20 @@ void TKVEditFrm::createMenus()
     edit->addSeparator();
     edit->addActions({m_matCommands->addMakersMatAction, m_matCommands->newMatAction,
                       m_activityCommands->newActivityAction, m_matCommands->deleteMatAction});
+    // The main toolbar's object buttons, for the keyboard.
+    edit->addSeparator();
+    edit->addActions({m_viewMenus->deleteObjectAction, m_viewMenus->rotateObjectAction,
+                      m_viewMenus->flipObjectAction, m_viewMenus->snapAction});
 
     bar->addMenu(m_viewMenus->appearanceMenu);
     // The editor has no Options menu; the language and the view quality are the window's look too.
     m_viewMenus->appearanceMenu->addSeparator();
     m_viewMenus->appearanceMenu->addMenu(new TKVLanguageMenu(
         m_viewMenus->appearanceMenu, [this](const QString &text) { m_questions->information(text); }));
+    // The main toolbar's drop-down menus, for the keyboard.
+    m_viewMenus->appearanceMenu->addSeparator();
+    m_viewMenus->appearanceMenu->addMenu(m_viewMenus->gridMenu);
+    m_viewMenus->appearanceMenu->addMenu(m_viewMenus->viewDefaultsMenu);
     m_viewMenus->appearanceMenu->addMenu(new TKVViewQualityMenu(
         m_viewMenus->appearanceMenu, [this]() { return openSettings(); },
         [this](const QString &text) { m_questions->information(text); }));
@@ -282,6 +296,26 @@ void TKVEditFrm::createToolBars()
     actsBar->addActions({acts.newActivityAction, acts.editActivityAction, acts.deleteActivityAction,
                          acts.activityHomeAction, acts.activityUpAction, acts.activityDownAction});
     m_sounds->addButton(actsBar, true);
+
+    // The lists' toolbars by keyboard: each key works while the keyboard is in
+    // its panel, so Delete stays the 3D view's there and Ctrl+Up is the mats'
+    // in the mats and the activities' in the activities.
+    const auto inPanel = [](QWidget *panel, std::initializer_list<std::pair<QAction *, QKeySequence>> keys) {
+        for (const auto &[action, key] : keys)
+            SetActionKeys(action, {key}, panel);
+    };
+    inPanel(m_matsPanel, {{mats.deleteMatAction, QKeySequence(Qt::Key_Delete)},
+                          {mats.matHomeAction, QKeySequence(Qt::CTRL | Qt::Key_H)},
+                          {mats.renameMatAction, QKeySequence(Qt::Key_F2)},
+                          {mats.matUpAction, QKeySequence(Qt::CTRL | Qt::Key_Up)},
+                          {mats.matDownAction, QKeySequence(Qt::CTRL | Qt::Key_Down)},
+                          {mats.matIDAction, QKeySequence(Qt::CTRL | Qt::Key_I)}});
+    inPanel(m_activitiesPanel, {{acts.editActivityAction, QKeySequence(Qt::Key_F2)},
+                                {acts.deleteActivityAction, QKeySequence(Qt::Key_Delete)},
+                                {acts.activityHomeAction, QKeySequence(Qt::CTRL | Qt::Key_H)},
+                                {acts.activityUpAction, QKeySequence(Qt::CTRL | Qt::Key_Up)},
+                                {acts.activityDownAction, QKeySequence(Qt::CTRL | Qt::Key_Down)}});
+    m_sounds->setKeys(m_matsPanel, m_activitiesPanel);
 
     // The main toolbar: save, then the 3D view's commands.
     m_mainToolBar = new QToolBar(tr("Main"), this);

@@ -7,6 +7,7 @@
 #include "drawingview.h"
 #include "kvcolorpalette.h"
 #include "kvfile.h"
+#include "kivoaction.h"
 #include "kvgallery.h"
 #include "lanczos.h"
 #include "picturefiledialog.h"
@@ -148,8 +149,6 @@ void TKVDesignFrm::createToolBar()
     });
 
     UndoBtn = add("UndoBtn", QStringLiteral("undo"), tr("Undo last change"));
-    UndoBtn->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    UndoBtn->setShortcutContext(Qt::WindowShortcut);
     connect(UndoBtn, &QAction::triggered, this, &TKVDesignFrm::UndoBtnClick);
 
     TileBtn = add("TileBtn", QStringLiteral("tile"), tr("Tile the picture"));
@@ -176,9 +175,32 @@ void TKVDesignFrm::createToolBar()
     HelpBtn = add("HelpBtn", QStringLiteral("help"), tr("Help"));
 
     for (QAction *a : {Clear1, TileBtn, OptionsBtn}) {
-        if (QToolButton *b = ButtonOf(a))
+        if (QToolButton *b = ButtonOf(a)) {
             b->setPopupMode(QToolButton::InstantPopup);
+            // Its key opens the button's menu, which the arrows then walk
+            // (after the key's own event, as a click opens it).
+            connect(a, &QAction::triggered, b, &QToolButton::showMenu, Qt::QueuedConnection);
+        }
     }
+    // The toolbar's buttons take no focus, so each has a key, named in its hint.
+    const std::pair<QAction *, QKeySequence> keys[] = {
+        {SaveBtn, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {ResetKivoBtn, QKeySequence(Qt::CTRL | Qt::Key_R)},
+        {ApplyTextureBtn, QKeySequence(Qt::CTRL | Qt::Key_T)},
+        {RemoveTexBtn, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T)},
+        {KVColorBtn, QKeySequence(Qt::CTRL | Qt::Key_K)},
+        {bzPatternBtn, QKeySequence(Qt::CTRL | Qt::Key_B)},
+        {WarpBtn, QKeySequence(Qt::CTRL | Qt::Key_W)},
+        {AddPicBtn, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {Clear1, QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {UndoBtn, QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        {TileBtn, QKeySequence(Qt::CTRL | Qt::Key_L)},
+        {OptionsBtn, QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {PrintBtn, QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {HelpBtn, QKeySequence(Qt::Key_F1)},
+    };
+    for (const auto &[action, key] : keys)
+        SetActionKeys(action, {key});
 
     connect(SaveBtn, &QAction::triggered, this, &TKVDesignFrm::SaveBtnClick);
     connect(ResetKivoBtn, &QAction::triggered, this, &TKVDesignFrm::ResetKivoBtnClick);

@@ -1,5 +1,7 @@
 #include "texturepanel.h"
 
+#include "kivoaction.h"
+
 #include "boundedpicture.h"
 #include "kvstream.h"
 #include "kvutils.h"
@@ -130,6 +132,12 @@ TTexturePanel::TTexturePanel(const TTexturePanelOptions &options, QWidget *paren
     TnDelete->setToolTip(tr("Delete the selected thumbnail"));
     for (QAction *a : {tnAddToPic, tnAddTexBtn, tnAddFromPic, TnDelete})
         a->setText(a->toolTip());
+    // The toolbar's buttons take no focus: their keys work while the keyboard
+    // is in the panel (the thumbnails), named in their hints.
+    SetActionKeys(tnAddToPic, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)}, this);
+    SetActionKeys(tnAddTexBtn, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K)}, this);
+    SetActionKeys(tnAddFromPic, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G)}, this);
+    SetActionKeys(TnDelete, {QKeySequence(Qt::Key_Delete)}, this);
     layout->addWidget(ThumbToolbar);
 
     Tabs = new QTabWidget(this);

@@ -13,6 +13,7 @@
 #include "glview.h"
 #include "indexpanel.h"
 #include "kivoaction.h"
+#include "largertext.h"
 #include "kivoboard.h"
 #include "highcontrast.h"
 #include "panelcycle.h"
@@ -56,6 +57,7 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -120,6 +122,12 @@ TKivoFrm::TKivoFrm(TKivoStartOptions options, QWidget *parent)
     m_largeButtons = new TLargeButtons(this);
     createMenus();
     cyclePanelsWithF6();
+    // The pages and lists a child reads follow "Larger text".
+    for (QWidget *w : std::initializer_list<QWidget *>{m_activity->browser(), m_index->indexBrowser(),
+                                                        m_index->userMatList(), m_index->libraryList(),
+                                                        m_program->commandList()})
+        TLargerText::instance().add(w);
+    TLargerText::instance().applyStored();
 
     applyStoredSettings();
     refreshCaption();
@@ -277,6 +285,11 @@ void TKivoFrm::createPanels()
 
     m_activity = new TActivityPanel(m_session, m_run, *m_sounds, *m_guard, m_folders, this);
     addDockWidget(Qt::RightDockWidgetArea, m_activity);
+    // The keypad's corners choose the activity and its 0 plays the instructions,
+    // beside the robot's arrows.
+    m_program->addKeypadKey(Qt::Key_9, m_activity->nextAction);
+    m_program->addKeypadKey(Qt::Key_7, m_activity->previousAction);
+    m_program->addKeypadKey(Qt::Key_0, m_activity->playAction);
 
     m_index = new TIndexPanel(m_session, *m_guard, m_folders, this);
     TObjectLibraryPanel *library = m_index->libraryPanel();
@@ -348,6 +361,10 @@ void TKivoFrm::createPanels()
     m_help = new TKivoHelp(this, m_folders.ExeFolder, m_board->view(), *m_guard, m_icons);
     m_mats = new TMatCommands(this, m_session, *m_index, m_run, *m_sounds, *m_guard, m_folders);
     m_objects = new TObjectCommands(this, m_board->controller(), m_icons);
+    // In the 3D view the selected object's keys, as in the mat editor.
+    SetActionKeys(m_objects->deleteAction, {QKeySequence(Qt::Key_Delete)}, m_board->view());
+    SetActionKeys(m_objects->rotateAction, {QKeySequence(Qt::Key_R)}, m_board->view());
+    SetActionKeys(m_objects->flipAction, {QKeySequence(Qt::Key_F)}, m_board->view());
     m_edits = new TEditCommands(this, m_session.undo(), m_run, *m_guard, m_icons);
     m_prints = new TPrintCommands(this, m_session, m_board->view(), *m_guard, m_folders,
                                   m_ini.NamePrompt, m_icons, m_options.Printing);
@@ -386,6 +403,7 @@ void TKivoFrm::createToolBars()
     m_mainToolBar->setFloatable(false);
     m_mainToolBar->addActions(
         {m_mats->addMatAction, m_files->openAction, m_files->saveAction, m_prints->printListAction});
+    SetActionKeys(m_prints->printListAction, {QKeySequence(Qt::CTRL | Qt::Key_P)});
     m_mainToolBar->addSeparator();
     m_mainToolBar->addActions({m_program->returnToStartAction, m_program->runAction,
                                m_program->stopAction, m_act.resetColours});

@@ -15,6 +15,7 @@
 #include "glview.h"
 #include "indexpanel.h"
 #include "kivoaction.h"
+#include "largertext.h"
 #include "kivoboard.h"
 #include "highcontrast.h"
 #include "panelcycle.h"
@@ -106,13 +107,29 @@ void TKivoFrm::createMenus()
     edit->addAction(m_edits->redoAction);
     edit->addSeparator();
     edit->addAction(m_views->copy3DAction);
+    // The toolbar's object buttons, for the keyboard.
+    edit->addSeparator();
+    edit->addActions({m_objects->deleteAction, m_objects->rotateAction, m_objects->flipAction,
+                      m_objects->snapAction});
+
+    // The toolbar's views and zoom, and the closed panels brought back.
+    QMenu *view = bar->addMenu(tr("&View"));
+    view->setObjectName(QStringLiteral("ViewMenu"));
+    view->addActions({m_views->view3DAction, m_views->viewTopAction, m_views->viewEyeAction});
+    view->addSeparator();
+    view->addActions({m_views->zoomInAction, m_views->zoomOutAction});
+    view->addSeparator();
+    view->addActions({m_activity->showAction, m_index->showAction});
 
     QMenu *options = bar->addMenu(tr("&Options"));
     // Said in a box: a status-bar notice would give way at once to the hint
     // of whatever the pointer rests on when the menu closes.
     options->addMenu(
         new TKVLanguageMenu(options, [this](const QString &text) { m_questions->information(text); }));
-    options->addMenu(tr("Appearance"))->addActions(m_optionsCommands->skinActions());
+    QMenu *appearance = options->addMenu(tr("Appearance"));
+    appearance->addActions(m_optionsCommands->skinActions());
+    appearance->addSeparator();
+    appearance->addAction(TLargerText::instance().makeAction(appearance));
     options->addMenu(new TKVViewQualityMenu(
         options, [this]() { return openSettings(); },
         [this](const QString &text) { m_questions->information(text); }));
@@ -130,6 +147,7 @@ void TKivoFrm::createMenus()
                          m_optionsCommands->wellDoneAction, m_optionsCommands->tryAgainAction,
                          m_optionsCommands->keypadGoAction, m_optionsCommands->readAloudAction,
                          m_largeButtons->action()});
+    options->addAction(m_act.resetColours);
     connect(options, &QMenu::aboutToShow, this, [this]() {
         m_program->showStepsAction->setChecked(m_program->editor().showSteps());
         if (const TKVMat *mat = m_session.currentMat())
@@ -141,6 +159,13 @@ void TKivoFrm::createMenus()
         ->addActions(
             {m_optionsCommands->toolbarsTopAction, m_optionsCommands->toolbarsBottomAction});
     bar->addMenu(tr("&Mat"))->addAction(m_mats->addMatAction);
+
+    // The activity panel's toolbar.
+    QMenu *activity = bar->addMenu(tr("&Activity"));
+    activity->setObjectName(QStringLiteral("ActivityMenu"));
+    activity->addActions({m_activity->nextAction, m_activity->previousAction, m_activity->resetAction});
+    activity->addSeparator();
+    activity->addActions({m_activity->playAction, m_activity->pauseAction, m_activity->stopAction});
 
     QMenu *help = bar->addMenu(tr("&Help"));
     help->addActions({m_help->contentsAction, m_help->indexAction, m_help->shellAction,

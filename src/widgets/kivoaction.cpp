@@ -3,6 +3,8 @@
 #include "kivoicons.h"
 
 #include <QAction>
+#include <QVariant>
+#include <QWidget>
 
 QAction *MakeKivoAction(QObject *parent,
                         const TKivoIcons &icons,
@@ -18,4 +20,25 @@ QAction *MakeKivoAction(QObject *parent,
     if (!icon.isEmpty())
         a->setIcon(icons.Icon(icon));
     return a;
+}
+
+void SetActionKeys(QAction *action, const QList<QKeySequence> &keys, QWidget *scope)
+{
+    // The hint before any key was named, so that keys given again replace it.
+    static const char *const plainHint = "kivoPlainHint";
+    QVariant plain = action->property(plainHint);
+    if (!plain.isValid()) {
+        plain = action->toolTip();
+        action->setProperty(plainHint, plain);
+    }
+    action->setShortcuts(keys);
+    if (scope) {
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        scope->addAction(action);
+    }
+    const QString hint = keys.isEmpty() ? plain.toString()
+                                        : QStringLiteral("%1 (%2)").arg(plain.toString(),
+                                                                        keys.first().toString(QKeySequence::NativeText));
+    action->setToolTip(hint);
+    action->setStatusTip(hint);
 }

@@ -1,5 +1,7 @@
 #include "kvskins.h"
 
+#include "focusframestyle.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPalette>
@@ -99,13 +101,14 @@ QString TKVSkins::StyleSheet(const QString &name)
     const QString hilite = look.Highlight.name();
     const QString hiliteText = look.HighlightText.name();
     const QString panelLight = look.Panel.lighter(112).name();
-    // Strong edges: every control shows where it ends, and the focus stands out.
+    // Strong edges: every control shows where it ends, and the focus stands
+    // out in a colour of its own (every edge is already the edges' colour).
     const QString strong = IsHighContrast(name)
                                ? QStringLiteral("QAbstractButton, QLineEdit, QAbstractItemView, "
                                                 "QComboBox, QSpinBox { border: 2px solid %1; }"
-                                                "*:focus { border: 3px solid %1; }"
+                                                "*:focus { border: 3px solid %2; }"
                                                 "QMenu { border: 2px solid %1; }")
-                                     .arg(edge)
+                                     .arg(edge, look.Link.name())
                                : QString();
     return strong + QStringLiteral(
                "QMenuBar, QWidget#MenuStrip { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
@@ -139,8 +142,8 @@ QString TKVSkins::Apply(QApplication *app, const QString &name)
     if (!app)
         return applied;
     const TSkinLook look = LookOf(index);
-    if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        app->setStyle(fusion);
+    // Fusion with a focus frame that shows in every look.
+    app->setStyle(new TFocusFrameStyle);
 
     QPalette palette;
     palette.setColor(QPalette::Window, look.Window);

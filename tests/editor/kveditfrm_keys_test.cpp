@@ -5,8 +5,15 @@
 #include "editorwindow.h"
 #include "objectlibrarypanel.h"
 #include "simapp/windowinput.h"
+#include "common/toolbarreach.h"
+#include "common/whenshown.h"
+#include "editormatcommands.h"
+#include "editorsoundcommands.h"
+#include "editorviewmenus.h"
+#include "nameedit.h"
 
 #include <QDockWidget>
+#include <QFileInfo>
 #include <QDropEvent>
 #include <QMimeData>
 
@@ -128,4 +135,88 @@ TEST_F(EditorWindowTest, F6GoesRoundTheEditorsPanelsAndTabArrowsRAndFWorkOnAPlac
     ui::key(frm.get(), Qt::Key_Tab);
     EXPECT_FALSE(controller.hasSelection());
     EXPECT_FALSE(frm->view()->hasFocus());
+}
+
+TEST_F(EditorWindowTest, EveryToolbarCommandHasAMenuEntryOrAKeyAndTheListKeysWorkInTheirOwnPanel)
+{
+    writeSharedSet(sharedFolder() + QStringLiteral("ExtraMats.kvm"), QStringLiteral("none.png"));
+    openWindow();
+    ASSERT_TRUE(makeActive(frm.get()));
+    const QStringList missing = ui::unreachableToolbarCommands(frm.get());
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral("; ")).toStdString();
+
+    QListWidget *mats = frm->matsPanel().list();
+    QListWidget *activities = frm->activitiesPanel().list();
+    clickRow(mats, 0);
+    waitReady();
+    ASSERT_EQ(frm->document().matNames().value(0), QStringLiteral("Garden"));
+    const QString sound = contentFolder() + QStringLiteral("audio/add-mat-1.mp3");
+    ASSERT_TRUE(QFileInfo::exists(sound));
+    bool renameAsked = false;
+
+    const struct
+    {
+        const char *what;
+        QListWidget *focus;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::function<bool()> done;
+    } steps[] = {
+        {"Ctrl+Down moves the mat down", mats, Qt::Key_Down, Qt::ControlModifier,
+         [&] { return frm->document().matNames().value(1) == QStringLiteral("Garden"); }},
+        {"Ctrl+Up moves it back", mats, Qt::Key_Up, Qt::ControlModifier,
+         [&] { return frm->document().matNames().value(0) == QStringLiteral("Garden"); }},
+        {"F2 renames the mat", mats, Qt::Key_F2, Qt::NoModifier, [&] { return renameAsked; }},
+        {"Ctrl+Shift+O gives the mat a sound file", mats, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier,
+         [&] { return !frm->document().SoundPath(false).isEmpty(); }},
+        {"Ctrl+Shift+Delete takes it off again", mats, Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier,
+         [&] { return frm->document().SoundPath(false).isEmpty(); }},
+        {"Delete in the activities deletes the activity, not the mat", activities, Qt::Key_Delete, Qt::NoModifier,
+         [&] {
+             return frm->document().currentMat()->ActivityCount() == 0 && frm->document().matNames().size() == 2
+                    && questions.asked.value(0).startsWith(QStringLiteral("Delete "));
+         }},
+    };
+    for (const auto &s : steps) {
+        ASSERT_TRUE(makeActive(frm.get()));
+        if (s.focus == activities)
+            clickRow(activities, 1);
+        s.focus->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return s.focus->hasFocus(); })) << s.what;
+        questions.asked.clear();
+        questions.soundFile = sound;
+        if (s.key == Qt::Key_F2)
+            ui::whenShown<TNameEdit>([&](TNameEdit *d) {
+                renameAsked = d->NameEdit->text() == QStringLiteral("Garden");
+                d->reject();
+            });
+        ui::key(s.focus, s.key, s.modifiers);
+        EXPECT_TRUE(QTest::qWaitFor(s.done, 3000)) << s.what;
+    }
+    EXPECT_TRUE(frm->matCommands().matUpAction->toolTip().endsWith(
+        QStringLiteral(" (") + QKeySequence(Qt::CTRL | Qt::Key_Up).toString(QKeySequence::NativeText) + QLatin1Char(')')))
+        << frm->matCommands().matUpAction->toolTip().toStdString();
+
+    // The main toolbar's grid drop-down is in the Appearance menu too.
+    const bool grid = frm->viewMenus().showGridAction->isChecked();
+    chooseFromMenu(frm.get(), {frm->viewMenus().appearanceMenu->title(), QStringLiteral("Grid"),
+                                   frm->viewMenus().showGridAction->text()});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frm->viewMenus().showGridAction->isChecked() != grid; }));
+}
+
+TEST_F(EditorWindowTest, LargerTextFromTheAppearanceMenuGrowsTheListsAtOnce)
+{
+    openWindow();
+    ASSERT_TRUE(makeActive(frm.get()));
+    QListWidget *mats = frm->matsPanel().list();
+    const qreal normal = mats->font().pointSizeF();
+    ASSERT_GT(normal, 0);
+    QAction *larger = frm->findChild<QAction *>(QStringLiteral("actLargerText"));
+    ASSERT_NE(larger, nullptr);
+    chooseFromMenu(frm.get(), {frm->viewMenus().appearanceMenu->title(), larger->text()});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(mats->font().pointSizeF() - normal * 1.5) < 0.01; }));
+    EXPECT_NEAR(frm->activitiesPanel().list()->font().pointSizeF(), normal * 1.5, 0.01);
+    EXPECT_TRUE(larger->isChecked());
+    chooseFromMenu(frm.get(), {frm->viewMenus().appearanceMenu->title(), larger->text()});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(mats->font().pointSizeF() - normal) < 0.01; }));
 }

@@ -591,12 +591,13 @@ TEST_F(EditorWindowTest, GridViewDefaultsAndSoundsThroughTheirDropDowns)
     ASSERT_TRUE(QTest::qWaitFor([&]() { return !frm->soundCommands().matSoundMenu->isVisible(); }, 5000));
     EXPECT_EQ(mat->SoundFile, QStringLiteral("Hello.mp3"));
     EXPECT_TRUE(QFileInfo::exists(sharedFolder() + QStringLiteral("audio/Hello.mp3")));
-    bool playEnabled = false;
-    chooseFromDropDown(frm->soundCommands().matSoundMenu, frm->soundCommands().matSound[3],
-                       [&]() { playEnabled = frm->soundCommands().matSound[2]->isEnabled(); });
+    // Play and Remove follow the sound at once (they have keys, so they
+    // cannot wait for the menu to open).
+    EXPECT_TRUE(frm->soundCommands().matSound[2]->isEnabled());
+    chooseFromDropDown(frm->soundCommands().matSoundMenu, frm->soundCommands().matSound[3]);
     ui::click(frm->soundCommands().matSoundButton);
     ASSERT_TRUE(QTest::qWaitFor([&]() { return !frm->soundCommands().matSoundMenu->isVisible(); }, 5000));
-    EXPECT_TRUE(playEnabled);
+    EXPECT_FALSE(frm->soundCommands().matSound[2]->isEnabled());
     EXPECT_TRUE(mat->SoundFile.isEmpty());
     EXPECT_TRUE(QFileInfo::exists(sharedFolder() + QStringLiteral("audio/Hello.mp3")));
 

@@ -2,6 +2,7 @@
 // the toolbar, Space and the wheel, and the flags that decide which buttons
 // are on and what the exit check offers.
 #include "kvdesignfrm.h"
+#include "common/toolbarreach.h"
 
 #include "common/uievents.h"
 #include "common/whenshown.h"
@@ -589,4 +590,33 @@ TEST_F(DesignFrm, PatternWarpAndJacketWorkOnTheDrawingAndCanBeUndone)
     EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_EQ(frm->JacketRepeat, 1);
     EXPECT_EQ(frm->PatternFrm(), kept);
+}
+
+TEST_F(DesignFrm, EveryToolbarButtonHasAKeyAndAMenuButtonsKeyOpensItsMenu)
+{
+    const QStringList missing = ui::unreachableToolbarCommands(frm.get());
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(frm->ApplyTextureBtn->toolTip().endsWith(
+        QStringLiteral(" (") + QKeySequence(Qt::CTRL | Qt::Key_T).toString(QKeySequence::NativeText) + QLatin1Char(')')))
+        << frm->ApplyTextureBtn->toolTip().toStdString();
+
+    stroke(QPointF(30, 30), QPointF(200, 200));
+    ui::key(view(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_TRUE(frm->TextureApplied());
+    ui::key(view(), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(frm->TextureApplied());
+
+    // The options button's key opens its menu; the arrows and Return pick.
+    whenMenuShown([](QMenu *menu) {
+        ui::key(menu, Qt::Key_Down);
+        ui::key(menu, Qt::Key_Return);
+    });
+    ui::key(view(), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return !frm->ShowButtons->isChecked(); }));
+
+    // The new picture's key: its menu's "White" clears the drawing.
+    ASSERT_TRUE(frm->Drawing().HasContent());
+    whenMenuShown([this](QMenu *menu) { ui::click(menu, menu->actionGeometry(frm->findChild<QAction *>(QStringLiteral("ClearBtn"))).center()); });
+    ui::key(view(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return !frm->Drawing().HasContent(); }));
 }

@@ -66,8 +66,8 @@ TEST_F(GermanKivoFrmTest, MenusAreGermanAndOpenAsTheUserClicksThem)
 {
     auto *bar = frm->findChild<QMenuBar *>();
     ASSERT_TRUE(bar);
-    EXPECT_EQ(plainTexts(bar->actions()), (QStringList{"&Datei", "&Bearbeiten", "&Optionen",
-                                                       "&Werkzeugleisten", "&Matte", "&Hilfe"}));
+    EXPECT_EQ(plainTexts(bar->actions()), (QStringList{"&Datei", "&Bearbeiten", "&Ansicht", "&Optionen",
+                                                       "&Werkzeugleisten", "&Matte", "Auf&gabe", "&Hilfe"}));
 
     // The file menu, opened by a click on its German title.
     QMenu *file = bar->actions().first()->menu();

@@ -1266,7 +1266,9 @@ TEST_F(KivoFrmTest, TheInsertHintSaysTheCommandGoesAfterTheSelectedOne)
                 hint = l;
         return hint != nullptr;
     }, 5000));
-    EXPECT_EQ(hint->text(), QStringLiteral("Insert a command after the selected command"));
+    // It names the list's key for it.
+    EXPECT_EQ(hint->text(), QStringLiteral("Insert a command after the selected command (")
+                                + QKeySequence(Qt::Key_Insert).toString(QKeySequence::NativeText) + QLatin1Char(')'));
     // And that is where it goes.
     questions.commandAnswer = CmdPause;
     ui::click(insert);

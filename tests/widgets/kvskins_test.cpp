@@ -2,6 +2,7 @@
 #include "kvskins.h"
 
 #include <QApplication>
+#include <QProxyStyle>
 #include <QStyle>
 
 #include <gtest/gtest.h>
@@ -43,9 +44,13 @@ TEST(KVSkins, ApplyPutsFusionPaletteAndStyleSheetOnTheApplication)
         EXPECT_EQ(TKVSkins::CurrentSkin(), TKVSkins::SkinName(i));
         windows[i] = app->palette().color(QPalette::Window);
         sheets[i] = app->styleSheet();
-        // The style sheet wraps the style; without it the Fusion style shows.
+        // The style sheet wraps the style; without it the focus frame's style
+        // over Fusion shows.
         app->setStyleSheet(QString());
-        EXPECT_STREQ(app->style()->metaObject()->className(), "QFusionStyle");
+        auto *proxy = qobject_cast<QProxyStyle *>(app->style());
+        ASSERT_NE(proxy, nullptr);
+        EXPECT_STREQ(proxy->metaObject()->className(), "TFocusFrameStyle");
+        EXPECT_STREQ(proxy->baseStyle()->metaObject()->className(), "QFusionStyle");
         app->setStyleSheet(sheets[i]);
         EXPECT_EQ(windows[i], TKVSkins::Background(TKVSkins::SkinName(i)));
         EXPECT_FALSE(sheets[i].isEmpty());

@@ -46,6 +46,20 @@ TKVEditorSoundCommands::TKVEditorSoundCommands(QWidget *window,
     }
     connect(&document, &TKVEditorDocument::currentMatChanged, this, &TKVEditorSoundCommands::refreshButtons);
     connect(&document, &TKVEditorDocument::currentActivityChanged, this, &TKVEditorSoundCommands::refreshButtons);
+    connect(&document, &TKVEditorDocument::soundsChanged, this, &TKVEditorSoundCommands::refreshButtons);
+}
+
+void TKVEditorSoundCommands::setKeys(QWidget *matScope, QWidget *activityScope)
+{
+    // The same keys in each list's panel: they act on the mat's sound while
+    // the keyboard is in the mats, on the activity's in the activities.
+    const QKeySequence keys[4] = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), QKeySequence(Qt::CTRL | Qt::Key_R),
+                                  QKeySequence(Qt::CTRL | Qt::Key_P),
+                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete)};
+    for (int i = 0; i < 4; ++i) {
+        SetActionKeys(matSound[i], {keys[i]}, matScope);
+        SetActionKeys(activitySound[i], {keys[i]}, activityScope);
+    }
 }
 
 QToolButton *TKVEditorSoundCommands::addButton(QToolBar *bar, bool activity)
@@ -66,6 +80,9 @@ void TKVEditorSoundCommands::refreshButtons()
         matSoundButton->setEnabled(s.MatSelected);
     if (activitySoundButton)
         activitySoundButton->setEnabled(s.ActivitySelected);
+    // Play and Remove are keys too, so they follow the sound without the menu.
+    refreshMenu(false);
+    refreshMenu(true);
 }
 
 void TKVEditorSoundCommands::refreshMenu(bool activity)

@@ -26,6 +26,9 @@ public:
     // The drop-down button of the mat's (`activity` false) or the activity's
     // menu, added to `bar`.
     QToolButton *addButton(QToolBar *bar, bool activity);
+    // Keys for the menus' commands while the keyboard is in `matScope` or
+    // `activityScope` (each list's panel).
+    void setKeys(QWidget *matScope, QWidget *activityScope);
 
     void addSound(bool activity);
     void recordSound(bool activity);

@@ -6,6 +6,7 @@
 #include "editorguard.h"
 #include "kivoaction.h"
 #include "kvskins.h"
+#include "largertext.h"
 #include "rightclicktoolbutton.h"
 
 #include <QAction>
@@ -87,6 +88,7 @@ TKVEditorViewMenus::TKVEditorViewMenus(QWidget *window,
     makeGridMenu();
     viewDefaultsMenu = new QMenu(window);
     viewDefaultsMenu->setObjectName(QStringLiteral("ViewDefaultsMenu"));
+    viewDefaultsMenu->setTitle(tr("View defaults"));
     viewDefaultsMenu->addActions({usePerspAction, useTopAction});
 
     // The selected object.
@@ -126,6 +128,8 @@ TKVEditorViewMenus::TKVEditorViewMenus(QWidget *window,
         connect(skins[i], &QAction::triggered, this, [this, i]() { m_guard.run([&]() { chooseSkin(i); }); });
         appearanceMenu->addAction(skins[i]);
     }
+    appearanceMenu->addSeparator();
+    appearanceMenu->addAction(TLargerText::instance().makeAction(appearanceMenu));
     connect(appearanceMenu, &QMenu::aboutToShow, this,
             [this]() { skins[TKVSkins::IndexOfSkin(TKVSkins::CurrentSkin())]->setChecked(true); });
 
@@ -137,6 +141,7 @@ void TKVEditorViewMenus::makeGridMenu()
 {
     gridMenu = new QMenu(m_window);
     gridMenu->setObjectName(QStringLiteral("GridMenu"));
+    gridMenu->setTitle(tr("Grid"));
     gridMenu->addAction(showGridAction);
     gridColourMenu = gridMenu->addMenu(tr("Grid colour"));
     gridColourMenu->setObjectName(QStringLiteral("GridColourMenu"));

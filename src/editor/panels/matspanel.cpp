@@ -4,14 +4,12 @@
 #include "editorguard.h"
 
 #include <QAction>
-#include <QKeyEvent>
 #include <QListWidget>
 
 TKVMatsPanel::TKVMatsPanel(TKVEditorDocument &document, const TKVEditorGuard &guard, QWidget *parent)
     : TKVListPanel(tr("Mats"), QStringLiteral("Mats"), document, guard, parent)
 {
     list()->setContextMenuPolicy(Qt::ActionsContextMenu);
-    list()->installEventFilter(this);
     connect(&document, &TKVEditorDocument::matsChanged, this,
             [this]() { fill(m_document.matNames(), m_document.currentMatIndex()); });
     connect(&document, &TKVEditorDocument::currentMatChanged, this, &TKVMatsPanel::selectRow);
@@ -19,7 +17,8 @@ TKVMatsPanel::TKVMatsPanel(TKVEditorDocument &document, const TKVEditorGuard &gu
 
 void TKVMatsPanel::setDeleteAction(QAction *action)
 {
-    m_deleteAction = action;
+    // Delete in the list is the action's own key, given with the panel's
+    // other keys.
     list()->addAction(action);
 }
 
@@ -27,16 +26,4 @@ void TKVMatsPanel::rowChosen(int row)
 {
     if (row != m_document.currentMatIndex())
         m_guard.run([&]() { m_document.setCurrentMat(row); });
-}
-
-bool TKVMatsPanel::eventFilter(QObject *watched, QEvent *event)
-{
-    // Delete in the mats list deletes the mat.
-    if (watched == list() && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
-        if (m_deleteAction && m_deleteAction->isEnabled())
-            m_deleteAction->trigger();
-        return true;
-    }
-    return TKVListPanel::eventFilter(watched, event);
 }

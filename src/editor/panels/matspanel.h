@@ -12,14 +12,9 @@ class TKVMatsPanel : public TKVListPanel
 public:
     TKVMatsPanel(TKVEditorDocument &document, const TKVEditorGuard &guard, QWidget *parent);
 
-    // The list's context menu, and what Delete in the list triggers while it
-    // is enabled.
+    // The list's context menu.
     void setDeleteAction(QAction *action);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void rowChosen(int row) override;
-
-private:
-    QAction *m_deleteAction = nullptr;
 };

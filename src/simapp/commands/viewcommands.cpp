@@ -50,6 +50,8 @@ TViewCommands::TViewCommands(QWidget *window,
         = MakeKivoAction(this, m_icons, "actZoomOut", tr("Zoom out"), QString(), QStringLiteral("zoom-out"));
     zoomInAction
         = MakeKivoAction(this, m_icons, "actZoomIn", tr("Zoom in"), QString(), QStringLiteral("zoom-in"));
+    SetActionKeys(zoomInAction, {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    SetActionKeys(zoomOutAction, {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
     guard.onTriggered(zoomOutAction, [this](bool) { m_camera.zoomOut(); });
     guard.onTriggered(zoomInAction, [this](bool) { m_camera.zoomIn(); });
 

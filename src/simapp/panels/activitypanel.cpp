@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextBrowser>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -123,10 +125,28 @@ void TActivityPanel::ShowActivityPage()
     if (page.isEmpty())
         return;
     m_browser->document()->setBaseUrl(QUrl::fromLocalFile(m_folders.HtmlFolder));
-    if (activity)
+    if (activity) {
         FillActivityPage();
-    else
-        m_browser->setSource(QUrl::fromLocalFile(page));
+        return;
+    }
+    m_browser->setSource(QUrl::fromLocalFile(page));
+    // The mat's page names the toolbar's "Next activity"; it is a link too,
+    // as on each activity's page, so that the first activity is chosen on the
+    // page with the keyboard as the next ones are.
+    if (mat->ActivityCount() > 0) {
+        QTextCursor end(m_browser->document());
+        end.movePosition(QTextCursor::End);
+        // In the size of the page's last words.
+        QTextBlock last = m_browser->document()->lastBlock();
+        while (last.isValid() && last.text().trimmed().isEmpty())
+            last = last.previous();
+        const double points = last.isValid() ? last.begin().fragment().charFormat().fontPointSize() : 0;
+        end.insertBlock();
+        end.insertHtml(QStringLiteral("<a href=\"go\" style=\"%1\"><img src=\"images/forward.png\" width=\"32\" "
+                                      "height=\"32\" style=\"vertical-align: middle\" /> %2</a>")
+                           .arg(points > 0 ? QStringLiteral("font-size: %1pt").arg(points) : QString(),
+                                nextAction->text().toHtmlEscaped()));
+    }
 }
 
 void TActivityPanel::FillActivityPage()

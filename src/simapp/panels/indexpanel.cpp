@@ -1,6 +1,6 @@
 #include "indexpanel.h"
 
-#include "pagewords.h"
+#include "focusframestyle.h"
 #include "kivoaction.h"
 #include "kivocontent.h"
 #include "kivoquestions.h"
@@ -8,6 +8,7 @@
 #include "linkkeys.h"
 #include "lanczos.h"
 #include "objectlibrarypanel.h"
+#include "pagewords.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,7 +16,6 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPointer>
-#include <QProxyStyle>
 #include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 #include <QTabBar>
@@ -192,18 +192,16 @@ private:
 };
 
 // Tabs with less room beside their names than the style gives, so that "Index",
-// "3D Objects" and "Extra mats" fit side by side in the panel's 210 pixels.
-class TCompactTabStyle : public QProxyStyle
+// "3D Objects" and "Extra mats" fit side by side in the panel's 210 pixels;
+// with the focus frame of the programs' own look.
+class TCompactTabStyle : public TFocusFrameStyle
 {
 public:
-    TCompactTabStyle()
-        : QProxyStyle(QStringLiteral("Fusion"))
-    {}
     int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
     {
         if (metric == PM_TabBarTabHSpace)
             return 12;
-        return QProxyStyle::pixelMetric(metric, option, widget);
+        return TFocusFrameStyle::pixelMetric(metric, option, widget);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "keypadkeys.h"
 #include "kivoaction.h"
+#include "largertext.h"
 #include "kivoicons.h"
 #include "kvmat.h"
 
@@ -13,6 +14,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TProgramPanel::TProgramPanel(QMainWindow *window,
                              TKivoSession &session,
@@ -78,7 +81,7 @@ void TProgramPanel::createActions()
     for (const auto &r : robot) {
         const QString text = TKVCommand::TextOf(r.code);
         QAction *a = MakeKivoAction(this, m_icons, r.name, text, text, CommandPictureName(r.code));
-        a->setShortcut(r.key);
+        SetActionKeys(a, {r.key});
         a->setAutoRepeat(false);
         m_guard.onTriggered(a, [this, code = r.code](bool) { AppendCommand(code); });
         m_window->addAction(a);
@@ -118,6 +121,19 @@ void TProgramPanel::createActions()
     m_guard.onTriggered(showStepsAction, [this](bool on) { m_editor->setShowSteps(on); });
     m_window->addAction(runAction);
     setKeypadGo(true);
+
+    // The keys of the run: Escape stops it, Ctrl+Home puts Kivo back on its
+    // start square. The keypad's full stop (Del without Num Lock, a comma on
+    // some keypads) empties the list, after its question.
+    SetActionKeys(stopAction, {QKeySequence(Qt::Key_Escape)});
+    SetActionKeys(returnToStartAction, {QKeySequence(Qt::CTRL | Qt::Key_Home)});
+    SetActionKeys(deleteAllAction, {QKeySequence(Qt::KeypadModifier | Qt::Key_Period)});
+    for (int key : {Qt::Key_Period, Qt::Key_Comma, Qt::Key_Delete})
+        m_keypad->add(key, deleteAllAction);
+    for (QAction *a : {stopAction, returnToStartAction, deleteAllAction}) {
+        a->setAutoRepeat(false);
+        m_window->addAction(a);
+    }
 }
 
 void TProgramPanel::setKeypadGo(bool on)
@@ -134,8 +150,15 @@ void TProgramPanel::setKeypadGo(bool on)
             m_keypad->remove(key);
         }
     }
-    runAction->setShortcuts(shortcuts);
+    SetActionKeys(runAction, shortcuts);
     runAction->setAutoRepeat(false);
+}
+
+void TProgramPanel::addKeypadKey(int key, QAction *action)
+{
+    SetActionKeys(action, {QKeySequence(Qt::KeypadModifier | key)});
+    action->setAutoRepeat(false);
+    m_keypad->add(key, action);
 }
 
 void TProgramPanel::createDocks()
@@ -205,8 +228,17 @@ void TProgramPanel::createDocks()
             m_run.announce();
         });
     });
+    // The list's own keys work only while it has the keyboard, so Delete
+    // stays the 3D view's and the index's elsewhere.
+    SetActionKeys(deleteCommandAction, {QKeySequence(Qt::Key_Delete)}, m_commandList);
+    SetActionKeys(insertCommandAction, {QKeySequence(Qt::Key_Insert)}, m_commandList);
+    SetActionKeys(editCommandAction, {QKeySequence(Qt::Key_F2)}, m_commandList);
     m_commandsLayout->addWidget(m_listToolBar);
     m_commandsLayout->addWidget(m_commandList);
+    connect(&TLargerText::instance(), &TLargerText::changed, this, [this]() {
+        refillCommandList();
+        m_run.announce();
+    });
     m_commandsDock->setWidget(commands);
     m_window->addDockWidget(Qt::LeftDockWidgetArea, m_commandsDock);
     m_window->splitDockWidget(m_navigationDock, m_commandsDock, Qt::Vertical);
@@ -236,7 +268,8 @@ void TProgramPanel::refillCommandList()
     for (int i = 0; i < mat->CommandCount(); ++i) {
         auto *item = new QListWidgetItem(mat->CommandText(i), m_commandList);
         item->setIcon(m_icons.CommandIcon(mat->GetCommand(i)->Code, 20));
-        item->setSizeHint(QSize(0, 24));
+        // As tall as the list's text needs ("Larger text" makes it larger).
+        item->setSizeHint(QSize(0, std::max(24, m_commandList->fontMetrics().height() + 6)));
         item->setData(Qt::AccessibleTextRole, tr("%1 of %2: %3").arg(i + 1).arg(mat->CommandCount()).arg(mat->CommandText(i)));
     }
 }

@@ -56,6 +56,9 @@ public:
     // the middle of the keypad's arrows as Go sits in the middle of the
     // robot's buttons.
     void setKeypadGo(bool on);
+    // Another panel's command a child uses often, pressed with keypad `key`
+    // as the robot's buttons are (and named in its hints).
+    void addKeypadKey(int key, QAction *action);
 
     QAction *forwardAction = nullptr;
     QAction *backAction = nullptr;
