@@ -627,8 +627,7 @@ void TKivoFrm::followRobotInWords()
     m_narrator = new TRobotNarrator(m_board->view(), m_session, this);
     connect(&m_run, &TRunController::poseChanged, m_narrator, &TRobotNarrator::follow);
     connect(&m_run, &TRunController::activityChecked, m_narrator, &TRobotNarrator::runChecked);
-    // Which object was hit is not known here: the collision test only tells that one was.
-    connect(&m_run, &TRunController::robotBumped, m_narrator, [this]() { m_narrator->bumped(QString()); });
+    connect(&m_run, &TRunController::robotBumped, m_narrator, &TRobotNarrator::bumped);
 }
 
 // ---------------------------------------------------------------- the caption
