@@ -6,6 +6,10 @@
 #include "camera.h"
 #include "glview.h"
 #include "indexpanel.h"
+#include "kivoscene.h"
+#include "kvmat.h"
+#include "objectlibrary.h"
+#include "robotstate.h"
 #include "viewaccessible.h"
 
 #include <QAccessible>
@@ -157,4 +161,27 @@ TEST_F(KivoFrmKeyboardTest, AMatIsChosenInTheIndexWithArrowsAndReturn)
     for (int i = 0; i < 20; ++i)
         ui::key(index, Qt::Key_Up);
     EXPECT_TRUE(index->hasFocus());
+}
+
+TEST_F(KivoFrmKeyboardTest, ABumpSaysWhatKivoRanInto)
+{
+    // A stone wall on the square ahead of the home.
+    TKVMat *mat = frm->session().currentMat();
+    ASSERT_NE(mat, nullptr);
+    const TVector4f ahead = StepAlong(mat->CurrentHomePos(), mat->CurrentHomeHeading(), SquareSize);
+    mat->AddObject(200, 0, ahead);
+    RebuildPlacedObjects(*frm->scene().extraDC(), frm->scene().library(), mat);
+
+    // The child enters "Move forward" and runs it, into the wall.
+    keypad(Qt::Key_8);
+    ASSERT_EQ(commandList()->count(), 1);
+    ui::click(buttonFor("actRun"));
+    runToEnd();
+    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(frm->view());
+    ASSERT_NE(view, nullptr);
+    const QString said = view->text(QAccessible::Name);
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Kivo bumped into something: Stone wall. Kivo is on square ")))
+        << said.toStdString();
+    // The bump took the command that drove into the wall off the list.
+    EXPECT_EQ(commandList()->count(), 0);
 }
