@@ -57,11 +57,18 @@ signals:
     void firstFrameDrawn();
 
 private:
+    // The view's words for a screen reader: the mat, the selected object
+    // and its square, and what the keys do.
+    void sayWhatIsSelected();
+
     std::unique_ptr<TKivoScene> m_scene;
     TGLView *m_view;
     TBoardViewController *m_controller;
     TKVStartupFolders m_folders;
     bool m_firstFrameSeen = false;
+    // While another mat or activity is laid out, the selection goes before
+    // the placer has the new mat: the words wait for the layout's end.
+    bool m_layingOut = false;
     // The robot's model file, read on the second core while the window is made.
     std::future<std::shared_ptr<const T3DSFileData>> m_robotAhead;
 };

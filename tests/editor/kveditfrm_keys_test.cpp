@@ -5,10 +5,14 @@
 #include "editorwindow.h"
 #include "objectlibrarypanel.h"
 #include "simapp/windowinput.h"
+#include "viewaccessible.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QDockWidget>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QSignalSpy>
 
 using namespace editortest;
 
@@ -20,6 +24,18 @@ bool focusIsIn(const QWidget *panel)
 {
     const QWidget *focus = QApplication::focusWidget();
     return focus && (focus == panel || panel->isAncestorOf(focus));
+}
+
+// Drags a library entry onto the view and drops it at `at`, as the 3D
+// objects list does; whether the view took it.
+bool dropFromLibrary(QWidget *view, qint32 libID, const QPoint &at)
+{
+    auto data = std::unique_ptr<QMimeData>(LibraryDrag::makeMimeData(libID));
+    QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(view, &enter);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(view, &drop);
+    return drop.isAccepted();
 }
 
 } // namespace
@@ -54,15 +70,7 @@ TEST_F(EditorWindowTest, F6GoesRoundTheEditorsPanelsAndTabArrowsRAndFWorkOnAPlac
     // A wall on the mat, then nothing selected.
     TKVMat *mat = frm->document().mat(0);
     ASSERT_TRUE(mat);
-    {
-        auto data = std::unique_ptr<QMimeData>(LibraryDrag::makeMimeData(WallID));
-        const QPoint at = pixelOf(QVector3D(3.5f, 0, 0));
-        QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
-        QApplication::sendEvent(frm->view(), &enter);
-        QDropEvent drop(QPointF(at), Qt::CopyAction, data.get(), Qt::LeftButton, {});
-        QApplication::sendEvent(frm->view(), &drop);
-        ASSERT_TRUE(drop.isAccepted());
-    }
+    ASSERT_TRUE(dropFromLibrary(frm->view(), WallID, pixelOf(QVector3D(3.5f, 0, 0))));
     ASSERT_EQ(mat->ObjectCount(), 1);
     TBoardViewController &controller = frm->board().controller();
     controller.clearSelection();
@@ -128,4 +136,61 @@ TEST_F(EditorWindowTest, F6GoesRoundTheEditorsPanelsAndTabArrowsRAndFWorkOnAPlac
     ui::key(frm.get(), Qt::Key_Tab);
     EXPECT_FALSE(controller.hasSelection());
     EXPECT_FALSE(frm->view()->hasFocus());
+}
+
+TEST_F(EditorWindowTest, TheViewSaysWhichObjectIsSelectedAndWhereItStands)
+{
+    writeSharedSet(sharedFolder() + QStringLiteral("ExtraMats.kvm"), QStringLiteral("none.png"));
+    openWindow();
+    ASSERT_TRUE(makeActive(frm.get()));
+    clickRow(frm->matsPanel().list(), 0);
+    waitReady();
+    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(frm->view());
+    ASSERT_NE(view, nullptr);
+    const auto name = [view]() { return view->text(QAccessible::Name); };
+    EXPECT_EQ(name(), QStringLiteral("Garden. No object selected"));
+    EXPECT_EQ(view->text(QAccessible::Description),
+              QStringLiteral("Tab selects the next object. The arrow keys move it a square, R turns it and F flips it."));
+
+    // A wall dropped on square D3 (the 5 x 5 mat's middle row) is selected.
+    // Each change goes out as an accessibility event with the words' change.
+    QSignalSpy changes(TViewWords::of(frm->view()), &TViewWords::changed);
+    ASSERT_TRUE(dropFromLibrary(frm->view(), WallID, pixelOf(QVector3D(7.0f, 0, 0))));
+    EXPECT_EQ(name(), QStringLiteral("Garden. Stone wall on square D3, facing right"));
+    EXPECT_GE(changes.size(), 1);
+
+    // Nothing selected, then Tab in the view: the wall again.
+    frm->board().controller().clearSelection();
+    EXPECT_EQ(name(), QStringLiteral("Garden. No object selected"));
+    frm->view()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frm->view()->hasFocus(); }));
+    ui::key(frm.get(), Qt::Key_Tab);
+    EXPECT_EQ(name(), QStringLiteral("Garden. Stone wall on square D3, facing right"));
+
+    // The arrows move it: each square is said, each time with an event.
+    struct Step
+    {
+        Qt::Key key;
+        const char *said;
+    };
+    for (const Step step : {Step{Qt::Key_Right, "Garden. Stone wall on square E3, facing right"},
+                            Step{Qt::Key_Up, "Garden. Stone wall on square E4, facing right"},
+                            Step{Qt::Key_Left, "Garden. Stone wall on square D4, facing right"}}) {
+        const qsizetype before = changes.size();
+        ui::key(frm.get(), step.key);
+        EXPECT_EQ(name(), QString::fromUtf8(step.said));
+        EXPECT_EQ(changes.size(), before + 1) << step.said;
+    }
+    // R turns it by 45 degrees: between two ways it faces none; twice is up.
+    ui::key(frm.get(), Qt::Key_R);
+    EXPECT_EQ(name(), QStringLiteral("Garden. Stone wall on square D4"));
+    ui::key(frm.get(), Qt::Key_R);
+    EXPECT_EQ(name(), QStringLiteral("Garden. Stone wall on square D4, facing up"));
+    // Undo lays the objects out again, so the selection goes; Tab finds the
+    // wall back on the square it came from, facing as it did.
+    for (int i = 0; i < 3; ++i)
+        ui::key(frm.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(name(), QStringLiteral("Garden. No object selected"));
+    ui::key(frm.get(), Qt::Key_Tab);
+    EXPECT_EQ(name(), QStringLiteral("Garden. Stone wall on square E4, facing right"));
 }
