@@ -5,7 +5,9 @@ Waits until the program named on the command line shows its main window,
 then lists every control a user can reach (focusable and showing) that has
 no name: a screen reader has nothing to say for it. With --follow-robot it
 also presses keys that enter and run a short program and checks that the 3D
-view's name follows the robot.
+view's name follows the robot; with --follow-selection (the editor, opened on
+a mat with one stone wall) it chooses the mat, selects the wall with Tab in the
+view and moves it with an arrow, and checks that the view's name says so.
 """
 import argparse
 import subprocess
@@ -108,6 +110,26 @@ def press(window_name, *keys):
     subprocess.run(["xdotool", "key", "--delay", "60"] + list(keys), check=True, timeout=20)
 
 
+def press_button(app, name):
+    """Presses a showing button by its accessible action, as a reader does."""
+    for node, _path, _states in unnamed_controls(app)[1]:
+        if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name == name:
+            action = node.queryAction()
+            for i in range(action.nActions):
+                if action.getName(i) in ("Press", "press", "click"):
+                    action.doAction(i)
+                    return True
+    return False
+
+
+def answer_start_dialog(app, button):
+    press_button(app, button)
+    if not wait_for(lambda: not any(is_open_dialog(f) for f in children(app)), 20):
+        print("the dialog at the start did not close")
+        return False
+    return True
+
+
 def follow_robot(app):
     view = wait_for(lambda: view_of(app), 30)
     if view is None:
@@ -117,15 +139,7 @@ def follow_robot(app):
     print("view before the run: %s | %s" % (before, view.description))
     # The program greets with "What's new": a screen reader user presses its
     # OK button through the reader.
-    for node, _path, _states in unnamed_controls(app)[1]:
-        if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name == "OK":
-            action = node.queryAction()
-            for i in range(action.nActions):
-                if action.getName(i) in ("Press", "press", "click"):
-                    action.doAction(i)
-                    break
-    if not wait_for(lambda: not any(is_open_dialog(f) for f in children(app)), 20):
-        print("the dialog at the start did not close")
+    if not answer_start_dialog(app, "OK"):
         return False
     # The keypad's 8 adds a forward step, its Enter runs the program.
     press("Kivo 1", "KP_8", "KP_Enter")
@@ -138,11 +152,72 @@ def follow_robot(app):
     return True
 
 
+def first(app, test):
+    for node, _path, _states in unnamed_controls(app)[1]:
+        try:
+            if test(node):
+                return node
+        except Exception:
+            pass
+    return None
+
+
+def focused(app):
+    node = first(app, lambda n: n.getState().contains(pyatspi.STATE_FOCUSED))
+    return "%s '%s'" % (node.getRoleName(), node.name) if node is not None else "nothing"
+
+
+def name_becomes(node, test, timeout=20):
+    return wait_for(lambda: node.name if test(node.name or "") else None, timeout)
+
+
+def follow_selection(app):
+    view = wait_for(lambda: first(app, lambda n: n.getRole() == pyatspi.ROLE_CANVAS), 30)
+    mats = wait_for(lambda: first(app, lambda n: n.getRole() in (pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_BOX)
+                                  and n.name == "Mats"), 30)
+    if view is None or mats is None:
+        print("no 3D view (canvas) or no list named 'Mats'")
+        return False
+    print("view at the start: %s" % view.name)
+    # With no mat of the teacher's own the editor offers a new one: not now.
+    if not answer_start_dialog(app, "No"):
+        return False
+    # The mat opens on show. F6 goes from panel to panel until the view has
+    # the focus.
+    if "Garden. " not in (view.name or ""):
+        print("the view's name does not say the mat")
+        return False
+    for _ in range(6):
+        if view.getState().contains(pyatspi.STATE_FOCUSED):
+            break
+        press("Kivo mat editor", "F6")
+        time.sleep(0.3)
+        print("F6: the focus is on %s" % focused(app))
+    if not view.getState().contains(pyatspi.STATE_FOCUSED):
+        print("F6 did not reach the view")
+        return False
+    # In the view Tab selects the wall and an arrow moves it a square.
+    press("Kivo mat editor", "Tab")
+    said = name_becomes(view, lambda n: "Stone wall on square" in n)
+    print("view after Tab: %s" % view.name)
+    if not said:
+        print("the view's name did not follow the selection")
+        return False
+    press("Kivo mat editor", "Right")
+    moved = name_becomes(view, lambda n: "Stone wall on square" in n and n != said)
+    print("view after Right: %s" % view.name)
+    if not moved:
+        print("the view's name did not follow the moved object")
+        return False
+    return True
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("app")
     parser.add_argument("pid", type=int)
     parser.add_argument("--follow-robot", action="store_true")
+    parser.add_argument("--follow-selection", action="store_true")
     args = parser.parse_args()
     app = find_app(args.pid, 60)
     if app is None:
@@ -164,6 +239,8 @@ def main():
     ok = not bad
     if args.follow_robot:
         ok = follow_robot(app) and ok
+    if args.follow_selection:
+        ok = follow_selection(app) and ok
     return 0 if ok else 1
 
 
