@@ -1049,7 +1049,7 @@ E-Mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityFrm</name>
     <message>
-        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+151"/>
+        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+154"/>
         <source>Apply</source>
         <translation>Übernehmen</translation>
     </message>
@@ -1104,7 +1104,17 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Summe</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>Rotate clockwise</source>
+        <translation>Im Uhrzeigersinn drehen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rotate anti-clockwise</source>
+        <translation>Gegen den Uhrzeigersinn drehen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Set home square</source>
         <translation>Startfeld festlegen</translation>
     </message>
@@ -1140,12 +1150,12 @@ E-Mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+415"/>
+        <location line="+416"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location line="-389"/>
+        <location line="-390"/>
         <source>The mat&apos;s picture &quot;%1&quot; cannot be opened: %2</source>
         <translation>Das Bild der Matte „%1“ kann nicht geöffnet werden: %2</translation>
     </message>
@@ -1186,7 +1196,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Zielfelder</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <location line="+228"/>
         <location line="+8"/>
         <location line="+15"/>
@@ -3385,7 +3395,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>1. Gib der neuen Matte einen Namen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>This name will appear in the list of additional mats in the main program.</source>
         <translation>Dieser Name steht dann in der Liste der weiteren Matten.</translation>
     </message>
@@ -3395,8 +3405,8 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>2. Wähle ein Bild für die neue Matte.</translation>
     </message>
     <message>
-        <location line="-52"/>
-        <location line="+57"/>
+        <location line="-55"/>
+        <location line="+60"/>
         <source>Choose a picture</source>
         <translation>Bild wählen</translation>
     </message>
@@ -3406,12 +3416,12 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Felder quer</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Y squares</source>
         <translation>Felder hoch</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Click and drag to move the grid</source>
         <translation>Klicken und ziehen, um das Gitter zu verschieben</translation>
     </message>
@@ -3436,7 +3446,12 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+11"/>
+        <source>Play audio instructions</source>
+        <translation>Gesprochene Anleitung abspielen</translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <source>There is already a mat called </source>
         <translation>Es gibt schon eine Matte mit dem Namen </translation>
     </message>
@@ -4050,7 +4065,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Tempo </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Set pause time</source>
         <translation>Pausenlänge einstellen</translation>
     </message>
@@ -4060,7 +4075,7 @@ E-Mail: kivo@lumo-learning.example</translation>
         <translation>Pausenlänge</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>s</source>
         <translation>s</translation>
     </message>

@@ -1049,7 +1049,7 @@ Correo: kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityFrm</name>
     <message>
-        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+151"/>
+        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+154"/>
         <source>Apply</source>
         <translation>Aplicar</translation>
     </message>
@@ -1104,7 +1104,17 @@ Correo: kivo@lumo-learning.example</translation>
         <translation>Suma</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>Rotate clockwise</source>
+        <translation>Girar en el sentido de las agujas del reloj</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rotate anti-clockwise</source>
+        <translation>Girar en sentido contrario a las agujas del reloj</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Set home square</source>
         <translation>Elegir la casilla de salida</translation>
     </message>
@@ -1140,12 +1150,12 @@ Correo: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+415"/>
+        <location line="+416"/>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
     <message>
-        <location line="-389"/>
+        <location line="-390"/>
         <source>The mat&apos;s picture &quot;%1&quot; cannot be opened: %2</source>
         <translation>No se puede abrir la imagen del tapete «%1»: %2</translation>
     </message>
@@ -1186,7 +1196,7 @@ Correo: kivo@lumo-learning.example</translation>
         <translation>Casillas objetivo</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <location line="+228"/>
         <location line="+8"/>
         <location line="+15"/>
@@ -3385,7 +3395,7 @@ Correo: kivo@lumo-learning.example</translation>
         <translation>1. Escribe un nombre para el tapete nuevo</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>This name will appear in the list of additional mats in the main program.</source>
         <translation>Este nombre aparecerá en la lista de más tapetes del programa principal.</translation>
     </message>
@@ -3395,8 +3405,8 @@ Correo: kivo@lumo-learning.example</translation>
         <translation>2. Elige una imagen para el tapete nuevo.</translation>
     </message>
     <message>
-        <location line="-52"/>
-        <location line="+57"/>
+        <location line="-55"/>
+        <location line="+60"/>
         <source>Choose a picture</source>
         <translation>Elegir una imagen</translation>
     </message>
@@ -3406,12 +3416,12 @@ Correo: kivo@lumo-learning.example</translation>
         <translation>Casillas a lo ancho</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Y squares</source>
         <translation>Casillas a lo alto</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Click and drag to move the grid</source>
         <translation>Haz clic y arrastra para mover la cuadrícula</translation>
     </message>
@@ -3436,7 +3446,12 @@ Correo: kivo@lumo-learning.example</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+11"/>
+        <source>Play audio instructions</source>
+        <translation>Escuchar las instrucciones</translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <source>There is already a mat called </source>
         <translation>Ya hay un tapete llamado </translation>
     </message>
@@ -4050,7 +4065,7 @@ Correo: kivo@lumo-learning.example</translation>
         <translation>Velocidad </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Set pause time</source>
         <translation>Elegir la duración de la pausa</translation>
     </message>
@@ -4060,7 +4075,7 @@ Correo: kivo@lumo-learning.example</translation>
         <translation>Duración de la pausa</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>s</source>
         <translation>s</translation>
     </message>

@@ -1049,7 +1049,7 @@ E-mail : kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityFrm</name>
     <message>
-        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+151"/>
+        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+154"/>
         <source>Apply</source>
         <translation>Appliquer</translation>
     </message>
@@ -1104,7 +1104,17 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Somme</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>Rotate clockwise</source>
+        <translation>Tourner dans le sens des aiguilles d’une montre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rotate anti-clockwise</source>
+        <translation>Tourner dans le sens inverse des aiguilles d’une montre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Set home square</source>
         <translation>Choisir la case de départ</translation>
     </message>
@@ -1140,12 +1150,12 @@ E-mail : kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+415"/>
+        <location line="+416"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
     <message>
-        <location line="-389"/>
+        <location line="-390"/>
         <source>The mat&apos;s picture &quot;%1&quot; cannot be opened: %2</source>
         <translation>L’image du tapis « %1 » ne peut pas être ouverte : %2</translation>
     </message>
@@ -1186,7 +1196,7 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Cases cibles</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <location line="+228"/>
         <location line="+8"/>
         <location line="+15"/>
@@ -3385,7 +3395,7 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>1. Donne un nom au nouveau tapis</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>This name will appear in the list of additional mats in the main program.</source>
         <translation>Ce nom apparaîtra dans la liste des autres tapis du programme principal.</translation>
     </message>
@@ -3395,8 +3405,8 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>2. Choisis une image pour le nouveau tapis.</translation>
     </message>
     <message>
-        <location line="-52"/>
-        <location line="+57"/>
+        <location line="-55"/>
+        <location line="+60"/>
         <source>Choose a picture</source>
         <translation>Choisir une image</translation>
     </message>
@@ -3406,12 +3416,12 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Cases en largeur</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Y squares</source>
         <translation>Cases en hauteur</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Click and drag to move the grid</source>
         <translation>Clique et glisse pour déplacer la grille</translation>
     </message>
@@ -3436,7 +3446,12 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+11"/>
+        <source>Play audio instructions</source>
+        <translation>Écouter la consigne</translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <source>There is already a mat called </source>
         <translation>Il existe déjà un tapis appelé </translation>
     </message>
@@ -4050,7 +4065,7 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Vitesse </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Set pause time</source>
         <translation>Régler la durée de pause</translation>
     </message>
@@ -4060,7 +4075,7 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Durée de pause</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>s</source>
         <translation>s</translation>
     </message>

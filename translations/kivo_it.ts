@@ -1049,7 +1049,7 @@ E-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityFrm</name>
     <message>
-        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+151"/>
+        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+154"/>
         <source>Apply</source>
         <translation>Applica</translation>
     </message>
@@ -1104,7 +1104,17 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Somma</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>Rotate clockwise</source>
+        <translation>Ruota in senso orario</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rotate anti-clockwise</source>
+        <translation>Ruota in senso antiorario</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Set home square</source>
         <translation>Scegli la casella di partenza</translation>
     </message>
@@ -1140,12 +1150,12 @@ E-mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+415"/>
+        <location line="+416"/>
         <source>Help</source>
         <translation>Aiuto</translation>
     </message>
     <message>
-        <location line="-389"/>
+        <location line="-390"/>
         <source>The mat&apos;s picture &quot;%1&quot; cannot be opened: %2</source>
         <translation>Non si riesce ad aprire l’immagine del tappeto “%1”: %2</translation>
     </message>
@@ -1186,7 +1196,7 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Caselle obiettivo</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <location line="+228"/>
         <location line="+8"/>
         <location line="+15"/>
@@ -3385,7 +3395,7 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>1. Scrivi un nome per il nuovo tappeto</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>This name will appear in the list of additional mats in the main program.</source>
         <translation>Questo nome comparirà nella lista degli altri tappeti del programma principale.</translation>
     </message>
@@ -3395,8 +3405,8 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>2. Scegli un’immagine per il nuovo tappeto.</translation>
     </message>
     <message>
-        <location line="-52"/>
-        <location line="+57"/>
+        <location line="-55"/>
+        <location line="+60"/>
         <source>Choose a picture</source>
         <translation>Scegli un’immagine</translation>
     </message>
@@ -3406,12 +3416,12 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Caselle in larghezza</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Y squares</source>
         <translation>Caselle in altezza</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Click and drag to move the grid</source>
         <translation>Fai clic e trascina per spostare la griglia</translation>
     </message>
@@ -3436,7 +3446,12 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+11"/>
+        <source>Play audio instructions</source>
+        <translation>Ascolta le istruzioni</translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <source>There is already a mat called </source>
         <translation>C’è già un tappeto chiamato </translation>
     </message>
@@ -4050,7 +4065,7 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Velocità </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Set pause time</source>
         <translation>Scegli la durata della pausa</translation>
     </message>
@@ -4060,7 +4075,7 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Durata della pausa</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>s</source>
         <translation>s</translation>
     </message>

@@ -1049,7 +1049,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityFrm</name>
     <message>
-        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+151"/>
+        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+154"/>
         <source>Apply</source>
         <translation>Toepassen</translation>
     </message>
@@ -1104,7 +1104,17 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Totaal</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>Rotate clockwise</source>
+        <translation>Met de klok mee draaien</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rotate anti-clockwise</source>
+        <translation>Tegen de klok in draaien</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Set home square</source>
         <translation>Startvakje kiezen</translation>
     </message>
@@ -1140,12 +1150,12 @@ e-mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+415"/>
+        <location line="+416"/>
         <source>Help</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location line="-389"/>
+        <location line="-390"/>
         <source>The mat&apos;s picture &quot;%1&quot; cannot be opened: %2</source>
         <translation>Het plaatje “%1” van de mat kan niet worden geopend: %2</translation>
     </message>
@@ -1186,7 +1196,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Doelvakjes</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <location line="+228"/>
         <location line="+8"/>
         <location line="+15"/>
@@ -3371,12 +3381,12 @@ e-mail: kivo@lumo-learning.example</translation>
     <name>TNewMatFrm</name>
     <message>
         <location filename="../src/mattools/newmatfrm.cpp" line="+100"/>
-        <location line="+57"/>
+        <location line="+60"/>
         <source>Choose a picture</source>
         <translation>Kies een plaatje</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-59"/>
         <source>All (*.png *.jpg *.jpeg *.bmp);;Portable Network Graphics (*.png);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp)</source>
         <translation>Alle plaatjes (*.png *.jpg *.jpeg *.bmp);;PNG-plaatje (*.png);;JPEG-plaatje (*.jpg);;JPEG-plaatje (*.jpeg);;Bitmap (*.bmp)</translation>
     </message>
@@ -3391,7 +3401,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>1. Geef de nieuwe mat een naam</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>This name will appear in the list of additional mats in the main program.</source>
         <translation>Deze naam komt in de lijst met extra matten.</translation>
     </message>
@@ -3406,12 +3416,12 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Vakjes breed</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Y squares</source>
         <translation>Vakjes hoog</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Click and drag to move the grid</source>
         <translation>Klik en sleep om het raster te verschuiven</translation>
     </message>
@@ -3436,7 +3446,12 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+11"/>
+        <source>Play audio instructions</source>
+        <translation>Gesproken uitleg afspelen</translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <source>There is already a mat called </source>
         <translation>Er is al een mat met de naam </translation>
     </message>
@@ -4050,7 +4065,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Snelheid </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Set pause time</source>
         <translation>Pauzetijd instellen</translation>
     </message>
@@ -4060,7 +4075,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Pauzetijd</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>s</source>
         <translation>s</translation>
     </message>

@@ -1052,7 +1052,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityFrm</name>
     <message>
-        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+151"/>
+        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+154"/>
         <source>Apply</source>
         <translation>Zastosuj</translation>
     </message>
@@ -1107,7 +1107,17 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Suma</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>Rotate clockwise</source>
+        <translation>Obróć zgodnie z ruchem wskazówek zegara</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rotate anti-clockwise</source>
+        <translation>Obróć przeciwnie do ruchu wskazówek zegara</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Set home square</source>
         <translation>Ustaw pole startowe</translation>
     </message>
@@ -1143,12 +1153,12 @@ e-mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+415"/>
+        <location line="+416"/>
         <source>Help</source>
         <translation>Pomoc</translation>
     </message>
     <message>
-        <location line="-389"/>
+        <location line="-390"/>
         <source>The mat&apos;s picture &quot;%1&quot; cannot be opened: %2</source>
         <translation>Nie można otworzyć obrazka maty „%1”: %2</translation>
     </message>
@@ -1189,7 +1199,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Pola docelowe</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <location line="+228"/>
         <location line="+8"/>
         <location line="+15"/>
@@ -3374,12 +3384,12 @@ e-mail: kivo@lumo-learning.example</translation>
     <name>TNewMatFrm</name>
     <message>
         <location filename="../src/mattools/newmatfrm.cpp" line="+100"/>
-        <location line="+57"/>
+        <location line="+60"/>
         <source>Choose a picture</source>
         <translation>Wybierz obrazek</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-59"/>
         <source>All (*.png *.jpg *.jpeg *.bmp);;Portable Network Graphics (*.png);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp)</source>
         <translation>Wszystkie obrazki (*.png *.jpg *.jpeg *.bmp);;Obrazek PNG (*.png);;Obrazek JPEG (*.jpg);;Obrazek JPEG (*.jpeg);;Bitmapa (*.bmp)</translation>
     </message>
@@ -3394,7 +3404,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>1. Nadaj nowej macie nazwę</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>This name will appear in the list of additional mats in the main program.</source>
         <translation>Ta nazwa pojawi się na liście dodatkowych mat.</translation>
     </message>
@@ -3409,12 +3419,12 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Pola w poziomie</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Y squares</source>
         <translation>Pola w pionie</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Click and drag to move the grid</source>
         <translation>Kliknij i przeciągnij, aby przesunąć siatkę</translation>
     </message>
@@ -3439,7 +3449,12 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+11"/>
+        <source>Play audio instructions</source>
+        <translation>Odtwórz instrukcję</translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <source>There is already a mat called </source>
         <translation>Jest już mata o nazwie </translation>
     </message>
@@ -4053,7 +4068,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Prędkość </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Set pause time</source>
         <translation>Ustaw czas pauzy</translation>
     </message>
@@ -4063,7 +4078,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Czas pauzy</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>s</source>
         <translation>s</translation>
     </message>

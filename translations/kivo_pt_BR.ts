@@ -1049,7 +1049,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityFrm</name>
     <message>
-        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+151"/>
+        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+154"/>
         <source>Apply</source>
         <translation>Aplicar</translation>
     </message>
@@ -1104,7 +1104,17 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Total da soma</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>Rotate clockwise</source>
+        <translation>Girar no sentido horário</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rotate anti-clockwise</source>
+        <translation>Girar no sentido anti-horário</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Set home square</source>
         <translation>Definir a casa inicial</translation>
     </message>
@@ -1140,12 +1150,12 @@ e-mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+415"/>
+        <location line="+416"/>
         <source>Help</source>
         <translation>Ajuda</translation>
     </message>
     <message>
-        <location line="-389"/>
+        <location line="-390"/>
         <source>The mat&apos;s picture &quot;%1&quot; cannot be opened: %2</source>
         <translation>Não é possível abrir a imagem “%1” do tapete: %2</translation>
     </message>
@@ -1186,7 +1196,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Casas-alvo</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <location line="+228"/>
         <location line="+8"/>
         <location line="+15"/>
@@ -3371,12 +3381,12 @@ e-mail: kivo@lumo-learning.example</translation>
     <name>TNewMatFrm</name>
     <message>
         <location filename="../src/mattools/newmatfrm.cpp" line="+100"/>
-        <location line="+57"/>
+        <location line="+60"/>
         <source>Choose a picture</source>
         <translation>Escolher uma imagem</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-59"/>
         <source>All (*.png *.jpg *.jpeg *.bmp);;Portable Network Graphics (*.png);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp)</source>
         <translation>Todas as imagens (*.png *.jpg *.jpeg *.bmp);;Imagem PNG (*.png);;Imagem JPEG (*.jpg);;Imagem JPEG (*.jpeg);;Bitmap (*.bmp)</translation>
     </message>
@@ -3391,7 +3401,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>1. Dê um nome ao novo tapete</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>This name will appear in the list of additional mats in the main program.</source>
         <translation>Este nome vai aparecer na lista de mais tapetes.</translation>
     </message>
@@ -3406,12 +3416,12 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Casas na largura</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Y squares</source>
         <translation>Casas na altura</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Click and drag to move the grid</source>
         <translation>Clique e arraste para mover a grade</translation>
     </message>
@@ -3436,7 +3446,12 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+11"/>
+        <source>Play audio instructions</source>
+        <translation>Ouvir as instruções</translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <source>There is already a mat called </source>
         <translation>Já existe um tapete chamado </translation>
     </message>
@@ -4050,7 +4065,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Velocidade </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Set pause time</source>
         <translation>Definir o tempo de pausa</translation>
     </message>
@@ -4060,7 +4075,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Tempo de pausa</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>s</source>
         <translation>s</translation>
     </message>
