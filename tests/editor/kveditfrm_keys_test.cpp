@@ -5,12 +5,14 @@
 #include "editorwindow.h"
 #include "objectlibrarypanel.h"
 #include "simapp/windowinput.h"
+#include "board.h"
 #include "viewaccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QDockWidget>
 #include <QDropEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
 
@@ -193,4 +195,38 @@ TEST_F(EditorWindowTest, TheViewSaysWhichObjectIsSelectedAndWhereItStands)
     EXPECT_EQ(name(), QStringLiteral("Garden. No object selected"));
     ui::key(frm.get(), Qt::Key_Tab);
     EXPECT_EQ(name(), QStringLiteral("Garden. Stone wall on square E4, facing right"));
+}
+
+TEST_F(EditorWindowTest, HighContrastShowsTheSquareLabelsLargeAndLeavingItGivesBackShowAxes)
+{
+    writeSharedSet(sharedFolder() + QStringLiteral("ExtraMats.kvm"), QStringLiteral("none.png"));
+    openWindow();
+    ASSERT_TRUE(makeActive(frm.get()));
+    clickRow(frm->matsPanel().list(), 0);
+    waitReady();
+    TSceneNode *labels = frm->board().scene().board().labelGroup();
+    ASSERT_TRUE(labels);
+    ASSERT_FALSE(frm->document().AxesShown());
+    ASSERT_FALSE(labels->visible());
+
+    QMenu *appearance = frm->viewMenus().appearanceMenu;
+    const auto choose = [&](const QString &skin) {
+        appearance->popup(QPoint(0, 0));
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return appearance->isVisible(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(appearance));
+        for (QAction *a : appearance->actions())
+            if (a->text().remove(QLatin1Char('&')) == skin) {
+                ui::click(appearance, appearance->actionGeometry(a).center());
+                return;
+            }
+        FAIL() << "no entry " << skin.toStdString();
+    };
+    choose(QStringLiteral("High contrast"));
+    EXPECT_TRUE(labels->visible());
+    EXPECT_FLOAT_EQ(labels->child(0)->scale().x(), 2.0f);
+    // "Show axes" itself is left as the teacher set it.
+    EXPECT_FALSE(frm->document().AxesShown());
+    choose(QStringLiteral("Blue"));
+    EXPECT_FALSE(labels->visible());
+    EXPECT_FLOAT_EQ(labels->child(0)->scale().x(), 1.0f);
 }
