@@ -628,6 +628,9 @@ void TKivoFrm::followRobotInWords()
     connect(&m_run, &TRunController::poseChanged, m_narrator, &TRobotNarrator::follow);
     connect(&m_run, &TRunController::activityChecked, m_narrator, &TRobotNarrator::runChecked);
     connect(&m_run, &TRunController::robotBumped, m_narrator, &TRobotNarrator::bumped);
+    // The same words for the eyes: what stopped the run.
+    connect(&m_run, &TRunController::robotBumped, this,
+            [this](const QString &what) { showNotice(TRobotNarrator::BumpWords(what)); });
 }
 
 // ---------------------------------------------------------------- the caption

@@ -41,8 +41,13 @@ void TRobotNarrator::runChecked(TCheckOutcome outcome)
 
 void TRobotNarrator::bumped(const QString &what)
 {
-    m_result = what.isEmpty() ? tr("Kivo bumped into something") : tr("Kivo bumped into something: %1").arg(what);
+    m_result = BumpWords(what);
     say();
+}
+
+QString TRobotNarrator::BumpWords(const QString &what)
+{
+    return what.isEmpty() ? tr("Kivo bumped into something") : tr("Kivo bumped into something: %1").arg(what);
 }
 
 QString TRobotNarrator::name() const

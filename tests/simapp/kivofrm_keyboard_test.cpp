@@ -16,6 +16,7 @@
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QDockWidget>
+#include <QLabel>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -182,6 +183,10 @@ TEST_F(KivoFrmKeyboardTest, ABumpSaysWhatKivoRanInto)
     const QString said = view->text(QAccessible::Name);
     EXPECT_TRUE(said.startsWith(QStringLiteral("Kivo bumped into something: Stone wall. Kivo is on square ")))
         << said.toStdString();
+    // The status bar says it too, for those who see it.
+    auto *hint = frm->findChild<QLabel *>(QStringLiteral("HintLabel"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->text(), QStringLiteral("Kivo bumped into something: Stone wall"));
     // The bump took the command that drove into the wall off the list.
     EXPECT_EQ(commandList()->count(), 0);
 }
