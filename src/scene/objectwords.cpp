@@ -28,5 +28,6 @@ QString TObjectWords::ViewName(const TKVMat &mat, const TSceneNode *object, cons
 
 QString TObjectWords::Keys()
 {
-    return tr("Tab selects the next object. The arrow keys move it a square, R turns it and F flips it.");
+    return tr(
+        "Tab selects the next object. The arrow keys move it a square, R turns it and F flips it.");
 }

@@ -11,7 +11,8 @@ TEST(ObjectWords, NameTheSquareAndTheWayAnUprightObjectFaces)
     mat.Cols = 4;
     mat.Rows = 4;
     const QString wall = QStringLiteral("Stone wall");
-    EXPECT_EQ(TObjectWords::ViewName(mat, nullptr, wall), QStringLiteral("Garden. No object selected"));
+    EXPECT_EQ(TObjectWords::ViewName(mat, nullptr, wall),
+              QStringLiteral("Garden. No object selected"));
 
     struct Row
     {
