@@ -285,13 +285,6 @@ def do_step(app, step):
         subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2),
                         "click", "1"], check=True, timeout=20)
         return 0
-    if step.startswith("focus "):
-        dialogs = showing_dialogs(app)
-        node = actionable(dialogs[-1], step[len("focus "):]) if dialogs else None
-        if node is None or not node.queryComponent().grabFocus():
-            print("could not give '%s' the focus" % step[len("focus "):])
-            return 1
-        return 0
     if step.startswith("press "):
         name = step[len("press "):]
         # An open popup menu (a tool button's) first, else the topmost dialog.
@@ -354,14 +347,14 @@ def close_dialog(app, dialog, found):
     press(None, "Escape")
 
 
-def walk_dialogs(app, pid, spec):
-    """Opens the dialogs of spec ("MENU/ENTRY > press NAME > ..."), walks
+def walk_dialogs(app, pid, route):
+    """Opens the dialogs of route ("MENU/ENTRY > press NAME > ..."), walks
     each that opens and closes them all again. Whether every one had a name
     for every control."""
     ok = True
     open_ones = []
     steppers = []
-    for step in [part.strip() for part in spec.split(" > ")]:
+    for step in [part.strip() for part in route.split(" > ")]:
         names_before = [d.name for d in showing_dialogs(app)]
         count_before = len(names_before)
         steppers.append(subprocess.Popen(["/usr/bin/python3", __file__, "app", str(pid), "--do-step", step]))
@@ -373,7 +366,7 @@ def walk_dialogs(app, pid, spec):
             # A step that opens no dialog (a menu, a choice) may take a moment.
             time.sleep(1.0)
             if steppers[-1].poll() not in (None, 0):
-                print("%s: '%s' could not be done" % (spec, step))
+                print("%s: '%s' could not be done" % (route, step))
                 ok = False
                 break
             if not open_ones:
@@ -392,19 +385,19 @@ def walk_dialogs(app, pid, spec):
         open_ones.append(dialog)
     if not open_ones:
         print("%s: no dialog opened; the program shows %s" % (
-            spec, ", ".join("%s '%s'" % (f.getRoleName(), f.name) for f in children(app))))
+            route, ", ".join("%s '%s'" % (f.getRoleName(), f.name) for f in children(app))))
         ok = False
     for dialog in reversed(open_ones):
         close_dialog(app, dialog, settled(dialog))
         if not wait_for(lambda: not is_open_dialog(dialog), 15):
-            print("%s: dialog '%s' did not close" % (spec, dialog.name))
+            print("%s: dialog '%s' did not close" % (route, dialog.name))
             ok = False
     for stepper in steppers:
         try:
             stepper.wait(timeout=30)
         except subprocess.TimeoutExpired:
             stepper.kill()
-            print("%s: a step did not come back" % spec)
+            print("%s: a step did not come back" % route)
             ok = False
     return ok
 
