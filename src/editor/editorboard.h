@@ -47,6 +47,10 @@ public:
     void setGridColor(const QColor &color);
     void setAxesVisible(bool on);
 
+    // The view's words for a screen reader again: the mat, the selected
+    // object and its square, and what the keys do (after a rename, say).
+    void sayWhatIsSelected();
+
     // The camera's position and the board's offset as the user left them.
     QVector3D cameraPosition() const;
     QVector3D boardOffset() const;
@@ -57,10 +61,6 @@ signals:
     void firstFrameDrawn();
 
 private:
-    // The view's words for a screen reader: the mat, the selected object
-    // and its square, and what the keys do.
-    void sayWhatIsSelected();
-
     std::unique_ptr<TKivoScene> m_scene;
     TGLView *m_view;
     TBoardViewController *m_controller;

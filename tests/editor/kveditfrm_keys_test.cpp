@@ -2,7 +2,9 @@
 // chosen with Tab in the 3D view, moved with the arrows, turned with R,
 // flipped with F and the move taken back with Ctrl+Z.
 #include "editorundocommands.h"
+#include "editormatcommands.h"
 #include "editorwindow.h"
+#include "nameedit.h"
 #include "objectlibrarypanel.h"
 #include "simapp/windowinput.h"
 #include "board.h"
@@ -195,6 +197,15 @@ TEST_F(EditorWindowTest, TheViewSaysWhichObjectIsSelectedAndWhereItStands)
     EXPECT_EQ(name(), QStringLiteral("Garden. No object selected"));
     ui::key(frm.get(), Qt::Key_Tab);
     EXPECT_EQ(name(), QStringLiteral("Garden. Stone wall on square E4, facing right"));
+
+    // A renamed mat is called by its new name.
+    ui::whenShown<TNameEdit>([](TNameEdit *dialog) {
+        dialog->NameEdit->selectAll();
+        QTest::keyClicks(dialog->NameEdit, QStringLiteral("Pond"));
+        ui::click(dialog->OKBtn);
+    });
+    clickButtonOf(frm->matCommands().renameMatAction);
+    EXPECT_TRUE(name().startsWith(QStringLiteral("Pond. "))) << name().toStdString();
 }
 
 TEST_F(EditorWindowTest, HighContrastShowsTheSquareLabelsLargeAndLeavingItGivesBackShowAxes)
