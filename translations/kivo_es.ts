@@ -843,7 +843,7 @@
         <translation>Túnel de rayas</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+127"/>
         <source>Department store</source>
         <translation>Grandes almacenes</translation>
     </message>
@@ -1049,7 +1049,7 @@ Correo: kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityFrm</name>
     <message>
-        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+152"/>
+        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+155"/>
         <source>Apply</source>
         <translation>Aplicar</translation>
     </message>
@@ -1104,7 +1104,17 @@ Correo: kivo@lumo-learning.example</translation>
         <translation>Suma</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>Rotate clockwise</source>
+        <translation>Girar en el sentido de las agujas del reloj</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rotate anti-clockwise</source>
+        <translation>Girar en sentido contrario a las agujas del reloj</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Set home square</source>
         <translation>Elegir la casilla de salida</translation>
     </message>
@@ -1140,12 +1150,12 @@ Correo: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+416"/>
+        <location line="+417"/>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
     <message>
-        <location line="-390"/>
+        <location line="-391"/>
         <source>The mat&apos;s picture &quot;%1&quot; cannot be opened: %2</source>
         <translation>No se puede abrir la imagen del tapete «%1»: %2</translation>
     </message>
@@ -1186,7 +1196,7 @@ Correo: kivo@lumo-learning.example</translation>
         <translation>Casillas objetivo</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <location line="+228"/>
         <location line="+8"/>
         <location line="+15"/>
@@ -1284,7 +1294,7 @@ Correo: kivo@lumo-learning.example</translation>
 <context>
     <name>TBoardViewController</name>
     <message>
-        <location filename="../src/widgets/boardviewcontroller.cpp" line="+242"/>
+        <location filename="../src/widgets/boardviewcontroller.cpp" line="+243"/>
         <source>An unexpected error occurred.</source>
         <translation>Ha ocurrido un error inesperado.</translation>
     </message>
@@ -2557,7 +2567,7 @@ Correo: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVEditorBoard</name>
     <message>
-        <location filename="../src/editor/editorboard.cpp" line="+26"/>
+        <location filename="../src/editor/editorboard.cpp" line="+27"/>
         <source>Mat view</source>
         <translation>Vista del tapete</translation>
     </message>
@@ -3433,7 +3443,7 @@ Correo: kivo@lumo-learning.example</translation>
         <translation>1. Escribe un nombre para el tapete nuevo</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>This name will appear in the list of additional mats in the main program.</source>
         <translation>Este nombre aparecerá en la lista de más tapetes del programa principal.</translation>
     </message>
@@ -3443,8 +3453,8 @@ Correo: kivo@lumo-learning.example</translation>
         <translation>2. Elige una imagen para el tapete nuevo.</translation>
     </message>
     <message>
-        <location line="-52"/>
-        <location line="+57"/>
+        <location line="-55"/>
+        <location line="+60"/>
         <source>Choose a picture</source>
         <translation>Elegir una imagen</translation>
     </message>
@@ -3454,12 +3464,12 @@ Correo: kivo@lumo-learning.example</translation>
         <translation>Casillas a lo ancho</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Y squares</source>
         <translation>Casillas a lo alto</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Click and drag to move the grid</source>
         <translation>Haz clic y arrastra para mover la cuadrícula</translation>
     </message>
@@ -3484,7 +3494,12 @@ Correo: kivo@lumo-learning.example</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+11"/>
+        <source>Play audio instructions</source>
+        <translation>Escuchar las instrucciones</translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <source>There is already a mat called </source>
         <translation>Ya hay un tapete llamado </translation>
     </message>
@@ -3559,6 +3574,29 @@ Correo: kivo@lumo-learning.example</translation>
         <location filename="../src/widgets/objectlibrarypanel.cpp" line="+330"/>
         <source>3D Objects</source>
         <translation>Objetos 3D</translation>
+    </message>
+</context>
+<context>
+    <name>TObjectWords</name>
+    <message>
+        <location filename="../src/scene/objectwords.cpp" line="+13"/>
+        <source>No object selected</source>
+        <translation>Ningún objeto seleccionado</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 on square %2</source>
+        <translation>%1 en la casilla %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 on square %2, facing %3</source>
+        <translation>%1 en la casilla %2, mirando hacia %3</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Tab selects the next object. The arrow keys move it a square, R turns it and F flips it.</source>
+        <translation>Tab elige el siguiente objeto. Las flechas lo mueven una casilla, R lo gira y F lo voltea.</translation>
     </message>
 </context>
 <context>
@@ -3817,7 +3855,7 @@ Correo: kivo@lumo-learning.example</translation>
 <context>
     <name>TProgramRunner</name>
     <message>
-        <location filename="../src/sim/programrunner.cpp" line="+224"/>
+        <location filename="../src/sim/programrunner.cpp" line="+228"/>
         <source>Commands</source>
         <translation>Órdenes</translation>
     </message>
@@ -3858,40 +3896,20 @@ Correo: kivo@lumo-learning.example</translation>
 <context>
     <name>TRobotNarrator</name>
     <message>
-        <location filename="../src/simapp/robotnarrator.cpp" line="+8"/>
+        <location filename="../src/simapp/robotnarrator.cpp" line="+14"/>
         <source>Kivo bumped into something</source>
         <translation>Kivo ha chocado con algo</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Kivo bumped into %1</source>
-        <translation>Kivo ha chocado con %1</translation>
+        <source>Kivo bumped into something: %1</source>
+        <translation>Kivo ha chocado con algo: %1</translation>
     </message>
 </context>
 <context>
     <name>TRobotWords</name>
     <message>
-        <location filename="../src/sim/robotwords.cpp" line="+38"/>
-        <source>right</source>
-        <translation>la derecha</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>up</source>
-        <translation>arriba</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>left</source>
-        <translation>la izquierda</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>down</source>
-        <translation>abajo</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location filename="../src/sim/robotwords.cpp" line="+36"/>
         <source>Kivo is off the mat %1</source>
         <translation>Kivo está fuera del tapete %1</translation>
     </message>
@@ -4095,7 +4113,7 @@ Correo: kivo@lumo-learning.example</translation>
         <translation>Velocidad </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Set pause time</source>
         <translation>Elegir la duración de la pausa</translation>
     </message>
@@ -4105,7 +4123,7 @@ Correo: kivo@lumo-learning.example</translation>
         <translation>Duración de la pausa</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>s</source>
         <translation>s</translation>
     </message>
@@ -4191,6 +4209,29 @@ Correo: kivo@lumo-learning.example</translation>
         <location line="+28"/>
         <source>Set a numerical value for the square</source>
         <translation>Elegir un valor numérico para la casilla</translation>
+    </message>
+</context>
+<context>
+    <name>TSquareWords</name>
+    <message>
+        <location filename="../src/model/squarewords.cpp" line="+26"/>
+        <source>right</source>
+        <translation>la derecha</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>up</source>
+        <translation>arriba</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>left</source>
+        <translation>la izquierda</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>down</source>
+        <translation>abajo</translation>
     </message>
 </context>
 <context>

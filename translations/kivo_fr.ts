@@ -843,7 +843,7 @@
         <translation>Tunnel rayé</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+127"/>
         <source>Department store</source>
         <translation>Grand magasin</translation>
     </message>
@@ -1049,7 +1049,7 @@ E-mail : kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityFrm</name>
     <message>
-        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+152"/>
+        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+155"/>
         <source>Apply</source>
         <translation>Appliquer</translation>
     </message>
@@ -1104,7 +1104,17 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Somme</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>Rotate clockwise</source>
+        <translation>Tourner dans le sens des aiguilles d’une montre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rotate anti-clockwise</source>
+        <translation>Tourner dans le sens inverse des aiguilles d’une montre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Set home square</source>
         <translation>Choisir la case de départ</translation>
     </message>
@@ -1140,12 +1150,12 @@ E-mail : kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+416"/>
+        <location line="+417"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
     <message>
-        <location line="-390"/>
+        <location line="-391"/>
         <source>The mat&apos;s picture &quot;%1&quot; cannot be opened: %2</source>
         <translation>L’image du tapis « %1 » ne peut pas être ouverte : %2</translation>
     </message>
@@ -1186,7 +1196,7 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Cases cibles</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <location line="+228"/>
         <location line="+8"/>
         <location line="+15"/>
@@ -1284,7 +1294,7 @@ E-mail : kivo@lumo-learning.example</translation>
 <context>
     <name>TBoardViewController</name>
     <message>
-        <location filename="../src/widgets/boardviewcontroller.cpp" line="+242"/>
+        <location filename="../src/widgets/boardviewcontroller.cpp" line="+243"/>
         <source>An unexpected error occurred.</source>
         <translation>Une erreur inattendue s’est produite.</translation>
     </message>
@@ -2557,7 +2567,7 @@ E-mail : kivo@lumo-learning.example</translation>
 <context>
     <name>TKVEditorBoard</name>
     <message>
-        <location filename="../src/editor/editorboard.cpp" line="+26"/>
+        <location filename="../src/editor/editorboard.cpp" line="+27"/>
         <source>Mat view</source>
         <translation>Vue du tapis</translation>
     </message>
@@ -3433,7 +3443,7 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>1. Donne un nom au nouveau tapis</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>This name will appear in the list of additional mats in the main program.</source>
         <translation>Ce nom apparaîtra dans la liste des autres tapis du programme principal.</translation>
     </message>
@@ -3443,8 +3453,8 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>2. Choisis une image pour le nouveau tapis.</translation>
     </message>
     <message>
-        <location line="-52"/>
-        <location line="+57"/>
+        <location line="-55"/>
+        <location line="+60"/>
         <source>Choose a picture</source>
         <translation>Choisir une image</translation>
     </message>
@@ -3454,12 +3464,12 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Cases en largeur</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Y squares</source>
         <translation>Cases en hauteur</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Click and drag to move the grid</source>
         <translation>Clique et glisse pour déplacer la grille</translation>
     </message>
@@ -3484,7 +3494,12 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+11"/>
+        <source>Play audio instructions</source>
+        <translation>Écouter la consigne</translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <source>There is already a mat called </source>
         <translation>Il existe déjà un tapis appelé </translation>
     </message>
@@ -3559,6 +3574,29 @@ E-mail : kivo@lumo-learning.example</translation>
         <location filename="../src/widgets/objectlibrarypanel.cpp" line="+330"/>
         <source>3D Objects</source>
         <translation>Objets 3D</translation>
+    </message>
+</context>
+<context>
+    <name>TObjectWords</name>
+    <message>
+        <location filename="../src/scene/objectwords.cpp" line="+13"/>
+        <source>No object selected</source>
+        <translation>Aucun objet sélectionné</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 on square %2</source>
+        <translation>%1 sur la case %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 on square %2, facing %3</source>
+        <translation>%1 sur la case %2, tourné vers %3</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Tab selects the next object. The arrow keys move it a square, R turns it and F flips it.</source>
+        <translation>Tab choisit l’objet suivant. Les flèches le déplacent d’une case, R le tourne et F le renverse.</translation>
     </message>
 </context>
 <context>
@@ -3817,7 +3855,7 @@ E-mail : kivo@lumo-learning.example</translation>
 <context>
     <name>TProgramRunner</name>
     <message>
-        <location filename="../src/sim/programrunner.cpp" line="+224"/>
+        <location filename="../src/sim/programrunner.cpp" line="+228"/>
         <source>Commands</source>
         <translation>Commandes</translation>
     </message>
@@ -3858,40 +3896,20 @@ E-mail : kivo@lumo-learning.example</translation>
 <context>
     <name>TRobotNarrator</name>
     <message>
-        <location filename="../src/simapp/robotnarrator.cpp" line="+8"/>
+        <location filename="../src/simapp/robotnarrator.cpp" line="+14"/>
         <source>Kivo bumped into something</source>
         <translation>Kivo s’est cogné contre quelque chose</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Kivo bumped into %1</source>
-        <translation>Kivo s’est cogné contre %1</translation>
+        <source>Kivo bumped into something: %1</source>
+        <translation>Kivo s’est cogné contre quelque chose : %1</translation>
     </message>
 </context>
 <context>
     <name>TRobotWords</name>
     <message>
-        <location filename="../src/sim/robotwords.cpp" line="+38"/>
-        <source>right</source>
-        <translation>la droite</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>up</source>
-        <translation>le haut</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>left</source>
-        <translation>la gauche</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>down</source>
-        <translation>le bas</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location filename="../src/sim/robotwords.cpp" line="+36"/>
         <source>Kivo is off the mat %1</source>
         <translation>Kivo est sorti du tapis %1</translation>
     </message>
@@ -4095,7 +4113,7 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Vitesse </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Set pause time</source>
         <translation>Régler la durée de pause</translation>
     </message>
@@ -4105,7 +4123,7 @@ E-mail : kivo@lumo-learning.example</translation>
         <translation>Durée de pause</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>s</source>
         <translation>s</translation>
     </message>
@@ -4191,6 +4209,29 @@ E-mail : kivo@lumo-learning.example</translation>
         <location line="+28"/>
         <source>Set a numerical value for the square</source>
         <translation>Choisir une valeur numérique pour la case</translation>
+    </message>
+</context>
+<context>
+    <name>TSquareWords</name>
+    <message>
+        <location filename="../src/model/squarewords.cpp" line="+26"/>
+        <source>right</source>
+        <translation>la droite</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>up</source>
+        <translation>le haut</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>left</source>
+        <translation>la gauche</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>down</source>
+        <translation>le bas</translation>
     </message>
 </context>
 <context>

@@ -843,7 +843,7 @@
         <translation>Galleria a strisce</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+127"/>
         <source>Department store</source>
         <translation>Grande magazzino</translation>
     </message>
@@ -1049,7 +1049,7 @@ E-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityFrm</name>
     <message>
-        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+152"/>
+        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+155"/>
         <source>Apply</source>
         <translation>Applica</translation>
     </message>
@@ -1104,7 +1104,17 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Somma</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>Rotate clockwise</source>
+        <translation>Ruota in senso orario</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rotate anti-clockwise</source>
+        <translation>Ruota in senso antiorario</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Set home square</source>
         <translation>Scegli la casella di partenza</translation>
     </message>
@@ -1140,12 +1150,12 @@ E-mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+416"/>
+        <location line="+417"/>
         <source>Help</source>
         <translation>Aiuto</translation>
     </message>
     <message>
-        <location line="-390"/>
+        <location line="-391"/>
         <source>The mat&apos;s picture &quot;%1&quot; cannot be opened: %2</source>
         <translation>Non si riesce ad aprire l’immagine del tappeto “%1”: %2</translation>
     </message>
@@ -1186,7 +1196,7 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Caselle obiettivo</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <location line="+228"/>
         <location line="+8"/>
         <location line="+15"/>
@@ -1284,7 +1294,7 @@ E-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TBoardViewController</name>
     <message>
-        <location filename="../src/widgets/boardviewcontroller.cpp" line="+242"/>
+        <location filename="../src/widgets/boardviewcontroller.cpp" line="+243"/>
         <source>An unexpected error occurred.</source>
         <translation>Si è verificato un errore imprevisto.</translation>
     </message>
@@ -2557,7 +2567,7 @@ E-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVEditorBoard</name>
     <message>
-        <location filename="../src/editor/editorboard.cpp" line="+26"/>
+        <location filename="../src/editor/editorboard.cpp" line="+27"/>
         <source>Mat view</source>
         <translation>Vista del tappeto</translation>
     </message>
@@ -3433,7 +3443,7 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>1. Scrivi un nome per il nuovo tappeto</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>This name will appear in the list of additional mats in the main program.</source>
         <translation>Questo nome comparirà nella lista degli altri tappeti del programma principale.</translation>
     </message>
@@ -3443,8 +3453,8 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>2. Scegli un’immagine per il nuovo tappeto.</translation>
     </message>
     <message>
-        <location line="-52"/>
-        <location line="+57"/>
+        <location line="-55"/>
+        <location line="+60"/>
         <source>Choose a picture</source>
         <translation>Scegli un’immagine</translation>
     </message>
@@ -3454,12 +3464,12 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Caselle in larghezza</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Y squares</source>
         <translation>Caselle in altezza</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Click and drag to move the grid</source>
         <translation>Fai clic e trascina per spostare la griglia</translation>
     </message>
@@ -3484,7 +3494,12 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+11"/>
+        <source>Play audio instructions</source>
+        <translation>Ascolta le istruzioni</translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <source>There is already a mat called </source>
         <translation>C’è già un tappeto chiamato </translation>
     </message>
@@ -3559,6 +3574,29 @@ E-mail: kivo@lumo-learning.example</translation>
         <location filename="../src/widgets/objectlibrarypanel.cpp" line="+330"/>
         <source>3D Objects</source>
         <translation>Oggetti 3D</translation>
+    </message>
+</context>
+<context>
+    <name>TObjectWords</name>
+    <message>
+        <location filename="../src/scene/objectwords.cpp" line="+13"/>
+        <source>No object selected</source>
+        <translation>Nessun oggetto selezionato</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 on square %2</source>
+        <translation>%1 sulla casella %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 on square %2, facing %3</source>
+        <translation>%1 sulla casella %2, rivolto %3</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Tab selects the next object. The arrow keys move it a square, R turns it and F flips it.</source>
+        <translation>Tab sceglie l’oggetto successivo. Le frecce lo spostano di una casella, R lo gira e F lo capovolge.</translation>
     </message>
 </context>
 <context>
@@ -3817,7 +3855,7 @@ E-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TProgramRunner</name>
     <message>
-        <location filename="../src/sim/programrunner.cpp" line="+224"/>
+        <location filename="../src/sim/programrunner.cpp" line="+228"/>
         <source>Commands</source>
         <translation>Comandi</translation>
     </message>
@@ -3858,40 +3896,20 @@ E-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TRobotNarrator</name>
     <message>
-        <location filename="../src/simapp/robotnarrator.cpp" line="+8"/>
+        <location filename="../src/simapp/robotnarrator.cpp" line="+14"/>
         <source>Kivo bumped into something</source>
         <translation>Kivo ha urtato qualcosa</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Kivo bumped into %1</source>
-        <translation>Kivo ha urtato %1</translation>
+        <source>Kivo bumped into something: %1</source>
+        <translation>Kivo ha urtato qualcosa: %1</translation>
     </message>
 </context>
 <context>
     <name>TRobotWords</name>
     <message>
-        <location filename="../src/sim/robotwords.cpp" line="+38"/>
-        <source>right</source>
-        <translation>a destra</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>up</source>
-        <translation>in su</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>left</source>
-        <translation>a sinistra</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>down</source>
-        <translation>in giù</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location filename="../src/sim/robotwords.cpp" line="+36"/>
         <source>Kivo is off the mat %1</source>
         <translation>Kivo è fuori dal tappeto %1</translation>
     </message>
@@ -4095,7 +4113,7 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Velocità </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Set pause time</source>
         <translation>Scegli la durata della pausa</translation>
     </message>
@@ -4105,7 +4123,7 @@ E-mail: kivo@lumo-learning.example</translation>
         <translation>Durata della pausa</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>s</source>
         <translation>s</translation>
     </message>
@@ -4191,6 +4209,29 @@ E-mail: kivo@lumo-learning.example</translation>
         <location line="+28"/>
         <source>Set a numerical value for the square</source>
         <translation>Scegli un valore numerico per la casella</translation>
+    </message>
+</context>
+<context>
+    <name>TSquareWords</name>
+    <message>
+        <location filename="../src/model/squarewords.cpp" line="+26"/>
+        <source>right</source>
+        <translation>a destra</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>up</source>
+        <translation>in su</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>left</source>
+        <translation>a sinistra</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>down</source>
+        <translation>in giù</translation>
     </message>
 </context>
 <context>

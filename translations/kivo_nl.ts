@@ -843,7 +843,7 @@
         <translation>Gestreepte tunnel</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+127"/>
         <source>Department store</source>
         <translation>Warenhuis</translation>
     </message>
@@ -1049,7 +1049,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityFrm</name>
     <message>
-        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+152"/>
+        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+155"/>
         <source>Apply</source>
         <translation>Toepassen</translation>
     </message>
@@ -1104,7 +1104,17 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Totaal</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>Rotate clockwise</source>
+        <translation>Met de klok mee draaien</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rotate anti-clockwise</source>
+        <translation>Tegen de klok in draaien</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Set home square</source>
         <translation>Startvakje kiezen</translation>
     </message>
@@ -1140,12 +1150,12 @@ e-mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+416"/>
+        <location line="+417"/>
         <source>Help</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location line="-390"/>
+        <location line="-391"/>
         <source>The mat&apos;s picture &quot;%1&quot; cannot be opened: %2</source>
         <translation>Het plaatje “%1” van de mat kan niet worden geopend: %2</translation>
     </message>
@@ -1186,7 +1196,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Doelvakjes</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <location line="+228"/>
         <location line="+8"/>
         <location line="+15"/>
@@ -1284,7 +1294,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TBoardViewController</name>
     <message>
-        <location filename="../src/widgets/boardviewcontroller.cpp" line="+242"/>
+        <location filename="../src/widgets/boardviewcontroller.cpp" line="+243"/>
         <source>An unexpected error occurred.</source>
         <translation>Er is een onverwachte fout opgetreden.</translation>
     </message>
@@ -2557,7 +2567,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVEditorBoard</name>
     <message>
-        <location filename="../src/editor/editorboard.cpp" line="+26"/>
+        <location filename="../src/editor/editorboard.cpp" line="+27"/>
         <source>Mat view</source>
         <translation>Matweergave</translation>
     </message>
@@ -3419,12 +3429,12 @@ e-mail: kivo@lumo-learning.example</translation>
     <name>TNewMatFrm</name>
     <message>
         <location filename="../src/mattools/newmatfrm.cpp" line="+100"/>
-        <location line="+57"/>
+        <location line="+60"/>
         <source>Choose a picture</source>
         <translation>Kies een plaatje</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-59"/>
         <source>All (*.png *.jpg *.jpeg *.bmp);;Portable Network Graphics (*.png);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp)</source>
         <translation>Alle plaatjes (*.png *.jpg *.jpeg *.bmp);;PNG-plaatje (*.png);;JPEG-plaatje (*.jpg);;JPEG-plaatje (*.jpeg);;Bitmap (*.bmp)</translation>
     </message>
@@ -3439,7 +3449,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>1. Geef de nieuwe mat een naam</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>This name will appear in the list of additional mats in the main program.</source>
         <translation>Deze naam komt in de lijst met extra matten.</translation>
     </message>
@@ -3454,12 +3464,12 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Vakjes breed</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Y squares</source>
         <translation>Vakjes hoog</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Click and drag to move the grid</source>
         <translation>Klik en sleep om het raster te verschuiven</translation>
     </message>
@@ -3484,7 +3494,12 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+11"/>
+        <source>Play audio instructions</source>
+        <translation>Gesproken uitleg afspelen</translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <source>There is already a mat called </source>
         <translation>Er is al een mat met de naam </translation>
     </message>
@@ -3559,6 +3574,29 @@ e-mail: kivo@lumo-learning.example</translation>
         <location filename="../src/widgets/objectlibrarypanel.cpp" line="+330"/>
         <source>3D Objects</source>
         <translation>3D-voorwerpen</translation>
+    </message>
+</context>
+<context>
+    <name>TObjectWords</name>
+    <message>
+        <location filename="../src/scene/objectwords.cpp" line="+13"/>
+        <source>No object selected</source>
+        <translation>Geen voorwerp gekozen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 on square %2</source>
+        <translation>%1 op vakje %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 on square %2, facing %3</source>
+        <translation>%1 op vakje %2, wijst %3</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Tab selects the next object. The arrow keys move it a square, R turns it and F flips it.</source>
+        <translation>Tab kiest het volgende voorwerp. Met de pijltjes schuif je het een vakje op, R draait het en F kantelt het.</translation>
     </message>
 </context>
 <context>
@@ -3817,7 +3855,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TProgramRunner</name>
     <message>
-        <location filename="../src/sim/programrunner.cpp" line="+224"/>
+        <location filename="../src/sim/programrunner.cpp" line="+228"/>
         <source>Commands</source>
         <translation>Commando&apos;s</translation>
     </message>
@@ -3858,40 +3896,20 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TRobotNarrator</name>
     <message>
-        <location filename="../src/simapp/robotnarrator.cpp" line="+8"/>
+        <location filename="../src/simapp/robotnarrator.cpp" line="+14"/>
         <source>Kivo bumped into something</source>
         <translation>Kivo botste ergens tegenaan</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Kivo bumped into %1</source>
-        <translation>Kivo botste tegen %1</translation>
+        <source>Kivo bumped into something: %1</source>
+        <translation>Kivo botste ergens tegenaan: %1</translation>
     </message>
 </context>
 <context>
     <name>TRobotWords</name>
     <message>
-        <location filename="../src/sim/robotwords.cpp" line="+38"/>
-        <source>right</source>
-        <translation>naar rechts</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>up</source>
-        <translation>naar boven</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>left</source>
-        <translation>naar links</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>down</source>
-        <translation>naar beneden</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location filename="../src/sim/robotwords.cpp" line="+36"/>
         <source>Kivo is off the mat %1</source>
         <translation>Kivo staat niet op mat %1</translation>
     </message>
@@ -4095,7 +4113,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Snelheid </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Set pause time</source>
         <translation>Pauzetijd instellen</translation>
     </message>
@@ -4105,7 +4123,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Pauzetijd</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>s</source>
         <translation>s</translation>
     </message>
@@ -4191,6 +4209,29 @@ e-mail: kivo@lumo-learning.example</translation>
         <location line="+28"/>
         <source>Set a numerical value for the square</source>
         <translation>Een getal voor het vakje kiezen</translation>
+    </message>
+</context>
+<context>
+    <name>TSquareWords</name>
+    <message>
+        <location filename="../src/model/squarewords.cpp" line="+26"/>
+        <source>right</source>
+        <translation>naar rechts</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>up</source>
+        <translation>naar boven</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>left</source>
+        <translation>naar links</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>down</source>
+        <translation>naar beneden</translation>
     </message>
 </context>
 <context>

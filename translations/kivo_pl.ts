@@ -846,7 +846,7 @@
         <translation>Tunel w paski</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+127"/>
         <source>Department store</source>
         <translation>Dom towarowy</translation>
     </message>
@@ -1052,7 +1052,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityFrm</name>
     <message>
-        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+152"/>
+        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+155"/>
         <source>Apply</source>
         <translation>Zastosuj</translation>
     </message>
@@ -1107,7 +1107,17 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Suma</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>Rotate clockwise</source>
+        <translation>Obróć zgodnie z ruchem wskazówek zegara</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rotate anti-clockwise</source>
+        <translation>Obróć przeciwnie do ruchu wskazówek zegara</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Set home square</source>
         <translation>Ustaw pole startowe</translation>
     </message>
@@ -1143,12 +1153,12 @@ e-mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+416"/>
+        <location line="+417"/>
         <source>Help</source>
         <translation>Pomoc</translation>
     </message>
     <message>
-        <location line="-390"/>
+        <location line="-391"/>
         <source>The mat&apos;s picture &quot;%1&quot; cannot be opened: %2</source>
         <translation>Nie można otworzyć obrazka maty „%1”: %2</translation>
     </message>
@@ -1189,7 +1199,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Pola docelowe</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <location line="+228"/>
         <location line="+8"/>
         <location line="+15"/>
@@ -1287,7 +1297,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TBoardViewController</name>
     <message>
-        <location filename="../src/widgets/boardviewcontroller.cpp" line="+242"/>
+        <location filename="../src/widgets/boardviewcontroller.cpp" line="+243"/>
         <source>An unexpected error occurred.</source>
         <translation>Wystąpił nieoczekiwany błąd.</translation>
     </message>
@@ -2560,7 +2570,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVEditorBoard</name>
     <message>
-        <location filename="../src/editor/editorboard.cpp" line="+26"/>
+        <location filename="../src/editor/editorboard.cpp" line="+27"/>
         <source>Mat view</source>
         <translation>Widok maty</translation>
     </message>
@@ -3422,12 +3432,12 @@ e-mail: kivo@lumo-learning.example</translation>
     <name>TNewMatFrm</name>
     <message>
         <location filename="../src/mattools/newmatfrm.cpp" line="+100"/>
-        <location line="+57"/>
+        <location line="+60"/>
         <source>Choose a picture</source>
         <translation>Wybierz obrazek</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-59"/>
         <source>All (*.png *.jpg *.jpeg *.bmp);;Portable Network Graphics (*.png);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp)</source>
         <translation>Wszystkie obrazki (*.png *.jpg *.jpeg *.bmp);;Obrazek PNG (*.png);;Obrazek JPEG (*.jpg);;Obrazek JPEG (*.jpeg);;Bitmapa (*.bmp)</translation>
     </message>
@@ -3442,7 +3452,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>1. Nadaj nowej macie nazwę</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>This name will appear in the list of additional mats in the main program.</source>
         <translation>Ta nazwa pojawi się na liście dodatkowych mat.</translation>
     </message>
@@ -3457,12 +3467,12 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Pola w poziomie</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Y squares</source>
         <translation>Pola w pionie</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Click and drag to move the grid</source>
         <translation>Kliknij i przeciągnij, aby przesunąć siatkę</translation>
     </message>
@@ -3487,7 +3497,12 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+11"/>
+        <source>Play audio instructions</source>
+        <translation>Odtwórz instrukcję</translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <source>There is already a mat called </source>
         <translation>Jest już mata o nazwie </translation>
     </message>
@@ -3562,6 +3577,29 @@ e-mail: kivo@lumo-learning.example</translation>
         <location filename="../src/widgets/objectlibrarypanel.cpp" line="+330"/>
         <source>3D Objects</source>
         <translation>Obiekty 3D</translation>
+    </message>
+</context>
+<context>
+    <name>TObjectWords</name>
+    <message>
+        <location filename="../src/scene/objectwords.cpp" line="+13"/>
+        <source>No object selected</source>
+        <translation>Nie wybrano żadnego obiektu</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 on square %2</source>
+        <translation>%1 na polu %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 on square %2, facing %3</source>
+        <translation>%1 na polu %2, zwrócony %3</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Tab selects the next object. The arrow keys move it a square, R turns it and F flips it.</source>
+        <translation>Tab wybiera następny obiekt. Strzałki przesuwają go o jedno pole, R go obraca, a F przewraca.</translation>
     </message>
 </context>
 <context>
@@ -3820,7 +3858,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TProgramRunner</name>
     <message>
-        <location filename="../src/sim/programrunner.cpp" line="+224"/>
+        <location filename="../src/sim/programrunner.cpp" line="+228"/>
         <source>Commands</source>
         <translation>Polecenia</translation>
     </message>
@@ -3861,40 +3899,20 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TRobotNarrator</name>
     <message>
-        <location filename="../src/simapp/robotnarrator.cpp" line="+8"/>
+        <location filename="../src/simapp/robotnarrator.cpp" line="+14"/>
         <source>Kivo bumped into something</source>
         <translation>Kivo na coś wpadł</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Kivo bumped into %1</source>
-        <translation>Kivo wpadł na przeszkodę: %1</translation>
+        <source>Kivo bumped into something: %1</source>
+        <translation>Kivo na coś wpadł: %1</translation>
     </message>
 </context>
 <context>
     <name>TRobotWords</name>
     <message>
-        <location filename="../src/sim/robotwords.cpp" line="+38"/>
-        <source>right</source>
-        <translation>w prawo</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>up</source>
-        <translation>w górę</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>left</source>
-        <translation>w lewo</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>down</source>
-        <translation>w dół</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location filename="../src/sim/robotwords.cpp" line="+36"/>
         <source>Kivo is off the mat %1</source>
         <translation>Kivo jest poza matą %1</translation>
     </message>
@@ -4098,7 +4116,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Prędkość </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Set pause time</source>
         <translation>Ustaw czas pauzy</translation>
     </message>
@@ -4108,7 +4126,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Czas pauzy</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>s</source>
         <translation>s</translation>
     </message>
@@ -4194,6 +4212,29 @@ e-mail: kivo@lumo-learning.example</translation>
         <location line="+28"/>
         <source>Set a numerical value for the square</source>
         <translation>Ustaw wartość liczbową pola</translation>
+    </message>
+</context>
+<context>
+    <name>TSquareWords</name>
+    <message>
+        <location filename="../src/model/squarewords.cpp" line="+26"/>
+        <source>right</source>
+        <translation>w prawo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>up</source>
+        <translation>w górę</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>left</source>
+        <translation>w lewo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>down</source>
+        <translation>w dół</translation>
     </message>
 </context>
 <context>

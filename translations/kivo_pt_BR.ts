@@ -843,7 +843,7 @@
         <translation>Túnel listrado</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+127"/>
         <source>Department store</source>
         <translation>Loja de departamentos</translation>
     </message>
@@ -1049,7 +1049,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityFrm</name>
     <message>
-        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+152"/>
+        <location filename="../src/editor/dialogs/activityfrm.cpp" line="+155"/>
         <source>Apply</source>
         <translation>Aplicar</translation>
     </message>
@@ -1104,7 +1104,17 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Total da soma</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>Rotate clockwise</source>
+        <translation>Girar no sentido horário</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rotate anti-clockwise</source>
+        <translation>Girar no sentido anti-horário</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Set home square</source>
         <translation>Definir a casa inicial</translation>
     </message>
@@ -1140,12 +1150,12 @@ e-mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+416"/>
+        <location line="+417"/>
         <source>Help</source>
         <translation>Ajuda</translation>
     </message>
     <message>
-        <location line="-390"/>
+        <location line="-391"/>
         <source>The mat&apos;s picture &quot;%1&quot; cannot be opened: %2</source>
         <translation>Não é possível abrir a imagem “%1” do tapete: %2</translation>
     </message>
@@ -1186,7 +1196,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Casas-alvo</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <location line="+228"/>
         <location line="+8"/>
         <location line="+15"/>
@@ -1284,7 +1294,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TBoardViewController</name>
     <message>
-        <location filename="../src/widgets/boardviewcontroller.cpp" line="+242"/>
+        <location filename="../src/widgets/boardviewcontroller.cpp" line="+243"/>
         <source>An unexpected error occurred.</source>
         <translation>Aconteceu um erro inesperado.</translation>
     </message>
@@ -2557,7 +2567,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKVEditorBoard</name>
     <message>
-        <location filename="../src/editor/editorboard.cpp" line="+26"/>
+        <location filename="../src/editor/editorboard.cpp" line="+27"/>
         <source>Mat view</source>
         <translation>Vista do tapete</translation>
     </message>
@@ -3419,12 +3429,12 @@ e-mail: kivo@lumo-learning.example</translation>
     <name>TNewMatFrm</name>
     <message>
         <location filename="../src/mattools/newmatfrm.cpp" line="+100"/>
-        <location line="+57"/>
+        <location line="+60"/>
         <source>Choose a picture</source>
         <translation>Escolher uma imagem</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-59"/>
         <source>All (*.png *.jpg *.jpeg *.bmp);;Portable Network Graphics (*.png);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp)</source>
         <translation>Todas as imagens (*.png *.jpg *.jpeg *.bmp);;Imagem PNG (*.png);;Imagem JPEG (*.jpg);;Imagem JPEG (*.jpeg);;Bitmap (*.bmp)</translation>
     </message>
@@ -3439,7 +3449,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>1. Dê um nome ao novo tapete</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>This name will appear in the list of additional mats in the main program.</source>
         <translation>Este nome vai aparecer na lista de mais tapetes.</translation>
     </message>
@@ -3454,12 +3464,12 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Casas na largura</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Y squares</source>
         <translation>Casas na altura</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Click and drag to move the grid</source>
         <translation>Clique e arraste para mover a grade</translation>
     </message>
@@ -3484,7 +3494,12 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+11"/>
+        <source>Play audio instructions</source>
+        <translation>Ouvir as instruções</translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <source>There is already a mat called </source>
         <translation>Já existe um tapete chamado </translation>
     </message>
@@ -3559,6 +3574,29 @@ e-mail: kivo@lumo-learning.example</translation>
         <location filename="../src/widgets/objectlibrarypanel.cpp" line="+330"/>
         <source>3D Objects</source>
         <translation>Objetos 3D</translation>
+    </message>
+</context>
+<context>
+    <name>TObjectWords</name>
+    <message>
+        <location filename="../src/scene/objectwords.cpp" line="+13"/>
+        <source>No object selected</source>
+        <translation>Nenhum objeto selecionado</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 on square %2</source>
+        <translation>%1 na casa %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 on square %2, facing %3</source>
+        <translation>%1 na casa %2, virado %3</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Tab selects the next object. The arrow keys move it a square, R turns it and F flips it.</source>
+        <translation>Tab escolhe o próximo objeto. As setas o movem uma casa, R o gira e F o tomba.</translation>
     </message>
 </context>
 <context>
@@ -3817,7 +3855,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TProgramRunner</name>
     <message>
-        <location filename="../src/sim/programrunner.cpp" line="+224"/>
+        <location filename="../src/sim/programrunner.cpp" line="+228"/>
         <source>Commands</source>
         <translation>Comandos</translation>
     </message>
@@ -3858,40 +3896,20 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TRobotNarrator</name>
     <message>
-        <location filename="../src/simapp/robotnarrator.cpp" line="+8"/>
+        <location filename="../src/simapp/robotnarrator.cpp" line="+14"/>
         <source>Kivo bumped into something</source>
         <translation>O Kivo bateu em alguma coisa</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Kivo bumped into %1</source>
-        <translation>O Kivo bateu em %1</translation>
+        <source>Kivo bumped into something: %1</source>
+        <translation>O Kivo bateu em alguma coisa: %1</translation>
     </message>
 </context>
 <context>
     <name>TRobotWords</name>
     <message>
-        <location filename="../src/sim/robotwords.cpp" line="+38"/>
-        <source>right</source>
-        <translation>para a direita</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>up</source>
-        <translation>para cima</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>left</source>
-        <translation>para a esquerda</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>down</source>
-        <translation>para baixo</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location filename="../src/sim/robotwords.cpp" line="+36"/>
         <source>Kivo is off the mat %1</source>
         <translation>O Kivo está fora do tapete %1</translation>
     </message>
@@ -4095,7 +4113,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Velocidade </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Set pause time</source>
         <translation>Definir o tempo de pausa</translation>
     </message>
@@ -4105,7 +4123,7 @@ e-mail: kivo@lumo-learning.example</translation>
         <translation>Tempo de pausa</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>s</source>
         <translation>s</translation>
     </message>
@@ -4191,6 +4209,29 @@ e-mail: kivo@lumo-learning.example</translation>
         <location line="+28"/>
         <source>Set a numerical value for the square</source>
         <translation>Definir um valor numérico para a casa</translation>
+    </message>
+</context>
+<context>
+    <name>TSquareWords</name>
+    <message>
+        <location filename="../src/model/squarewords.cpp" line="+26"/>
+        <source>right</source>
+        <translation>para a direita</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>up</source>
+        <translation>para cima</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>left</source>
+        <translation>para a esquerda</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>down</source>
+        <translation>para baixo</translation>
     </message>
 </context>
 <context>

@@ -1,13 +1,14 @@
 #include "editorboard.h"
 
 #include "highcontrast.h"
-#include "viewaccessible.h"
 #include "objectkeys.h"
+#include "viewaccessible.h"
 #include "viewkeys.h"
 
 #include "kivoscene.h"
 #include "kvmat.h"
 #include "markers3d.h"
+#include "objectwords.h"
 #include "robotmodel.h"
 
 #include <QFileInfo>
@@ -32,6 +33,11 @@ TKVEditorBoard::TKVEditorBoard(QWidget *viewParent, const TKVStartupFolders &fol
     // After the camera keys, so the selected object takes the arrows first.
     new TObjectKeys(m_view, *m_controller);
     m_controller->setTunnelRange(TTunnelRange::FromTunnelsUp);
+    // Keys and mouse select, move and turn objects through the controller:
+    // the words follow each change it reports.
+    connect(m_controller, &TBoardViewController::selectedObjectChanged, this,
+            &TKVEditorBoard::sayWhatIsSelected);
+    connect(m_controller, &TBoardViewController::modified, this, &TKVEditorBoard::sayWhatIsSelected);
     // The first frame the user sees: the window's composed frame swapped to
     // the screen, not the view's first drawing into its own buffer.
     connect(m_view, &QOpenGLWidget::frameSwapped, this, [this]() {
@@ -64,6 +70,7 @@ TViewRect TKVEditorBoard::viewRect() const
 
 void TKVEditorBoard::showMat(TKVMat &mat)
 {
+    m_layingOut = true;
     m_controller->setNotReady();
     m_controller->clearSelection();
     mat.ActivityIndex = -1;
@@ -81,10 +88,13 @@ void TKVEditorBoard::showMat(TKVMat &mat)
     m_controller->applyView();
     m_scene->board().SetGridVisible(mat.ShowGrid);
     m_scene->board().SetGridColor(QVector4D(mat.GridColor.X, mat.GridColor.Y, mat.GridColor.Z, mat.GridColor.W));
+    m_layingOut = false;
+    sayWhatIsSelected();
 }
 
 void TKVEditorBoard::showEmptyBoard()
 {
+    m_layingOut = true;
     m_controller->setNotReady();
     m_controller->clearSelection();
     m_controller->setMat(nullptr);
@@ -95,10 +105,13 @@ void TKVEditorBoard::showEmptyBoard()
     m_scene->board().SetAxesVisible(false);
     m_scene->PutRobot(TVector4f(0, 0, 0, 1), 90);
     m_view->update();
+    m_layingOut = false;
+    sayWhatIsSelected();
 }
 
 void TKVEditorBoard::showCurrentActivity(TKVMat &mat)
 {
+    m_layingOut = true;
     m_controller->setNotReady();
     m_scene->RebuildObjects(&mat);
     m_controller->setMat(&mat);
@@ -107,6 +120,8 @@ void TKVEditorBoard::showCurrentActivity(TKVMat &mat)
     // opening each square.
     ShowSquareValues(*m_scene->markerDC(), m_scene->board().axisLib(), mat.CurrentActivity(), false);
     putRobotHome(mat);
+    m_layingOut = false;
+    sayWhatIsSelected();
 }
 
 void TKVEditorBoard::putRobotHome(const TKVMat &mat)
@@ -133,6 +148,22 @@ void TKVEditorBoard::setAxesVisible(bool on)
 {
     m_scene->board().SetAxesVisible(on);
     m_view->update();
+}
+
+void TKVEditorBoard::sayWhatIsSelected()
+{
+    if (m_layingOut)
+        return;
+    const TKVMat *mat = m_scene->placer().mat();
+    if (!mat) {
+        // No mat on show: the view is called by its accessible name alone.
+        TViewWords::of(m_view)->setWords(QString(), QString());
+        return;
+    }
+    const TSceneNode *object = m_scene->placer().selected();
+    // Only a selection needs the library (which is filled after the first frame).
+    const QString what = object ? PlacedObjectName(m_scene->library(), *object) : QString();
+    TViewWords::of(m_view)->setWords(TObjectWords::ViewName(*mat, object, what), TObjectWords::Keys());
 }
 
 QVector3D TKVEditorBoard::cameraPosition() const

@@ -47,6 +47,10 @@ public:
     void setGridColor(const QColor &color);
     void setAxesVisible(bool on);
 
+    // The view's words for a screen reader again: the mat, the selected
+    // object and its square, and what the keys do (after a rename, say).
+    void sayWhatIsSelected();
+
     // The camera's position and the board's offset as the user left them.
     QVector3D cameraPosition() const;
     QVector3D boardOffset() const;
@@ -62,6 +66,9 @@ private:
     TBoardViewController *m_controller;
     TKVStartupFolders m_folders;
     bool m_firstFrameSeen = false;
+    // While another mat or activity is laid out, the selection goes before
+    // the placer has the new mat: the words wait for the layout's end.
+    bool m_layingOut = false;
     // The robot's model file, read on the second core while the window is made.
     std::future<std::shared_ptr<const T3DSFileData>> m_robotAhead;
 };

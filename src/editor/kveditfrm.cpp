@@ -359,6 +359,9 @@ void TKVEditFrm::followDocument()
             m_board->showCurrentActivity(*mat);
         }
     });
+    // A renamed mat is called by its new name in the view's words.
+    connect(m_document.get(), &TKVEditorDocument::matsChanged, m_board.get(),
+            &TKVEditorBoard::sayWhatIsSelected);
     connect(m_document.get(), &TKVEditorDocument::homeChanged, this, [this]() {
         if (const TKVMat *mat = m_document->currentMat())
             m_board->putRobotHome(*mat);

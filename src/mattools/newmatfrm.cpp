@@ -128,8 +128,11 @@ TNewMatFrm::TNewMatFrm(QWidget *owner, TNewMatOptions options)
     // Page 0: the name.
     auto *namePage = new QWidget;
     auto *nameLayout = new QVBoxLayout(namePage);
-    nameLayout->addWidget(new QLabel(tr("1. Enter a name for the new mat"), namePage));
+    auto *nameLabel = new QLabel(tr("1. Enter a name for the new mat"), namePage);
+    nameLayout->addWidget(nameLabel);
     NameEdit = new QLineEdit(namePage);
+    // Each field is called by its label, so a screen reader names it.
+    nameLabel->setBuddy(NameEdit);
     // Letters, digits, space and hyphen only: the name becomes a list entry
     // and must read well there.
     NameEdit->setValidator(
@@ -164,13 +167,17 @@ TNewMatFrm::TNewMatFrm(QWidget *owner, TNewMatOptions options)
     auto *gridLayout = new QVBoxLayout(gridPage);
     gridLayout->setContentsMargins(0, 0, 0, 0);
     auto *sizes = new QHBoxLayout;
-    sizes->addWidget(new QLabel(tr("X squares"), gridPage));
+    auto *xLabel = new QLabel(tr("X squares"), gridPage);
+    sizes->addWidget(xLabel);
     XSizeSE = new QSpinBox(gridPage);
+    xLabel->setBuddy(XSizeSE);
     XSizeSE->setRange(2, 10);
     XSizeSE->setValue(XSquares);
     sizes->addWidget(XSizeSE);
-    sizes->addWidget(new QLabel(tr("Y squares"), gridPage));
+    auto *yLabel = new QLabel(tr("Y squares"), gridPage);
+    sizes->addWidget(yLabel);
     YSizeSE = new QSpinBox(gridPage);
+    yLabel->setBuddy(YSizeSE);
     YSizeSE->setRange(2, 10);
     YSizeSE->setValue(YSquares);
     sizes->addWidget(YSizeSE);
@@ -201,6 +208,9 @@ TNewMatFrm::TNewMatFrm(QWidget *owner, TNewMatOptions options)
         SoundBtn = makeButton(QString(), this);
         SoundBtn->setIcon(style()->standardIcon(QStyle::SP_MediaVolume));
         SoundBtn->setIconSize(QSize(24, 24));
+        // A picture alone says nothing to a screen reader or in a hint.
+        SoundBtn->setAccessibleName(tr("Play audio instructions"));
+        SoundBtn->setToolTip(SoundBtn->accessibleName());
         buttons->addWidget(SoundBtn);
         connect(SoundBtn, &QPushButton::clicked, this, &TNewMatFrm::SoundBtnClick);
     }

@@ -26,16 +26,6 @@ TSquareMark markOf(const TSquare &s)
     return m;
 }
 
-// Column (or row counted from the far edge) of a centre coordinate on an axis
-// of `count` squares; exact on square centres.
-int squareOnAxis(float coord, int count)
-{
-    const double units = double(coord) / SquareSize;
-    if (count % 2 == 1)
-        return roundHalfEven(units) + count / 2;
-    return roundHalfEven(units + 0.5) + count / 2 - 1;
-}
-
 } // namespace
 
 TActivity::TActivity() = default;
@@ -201,10 +191,7 @@ TKVCommand *TActivity::GetCommand(int i) const
 
 TSquarePos TActivity::HomeSquare() const
 {
-    TSquarePos pos;
-    pos.Col = squareOnAxis(HomePos.X, Cols);
-    pos.Row = Rows - squareOnAxis(HomePos.Z, Rows) - 1;
-    return pos;
+    return SquareUnder(HomePos, Cols, Rows);
 }
 
 void TActivity::SetHomeSquare(int index)

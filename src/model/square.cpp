@@ -40,3 +40,29 @@ void TSquare::SaveToStream(TKVWriter &writer) const
     writer.writeVector(MarkerColor);
     writer.writeInt32(Value);
 }
+
+namespace {
+// Column (or row counted from the far edge) of a coordinate on an axis of
+// `count` squares; square centres of an even count lie on half squares.
+int squareOnAxis(float coord, int count)
+{
+    double units = double(coord) / SquareSize;
+    // Positions come from files: keep nonsense far off the grid instead of
+    // letting it overflow the integer conversion.
+    if (!(units > -1e6))
+        units = -1e6;
+    else if (units > 1e6)
+        units = 1e6;
+    if (count % 2 == 1)
+        return roundHalfEven(units) + count / 2;
+    return roundHalfEven(units + 0.5) + count / 2 - 1;
+}
+} // namespace
+
+TSquarePos SquareUnder(const TVector4f &position, int cols, int rows)
+{
+    TSquarePos pos;
+    pos.Col = squareOnAxis(position.X, cols);
+    pos.Row = rows - squareOnAxis(position.Z, rows) - 1;
+    return pos;
+}

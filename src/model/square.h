@@ -31,6 +31,10 @@ struct TSquarePos
     friend bool operator==(const TSquarePos &, const TSquarePos &) = default;
 };
 
+// The grid square under a board position, as an activity's home square is found:
+// exact on square centres; may lie outside the grid.
+TSquarePos SquareUnder(const TVector4f &position, int cols, int rows);
+
 // One target square of an activity.
 class TSquare
 {

@@ -167,8 +167,7 @@ void TKVBoard::BuildBoard(const TKVMat &mat, bool keepView, TCameraNode *camera,
             camera->setPosition(cam.X, cam.Y, cam.Z);
         m_sceneBase->setPosition(mat.PerspBase.X, mat.PerspBase.Y, mat.PerspBase.Z);
     }
-    if (m_labels)
-        m_labels->setVisible(mat.ShowAxes);
+    SetAxesVisible(mat.ShowAxes);
     PlaceAxisLabels(cols, rows);
 }
 
@@ -218,8 +217,8 @@ void TKVBoard::MakeAxisLabels()
         number->setPosition(-1.0f, 0.0f, -S * (i + 0.5f));
         group->addChild(std::move(number));
     }
-    group->setVisible(false);
     m_labels = m_sceneBase->addChild(std::move(group));
+    ShowAxisLabels();
     ScaleAxisLabels();
     PlaceAxisLabels(m_cols, m_rows);
 }
@@ -239,15 +238,23 @@ void TKVBoard::PlaceAxisLabels(int cols, int rows)
 
 void TKVBoard::SetAxesVisible(bool visible)
 {
-    if (m_labels)
-        m_labels->setVisible(visible);
+    m_axesWanted = visible;
+    ShowAxisLabels();
 }
 
-void TKVBoard::SetBoldLook(float lineWidth, float labelScale)
+void TKVBoard::ShowAxisLabels()
+{
+    if (m_labels)
+        m_labels->setVisible(m_axesWanted || m_labelsAlways);
+}
+
+void TKVBoard::SetBoldLook(float lineWidth, float labelScale, bool labelsAlways)
 {
     m_grid->setLineWidth(lineWidth);
     m_labelScale = labelScale;
+    m_labelsAlways = labelsAlways;
     ScaleAxisLabels();
+    ShowAxisLabels();
 }
 
 void TKVBoard::ScaleAxisLabels()

@@ -72,13 +72,18 @@ public:
     // Shows the first `cols` letters and `rows` numbers and puts the group on
     // the board's near-left corner.
     void PlaceAxisLabels(int cols, int rows);
+    // What "Show axes" (the mat's, the activity's or the user's) says. The
+    // labels show it unless the bold look keeps them on.
     void SetAxesVisible(bool visible);
+    bool axesWanted() const { return m_axesWanted; }
 
     void SetGridVisible(bool visible);
     // The look for children who see poorly: grid lines `lineWidth` pixels
     // wide and square labels `labelScale` times their size (1 and 2 pixels
-    // wide, 1.0 are the usual look).
-    void SetBoldLook(float lineWidth, float labelScale);
+    // wide, 1.0 are the usual look). With `labelsAlways` the square labels
+    // show whatever "Show axes" says, since a child who sees poorly finds a
+    // square by its name; without it they follow "Show axes" again.
+    void SetBoldLook(float lineWidth, float labelScale, bool labelsAlways = false);
     void SetGridColor(const QVector4D &color);
 
     int cols() const { return m_cols; }
@@ -96,7 +101,10 @@ private:
     TMeshNode *m_tilePlane = nullptr;
     TLinesNode *m_grid = nullptr;
     float m_labelScale = 1.0f;
+    bool m_axesWanted = false;
+    bool m_labelsAlways = false;
     void ScaleAxisLabels();
+    void ShowAxisLabels();
     TMeshNode *m_boardBase = nullptr;
     TSceneNode *m_labels = nullptr;
     int m_cols = 0;

@@ -188,6 +188,12 @@ QString LibraryEntryName(const TKVLibObject &entry)
     return QString();
 }
 
+QString PlacedObjectName(const TKVLibrary &library, const TSceneNode &placed)
+{
+    const TKVLibObject *entry = FindLibObject(library, placed.tag());
+    return entry ? LibraryEntryName(*entry) : QString();
+}
+
 TLibraryFolders TLibraryFolders::FromProgramFolder(const QString &programFolder)
 {
     TLibraryFolders f;

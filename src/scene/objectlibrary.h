@@ -75,6 +75,9 @@ std::vector<TKVLibObject *> LibraryEntries(const TKVLibrary &library, qint32 cat
 // What the entry is, in words, for its tooltip: its caption, or a name of its
 // own for an entry shown by its picture alone; empty for an unknown entry.
 QString LibraryEntryName(const TKVLibObject &entry);
+// What a placed object (a node MakePlacedObject made) is, in words: the name
+// of its library entry; empty for a node of no entry.
+QString PlacedObjectName(const TKVLibrary &library, const TSceneNode &placed);
 // List item height for a category's entries.
 int LibraryItemHeight(qint32 category);
 

@@ -138,9 +138,12 @@ TFrameResult TProgramRunner::frame(double seconds)
 
     // The robot is tested where this frame put it, before the command counts as
     // done: a hit belongs to the command that drove into the object.
-    if (m_collisionTest && m_collisionTest(m_pose)) {
-        handleHit(result);
-        return result;
+    if (m_collisionTest) {
+        const TRobotHit hit = m_collisionTest(m_pose);
+        if (hit) {
+            handleHit(result, hit.What);
+            return result;
+        }
     }
 
     if (done) {
@@ -162,9 +165,10 @@ TFrameResult TProgramRunner::frame(double seconds)
     return result;
 }
 
-void TProgramRunner::handleHit(TFrameResult &result)
+void TProgramRunner::handleHit(TFrameResult &result, const QString &what)
 {
     result.Hit = true;
+    result.HitWhat = what;
     stopTicker();
     const int count = commandCount();
     if (m_selected >= 0 && m_selected == count - 1) {

@@ -13,11 +13,32 @@ class TKVMat;
 // run, which the next run resumes.
 enum class TRunnerState { Idle, Running, Stepping, Stopped };
 
+// What the robot touched: nothing, or a placed object with its name in words
+// ("Stone wall"; empty when the object has none). A plain yes or no converts,
+// for checks that need no name.
+struct TRobotHit
+{
+    bool Hit = false;
+    QString What;
+
+    TRobotHit(bool hit = false)
+        : Hit(hit)
+    {}
+    static TRobotHit Object(const QString &what)
+    {
+        TRobotHit hit(true);
+        hit.What = what;
+        return hit;
+    }
+    explicit operator bool() const { return Hit; }
+};
+
 // Whether the robot, standing at the pose, touches a placed object that ends
-// the run. The window's test first puts the robot node there. When the user is
-// dragging an object at that moment, a hit sends the dragged object back where
-// it was picked up (with its selection box) and is not reported: the run goes on.
-using TCollisionTest = std::function<bool(const TRobotPose &pose)>;
+// the run, and which. The window's test first puts the robot node there. When
+// the user is dragging an object at that moment, a hit sends the dragged
+// object back where it was picked up (with its selection box) and is not
+// reported: the run goes on.
+using TCollisionTest = std::function<TRobotHit(const TRobotPose &pose)>;
 
 // The enabled state of every control the runner governs, announced by the
 // run controller to the parts that hold those controls.
@@ -47,6 +68,7 @@ struct TFrameResult
     bool RunEnded = false;                        // ... and it was the last one: the ticker stopped
     bool Hit = false;                             // the robot touched an object: the ticker stopped
     bool CommandRemoved = false;                  // the hit removed the last command of the program
+    QString HitWhat;                              // the name of what was hit, when it has one
     TCheckOutcome Check = TCheckOutcome::Skipped; // the activity check at the end of a run
 };
 
@@ -136,7 +158,7 @@ public:
     bool returnToStartEnabled() const { return m_returnToStartEnabled; }
 
 private:
-    void handleHit(TFrameResult &result);
+    void handleHit(TFrameResult &result, const QString &what);
 
     TKVMat *m_mat = nullptr;
     TCollisionTest m_collisionTest;

@@ -70,6 +70,3 @@ TStepState StateBeforeCommand(const TKVMat *mat, int i, const TStepState &curren
 // The home of the current activity, else of the mat; no mat gives position 0 and heading 0.
 TStepState HomeState(const TKVMat *mat);
 
-// The grid square under a board position, as an activity's home square is found:
-// exact on square centres; may lie outside the grid.
-TSquarePos SquareUnder(const TVector4f &position, int cols, int rows);

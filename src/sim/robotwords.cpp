@@ -1,20 +1,13 @@
 #include "robotwords.h"
 
 #include "kvmat.h"
-
-#include <cmath>
+#include "squarewords.h"
 
 namespace {
 
-// The nearest of the four headings, or -1 while the robot is between two.
 int exactHeading(float angle)
 {
-    const float folded = std::fmod(std::fmod(angle, 360.0f) + 360.0f, 360.0f);
-    for (int h : {0, 90, 180, 270, 360}) {
-        if (std::abs(folded - float(h)) < 0.5f)
-            return h % 360;
-    }
-    return -1;
+    return TSquareWords::ExactHeading(angle);
 }
 
 bool onGrid(const TSquarePos &pos, const TKVMat &mat)
@@ -26,25 +19,12 @@ bool onGrid(const TSquarePos &pos, const TKVMat &mat)
 
 QString TRobotWords::SquareName(const TSquarePos &pos)
 {
-    if (pos.Col < 0 || pos.Col >= 10 || pos.Row < 0 || pos.Row >= 10)
-        return {};
-    return QChar(char16_t(u'A' + pos.Col)) + QString::number(pos.Row + 1);
+    return TSquareWords::SquareName(pos);
 }
 
 QString TRobotWords::Facing(float angle)
 {
-    switch (exactHeading(angle)) {
-    case 0:
-        return tr("right");
-    case 90:
-        return tr("up");
-    case 180:
-        return tr("left");
-    case 270:
-        return tr("down");
-    default:
-        return {};
-    }
+    return TSquareWords::Facing(angle);
 }
 
 QString TRobotWords::Where(const TKVMat *mat, const TRobotPose &pose)

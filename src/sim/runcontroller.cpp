@@ -60,7 +60,7 @@ void TRunController::frame(double seconds)
         // command empties the list, which then needs everything again.
         publish(result.CommandRemoved);
         if (result.Hit)
-            emit robotBumped();
+            emit robotBumped(result.HitWhat);
     };
     bool ran = true;
     if (m_guard)

@@ -62,8 +62,9 @@ signals:
     void commandRemoved();
     // A run ended with the activity checked.
     void activityChecked(TCheckOutcome outcome);
-    // The robot touched an object and stopped.
-    void robotBumped();
+    // The robot touched an object and stopped; `what` is the object's name
+    // in words (empty when it has none).
+    void robotBumped(const QString &what);
     void rewardChanged(bool shown);
     void tryAgainChanged(bool shown);
 

@@ -96,14 +96,15 @@ TKivoBoard::TKivoBoard(QWidget *viewParent,
     m_runner.setCollisionTest([this](const TRobotPose &pose) {
         m_scene->PutRobot(pose.Position, 0);
         m_scene->kivoDC()->setTurnAngle(pose.Angle);
-        if (!m_scene->collision().CheckRobotCollisions(*m_scene->extraDC()))
-            return false;
+        const TSceneNode *hit = m_scene->collision().FirstHit(*m_scene->extraDC());
+        if (!hit)
+            return TRobotHit(false);
         // While the user drags an object, a hit (on whichever object) sends
         // the dragged one back where it was picked up and the run goes on:
         // a child cannot stop the robot by pushing something into its path.
         if (m_controller->returnDraggedObject())
-            return false;
-        return true;
+            return TRobotHit(false);
+        return TRobotHit::Object(PlacedObjectName(m_scene->library(), *hit));
     });
 
     connect(&m_session, &TKivoSession::currentMatChanged, this, &TKivoBoard::showMat);

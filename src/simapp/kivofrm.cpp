@@ -653,8 +653,10 @@ void TKivoFrm::followRobotInWords()
     m_narrator = new TRobotNarrator(m_board->view(), m_session, this);
     connect(&m_run, &TRunController::poseChanged, m_narrator, &TRobotNarrator::follow);
     connect(&m_run, &TRunController::activityChecked, m_narrator, &TRobotNarrator::runChecked);
-    // Which object was hit is not known here: the collision test only tells that one was.
-    connect(&m_run, &TRunController::robotBumped, m_narrator, [this]() { m_narrator->bumped(QString()); });
+    connect(&m_run, &TRunController::robotBumped, m_narrator, &TRobotNarrator::bumped);
+    // The same words for the eyes: what stopped the run.
+    connect(&m_run, &TRunController::robotBumped, this,
+            [this](const QString &what) { showNotice(TRobotNarrator::BumpWords(what)); });
 }
 
 // ---------------------------------------------------------------- the caption

@@ -41,15 +41,24 @@ void TRobotNarrator::runChecked(TCheckOutcome outcome)
 
 void TRobotNarrator::bumped(const QString &what)
 {
-    m_result = what.isEmpty() ? tr("Kivo bumped into something") : tr("Kivo bumped into %1").arg(what);
+    m_result = BumpWords(what);
     say();
+}
+
+QString TRobotNarrator::BumpWords(const QString &what)
+{
+    return what.isEmpty() ? tr("Kivo bumped into something") : tr("Kivo bumped into something: %1").arg(what);
 }
 
 QString TRobotNarrator::name() const
 {
     if (m_result.isEmpty())
         return m_where;
-    return m_result + QLatin1Char(' ') + m_where;
+    // A full stop between the two, so a reader pauses after the object's
+    // name ("... Stone wall. Kivo is on ...") instead of running them together.
+    const QChar last = m_result.back();
+    const bool ended = last == u'!' || last == u'.' || last == u'?';
+    return m_result + (ended ? QStringLiteral(" ") : QStringLiteral(". ")) + m_where;
 }
 
 QString TRobotNarrator::description() const

@@ -29,6 +29,8 @@ public:
     void runChecked(TCheckOutcome outcome);
     // The robot touched an object called `what` (its name, may be empty).
     void bumped(const QString &what);
+    // What a bump into `what` is called, for the view and the status bar alike.
+    static QString BumpWords(const QString &what);
 
     QString name() const;
     QString description() const;

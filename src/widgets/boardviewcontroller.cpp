@@ -31,6 +31,7 @@ TBoardViewController::TBoardViewController(TGLView *view, TKivoScene &scene, QOb
             shown = on;
             emit selectionChanged(on);
         }
+        emit selectedObjectChanged();
     });
     placer().SetOnModified([this]() { emit modified(); });
 

@@ -135,6 +135,8 @@ public slots:
 signals:
     // The selection appeared or went: delete, rotate and flip follow it.
     void selectionChanged(bool selected);
+    // Another object (or none) is selected now, also from one to the next.
+    void selectedObjectChanged();
     // A placed object or its record changed (dropped, moved, turned, deleted).
     void modified();
     // The camera or the board's base moved by mouse or wheel.

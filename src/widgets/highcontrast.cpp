@@ -95,7 +95,7 @@ void FollowSkinOnBoard(TGLView *view, TKVBoard &board)
 {
     auto follow = [view, &board](const QString &skin) {
         const bool bold = TKVSkins::IsHighContrast(skin);
-        board.SetBoldLook(bold ? 5.0f : 2.0f, bold ? 2.0f : 1.0f);
+        board.SetBoldLook(bold ? 5.0f : 2.0f, bold ? 2.0f : 1.0f, bold);
         view->update();
     };
     QObject::connect(TSkinSignals::instance(), &TSkinSignals::applied, view, follow);

@@ -2,13 +2,21 @@
 # Starts one of the programs on an accessibility bus of its own and walks its
 # tree as a screen reader does (walktree.py). Run inside tests/own-session.sh,
 # which gives it an X server.
-#   bus-walk.sh PROGRAM WORKDIR [walktree options]
+#   bus-walk.sh PROGRAM WORKDIR [walktree options] [--open=FILE]
+# --open=FILE gives the program a copy of FILE to open.
 set -euo pipefail
 if [ -z "${KIVO_ON_A11Y_BUS:-}" ]; then
   export KIVO_ON_A11Y_BUS=1
   exec dbus-run-session -- bash "$0" "$@"
 fi
 program=$1; work=$2; shift 2
+walk_args=(); open_file=
+for arg in "$@"; do
+  case $arg in
+    --open=*) open_file=${arg#--open=} ;;
+    *) walk_args+=("$arg") ;;
+  esac
+done
 here=$(cd "$(dirname "$0")" && pwd)
 name=$(basename "$program")
 
@@ -36,11 +44,16 @@ for _ in $(seq 1 200); do
   sleep 0.05
 done
 
-"$program" >"$work/program.log" 2>&1 &
+program_args=()
+if [ -n "$open_file" ]; then
+  cp "$open_file" "$work/"
+  program_args=("$work/$(basename "$open_file")")
+fi
+"$program" "${program_args[@]}" >"$work/program.log" 2>&1 &
 app=$!
 status=0
 # Debian's own Python: pyatspi is installed for it, not for other Pythons on PATH.
-/usr/bin/python3 "$here/walktree.py" "$name" "$app" "$@" || status=$?
+/usr/bin/python3 "$here/walktree.py" "$name" "$app" "${walk_args[@]}" || status=$?
 if [ "$status" != 0 ]; then
   echo "--- $name's output:"; tail -n 30 "$work/program.log"
 fi

@@ -5,12 +5,19 @@
 #include "editorwindow.h"
 #include "objectlibrarypanel.h"
 #include "simapp/windowinput.h"
+#include "board.h"
 #include "common/toolbarreach.h"
 #include "common/whenshown.h"
 #include "editormatcommands.h"
 #include "editorsoundcommands.h"
 #include "editorviewmenus.h"
 #include "nameedit.h"
+#include "viewaccessible.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QMenu>
+#include <QSignalSpy>
 
 #include <QDockWidget>
 #include <QFileInfo>
@@ -27,6 +34,22 @@ bool focusIsIn(const QWidget *panel)
 {
     const QWidget *focus = QApplication::focusWidget();
     return focus && (focus == panel || panel->isAncestorOf(focus));
+}
+
+} // namespace
+
+namespace {
+
+// Drags a library entry onto the view and drops it at `at`, as the 3D
+// objects list does; whether the view took it.
+bool dropFromLibrary(QWidget *view, qint32 libID, const QPoint &at)
+{
+    auto data = std::unique_ptr<QMimeData>(LibraryDrag::makeMimeData(libID));
+    QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(view, &enter);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(view, &drop);
+    return drop.isAccepted();
 }
 
 } // namespace
@@ -219,4 +242,104 @@ TEST_F(EditorWindowTest, LargerTextFromTheAppearanceMenuGrowsTheListsAtOnce)
     EXPECT_TRUE(larger->isChecked());
     chooseFromMenu(frm.get(), {frm->viewMenus().appearanceMenu->title(), larger->text()});
     ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(mats->font().pointSizeF() - normal) < 0.01; }));
+}
+
+TEST_F(EditorWindowTest, TheViewSaysWhichObjectIsSelectedAndWhereItStands)
+{
+    writeSharedSet(sharedFolder() + QStringLiteral("ExtraMats.kvm"), QStringLiteral("none.png"));
+    openWindow();
+    ASSERT_TRUE(makeActive(frm.get()));
+    clickRow(frm->matsPanel().list(), 0);
+    waitReady();
+    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(frm->view());
+    ASSERT_NE(view, nullptr);
+    const auto name = [view]() { return view->text(QAccessible::Name); };
+    EXPECT_EQ(name(), QStringLiteral("Garden. No object selected"));
+    EXPECT_EQ(view->text(QAccessible::Description),
+              QStringLiteral("Tab selects the next object. The arrow keys move it a square, R turns it and F flips it."));
+
+    // A wall dropped on square D3 (the 5 x 5 mat's middle row) is selected.
+    // Each change goes out as an accessibility event with the words' change.
+    QSignalSpy changes(TViewWords::of(frm->view()), &TViewWords::changed);
+    ASSERT_TRUE(dropFromLibrary(frm->view(), WallID, pixelOf(QVector3D(7.0f, 0, 0))));
+    EXPECT_EQ(name(), QStringLiteral("Garden. Stone wall on square D3, facing right"));
+    EXPECT_GE(changes.size(), 1);
+
+    // Nothing selected, then Tab in the view: the wall again.
+    frm->board().controller().clearSelection();
+    EXPECT_EQ(name(), QStringLiteral("Garden. No object selected"));
+    frm->view()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frm->view()->hasFocus(); }));
+    ui::key(frm.get(), Qt::Key_Tab);
+    EXPECT_EQ(name(), QStringLiteral("Garden. Stone wall on square D3, facing right"));
+
+    // The arrows move it: each square is said, each time with an event.
+    struct Step
+    {
+        Qt::Key key;
+        const char *said;
+    };
+    for (const Step step : {Step{Qt::Key_Right, "Garden. Stone wall on square E3, facing right"},
+                            Step{Qt::Key_Up, "Garden. Stone wall on square E4, facing right"},
+                            Step{Qt::Key_Left, "Garden. Stone wall on square D4, facing right"}}) {
+        const qsizetype before = changes.size();
+        ui::key(frm.get(), step.key);
+        EXPECT_EQ(name(), QString::fromUtf8(step.said));
+        EXPECT_EQ(changes.size(), before + 1) << step.said;
+    }
+    // R turns it by 45 degrees: between two ways it faces none; twice is up.
+    ui::key(frm.get(), Qt::Key_R);
+    EXPECT_EQ(name(), QStringLiteral("Garden. Stone wall on square D4"));
+    ui::key(frm.get(), Qt::Key_R);
+    EXPECT_EQ(name(), QStringLiteral("Garden. Stone wall on square D4, facing up"));
+    // Undo lays the objects out again, so the selection goes; Tab finds the
+    // wall back on the square it came from, facing as it did.
+    for (int i = 0; i < 3; ++i)
+        ui::key(frm.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(name(), QStringLiteral("Garden. No object selected"));
+    ui::key(frm.get(), Qt::Key_Tab);
+    EXPECT_EQ(name(), QStringLiteral("Garden. Stone wall on square E4, facing right"));
+
+    // A renamed mat is called by its new name.
+    ui::whenShown<TNameEdit>([](TNameEdit *dialog) {
+        dialog->NameEdit->selectAll();
+        QTest::keyClicks(dialog->NameEdit, QStringLiteral("Pond"));
+        ui::click(dialog->OKBtn);
+    });
+    clickButtonOf(frm->matCommands().renameMatAction);
+    EXPECT_TRUE(name().startsWith(QStringLiteral("Pond. "))) << name().toStdString();
+}
+
+TEST_F(EditorWindowTest, HighContrastShowsTheSquareLabelsLargeAndLeavingItGivesBackShowAxes)
+{
+    writeSharedSet(sharedFolder() + QStringLiteral("ExtraMats.kvm"), QStringLiteral("none.png"));
+    openWindow();
+    ASSERT_TRUE(makeActive(frm.get()));
+    clickRow(frm->matsPanel().list(), 0);
+    waitReady();
+    TSceneNode *labels = frm->board().scene().board().labelGroup();
+    ASSERT_TRUE(labels);
+    ASSERT_FALSE(frm->document().AxesShown());
+    ASSERT_FALSE(labels->visible());
+
+    QMenu *appearance = frm->viewMenus().appearanceMenu;
+    const auto choose = [&](const QString &skin) {
+        appearance->popup(QPoint(0, 0));
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return appearance->isVisible(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(appearance));
+        for (QAction *a : appearance->actions())
+            if (a->text().remove(QLatin1Char('&')) == skin) {
+                ui::click(appearance, appearance->actionGeometry(a).center());
+                return;
+            }
+        FAIL() << "no entry " << skin.toStdString();
+    };
+    choose(QStringLiteral("High contrast"));
+    EXPECT_TRUE(labels->visible());
+    EXPECT_FLOAT_EQ(labels->child(0)->scale().x(), 2.0f);
+    // "Show axes" itself is left as the teacher set it.
+    EXPECT_FALSE(frm->document().AxesShown());
+    choose(QStringLiteral("Blue"));
+    EXPECT_FALSE(labels->visible());
+    EXPECT_FLOAT_EQ(labels->child(0)->scale().x(), 1.0f);
 }

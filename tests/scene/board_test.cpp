@@ -276,3 +276,34 @@ TEST_F(BoardFixture, ASumActivitysValuesArePaintedOnTheSquaresOfATeachersOwnPict
         EXPECT_EQ(board.matLib().materialByName(QStringLiteral("sq0_1"))->texture(), picture.copy(0, 64, 64, 64));
     }
 }
+
+TEST_F(BoardFixture, TheBoldLookKeepsTheSquareLabelsOnAndLeavingItGivesBackShowAxes)
+{
+    TKVBoard board(sceneBase, genLib);
+    board.MakeAxisLabels();
+    auto mat = makeMat(4, 4);
+    struct Row
+    {
+        bool showAxes;
+        bool bold;
+        bool shown;
+    };
+    for (const Row row : {Row{false, false, false}, Row{true, false, true}, Row{false, true, true},
+                          Row{true, true, true}}) {
+        SCOPED_TRACE(testing::Message() << "show axes " << row.showAxes << ", bold " << row.bold);
+        mat->ShowAxes = row.showAxes;
+        board.SetBoldLook(row.bold ? 5.0f : 2.0f, row.bold ? 2.0f : 1.0f, row.bold);
+        board.BuildBoard(*mat, true, &camera, TViewRect{});
+        EXPECT_EQ(board.labelGroup()->visible(), row.shown);
+        EXPECT_FLOAT_EQ(board.labelGroup()->child(0)->scale().x(), row.bold ? 2.0f : 1.0f);
+        // Leaving the look shows what "Show axes" said all along.
+        board.SetBoldLook(2.0f, 1.0f, false);
+        EXPECT_EQ(board.labelGroup()->visible(), row.showAxes);
+        // The user's choice while bold is kept for afterwards too.
+        board.SetBoldLook(5.0f, 2.0f, true);
+        board.SetAxesVisible(!row.showAxes);
+        EXPECT_TRUE(board.labelGroup()->visible());
+        board.SetBoldLook(2.0f, 1.0f, false);
+        EXPECT_EQ(board.labelGroup()->visible(), !row.showAxes);
+    }
+}

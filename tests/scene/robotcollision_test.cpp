@@ -164,6 +164,28 @@ TEST_F(CollisionFixture, CheckAllStopsAtTheFirstHitInOrder)
     EXPECT_FALSE(scene.collision().CheckRobotCollisions(*scene.extraDC()));
 }
 
+TEST_F(CollisionFixture, TheFirstHitIsNamedByItsLibraryEntry)
+{
+    TKVLibrary library;
+    library.push_back(smallEntry(200, 0.2f));
+    library.push_back(smallEntry(701, 0.2f));
+    library.back()->Caption = QStringLiteral("My own tree");
+    place(*library[0], {20, 0, 20});
+    place(*library[1], {0.5f, 0, 0.5f});
+    const TSceneNode *hit = scene.collision().FirstHit(*scene.extraDC());
+    ASSERT_TRUE(hit);
+    // An entry's own caption comes first, else its name of the library.
+    EXPECT_EQ(PlacedObjectName(library, *hit), QStringLiteral("My own tree"));
+    scene.PutRobot(TVector4f(20, 0, 20, 0), 0);
+    hit = scene.collision().FirstHit(*scene.extraDC());
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(PlacedObjectName(library, *hit), QStringLiteral("Stone wall"));
+    // A node of no entry has no name.
+    TSceneNode stray;
+    stray.setTag(4242);
+    EXPECT_EQ(PlacedObjectName(library, stray), QString());
+}
+
 TEST_F(CollisionFixture, ProbesAreTheFirstTwoChildrenOfTheCollisionGroup)
 {
     TSceneNode *dc = scene.collisionDC();

@@ -18,7 +18,8 @@ protected:
     void SetUp() override
     {
         mat = makeMat(5, 5, 2, 2);
-        run.runner().setCollisionTest([this](const TRobotPose &pose) { return wall && wall(pose); });
+        run.runner().setCollisionTest(
+            [this](const TRobotPose &pose) { return wall ? wall(pose) : TRobotHit(false); });
     }
 
     void show(std::initializer_list<int> codes)
@@ -40,7 +41,7 @@ protected:
 
     std::unique_ptr<TKVMat> mat;
     TRunController run;
-    std::function<bool(const TRobotPose &)> wall;
+    std::function<TRobotHit(const TRobotPose &)> wall;
 };
 
 } // namespace
@@ -155,15 +156,21 @@ TEST_F(RunControllerTest, TryAgainGoesWithTheNextRunOrAClick)
     EXPECT_TRUE(QTest::qWaitFor([&]() { return !run.tryAgainShown(); }, 5000));
 }
 
-TEST_F(RunControllerTest, AHitThatRemovesTheLastCommandIsAnnounced)
+TEST_F(RunControllerTest, AHitThatRemovesTheLastCommandIsAnnouncedWithWhatWasHit)
 {
     show({CmdForward, CmdForward});
-    // A wall one square ahead of the home.
-    wall = [](const TRobotPose &pose) { return pose.Position.Z < -SquareSize * 1.2f; };
+    // A stone wall one square ahead of the home.
+    wall = [](const TRobotPose &pose) {
+        return pose.Position.Z < -SquareSize * 1.2f ? TRobotHit::Object(QStringLiteral("Stone wall"))
+                                                     : TRobotHit(false);
+    };
     QSignalSpy removed(&run, &TRunController::commandRemoved);
     QSignalSpy selections(&run, &TRunController::selectionChanged);
+    QSignalSpy bumps(&run, &TRunController::robotBumped);
     run.runProgram();
     runToEnd(0.1);
+    ASSERT_EQ(bumps.size(), 1);
+    EXPECT_EQ(bumps.first().at(0).toString(), QStringLiteral("Stone wall"));
     EXPECT_EQ(removed.size(), 1);
     EXPECT_EQ(mat->CommandCount(), 1);
     EXPECT_EQ(selections.last().at(1).toString(), QStringLiteral("Command 1 of 1"));

@@ -7,6 +7,10 @@
 #include "kivosession.h"
 #include "kvskins.h"
 #include "activitypanel.h"
+#include "kivoscene.h"
+#include "objectlibrary.h"
+#include "robotstate.h"
+#include <QLabel>
 #include "common/toolbarreach.h"
 #include "common/whenshown.h"
 
@@ -475,4 +479,31 @@ TEST_F(KivoFrmKeyboardTest, InTheViewRTurnsFFlipsAndDeleteTakesAwayTheSelectedOb
     EXPECT_EQ(mat->CurrentObjectCount(), 0);
     EXPECT_TRUE(act("actDeleteObject")->toolTip().endsWith(
         QStringLiteral(" (") + QKeySequence(Qt::Key_Delete).toString(QKeySequence::NativeText) + QLatin1Char(')')));
+}
+
+TEST_F(KivoFrmKeyboardTest, ABumpSaysWhatKivoRanInto)
+{
+    // A stone wall on the square ahead of the home.
+    TKVMat *mat = frm->session().currentMat();
+    ASSERT_NE(mat, nullptr);
+    const TVector4f ahead = StepAlong(mat->CurrentHomePos(), mat->CurrentHomeHeading(), SquareSize);
+    mat->AddObject(200, 0, ahead);
+    RebuildPlacedObjects(*frm->scene().extraDC(), frm->scene().library(), mat);
+
+    // The child enters "Move forward" and runs it, into the wall.
+    keypad(Qt::Key_8);
+    ASSERT_EQ(commandList()->count(), 1);
+    ui::click(buttonFor("actRun"));
+    runToEnd();
+    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(frm->view());
+    ASSERT_NE(view, nullptr);
+    const QString said = view->text(QAccessible::Name);
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Kivo bumped into something: Stone wall. Kivo is on square ")))
+        << said.toStdString();
+    // The status bar says it too, for those who see it.
+    auto *hint = frm->findChild<QLabel *>(QStringLiteral("HintLabel"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->text(), QStringLiteral("Kivo bumped into something: Stone wall"));
+    // The bump took the command that drove into the wall off the list.
+    EXPECT_EQ(commandList()->count(), 0);
 }

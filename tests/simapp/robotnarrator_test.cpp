@@ -76,7 +76,7 @@ TEST_F(RobotNarratorTest, TheResultOfARunComesFirstUntilTheRobotMovesOn)
     {
         TCheckOutcome outcome;
         const char *words;
-    } cases[] = {{TCheckOutcome::Passed, "Well done! "}, {TCheckOutcome::Failed, "Try again "}};
+    } cases[] = {{TCheckOutcome::Passed, "Well done! "}, {TCheckOutcome::Failed, "Try again. "}};
     for (const auto &c : cases) {
         const int before = nameEvents();
         narrator.runChecked(c.outcome);
@@ -84,9 +84,9 @@ TEST_F(RobotNarratorTest, TheResultOfARunComesFirstUntilTheRobotMovesOn)
         EXPECT_EQ(nameEvents(), before + 1);
     }
     narrator.bumped(QString());
-    EXPECT_EQ(viewName(), QStringLiteral("Kivo bumped into something Kivo is on square B1 on Race track, facing right"));
-    narrator.bumped(QStringLiteral("the stone wall"));
-    EXPECT_TRUE(viewName().startsWith(QStringLiteral("Kivo bumped into the stone wall ")));
+    EXPECT_EQ(viewName(), QStringLiteral("Kivo bumped into something. Kivo is on square B1 on Race track, facing right"));
+    narrator.bumped(QStringLiteral("Stone wall"));
+    EXPECT_EQ(viewName(), QStringLiteral("Kivo bumped into something: Stone wall. Kivo is on square B1 on Race track, facing right"));
     // A skipped check (no activity) says nothing.
     const int before = nameEvents();
     narrator.runChecked(TCheckOutcome::Skipped);

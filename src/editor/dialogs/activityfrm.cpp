@@ -144,6 +144,9 @@ void TActivityFrm::BuildToolBar()
         b->setIcon(ActivityIcon(icon));
         b->setToolTip(hint);
         b->setToolButtonStyle(text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+        // A button showing only its picture is called by its hint.
+        if (text.isEmpty())
+            b->setAccessibleName(hint);
         b->setIconSize(QSize(24, 24));
         b->setAutoRaise(true);
         ToolBar->addWidget(b);
@@ -173,8 +176,8 @@ void TActivityFrm::BuildToolBar()
 
     SumBtn = button(tr("Sum total"), QStringLiteral("sum"), QString());
     SumBtn->setEnabled(false);
-    RotateCWBtn = button(QString(), QStringLiteral("rotate-cw"), QString());
-    RotateACWBtn = button(QString(), QStringLiteral("rotate-acw"), QString());
+    RotateCWBtn = button(QString(), QStringLiteral("rotate-cw"), tr("Rotate clockwise"));
+    RotateACWBtn = button(QString(), QStringLiteral("rotate-acw"), tr("Rotate anti-clockwise"));
     ToolBar->addSeparator();
     HomeChk = new QCheckBox(tr("Set home square"), ToolBar);
     ToolBar->addWidget(HomeChk);
@@ -305,6 +308,7 @@ void TActivityFrm::BuildSidePanel()
     listLabel->setContentsMargins(6, 0, 0, 0);
     listBar->addWidget(listLabel);
     TargetList = new QListWidget(bottom);
+    TargetList->setAccessibleName(listLabel->text());
     bottomLayout->addWidget(listBar);
     bottomLayout->addWidget(TargetList, 1);
     Splitter->addWidget(top);

@@ -65,6 +65,8 @@ void TSpeedFrm::SetUpSpeed(double moveRate)
 {
     setWindowTitle(tr("Set speed"));
     Label1->setText(tr("Speed "));
+    // A screen reader says the label's words for the value it reads.
+    SpeedSE->setAccessibleName(Label1->text().trimmed());
     SpeedSE->setSuffix(QString());
     SpeedSE->setRange(1, 10);
     SpeedSE->setSingleStep(1);
@@ -75,6 +77,7 @@ void TSpeedFrm::SetUpPauseTime(double pauseTime)
 {
     setWindowTitle(tr("Set pause time"));
     Label1->setText(tr("Pause time"));
+    SpeedSE->setAccessibleName(Label1->text());
     SpeedSE->setSuffix(tr("s"));
     SpeedSE->setRange(0, 5);
     SpeedSE->setSingleStep(0.5);
