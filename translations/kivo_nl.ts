@@ -3752,7 +3752,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TProgramPanel</name>
     <message>
-        <location filename="../src/simapp/panels/programpanel.cpp" line="+92"/>
+        <location filename="../src/simapp/panels/programpanel.cpp" line="+93"/>
         <source>Do all the commands in the list</source>
         <translation>Alle commando&apos;s in de lijst doen</translation>
     </message>
@@ -3828,11 +3828,17 @@ e-mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+47"/>
+        <location line="+36"/>
         <source>Navigation</source>
         <translation>Besturing</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+1"/>
+        <source>The arrow keys add Kivo&apos;s steps; Return runs the program.</source>
+        <translation>De pijltjestoetsen geven Kivo stappen; Enter start het programma.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Commands</source>
         <translation>Commando&apos;s</translation>
     </message>

@@ -3755,7 +3755,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TProgramPanel</name>
     <message>
-        <location filename="../src/simapp/panels/programpanel.cpp" line="+92"/>
+        <location filename="../src/simapp/panels/programpanel.cpp" line="+93"/>
         <source>Do all the commands in the list</source>
         <translation>Wykonaj wszystkie polecenia z listy</translation>
     </message>
@@ -3831,11 +3831,17 @@ e-mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+47"/>
+        <location line="+36"/>
         <source>Navigation</source>
         <translation>Sterowanie</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+1"/>
+        <source>The arrow keys add Kivo&apos;s steps; Return runs the program.</source>
+        <translation>Strzałki dodają kroki Kivo; Enter uruchamia program.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Commands</source>
         <translation>Polecenia</translation>
     </message>

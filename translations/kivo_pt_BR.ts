@@ -3752,7 +3752,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TProgramPanel</name>
     <message>
-        <location filename="../src/simapp/panels/programpanel.cpp" line="+92"/>
+        <location filename="../src/simapp/panels/programpanel.cpp" line="+93"/>
         <source>Do all the commands in the list</source>
         <translation>Fazer todos os comandos da lista</translation>
     </message>
@@ -3828,11 +3828,17 @@ e-mail: kivo@lumo-learning.example</translation>
     </message>
     <message>
         <location line="+47"/>
+        <location line="+36"/>
         <source>Navigation</source>
         <translation>Controle</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+1"/>
+        <source>The arrow keys add Kivo&apos;s steps; Return runs the program.</source>
+        <translation>As setas adicionam passos ao Kivo; Enter inicia o programa.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Commands</source>
         <translation>Comandos</translation>
     </message>

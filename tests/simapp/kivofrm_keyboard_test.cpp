@@ -507,3 +507,28 @@ TEST_F(KivoFrmKeyboardTest, ABumpSaysWhatKivoRanInto)
     // The bump took the command that drove into the wall off the list.
     EXPECT_EQ(commandList()->count(), 0);
 }
+
+TEST_F(KivoFrmKeyboardTest, InTheRobotsPanelTheArrowsAddStepsAndReturnRuns)
+{
+    // No keypad on the laptop: the arrows in the robot's panel are its buttons.
+    frm->findChild<QWidget *>(QStringLiteral("IndexTabs"))->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return focusIsIn("IndexTabs"); }));
+    ui::key(frm.get(), Qt::Key_F6);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return focusIsIn("NavigationPanel"); }));
+    for (Qt::Key k : {Qt::Key_Up, Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down})
+        ui::key(focus(), k);
+    TKVMat *mat = frm->session().currentMat();
+    ASSERT_EQ(mat->CommandCount(), 5);
+    const int codes[] = {CmdForward, CmdLeft, CmdForward, CmdRight, CmdBack};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(mat->GetCommand(i)->Code, codes[i]) << i;
+    EXPECT_TRUE(focusIsIn("NavigationPanel"));
+    ui::key(focus(), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frm->runner().tickerOn(); }));
+    // Elsewhere the arrows stay the list's and the view's own.
+    runToEnd();
+    commandList()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return commandList()->hasFocus(); }));
+    ui::key(commandList(), Qt::Key_Up);
+    EXPECT_EQ(mat->CommandCount(), 5);
+}

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QToolBar>
+#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -185,6 +186,23 @@ void TProgramPanel::createDocks()
     grid->addWidget(button(deleteAllAction, 40), 2, 0, Qt::AlignCenter);
     grid->addWidget(button(backAction, 48), 2, 1, Qt::AlignCenter);
     grid->addWidget(button(pauseAction, 48), 2, 2, Qt::AlignCenter);
+    // Most school laptops have no keypad, and a screen reader may keep the
+    // keypad's keys for itself: in the robot's panel the arrow keys press the
+    // arrow the child sees, and Return runs the program.
+    const struct
+    {
+        int key;
+        QAction *action;
+    } panelKeys[] = {{Qt::Key_Up, forwardAction},   {Qt::Key_Down, backAction}, {Qt::Key_Left, leftAction},
+                     {Qt::Key_Right, rightAction},  {Qt::Key_Return, runAction}, {Qt::Key_Enter, runAction}};
+    for (const auto &k : panelKeys) {
+        auto *shortcut = new QShortcut(QKeySequence(k.key), m_navigationPanel);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        shortcut->setAutoRepeat(false);
+        connect(shortcut, &QShortcut::activated, k.action, &QAction::trigger);
+    }
+    m_navigationPanel->setAccessibleName(tr("Navigation"));
+    m_navigationPanel->setAccessibleDescription(tr("The arrow keys add Kivo's steps; Return runs the program."));
     m_navigationDock->setWidget(m_navigationPanel);
     m_window->addDockWidget(Qt::LeftDockWidgetArea, m_navigationDock);
 
