@@ -532,3 +532,24 @@ TEST_F(KivoFrmKeyboardTest, InTheRobotsPanelTheArrowsAddStepsAndReturnRuns)
     ui::key(commandList(), Qt::Key_Up);
     EXPECT_EQ(mat->CommandCount(), 5);
 }
+
+TEST_F(KivoFrmKeyboardTest, TabGoesFromTheIndexTabsIntoThePageAndArrowsChooseAMat)
+{
+    // F6 to the index's tabs, Tab into the page, Down to a mat, Return.
+    commandList()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return commandList()->hasFocus(); }));
+    for (int i = 0; i < 3; ++i)
+        ui::key(frm.get(), Qt::Key_F6);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return focusIsIn("IndexTabs"); }));
+    ui::key(focus(), Qt::Key_Tab);
+    QTextBrowser *index = frm->indexPanel()->indexBrowser();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return focus() == index; })) << focus()->objectName().toStdString();
+    const qint32 first = frm->session().currentMatID();
+    bool chosen = false;
+    for (int i = 0; i < 8 && !chosen; ++i) {
+        ui::key(index, Qt::Key_Down);
+        ui::key(index, Qt::Key_Return);
+        chosen = frm->session().currentMatID() != first;
+    }
+    EXPECT_TRUE(chosen);
+}
