@@ -14,6 +14,7 @@
 #include <QOpenGLWindow>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
 
@@ -257,13 +258,15 @@ void TGLView::childEvent(QChildEvent *event)
 
 bool TGLView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_container && watched->parent() == this) {
+    if (watched != m_container && watched->parent() == this && !m_paintingOverlay) {
         switch (event->type()) {
         case QEvent::Show:
         case QEvent::Hide:
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::PaletteChange:
+        case QEvent::EnabledChange:
+            m_overlayStale = true;
             update();
             break;
         default:
@@ -306,8 +309,28 @@ void TGLView::drawChildren(const QSize &pixels)
         if (widget && widget != m_container && widget->isVisible())
             shown.append(widget);
     }
-    if (shown.isEmpty())
+    if (shown.isEmpty() || pixels.isEmpty()) {
+        m_overlay = QImage();
         return;
+    }
+    // Painted as on any widget (GL's painter places thin lines a pixel
+    // apart from the raster's), once until a child changes; the same
+    // picture is drawn from the painter's texture cache after that.
+    if (m_overlayStale || m_overlay.size() != pixels) {
+        QImage overlay(pixels, QImage::Format_ARGB32_Premultiplied);
+        overlay.setDevicePixelRatio(m_surface->devicePixelRatio());
+        overlay.fill(Qt::transparent);
+        {
+            // render() sends a child's pending move and resize first: those
+            // are part of this picture, not a change after it.
+            const QScopedValueRollback<bool> painting(m_paintingOverlay, true);
+            QPainter onPicture(&overlay);
+            for (QWidget *widget : shown)
+                widget->render(&onPicture, widget->pos(), QRegion(), QWidget::DrawChildren);
+        }
+        m_overlay = overlay;
+        m_overlayStale = false;
+    }
     // The painter draws with arrays of its own.
     QOpenGLFunctions *gl = context()->functions();
     gl->glBindBuffer(GL_ARRAY_BUFFER, 0);
@@ -316,8 +339,7 @@ void TGLView::drawChildren(const QSize &pixels)
     QOpenGLPaintDevice device(pixels);
     device.setDevicePixelRatio(m_surface->devicePixelRatio());
     QPainter painter(&device);
-    for (QWidget *widget : shown)
-        widget->render(&painter, widget->pos(), QRegion(), QWidget::DrawChildren);
+    painter.drawImage(QPoint(0, 0), m_overlay);
 }
 
 void TGLView::paintGL()

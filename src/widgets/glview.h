@@ -110,6 +110,10 @@ private:
     TSceneNode *m_scene = nullptr;
     TCameraNode *m_camera = nullptr;
     QColor m_background{0, 0, 0};
+    // The child widgets as drawn over the picture, made again when one changed.
+    QImage m_overlay;
+    bool m_overlayStale = true;
+    bool m_paintingOverlay = false;
     bool m_ticking = false;
     bool m_tickPending = false;
     bool m_softwareRenderer = false;
