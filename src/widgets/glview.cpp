@@ -233,10 +233,13 @@ void TGLView::paintEvent(QPaintEvent *)
     QBackingStore *store = backingStore();
     const QPaintEngine *engine = painter.paintEngine();
     if (store && engine && engine->paintDevice() == store->paintDevice()) {
-        // On the screen: the GL window shows the picture, and a repaint of
-        // the widget (QWidget::update()) asks it for a frame.
+        // On the screen the GL window shows the picture and redraws itself
+        // when uncovered or resized; a repaint of the widget (QWidget::update())
+        // asks it for a frame only when the scene changed since the last one,
+        // so the window's own first paint costs no second frame.
         painter.end();
-        update();
+        if (m_frames == 0 || TSceneChangeNotifier::revision() != m_drawnRevision)
+            update();
         return;
     }
     // grab() or render() of a window holding the view: a picture of it.
@@ -272,9 +275,14 @@ bool TGLView::eventFilter(QObject *watched, QEvent *event)
         default:
             break;
         }
-    } else if (!m_firstShown && event->type() == QEvent::Expose && watched == window()->windowHandle()) {
-        // The window around the view paints itself while handling this.
-        QTimer::singleShot(0, this, &TGLView::checkFirstShown);
+    } else if (event->type() == QEvent::Expose && watched == window()->windowHandle()) {
+        // The window around the view paints itself while handling this;
+        // the GL window is normally uncovered with it and draws the scene.
+        QTimer::singleShot(0, this, [this]() {
+            if (m_waitingForWindow)
+                update();
+            checkFirstShown();
+        });
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -293,7 +301,6 @@ void TGLView::checkFirstShown()
         return;
     if (m_frames > 0 && top->isExposed()) {
         m_firstShown = true;
-        top->removeEventFilter(this);
         emit firstFrameShown();
     } else {
         // The view's frame came first: wait for the window around it.
@@ -347,6 +354,17 @@ void TGLView::paintGL()
     if (!m_renderer)
         return;
     const QSize pixels = m_surface->size() * m_surface->devicePixelRatio();
+    QWindow *top = window()->windowHandle();
+    if (top && !top->isExposed()) {
+        // The GL window can be uncovered before the window around it is on
+        // the screen, and is uncovered again with it: draw the scene then,
+        // not twice before the first frame anyone sees.
+        m_renderer->clear(pixels, m_background);
+        m_waitingForWindow = true;
+        top->installEventFilter(this);
+        return;
+    }
+    m_waitingForWindow = false;
     if (m_scene && m_camera)
         m_renderer->render(*m_scene, *m_camera, pixels, m_background);
     else

@@ -118,6 +118,9 @@ private:
     bool m_tickPending = false;
     bool m_softwareRenderer = false;
     bool m_firstShown = false;
+    // A frame was left empty because the window around the view was not on
+    // the screen yet.
+    bool m_waitingForWindow = false;
     QElapsedTimer m_tickClock;
     int m_frames = 0;
     quint64 m_drawnRevision = 0;
