@@ -8,6 +8,8 @@
 
 #include <QBackingStore>
 #include <QChildEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QOpenGLPaintDevice>
@@ -17,6 +19,7 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -33,6 +36,24 @@ public:
     TGLView *m_view;
 
 protected:
+    // The window lets input through to the window behind it where the
+    // platform can (X11 and Wayland). Where a press, move or wheel reaches
+    // it all the same, it goes on to the window around the view, which hands
+    // it to the view widget as one of its own: focus, menus and all.
+    bool event(QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+            return m_view ? forward(static_cast<QSinglePointEvent *>(event)) : false;
+        default:
+            return QOpenGLWindow::event(event);
+        }
+    }
+
     void initializeGL() override
     {
         if (m_view)
@@ -42,6 +63,31 @@ protected:
     {
         if (m_view)
             m_view->paintGL();
+    }
+
+private:
+    bool forward(QSinglePointEvent *event)
+    {
+        QWindow *top = m_view->window()->windowHandle();
+        if (!top)
+            return false;
+        const QPointF global = event->globalPosition();
+        const QPointF local = top->mapFromGlobal(global);
+        if (event->type() == QEvent::Wheel) {
+            const auto *wheel = static_cast<QWheelEvent *>(event);
+            QWheelEvent copy(local, global, wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(),
+                             wheel->modifiers(), wheel->phase(), wheel->inverted(), wheel->source(),
+                             wheel->pointingDevice());
+            QGuiApplication::sendEvent(top, &copy);
+            event->setAccepted(copy.isAccepted());
+        } else {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            QMouseEvent copy(mouse->type(), local, local, global, mouse->button(), mouse->buttons(),
+                             mouse->modifiers(), mouse->source(), mouse->pointingDevice());
+            QGuiApplication::sendEvent(top, &copy);
+            event->setAccepted(copy.isAccepted());
+        }
+        return true;
     }
 };
 

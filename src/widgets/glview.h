@@ -28,8 +28,9 @@ class TSceneNode;
 // The picture is drawn into a GL window of its own placed over this widget,
 // so a frame costs only the view's own area: a GL widget would make the
 // whole top-level window compose through GL on every frame. That window
-// lets every input event through to this widget and never takes the focus,
-// so mouse, touch, keys, drops and focus work as on any widget. Child widgets
+// lets input through to the window behind it (presses and the wheel that
+// reach it all the same are handed on to that window) and never takes the
+// focus, so mouse, touch, keys, drops and focus work as on any widget. Child widgets
 // of the view (its focus frame) are drawn over the picture by the view
 // itself, and grab() or render() of a window holding the view shows the
 // picture too.

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QOpenGLWindow>
 #include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
@@ -92,6 +93,36 @@ struct ViewWindow
     QPoint middle() const { return QPoint(view->width() / 2 + 2, view->height() / 2); }
 };
 
+// What the view widget was told of presses, menus and the wheel.
+struct SeenByView : QObject
+{
+    QList<QString> events;
+    QPoint lastPress;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress) {
+            const auto *press = static_cast<QMouseEvent *>(event);
+            events.append(press->button() == Qt::LeftButton ? "left" : "right");
+            lastPress = press->position().toPoint();
+        }
+        else if (event->type() == QEvent::ContextMenu)
+            events.append("menu");
+        else if (event->type() == QEvent::Wheel)
+            events.append(static_cast<QWheelEvent *>(event)->angleDelta().y() > 0 ? "wheel up" : "wheel down");
+        return false;
+    }
+};
+
+// The GL window the view draws into.
+QWindow *surfaceOf(TGLView *view)
+{
+    for (QWindow *window : QGuiApplication::allWindows()) {
+        if (qobject_cast<QOpenGLWindow *>(window) && window->parent() == view->window()->windowHandle())
+            return window;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 // The picture is drawn into a GL window of its own: its pixels reach the
@@ -146,20 +177,7 @@ TEST(GLView, TheWindowSystemsPointerReachesTheViewWidget)
         GTEST_SKIP() << "needs an X server for OpenGL";
     ViewWindow w;
     w.view->setFocusPolicy(Qt::ClickFocus);
-    struct Seen : QObject
-    {
-        QList<QString> events;
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::MouseButtonPress)
-                events.append(static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton ? "left" : "right");
-            else if (event->type() == QEvent::ContextMenu)
-                events.append("menu");
-            else if (event->type() == QEvent::Wheel)
-                events.append(static_cast<QWheelEvent *>(event)->angleDelta().y() > 0 ? "wheel up" : "wheel down");
-            return false;
-        }
-    } seen;
+    SeenByView seen;
     w.view->installEventFilter(&seen);
     ASSERT_TRUE(w.show());
     const QPoint at = w.view->mapToGlobal(w.view->rect().center());
@@ -335,4 +353,31 @@ TEST(GLView, MultisamplesOnlyWhereItIsCheap)
         EXPECT_EQ(samples > 1, c.multisampled) << samples;
     }
     SetViewQuality(TViewQuality::Automatic);
+}
+
+// Where a platform hands a press or the wheel to the GL window itself (X11
+// lets them through to the window behind it), they still reach the view
+// widget as the window's own: a click gives it the focus, the right button
+// brings the menu request.
+TEST(GLView, InputGivenToItsGLWindowReachesTheViewWidget)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server for OpenGL";
+    ViewWindow w;
+    w.view->setFocusPolicy(Qt::ClickFocus);
+    SeenByView seen;
+    w.view->installEventFilter(&seen);
+    ASSERT_TRUE(w.show());
+    QWindow *surface = surfaceOf(w.view);
+    ASSERT_NE(surface, nullptr);
+    const QPoint at(50, 40);
+    QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(w.window.focusWidget(), w.view);
+    EXPECT_EQ(seen.lastPress, at);
+    QTest::mouseClick(surface, Qt::RightButton, Qt::NoModifier, at);
+    const QPointF global = surface->mapToGlobal(QPointF(at));
+    QWheelEvent wheel(QPointF(at), global, QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QGuiApplication::sendEvent(surface, &wheel);
+    EXPECT_EQ(seen.events, (QList<QString>{"left", "right", "menu", "wheel up"}));
 }
