@@ -348,7 +348,7 @@ bool waitForSwap(TGLView &view, int timeoutMs = 10000)
 {
     QEventLoop loop;
     bool swapped = false;
-    const auto connection = QObject::connect(&view, &QOpenGLWidget::frameSwapped, &loop, [&] {
+    const auto connection = QObject::connect(&view, &TGLView::frameSwapped, &loop, [&] {
         swapped = true;
         loop.quit();
     });

@@ -40,7 +40,7 @@ TKVEditorBoard::TKVEditorBoard(QWidget *viewParent, const TKVStartupFolders &fol
     connect(m_controller, &TBoardViewController::modified, this, &TKVEditorBoard::sayWhatIsSelected);
     // The first frame the user sees: the window's composed frame swapped to
     // the screen, not the view's first drawing into its own buffer.
-    connect(m_view, &QOpenGLWidget::frameSwapped, this, [this]() {
+    connect(m_view, &TGLView::firstFrameShown, this, [this]() {
         if (!m_firstFrameSeen) {
             m_firstFrameSeen = true;
             emit firstFrameDrawn();

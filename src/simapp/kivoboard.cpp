@@ -83,7 +83,7 @@ TKivoBoard::TKivoBoard(QWidget *viewParent,
             [&guard](const QString &message) { guard.questions().error(message); });
     // The first frame the user sees: the window's composed frame swapped to
     // the screen, not the view's first drawing into its own buffer.
-    connect(m_view, &QOpenGLWidget::frameSwapped, this, [this]() {
+    connect(m_view, &TGLView::firstFrameShown, this, [this]() {
         if (!m_firstFrameSeen) {
             m_firstFrameSeen = true;
             emit firstFrameDrawn();

@@ -217,22 +217,26 @@ void TKivoFrm::loadExtraMats(const QString &path)
 void TKivoFrm::createCentre()
 {
     auto *centre = new QWidget(this);
-    // The reward picture floats over the middle of the view.
     auto *layout = new QGridLayout(centre);
     layout->setContentsMargins(0, 0, 0, 0);
     m_board = std::make_unique<TKivoBoard>(centre, m_session, m_run, m_ini.ProjectorButtonsOn(),
                                            *m_guard, m_folders);
-    layout->addWidget(m_board->view(), 0, 0);
-    m_reward = new TRewardView(centre, m_icons.RewardPicture());
+    TGLView *view = m_board->view();
+    layout->addWidget(view, 0, 0);
+    // The reward pictures float over the middle of the view: as its
+    // children, so the view draws them over its picture.
+    auto *over = new QGridLayout(view);
+    over->setContentsMargins(0, 0, 0, 0);
+    m_reward = new TRewardView(view, m_icons.RewardPicture());
     m_reward->setObjectName(QStringLiteral("RewardLabel"));
     connect(m_reward, &TRewardView::clicked, &m_run, &TRunController::hidePictures);
     connect(&m_run, &TRunController::rewardChanged, m_reward, &TRewardView::setShown);
-    layout->addWidget(m_reward, 0, 0, Qt::AlignCenter);
-    m_tryAgain = new TRewardView(centre, m_icons.TryAgainPicture());
+    over->addWidget(m_reward, 0, 0, Qt::AlignCenter);
+    m_tryAgain = new TRewardView(view, m_icons.TryAgainPicture());
     m_tryAgain->setObjectName(QStringLiteral("TryAgainLabel"));
     connect(m_tryAgain, &TRewardView::clicked, &m_run, &TRunController::hideTryAgain);
     connect(&m_run, &TRunController::tryAgainChanged, m_tryAgain, &TRewardView::setShown);
-    layout->addWidget(m_tryAgain, 0, 0, Qt::AlignCenter);
+    over->addWidget(m_tryAgain, 0, 0, Qt::AlignCenter);
     setCentralWidget(centre);
     connect(m_board.get(), &TKivoBoard::firstFrameDrawn, this, [this]() {
         // By the first frame the window system has given the window its

@@ -1,5 +1,7 @@
 #include "glinfofrm.h"
 
+#include "glview.h"
+
 #include <QDesktopServices>
 #include <QEvent>
 #include <QGridLayout>
@@ -9,7 +11,6 @@
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
-#include <QOpenGLWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QUrl>
@@ -139,7 +140,7 @@ void TGLInfoFrm::FillGLInfo(const QString &vendor, const QString &renderer, cons
     }
 }
 
-void TGLInfoFrm::FillGLInfo(QOpenGLWidget *view)
+void TGLInfoFrm::FillGLInfo(TGLView *view)
 {
     if (!view || !view->isValid() || !view->context())
         return;

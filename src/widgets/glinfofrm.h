@@ -3,7 +3,7 @@
 #include "kvdialog.h"
 
 class QLabel;
-class QOpenGLWidget;
+class TGLView;
 class QPushButton;
 
 // Shows what OpenGL the 3D view draws with: vendor, graphics card, whether the
@@ -16,7 +16,7 @@ public:
 
     // Reads the facts from the view's rendering context. Without a context
     // (a view never shown) every value stays "???".
-    void FillGLInfo(QOpenGLWidget *view);
+    void FillGLInfo(TGLView *view);
     // Fills the values from facts read elsewhere.
     void FillGLInfo(const QString &vendor, const QString &renderer, const QString &version);
 

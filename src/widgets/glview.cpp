@@ -6,36 +6,164 @@
 #include "gl/offscreenrenderer.h"
 #include "scenechange.h"
 
+#include <QBackingStore>
+#include <QChildEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QOpenGLPaintDevice>
+#include <QOpenGLWindow>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <algorithm>
 
-TGLView::TGLView(QWidget *parent, int samples)
-    : QOpenGLWidget(parent)
+// The GL window the view draws into; the view does the drawing.
+class TGLViewSurface : public QOpenGLWindow
 {
-    QSurfaceFormat f = format();
+public:
+    explicit TGLViewSurface(TGLView *view)
+        : QOpenGLWindow(QOpenGLWindow::NoPartialUpdate)
+        , m_view(view)
+    {
+    }
+
+    TGLView *m_view;
+
+protected:
+    // The window lets input through to the window behind it where the
+    // platform can (X11 and Wayland). Where a press, move or wheel reaches
+    // it all the same, it goes on to the window around the view, which hands
+    // it to the view widget as one of its own: focus, menus and all.
+    bool event(QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+            return m_view ? forward(static_cast<QSinglePointEvent *>(event)) : false;
+        default:
+            return QOpenGLWindow::event(event);
+        }
+    }
+
+    void initializeGL() override
+    {
+        if (m_view)
+            m_view->initializeGL();
+    }
+    void paintGL() override
+    {
+        if (m_view)
+            m_view->paintGL();
+    }
+
+private:
+    bool forward(QSinglePointEvent *event)
+    {
+        QWindow *top = m_view->window()->windowHandle();
+        if (!top)
+            return false;
+        const QPointF global = event->globalPosition();
+        const QPointF local = top->mapFromGlobal(global);
+        if (event->type() == QEvent::Wheel) {
+            const auto *wheel = static_cast<QWheelEvent *>(event);
+            QWheelEvent copy(local, global, wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(),
+                             wheel->modifiers(), wheel->phase(), wheel->inverted(), wheel->source(),
+                             wheel->pointingDevice());
+            QGuiApplication::sendEvent(top, &copy);
+            event->setAccepted(copy.isAccepted());
+        } else {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            QMouseEvent copy(mouse->type(), local, local, global, mouse->button(), mouse->buttons(),
+                             mouse->modifiers(), mouse->source(), mouse->pointingDevice());
+            QGuiApplication::sendEvent(top, &copy);
+            event->setAccepted(copy.isAccepted());
+        }
+        return true;
+    }
+};
+
+TGLView::TGLView(QWidget *parent, int samples)
+    : QWidget(parent)
+    , m_surface(new TGLViewSurface(this))
+{
+    QSurfaceFormat f = QSurfaceFormat::defaultFormat();
     // Multisampled only where it is cheap: on a software renderer the
     // renderer smooths the lines itself instead.
     f.setSamples(ViewSamples(samples));
     f.setDepthBufferSize(24);
-    setFormat(f);
+    m_surface->setFormat(f);
+    // Every press, move, wheel, touch and drop falls through the GL window
+    // to the window behind it, which hands it to this widget as to any
+    // other; and the keys stay with the widgets' own focus.
+    m_surface->setFlag(Qt::WindowTransparentForInput);
+    m_surface->setFlag(Qt::WindowDoesNotAcceptFocus);
+    m_container = QWidget::createWindowContainer(m_surface, this);
+    m_container->setObjectName(QStringLiteral("GLViewSurface"));
+    m_container->setFocusPolicy(Qt::NoFocus);
+    m_container->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_container->setGeometry(rect());
+    // On the screen the GL window covers the widget: nothing to clear.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
+    connect(m_surface, &QOpenGLWindow::frameSwapped, this, &TGLView::swapped);
     // Redraw on scene changes only: an idle scene costs nothing.
     connect(TSceneChangeNotifier::instance(), &TSceneChangeNotifier::changed, this, &TGLView::sceneChanged);
 }
 
 TGLView::~TGLView()
 {
-    // ~QOpenGLWidget destroys the context and so emits aboutToBeDestroyed
-    // after this object has stopped being a TGLView: free the GPU objects
-    // now, while the view and its context both exist, and take the slot off
-    // the signal so it cannot run on what is left of the object.
+    // Free the GPU objects while the view and its context both exist, and
+    // take the slot off the context's end so it cannot run on what is left
+    // of the object; then the GL window goes, before the widget parts.
     if (QOpenGLContext *ctx = context())
         disconnect(ctx, &QOpenGLContext::aboutToBeDestroyed, this, &TGLView::releaseGL);
     releaseGL();
+    m_surface->m_view = nullptr;
+    delete m_container;
+    m_container = nullptr;
+    m_surface = nullptr;
+}
+
+void TGLView::update()
+{
+    if (m_surface)
+        m_surface->update();
+}
+
+bool TGLView::isValid() const
+{
+    return m_surface && m_surface->isValid();
+}
+
+QOpenGLContext *TGLView::context() const
+{
+    return m_surface ? m_surface->context() : nullptr;
+}
+
+QSurfaceFormat TGLView::format() const
+{
+    return m_surface ? m_surface->format() : QSurfaceFormat();
+}
+
+void TGLView::makeCurrent()
+{
+    if (m_surface)
+        m_surface->makeCurrent();
+}
+
+void TGLView::doneCurrent()
+{
+    if (m_surface)
+        m_surface->doneCurrent();
 }
 
 void TGLView::setScene(TSceneNode *root)
@@ -132,7 +260,7 @@ void TGLView::releaseGL()
 {
     if (!m_renderer)
         return;
-    if (context() && isValid()) {
+    if (isValid()) {
         makeCurrent();
         m_renderer->releaseResources();
         doneCurrent();
@@ -140,20 +268,155 @@ void TGLView::releaseGL()
     m_renderer.reset();
 }
 
-void TGLView::resizeGL(int, int)
+void TGLView::resizeEvent(QResizeEvent *event)
 {
-    // The projection is made per frame from the size; nothing to keep here.
+    m_container->setGeometry(rect());
+    QWidget::resizeEvent(event);
+}
+
+void TGLView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QBackingStore *store = backingStore();
+    const QPaintEngine *engine = painter.paintEngine();
+    if (store && engine && engine->paintDevice() == store->paintDevice()) {
+        // On the screen the GL window shows the picture and redraws itself
+        // when uncovered or resized; a repaint of the widget (QWidget::update())
+        // asks it for a frame only when the scene changed since the last one,
+        // so the window's own first paint costs no second frame.
+        painter.end();
+        if (m_frames == 0 || TSceneChangeNotifier::revision() != m_drawnRevision)
+            update();
+        return;
+    }
+    // grab() or render() of a window holding the view: a picture of it.
+    painter.drawImage(rect(), renderToImage());
+}
+
+void TGLView::childEvent(QChildEvent *event)
+{
+    // Child widgets are drawn over the picture: a frame when one comes,
+    // goes, moves or changes size.
+    if (event->child()->isWidgetType()) {
+        if (event->added())
+            event->child()->installEventFilter(this);
+        else if (event->removed())
+            event->child()->removeEventFilter(this);
+    }
+    QWidget::childEvent(event);
+}
+
+bool TGLView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_container && watched->parent() == this && !m_paintingOverlay) {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::PaletteChange:
+        case QEvent::EnabledChange:
+            m_overlayStale = true;
+            update();
+            break;
+        default:
+            break;
+        }
+    } else if (event->type() == QEvent::Expose && watched == window()->windowHandle()) {
+        // The window around the view paints itself while handling this;
+        // the GL window is normally uncovered with it and draws the scene.
+        QTimer::singleShot(0, this, [this]() {
+            if (m_waitingForWindow)
+                update();
+            checkFirstShown();
+        });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TGLView::swapped()
+{
+    emit frameSwapped();
+    if (!m_firstShown)
+        checkFirstShown();
+}
+
+void TGLView::checkFirstShown()
+{
+    QWindow *top = window()->windowHandle();
+    if (m_firstShown || !top)
+        return;
+    if (m_frames > 0 && top->isExposed()) {
+        m_firstShown = true;
+        emit firstFrameShown();
+    } else {
+        // The view's frame came first: wait for the window around it.
+        top->installEventFilter(this);
+    }
+}
+
+void TGLView::drawChildren(const QSize &pixels)
+{
+    QList<QWidget *> shown;
+    for (QObject *child : children()) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (widget && widget != m_container && widget->isVisible())
+            shown.append(widget);
+    }
+    if (shown.isEmpty() || pixels.isEmpty()) {
+        m_overlay = QImage();
+        return;
+    }
+    // Painted as on any widget (GL's painter places thin lines a pixel
+    // apart from the raster's), once until a child changes; the same
+    // picture is drawn from the painter's texture cache after that.
+    if (m_overlayStale || m_overlay.size() != pixels) {
+        QImage overlay(pixels, QImage::Format_ARGB32_Premultiplied);
+        overlay.setDevicePixelRatio(m_surface->devicePixelRatio());
+        overlay.fill(Qt::transparent);
+        {
+            // render() sends a child's pending move and resize first: those
+            // are part of this picture, not a change after it.
+            const QScopedValueRollback<bool> painting(m_paintingOverlay, true);
+            QPainter onPicture(&overlay);
+            for (QWidget *widget : shown)
+                widget->render(&onPicture, widget->pos(), QRegion(), QWidget::DrawChildren);
+        }
+        m_overlay = overlay;
+        m_overlayStale = false;
+    }
+    // The painter draws with arrays of its own.
+    QOpenGLFunctions *gl = context()->functions();
+    gl->glBindBuffer(GL_ARRAY_BUFFER, 0);
+    gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    gl->glUseProgram(0);
+    QOpenGLPaintDevice device(pixels);
+    device.setDevicePixelRatio(m_surface->devicePixelRatio());
+    QPainter painter(&device);
+    painter.drawImage(QPoint(0, 0), m_overlay);
 }
 
 void TGLView::paintGL()
 {
     if (!m_renderer)
         return;
-    const QSize pixels = size() * devicePixelRatioF();
+    const QSize pixels = m_surface->size() * m_surface->devicePixelRatio();
+    QWindow *top = window()->windowHandle();
+    if (top && !top->isExposed()) {
+        // The GL window can be uncovered before the window around it is on
+        // the screen, and is uncovered again with it: draw the scene then,
+        // not twice before the first frame anyone sees.
+        m_renderer->clear(pixels, m_background);
+        m_waitingForWindow = true;
+        top->installEventFilter(this);
+        return;
+    }
+    m_waitingForWindow = false;
     if (m_scene && m_camera)
         m_renderer->render(*m_scene, *m_camera, pixels, m_background);
     else
         m_renderer->clear(pixels, m_background);
+    drawChildren(pixels);
     m_drawnRevision = TSceneChangeNotifier::revision();
     ++m_frames;
     emit afterRender();

@@ -71,6 +71,49 @@ QAccessible::State TViewAccessible::state() const
     return s;
 }
 
+QList<QWidget *> TViewAccessible::parts() const
+{
+    QList<QWidget *> shown;
+    for (QObject *child : widget()->children()) {
+        auto *part = qobject_cast<QWidget *>(child);
+        if (part && !part->isWindow() && !part->inherits("QWindowContainer"))
+            shown.append(part);
+    }
+    return shown;
+}
+
+int TViewAccessible::childCount() const
+{
+    return int(parts().size());
+}
+
+QAccessibleInterface *TViewAccessible::child(int index) const
+{
+    const QList<QWidget *> shown = parts();
+    return index >= 0 && index < shown.size() ? QAccessible::queryAccessibleInterface(shown.at(index)) : nullptr;
+}
+
+int TViewAccessible::indexOfChild(const QAccessibleInterface *child) const
+{
+    if (!child || !child->object() || !child->object()->isWidgetType())
+        return -1;
+    return int(parts().indexOf(static_cast<QWidget *>(child->object())));
+}
+
+QAccessibleInterface *TViewAccessible::childAt(int x, int y) const
+{
+    const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
+    const QList<QWidget *> shown = parts();
+    // The topmost first, as they are stacked; the focus frame lets the
+    // pointer through, and so does this.
+    for (auto part = shown.crbegin(); part != shown.crend(); ++part) {
+        if ((*part)->isVisible() && !(*part)->testAttribute(Qt::WA_TransparentForMouseEvents)
+            && (*part)->geometry().contains(local))
+            return QAccessible::queryAccessibleInterface(*part);
+    }
+    return nullptr;
+}
+
 namespace {
 
 QAccessibleInterface *viewFactory(const QString &className, QObject *object)

@@ -44,6 +44,17 @@ public:
     explicit TViewAccessible(QWidget *view);
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
+
+    // The widgets over the picture (the focus frame, the reward), never the
+    // GL window's container under them: a point on the picture is the canvas
+    // itself unless a picture over it is shown there.
+    int childCount() const override;
+    QAccessibleInterface *child(int index) const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
+    QAccessibleInterface *childAt(int x, int y) const override;
+
+private:
+    QList<QWidget *> parts() const;
 };
 
 // Makes every TGLView (and subclass) answer with a TViewAccessible. Once per

@@ -134,6 +134,15 @@ TEST_F(KivoFrmKeyboardTest, TheViewAndTheCommandListSayWhatTheyShow)
     EXPECT_TRUE(before.startsWith(QStringLiteral("Kivo is on square "))) << before.toStdString();
     EXPECT_TRUE(before.contains(frm->session().currentMat()->Name)) << before.toStdString();
     EXPECT_TRUE(view->text(QAccessible::Description).startsWith(QStringLiteral("Ahead is")));
+    // A point on the picture is the view itself, not the GL window drawing it
+    // nor the focus frame; its parts are what lies over the picture.
+    const QPoint middle = frm->view()->mapToGlobal(frm->view()->rect().center());
+    EXPECT_EQ(view->childAt(middle.x(), middle.y()), nullptr);
+    ASSERT_GT(view->childCount(), 0);
+    for (int i = 0; i < view->childCount(); ++i) {
+        EXPECT_FALSE(view->child(i)->object()->inherits("QWindowContainer")) << i;
+        EXPECT_EQ(view->indexOfChild(view->child(i)), i);
+    }
 
     for (Qt::Key k : {Qt::Key_8, Qt::Key_4, Qt::Key_8})
         keypad(k);

@@ -965,9 +965,31 @@ TEST_F(KivoFrmTest, TheViewKeepsDrawingUnderAndAfterTheReward)
     screenshotOfView("08-reward-over-the-view");
     // Under the reward the board is still on screen, also once the run has ended.
     ASSERT_TRUE(QTest::qWaitFor([&]() { return !frm->runner().tickerOn(); }, 5000));
-    // The reward and the view lie side by side in the middle of the window.
-    const QRect reward = frm->rewardLabel()->geometry().translated(-frm->view()->pos());
+    // The reward lies over the middle of the view, and the screen shows it:
+    // its opaque pixels are the picture's.
+    QLabel *label = frm->rewardLabel();
+    const QRect reward(label->mapTo(frm->view(), QPoint(0, 0)), label->size());
     EXPECT_GT(litShare(viewOnScreen(), reward), 0.8 * litShare(before, reward));
+    const QImage picture = label->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QPoint corner = reward.topLeft() + label->contentsRect().topLeft()
+                          + QPoint((label->contentsRect().width() - picture.width()) / 2,
+                                   (label->contentsRect().height() - picture.height()) / 2);
+    const QImage shown = viewOnScreen();
+    int opaque = 0;
+    int same = 0;
+    for (int y = 0; y < picture.height(); y += 5)
+        for (int x = 0; x < picture.width(); x += 5) {
+            const QRgb want = picture.pixel(x, y);
+            if (qAlpha(want) < 255)
+                continue;
+            ++opaque;
+            const QRgb got = shown.pixel(corner + QPoint(x, y));
+            same += std::abs(qRed(got) - qRed(want)) + std::abs(qGreen(got) - qGreen(want))
+                        + std::abs(qBlue(got) - qBlue(want))
+                    < 24;
+        }
+    ASSERT_GT(opaque, 20);
+    EXPECT_GT(same, 0.9 * opaque) << same << " of " << opaque << " pixels of the reward on the screen";
     // Clicked away, the whole view shows the board, and keeps showing it.
     ui::click(frm->rewardLabel());
     ASSERT_FALSE(frm->rewardLabel()->isVisible());

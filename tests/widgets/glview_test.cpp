@@ -3,12 +3,18 @@
 #include "glcheck.h"
 #include "glview.h"
 #include "meshbuilders.h"
+#include "viewkeys.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QOpenGLWindow>
+#include <QProcess>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -45,7 +51,148 @@ struct ViewScene
     }
 };
 
+// What the X server shows where `w` is (the GL window's pixels included).
+QImage onScreen(QWidget *w)
+{
+    const QPoint at = w->mapToGlobal(QPoint(0, 0));
+    return w->screen()->grabWindow(0, at.x(), at.y(), w->width(), w->height()).toImage();
+}
+
+bool near(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) <= 8 && std::abs(qGreen(a) - qGreen(b)) <= 8
+           && std::abs(qBlue(a) - qBlue(b)) <= 8;
+}
+
+// A window with a label above a view of the red box on a blue background.
+struct ViewWindow
+{
+    ViewScene s;
+    QWidget window;
+    TGLView *view = new TGLView(&window, 0);
+    static constexpr QRgb Background = qRgb(0, 61, 132);
+
+    ViewWindow()
+    {
+        window.resize(300, 230);
+        (new QLabel(QStringLiteral("Above the view"), &window))->setGeometry(10, 5, 280, 25);
+        view->setGeometry(20, 40, 240, 160);
+        view->setScene(&s.root);
+        view->setCamera(s.camera);
+        view->setBackgroundColor(QColor(Background));
+    }
+
+    // Shows the window; true once its first frame and the window are on the screen.
+    bool show()
+    {
+        QSignalSpy shown(view, &TGLView::firstFrameShown);
+        window.show();
+        return shown.wait(10000) || shown.size() == 1;
+    }
+
+    QPoint middle() const { return QPoint(view->width() / 2 + 2, view->height() / 2); }
+};
+
+// What the view widget was told of presses, menus and the wheel.
+struct SeenByView : QObject
+{
+    QList<QString> events;
+    QPoint lastPress;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress) {
+            const auto *press = static_cast<QMouseEvent *>(event);
+            events.append(press->button() == Qt::LeftButton ? "left" : "right");
+            lastPress = press->position().toPoint();
+        }
+        else if (event->type() == QEvent::ContextMenu)
+            events.append("menu");
+        else if (event->type() == QEvent::Wheel)
+            events.append(static_cast<QWheelEvent *>(event)->angleDelta().y() > 0 ? "wheel up" : "wheel down");
+        return false;
+    }
+};
+
+// The GL window the view draws into.
+QWindow *surfaceOf(TGLView *view)
+{
+    for (QWindow *window : QGuiApplication::allWindows()) {
+        if (qobject_cast<QOpenGLWindow *>(window) && window->parent() == view->window()->windowHandle())
+            return window;
+    }
+    return nullptr;
+}
+
 } // namespace
+
+// The picture is drawn into a GL window of its own: its pixels reach the
+// screen, and so does the focus frame drawn over it, which goes again when
+// hidden; grab() of the window around the view shows the picture too.
+TEST(GLView, ThePictureAndTheFrameOverItReachTheScreen)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server for OpenGL";
+    ViewWindow w;
+    ASSERT_TRUE(w.show());
+    QImage screen;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        screen = onScreen(w.view);
+        return screen.pixel(3, 3) == ViewWindow::Background;
+    })) << std::hex << screen.pixel(3, 3);
+    EXPECT_EQ(qRed(screen.pixel(w.middle())), 255);
+    EXPECT_EQ(qGreen(screen.pixel(w.middle())), 0);
+    // The window's own widgets around the view are there as well.
+    const QImage around = onScreen(&w.window);
+    EXPECT_EQ(around.pixel(5, 35), w.window.palette().color(QPalette::Window).rgb());
+
+    auto *frame = new TFocusFrame(w.view);
+    frame->setGeometry(w.view->rect());
+    frame->show();
+    const QRgb highlight = frame->palette().color(QPalette::Highlight).rgb();
+    const int y = w.view->height() / 2;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        screen = onScreen(w.view);
+        return near(screen.pixel(1, y), highlight) && near(screen.pixel(w.view->width() - 2, y), highlight);
+    })) << std::hex << screen.pixel(1, y);
+    EXPECT_EQ(screen.pixel(TFocusFrame::Width, y), qRgb(255, 255, 255));
+    EXPECT_EQ(screen.pixel(12, 12), ViewWindow::Background);
+    EXPECT_EQ(qRed(screen.pixel(w.middle())), 255);
+
+    const QImage grabbed = w.window.grab().toImage();
+    const QPoint at = w.view->pos();
+    EXPECT_TRUE(near(grabbed.pixel(at + QPoint(1, y)), highlight));
+    EXPECT_EQ(grabbed.pixel(at + QPoint(12, 12)), ViewWindow::Background);
+    EXPECT_EQ(qRed(grabbed.pixel(at + w.middle())), 255);
+
+    frame->hide();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return onScreen(w.view).pixel(1, y) == ViewWindow::Background; }));
+}
+
+// The window system's own pointer (xdotool, as a user's mouse) falls
+// through the GL window to the view widget: presses of both buttons, the
+// right button's menu request and the wheel, and a click gives the view the focus.
+TEST(GLView, TheWindowSystemsPointerReachesTheViewWidget)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server for OpenGL";
+    ViewWindow w;
+    w.view->setFocusPolicy(Qt::ClickFocus);
+    SeenByView seen;
+    w.view->installEventFilter(&seen);
+    ASSERT_TRUE(w.show());
+    const QPoint at = w.view->mapToGlobal(w.view->rect().center());
+    auto xdotool = [](const QStringList &args) { return QProcess::execute(QStringLiteral("xdotool"), args); };
+    ASSERT_EQ(xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())}), 0)
+        << "xdotool (installed by scripts/setup-deps.sh) is needed";
+    ASSERT_EQ(xdotool({"click", "1"}), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seen.events.contains("left"); })) << seen.events.join(", ").toStdString();
+    EXPECT_EQ(w.window.focusWidget(), w.view);
+    ASSERT_EQ(xdotool({"click", "3"}), 0);
+    ASSERT_EQ(xdotool({"click", "4"}), 0);
+    ASSERT_EQ(xdotool({"click", "5"}), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seen.events.size() >= 5; })) << seen.events.join(", ").toStdString();
+    EXPECT_EQ(seen.events, (QList<QString>{"left", "right", "menu", "wheel up", "wheel down"}));
+}
 
 TEST(GLView, DrawsOnlyWhenTheSceneChanges)
 {
@@ -206,4 +353,31 @@ TEST(GLView, MultisamplesOnlyWhereItIsCheap)
         EXPECT_EQ(samples > 1, c.multisampled) << samples;
     }
     SetViewQuality(TViewQuality::Automatic);
+}
+
+// Where a platform hands a press or the wheel to the GL window itself (X11
+// lets them through to the window behind it), they still reach the view
+// widget as the window's own: a click gives it the focus, the right button
+// brings the menu request.
+TEST(GLView, InputGivenToItsGLWindowReachesTheViewWidget)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server for OpenGL";
+    ViewWindow w;
+    w.view->setFocusPolicy(Qt::ClickFocus);
+    SeenByView seen;
+    w.view->installEventFilter(&seen);
+    ASSERT_TRUE(w.show());
+    QWindow *surface = surfaceOf(w.view);
+    ASSERT_NE(surface, nullptr);
+    const QPoint at(50, 40);
+    QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(w.window.focusWidget(), w.view);
+    EXPECT_EQ(seen.lastPress, at);
+    QTest::mouseClick(surface, Qt::RightButton, Qt::NoModifier, at);
+    const QPointF global = surface->mapToGlobal(QPointF(at));
+    QWheelEvent wheel(QPointF(at), global, QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QGuiApplication::sendEvent(surface, &wheel);
+    EXPECT_EQ(seen.events, (QList<QString>{"left", "right", "menu", "wheel up"}));
 }
