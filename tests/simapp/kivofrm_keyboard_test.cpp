@@ -555,10 +555,17 @@ TEST_F(KivoFrmKeyboardTest, TabGoesFromTheIndexTabsIntoThePageAndArrowsChooseAMa
     ASSERT_TRUE(QTest::qWaitFor([&] { return focus() == index; })) << focus()->objectName().toStdString();
     const qint32 first = frm->session().currentMatID();
     bool chosen = false;
+    QString said;
     for (int i = 0; i < 8 && !chosen; ++i) {
         ui::key(index, Qt::Key_Down);
+        // A reader is told which link is marked: a mat's picture says its name.
+        auto *announcer = frm->findChild<TKVAnnouncer *>(QStringLiteral("Announcer"));
+        ASSERT_NE(announcer, nullptr);
+        said = announcer->sentence();
+        EXPECT_FALSE(said.isEmpty());
         ui::key(index, Qt::Key_Return);
         chosen = frm->session().currentMatID() != first;
     }
-    EXPECT_TRUE(chosen);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(said, frm->session().currentMat()->Name);
 }
