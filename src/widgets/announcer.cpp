@@ -29,9 +29,15 @@ void TKVAnnouncer::announce(const QString &sentence)
 {
     if (sentence.isEmpty())
         return;
+    // Within a moment of the last one (the robot put on a new activity's
+    // start and its instructions shown): both together.
+    const bool together = m_lastSaid.isValid() && m_lastSaid.elapsed() < 500 && !spoken().isEmpty()
+                          && !spoken().endsWith(sentence);
+    const QString said = together ? spoken() + QLatin1Char(' ') + sentence : sentence;
     m_sentence = sentence;
     ++m_count;
-    setAccessibleName(sentence);
+    m_lastSaid.start();
+    setAccessibleName(said);
     // Appearing is what a reader speaks: hide first so that every sentence,
     // the same one again too, appears anew.
     hide();

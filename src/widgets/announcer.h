@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QWidget>
 
@@ -17,14 +18,19 @@ public:
     // The announcer of `window` (a top-level widget), made on first use.
     static TKVAnnouncer *of(QWidget *window);
 
+    // Says `sentence`; one that follows another within a moment is said
+    // together with it, since a reader cuts off what it was saying.
     void announce(const QString &sentence);
+    // The last sentence given, and what was said with it.
     QString sentence() const { return m_sentence; }
+    QString spoken() const { return accessibleName(); }
     int count() const { return m_count; }
 
 private:
     explicit TKVAnnouncer(QWidget *window);
     QString m_sentence;
     int m_count = 0;
+    QElapsedTimer m_lastSaid;
 };
 
 void InstallAnnouncerAccessibility();

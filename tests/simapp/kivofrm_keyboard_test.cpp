@@ -169,7 +169,8 @@ TEST_F(KivoFrmKeyboardTest, TheViewAndTheCommandListSayWhatTheyShow)
     QAccessibleInterface *said = QAccessible::queryAccessibleInterface(announcer);
     ASSERT_NE(said, nullptr);
     EXPECT_EQ(said->role(), QAccessible::Notification);
-    EXPECT_EQ(said->text(QAccessible::Name), after);
+    // What came just before is said with it (a reader cuts off the last words).
+    EXPECT_TRUE(said->text(QAccessible::Name).endsWith(after)) << said->text(QAccessible::Name).toStdString();
     EXPECT_FALSE(said->state().focusable);
 }
 
@@ -214,6 +215,10 @@ TEST_F(KivoFrmKeyboardTest, ThePagesTellAReaderWhatTheySay)
     ASSERT_TRUE(frm->session().currentMat()->CurrentActivity());
     EXPECT_TRUE(QTest::qWaitFor([&] { return pageInterface->text(QAccessible::Description) != before; }));
     EXPECT_EQ(pageInterface->text(QAccessible::Description), page->toPlainText().simplified());
+    // The new instructions are said aloud too, as a seeing child reads them.
+    auto *announcer = frm->findChild<TKVAnnouncer *>(QStringLiteral("Announcer"));
+    ASSERT_NE(announcer, nullptr);
+    EXPECT_TRUE(announcer->spoken().contains(page->toPlainText().simplified())) << announcer->spoken().toStdString();
 
     QAccessibleInterface *index = QAccessible::queryAccessibleInterface(frm->indexPanel()->indexBrowser());
     ASSERT_NE(index, nullptr);

@@ -3,6 +3,7 @@
 #include "pagewords.h"
 #include "activity.h"
 #include "activitypages.h"
+#include "announcer.h"
 #include "kivoaction.h"
 #include "kivocontent.h"
 #include "kvutils.h"
@@ -164,6 +165,12 @@ void TActivityPanel::FillActivityPage()
         text = LeaveOutNextActivityLink(text);
     m_browser->setSearchPaths({m_folders.HtmlFolder});
     m_browser->setHtml(SetContentInnerHTML(text, InstructionsHTML(*mat, *activity)));
+    // A reader is told a new activity's instructions, as a seeing child reads them.
+    const std::pair<qint32, int> shown{m_session.currentMatID(), mat->ActivityIndex};
+    if (shown != m_instructionsSaid) {
+        m_instructionsSaid = shown;
+        TKVAnnouncer::of(m_browser->window())->announce(m_browser->toPlainText().simplified());
+    }
 }
 
 void TActivityPanel::ChooseActivity(TActivityStep step)

@@ -9,6 +9,8 @@
 
 #include <QDockWidget>
 
+#include <utility>
+
 class QAction;
 class QTextBrowser;
 class QToolBar;
@@ -66,4 +68,6 @@ private:
     QTextBrowser *m_browser;
     bool m_closedByUser = false;
     TKivoIcons m_icons;
+    // The mat and activity whose instructions a reader was last told.
+    std::pair<qint32, int> m_instructionsSaid{-1, -1};
 };
