@@ -5,7 +5,8 @@
 void DescribeByItsText(QTextBrowser *page)
 {
     auto describe = [page]() {
-        const QString text = page->toPlainText().simplified();
+        // Without the pictures' place holders, which readers speak as "object".
+        const QString text = page->toPlainText().remove(QChar::ObjectReplacementCharacter).simplified();
         if (text != page->accessibleDescription())
             page->setAccessibleDescription(text);
     };

@@ -209,16 +209,19 @@ TEST_F(KivoFrmKeyboardTest, ThePagesTellAReaderWhatTheySay)
     ASSERT_NE(pageInterface, nullptr);
     const QString before = pageInterface->text(QAccessible::Description);
     EXPECT_FALSE(before.isEmpty());
-    EXPECT_EQ(before, page->toPlainText().simplified());
+    EXPECT_EQ(before, page->toPlainText().remove(QChar::ObjectReplacementCharacter).simplified());
 
     ui::click(buttonFor("actNextActivity"));
     ASSERT_TRUE(frm->session().currentMat()->CurrentActivity());
     EXPECT_TRUE(QTest::qWaitFor([&] { return pageInterface->text(QAccessible::Description) != before; }));
-    EXPECT_EQ(pageInterface->text(QAccessible::Description), page->toPlainText().simplified());
+    EXPECT_EQ(pageInterface->text(QAccessible::Description),
+              page->toPlainText().remove(QChar::ObjectReplacementCharacter).simplified());
     // The new instructions are said aloud too, as a seeing child reads them.
     auto *announcer = frm->findChild<TKVAnnouncer *>(QStringLiteral("Announcer"));
     ASSERT_NE(announcer, nullptr);
-    EXPECT_TRUE(announcer->spoken().contains(page->toPlainText().simplified())) << announcer->spoken().toStdString();
+    const QString instructions = page->toPlainText().remove(QChar::ObjectReplacementCharacter).simplified();
+    EXPECT_TRUE(announcer->spoken().contains(instructions)) << announcer->spoken().toStdString();
+    EXPECT_FALSE(announcer->spoken().contains(QChar::ObjectReplacementCharacter));
 
     QAccessibleInterface *index = QAccessible::queryAccessibleInterface(frm->indexPanel()->indexBrowser());
     ASSERT_NE(index, nullptr);

@@ -169,7 +169,8 @@ void TActivityPanel::FillActivityPage()
     const std::pair<qint32, int> shown{m_session.currentMatID(), mat->ActivityIndex};
     if (shown != m_instructionsSaid) {
         m_instructionsSaid = shown;
-        TKVAnnouncer::of(m_browser->window())->announce(m_browser->toPlainText().simplified());
+        TKVAnnouncer::of(m_browser->window())
+            ->announce(m_browser->toPlainText().remove(QChar::ObjectReplacementCharacter).simplified());
     }
 }
 
