@@ -31,9 +31,16 @@ void TKVAnnouncer::announce(const QString &sentence)
         return;
     // Within a moment of the last one (the robot put on a new activity's
     // start and its instructions shown): both together.
+    // A sentence that repeats the last one with more ("Well done!" before
+    // the square just said) is said alone.
     const bool together = m_lastSaid.isValid() && m_lastSaid.elapsed() < 500 && !spoken().isEmpty()
-                          && !spoken().endsWith(sentence);
-    const QString said = together ? spoken() + QLatin1Char(' ') + sentence : sentence;
+                          && !spoken().endsWith(sentence) && !sentence.contains(m_sentence);
+    QString said = sentence;
+    if (together) {
+        const QChar last = spoken().back();
+        const bool ended = last == QLatin1Char('.') || last == QLatin1Char('!') || last == QLatin1Char('?');
+        said = spoken() + (ended ? QStringLiteral(" ") : QStringLiteral(". ")) + sentence;
+    }
     m_sentence = sentence;
     ++m_count;
     m_lastSaid.start();
