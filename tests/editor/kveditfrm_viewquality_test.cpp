@@ -13,21 +13,15 @@
 #include <QOpenGLFunctions>
 #include <QTest>
 
+#include "common/framebuffersamples.h"
+
 #include <gtest/gtest.h>
 
 using namespace editortest;
 
 namespace {
 
-// The samples of the framebuffer the view draws into (0 or 1: none).
-int framebufferSamples(TGLView *view)
-{
-    view->makeCurrent();
-    GLint samples = 0;
-    view->context()->functions()->glGetIntegerv(GL_SAMPLES, &samples);
-    view->doneCurrent();
-    return samples > 1 ? samples : 0;
-}
+using ui::framebufferSamples;
 
 // Presses `key` in `menu` (a menu or the menu bar) until `wanted` is the highlighted entry.
 template <class Menu>

@@ -6,24 +6,15 @@
 #include "glcheck.h"
 #include "glview.h"
 #include "kvviewqualitymenu.h"
+#include "common/framebuffersamples.h"
 #include "common/uievents.h"
 
 #include <QMenu>
-#include <QOpenGLContext>
-#include <QOpenGLFunctions>
 #include <QMenuBar>
 
 namespace {
 
-// The samples of the framebuffer the view draws into (0 or 1: none).
-int framebufferSamples(TGLView *view)
-{
-    view->makeCurrent();
-    GLint samples = 0;
-    view->context()->functions()->glGetIntegerv(GL_SAMPLES, &samples);
-    view->doneCurrent();
-    return samples > 1 ? samples : 0;
-}
+using ui::framebufferSamples;
 
 class KivoFrmViewQuality : public KivoFrmFixture
 {
