@@ -11,6 +11,7 @@
 #include "numberinputfrm.h"
 #include "squarepropsfrm.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -26,7 +28,9 @@
 #include <QPushButton>
 #include <QLabel>
 #include <QTextBrowser>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QBuffer>
 #include <QFileInfo>
 
@@ -733,4 +737,38 @@ TEST_F(ActivityFrmTest, InstructionsNamingSquaresWithTheAxesOffAreWarnedOf)
     EXPECT_TRUE(frm.AxesWarning->isVisible());
     ui::click(frm.AxesChk);
     EXPECT_FALSE(frm.AxesWarning->isVisible());
+}
+
+TEST_F(ActivityFrmTest, TabReachesTheToolbarsButtonsAndSpaceOpensTheTypeMenu)
+{
+    TNewTaskFrm frm(nullptr, folders, &mat, &player);
+    ASSERT_TRUE(ui::showAndWait(&frm));
+    // Round the dialog with Tab, from the target list back to it.
+    frm.TargetList->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frm.TargetList->hasFocus(); }));
+    QSet<QWidget *> reached;
+    ui::key(frm.TargetList, Qt::Key_Tab);
+    for (int i = 0; i < 40 && QApplication::focusWidget() != frm.TargetList; ++i) {
+        reached.insert(QApplication::focusWidget());
+        // The instructions box takes Tab as text: Ctrl+Tab leaves it.
+        ui::key(QApplication::focusWidget(), Qt::Key_Tab,
+                QApplication::focusWidget() == frm.Memo ? Qt::ControlModifier : Qt::NoModifier);
+    }
+    for (QWidget *b : std::initializer_list<QWidget *>{frm.TypeBtn, frm.RotateCWBtn, frm.RotateACWBtn,
+                                                       frm.SoundBtn, frm.CancelBtn})
+        EXPECT_TRUE(reached.contains(b)) << b->toolTip().toStdString();
+
+    // Space on the type button opens its menu, as a click does.
+    frm.TypeBtn->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frm.TypeBtn->hasFocus(); }));
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        (void)QTest::qWaitFor([&] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; }, 3000);
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            opened = true;
+            menu->close();
+        }
+    });
+    ui::key(frm.TypeBtn, Qt::Key_Space);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opened; }, 4000));
 }
