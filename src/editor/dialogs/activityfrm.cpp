@@ -150,9 +150,6 @@ void TActivityFrm::BuildToolBar()
         b->setIconSize(QSize(24, 24));
         b->setAutoRaise(true);
         ToolBar->addWidget(b);
-        // A toolbar takes its buttons out of the Tab order; the dialog's
-        // buttons are its only way to the activity's type and sound.
-        b->setFocusPolicy(Qt::TabFocus);
         return b;
     };
     ApplyBtn = button(tr("Apply"), QStringLiteral("apply"), tr("Apply changes"));
@@ -302,7 +299,6 @@ void TActivityFrm::BuildSidePanel()
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         b->setAutoRaise(true);
         listBar->addWidget(b);
-        b->setFocusPolicy(Qt::TabFocus);
         return b;
     };
     MoveUpBtn = small(tr("Move up"), QStringLiteral("up"));
