@@ -1238,7 +1238,7 @@ E-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityPanel</name>
     <message>
-        <location filename="../src/simapp/panels/activitypanel.cpp" line="+27"/>
+        <location filename="../src/simapp/panels/activitypanel.cpp" line="+28"/>
         <source>Activity</source>
         <translation>Attività</translation>
     </message>
@@ -1692,7 +1692,7 @@ E-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TGLInfoFrm</name>
     <message>
-        <location filename="../src/widgets/glinfofrm.cpp" line="+70"/>
+        <location filename="../src/widgets/glinfofrm.cpp" line="+71"/>
         <source>OpenGL information</source>
         <translation>Informazioni OpenGL</translation>
     </message>
@@ -1784,7 +1784,7 @@ E-mail: kivo@lumo-learning.example</translation>
     <name>TImportFrm</name>
     <message>
         <location filename="../src/editor/dialogs/importfrm.cpp" line="+12"/>
-        <source>ImportFrm</source>
+        <source>Import mats</source>
         <translation>Importa tappeti</translation>
     </message>
     <message>
@@ -3090,7 +3090,7 @@ E-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKivoFrm</name>
     <message>
-        <location filename="../src/simapp/kivofrm.cpp" line="+248"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="+252"/>
         <source>The mat&apos;s picture &quot;%1&quot; could not be found.</source>
         <translation>L’immagine “%1” del tappeto non è stata trovata.</translation>
     </message>
@@ -3401,7 +3401,7 @@ E-mail: kivo@lumo-learning.example</translation>
     <name>TNewLumoMatFrm</name>
     <message>
         <location filename="../src/editor/dialogs/newlumomatfrm.cpp" line="+14"/>
-        <source>NewLumoMatFrm</source>
+        <source>New Lumo mat</source>
         <translation>Nuovo tappeto Lumo</translation>
     </message>
     <message>

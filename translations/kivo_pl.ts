@@ -1241,7 +1241,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TActivityPanel</name>
     <message>
-        <location filename="../src/simapp/panels/activitypanel.cpp" line="+27"/>
+        <location filename="../src/simapp/panels/activitypanel.cpp" line="+28"/>
         <source>Activity</source>
         <translation>Zadanie</translation>
     </message>
@@ -1695,7 +1695,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TGLInfoFrm</name>
     <message>
-        <location filename="../src/widgets/glinfofrm.cpp" line="+70"/>
+        <location filename="../src/widgets/glinfofrm.cpp" line="+71"/>
         <source>OpenGL information</source>
         <translation>Informacje o OpenGL</translation>
     </message>
@@ -1787,7 +1787,7 @@ e-mail: kivo@lumo-learning.example</translation>
     <name>TImportFrm</name>
     <message>
         <location filename="../src/editor/dialogs/importfrm.cpp" line="+12"/>
-        <source>ImportFrm</source>
+        <source>Import mats</source>
         <translation>Importuj maty</translation>
     </message>
     <message>
@@ -3093,7 +3093,7 @@ e-mail: kivo@lumo-learning.example</translation>
 <context>
     <name>TKivoFrm</name>
     <message>
-        <location filename="../src/simapp/kivofrm.cpp" line="+248"/>
+        <location filename="../src/simapp/kivofrm.cpp" line="+252"/>
         <source>The mat&apos;s picture &quot;%1&quot; could not be found.</source>
         <translation>Nie znaleziono obrazka maty „%1”.</translation>
     </message>
@@ -3404,7 +3404,7 @@ e-mail: kivo@lumo-learning.example</translation>
     <name>TNewLumoMatFrm</name>
     <message>
         <location filename="../src/editor/dialogs/newlumomatfrm.cpp" line="+14"/>
-        <source>NewLumoMatFrm</source>
+        <source>New Lumo mat</source>
         <translation>Nowa mata Lumo</translation>
     </message>
     <message>

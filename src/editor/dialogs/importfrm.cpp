@@ -9,7 +9,7 @@ TImportFrm::TImportFrm(QWidget *parent)
     : TKVDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("ImportFrm"));
-    setWindowTitle(tr("ImportFrm"));
+    setWindowTitle(tr("Import mats"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 12, 0);
     MatListbox = new QListWidget(this);

@@ -11,7 +11,7 @@ TNewLumoMatFrm::TNewLumoMatFrm(QWidget *parent)
     : TKVDialog(parent)
 {
     setObjectName(QStringLiteral("NewLumoMatFrm"));
-    setWindowTitle(tr("NewLumoMatFrm"));
+    setWindowTitle(tr("New Lumo mat"));
     QFont f(QStringLiteral("Tahoma"));
     f.setPixelSize(11);
     setFont(f);
