@@ -55,6 +55,7 @@ int RunEditor(QApplication &app, const TEditorArgs &args)
     app.setApplicationVersion(QStringLiteral(KIVO_VERSION));
     // Without OpenGL there is no mat to show: say so and leave, rather than
     // fail inside the 3D view.
+    StartupMark("application made");
     QString glProblem;
     if (!OpenGLAvailable(&glProblem)) {
         qDebug().noquote() << "OpenGL:" << glProblem;
@@ -74,7 +75,9 @@ int RunEditor(QApplication &app, const TEditorArgs &args)
 
     TKVEditorStartOptions options;
     options.AllowIntro = !args.QuitAfterFirstFrame;
+    StartupMark("OpenGL checked");
     TKVEditFrm frm(options);
+    StartupMark("main window made");
     if (args.QuitAfterFirstFrame) {
         QObject::connect(&frm, &TKVEditFrm::firstFrameDrawn, &app, [&app, &frm]() {
             // The window size lets the benchmark measure its limit at the same size.
@@ -86,6 +89,7 @@ int RunEditor(QApplication &app, const TEditorArgs &args)
         });
     }
     frm.show();
+    StartupMark("main window shown");
     QApplication::restoreOverrideCursor();
     if (!args.File.isEmpty()) {
         const QString file = args.File;

@@ -53,6 +53,7 @@ QString SimulatorVersion()
 int RunSimulator(QApplication &app, const TSimulatorArgs &args)
 {
     MillisecondsSinceProcessStart();
+    StartupMark("application made");
     app.setApplicationName(QStringLiteral("Kivo1"));
     app.setOrganizationName(QStringLiteral("Lumo"));
     app.setApplicationVersion(SimulatorVersion());
@@ -72,7 +73,9 @@ int RunSimulator(QApplication &app, const TSimulatorArgs &args)
     }
     // The splash shows (with the busy cursor) until the main window is on
     // screen or has something to say.
+    StartupMark("OpenGL checked");
     TSplashFrm *splash = TSplashFrm::ShowSplash(programFolder);
+    StartupMark("splash shown");
 
     // Other programs may look for this name to see that the simulator runs;
     // a second copy starts all the same.
@@ -84,6 +87,7 @@ int RunSimulator(QApplication &app, const TSimulatorArgs &args)
     options.AllowWhatsNew = !args.QuitAfterFirstFrame;
     options.Splash = splash;
     TKivoFrm frm(options);
+    StartupMark("main window made");
     if (args.QuitAfterFirstFrame) {
         QObject::connect(&frm, &TKivoFrm::firstFrameDrawn, &app, [&app, &frm]() {
             // The window size lets the benchmark measure its limit at the same size.
@@ -95,5 +99,6 @@ int RunSimulator(QApplication &app, const TSimulatorArgs &args)
         });
     }
     frm.show();
+    StartupMark("main window shown");
     return app.exec();
 }

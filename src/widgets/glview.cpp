@@ -2,6 +2,7 @@
 
 #include "camera.h"
 #include "glcheck.h"
+#include "processclock.h"
 #include "gl/glrenderer.h"
 #include "gl/offscreenrenderer.h"
 #include "scenechange.h"
@@ -247,6 +248,7 @@ void TGLView::sceneChanged()
 
 void TGLView::initializeGL()
 {
+    StartupMark("view's GL begins");
     m_renderer = std::make_unique<TGLRenderer>();
     m_renderer->initialize();
     m_renderer->setEdgeSmoothing(ViewSmoothsEdges());
@@ -254,6 +256,7 @@ void TGLView::initializeGL()
     m_softwareRenderer = name && IsSoftwareRenderer(QString::fromLatin1(reinterpret_cast<const char *>(name)));
     // GPU objects belong to this context: free them while it still exists.
     connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &TGLView::releaseGL, Qt::DirectConnection);
+    StartupMark("view's GL ready");
 }
 
 void TGLView::releaseGL()
@@ -323,6 +326,7 @@ bool TGLView::eventFilter(QObject *watched, QEvent *event)
             break;
         }
     } else if (event->type() == QEvent::Expose && watched == window()->windowHandle()) {
+        StartupMark("main window exposed");
         // The window around the view paints itself while handling this;
         // the GL window is normally uncovered with it and draws the scene.
         QTimer::singleShot(0, this, [this]() {
@@ -336,9 +340,15 @@ bool TGLView::eventFilter(QObject *watched, QEvent *event)
 
 void TGLView::swapped()
 {
+    if (m_frames < 3)
+        StartupMark("frame swapped");
     emit frameSwapped();
     if (!m_firstShown)
         checkFirstShown();
+    if (m_edgesOwed) {
+        m_edgesOwed = false;
+        m_surface->update();
+    }
 }
 
 void TGLView::checkFirstShown()
@@ -348,6 +358,7 @@ void TGLView::checkFirstShown()
         return;
     if (m_frames > 0 && top->isExposed()) {
         m_firstShown = true;
+        StartupMark("first frame shown");
         emit firstFrameShown();
     } else {
         // The view's frame came first: wait for the window around it.
@@ -407,15 +418,30 @@ void TGLView::paintGL()
         // the screen, and is uncovered again with it: draw the scene then,
         // not twice before the first frame anyone sees.
         m_renderer->clear(pixels, m_background);
+        StartupMark("view cleared before its window is on screen");
         m_waitingForWindow = true;
         top->installEventFilter(this);
         return;
     }
     m_waitingForWindow = false;
+    if (m_frames == 0)
+        StartupMark("first scene frame begins");
+    // The first picture comes without the edge pass: building its program
+    // costs a software renderer more than the rest of that frame, and the
+    // next frame, asked for as soon as this one is on the screen, has it.
+    const bool edgesLater = m_frames == 0 && m_renderer->edgeSmoothing();
+    if (edgesLater)
+        m_renderer->setEdgeSmoothing(false);
     if (m_scene && m_camera)
         m_renderer->render(*m_scene, *m_camera, pixels, m_background);
     else
         m_renderer->clear(pixels, m_background);
+    if (edgesLater) {
+        m_renderer->setEdgeSmoothing(true);
+        m_edgesOwed = true;
+    }
+    if (m_frames < 2)
+        StartupMark("scene drawn");
     drawChildren(pixels);
     m_drawnRevision = TSceneChangeNotifier::revision();
     ++m_frames;

@@ -122,6 +122,8 @@ private:
     // A frame was left empty because the window around the view was not on
     // the screen yet.
     bool m_waitingForWindow = false;
+    // The first frame was drawn without the edge pass: the next one has it.
+    bool m_edgesOwed = false;
     QElapsedTimer m_tickClock;
     int m_frames = 0;
     quint64 m_drawnRevision = 0;

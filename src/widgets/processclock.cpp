@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#include <cstdio>
+
 #if defined(Q_OS_LINUX)
 #include <time.h>
 #include <unistd.h>
@@ -55,4 +57,22 @@ qint64 MillisecondsSinceProcessStart()
         return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000 - start;
 #endif
     return fallbackClock().elapsed();
+}
+
+void StartupMark(const char *what)
+{
+    static const bool on = qEnvironmentVariableIsSet("KIVO_STARTUP_TRACE");
+    if (!on)
+        return;
+    // The process's start is known to a clock tick only; the steps after the
+    // first mark are timed to the tenth of a millisecond from there.
+    static const qint64 firstMs = MillisecondsSinceProcessStart();
+    static QElapsedTimer sinceFirst = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    const double ms = double(firstMs) + double(sinceFirst.nsecsElapsed()) / 1e6;
+    std::fprintf(stderr, "startup %7.1f %s\n", ms, what);
+    std::fflush(stderr);
 }

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 // Waits until the view has drawn and stays idle: every frame that follows
@@ -166,6 +168,50 @@ TEST(GLView, ThePictureAndTheFrameOverItReachTheScreen)
 
     frame->hide();
     EXPECT_TRUE(QTest::qWaitFor([&] { return onScreen(w.view).pixel(1, y) == ViewWindow::Background; }));
+}
+
+// The first picture on the screen comes before the edge pass (whose program
+// costs a software renderer more than the rest of that frame): a real
+// picture with stair-stepped outlines; the next frame, which nobody asked
+// for, smooths them, and then the view is idle again.
+TEST(GLView, TheFirstPictureComesBeforeTheEdgePassAndTheNextHasIt)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server for OpenGL";
+    if (!ViewSmoothsEdges())
+        GTEST_SKIP() << "the view quality leaves the edge pass out";
+    ViewWindow w;
+    w.s.box->setOutlineSmoothed(true);
+    // Turned in the picture's plane, so no edge runs along the pixels.
+    w.s.box->setUp(QVector3D(-std::sin(0.3f), std::cos(0.3f), 0));
+    // Pixels neither the box's red nor the background: the softened outline.
+    const auto between = [](const QImage &image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                count += !near(p, ViewWindow::Background) && !near(p, qRgb(255, 0, 0));
+            }
+        return count;
+    };
+    QImage first;
+    QObject::connect(w.view, &TGLView::firstFrameShown, w.view, [&]() { first = onScreen(w.view); });
+    QSignalSpy frames(w.view, &TGLView::afterRender);
+    ASSERT_TRUE(w.show());
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(first.pixel(w.middle()), qRgb(255, 0, 0)) << "the first frame shows the picture";
+    const int stairs = between(first);
+    ASSERT_TRUE(settles(frames));
+    const int afterFirst = w.view->framesDrawn();
+    QImage later;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        later = onScreen(w.view);
+        return between(later) > stairs + 40;
+    })) << "stairs " << stairs << ", later " << between(later);
+    EXPECT_EQ(later.pixel(w.middle()), qRgb(255, 0, 0));
+    // Owed once: no frame follows without a change.
+    EXPECT_FALSE(frames.wait(300));
+    EXPECT_EQ(w.view->framesDrawn(), afterFirst);
 }
 
 // The window system's own pointer (xdotool, as a user's mouse) falls
