@@ -73,6 +73,17 @@ before you add a 41st.</p>
 <p>The <b>Index</b> tab shows the mats. Click one to put Kivo on it. See <a href="Activities.html">Activities</a>.</p>
 <p>Press F1 at any time to see this page.</p>
 """),
+    "Keyboard": ("The keyboard", f"""
+<p>All of Kivo works with the keyboard too.</p>
+{table([('F6, Shift+F6', "Go to the next or the last panel: Kivo's buttons, the command list, the 3D view, the activity and the index."),
+        ("The arrow keys in Kivo's buttons", 'Add a step: up moves forward, down moves back, left and right turn. Return runs the program.'),
+        ('Keypad 8, 2, 4, 6', 'Move forward, move back, turn left, turn right.'),
+        ('Keypad 5 or Enter', 'Run the program. Escape stops Kivo; Ctrl+Home puts Kivo back on its home square.'),
+        ('Keypad 9, 7, 0', 'Next activity, previous activity, play audio instructions.'),
+        ('The arrow keys and Return on a page', 'Go from link to link on the index or the activity page, and choose a mat or an activity.'),
+        ('The arrow keys, + and - in the 3D view', 'Turn, tilt and zoom the view. Home puts it back.')])}
+<p><b>Options</b>, <b>Appearance</b> has <b>High contrast</b> and <b>Larger text</b>. A screen reader is told where Kivo is after every step.</p>
+"""),
     "Activities": ("Activities", """
 <p>Most mats have activities: small tasks such as <i>Drive to the bank</i> or <i>Spell CAT</i>.</p>
 <p>Use <b>Next activity</b> and <b>Previous activity</b> at the top of the Activity panel to choose one.
@@ -194,12 +205,13 @@ def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "content")
     help_dir = os.path.join(root, "Help")
     write(os.path.join(help_dir, "Kivo2"), "Kivo help", KIVO,
-          ["screen", "Activities", "Objects", "Shell_designer", "Shell_gallery", "New_mat", "Printing", "Saving"],
+          ["screen", "Keyboard", "Activities", "Objects", "Shell_designer", "Shell_gallery", "New_mat", "Printing", "Saving"],
           [("commands", "screen"), ("program", "screen"), ("toolbar", "screen"), ("views", "screen"),
            ("activities", "Activities"), ("score", "Activities"), ("spelling", "Activities"), ("number sum", "Activities"),
            ("3D objects", "Objects"), ("tunnels", "Objects"), ("shell designer", "Shell_designer"),
            ("jacket", "Shell_designer"), ("shell gallery", "Shell_gallery"), ("new mat", "New_mat"),
-           ("printing", "Printing"), ("saving", "Saving"), ("opening files", "Saving")])
+           ("printing", "Printing"), ("saving", "Saving"), ("opening files", "Saving"),
+           ("keyboard", "Keyboard"), ("keys", "Keyboard"), ("screen reader", "Keyboard")])
     write(os.path.join(help_dir, "KVEditor"), "Mat editor help", EDITOR,
           ["screen", "Adding_a_new_activity", "Editing_an_activity", "Sounds", "Modes"],
           [("mats", "screen"), ("3D objects", "screen"), ("new activity", "Adding_a_new_activity"),
