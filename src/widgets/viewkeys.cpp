@@ -1,6 +1,7 @@
 #include "viewkeys.h"
 
 #include "cameracontroller.h"
+#include "focusframestyle.h"
 
 #include <QEvent>
 
@@ -118,8 +119,10 @@ TFocusFrame::TFocusFrame(QWidget *view)
 void TFocusFrame::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    // Two colours, so the frame shows on a light mat and on a dark background.
-    QPen outer(palette().color(QPalette::Highlight), Width);
+    // Two colours, so the frame shows on a light mat and on a dark background;
+    // the outer one as every other focus frame's, which stands out against
+    // the window round the view.
+    QPen outer(TFocusFrameStyle::FrameColour(palette()), Width);
     outer.setJoinStyle(Qt::MiterJoin);
     p.setPen(outer);
     p.drawRect(QRectF(rect()).adjusted(Width / 2.0, Width / 2.0, -Width / 2.0, -Width / 2.0));
