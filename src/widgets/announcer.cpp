@@ -1,6 +1,7 @@
 #include "announcer.h"
 
-#include <QAccessible>
+#include "accessiblefactory.h"
+
 #include <QAccessibleWidget>
 
 TKVAnnouncer *TKVAnnouncer::of(QWidget *window)
@@ -12,10 +13,22 @@ TKVAnnouncer *TKVAnnouncer::of(QWidget *window)
     return new TKVAnnouncer(window);
 }
 
+namespace {
+
+class TAnnouncerAccessible : public QAccessibleWidget
+{
+public:
+    explicit TAnnouncerAccessible(QWidget *w)
+        : QAccessibleWidget(w, QAccessible::Notification)
+    {}
+};
+
+} // namespace
+
 TKVAnnouncer::TKVAnnouncer(QWidget *window)
     : QWidget(window)
 {
-    InstallAnnouncerAccessibility();
+    InstallAccessibleInterface<TKVAnnouncer, TAnnouncerAccessible>();
     setObjectName(QStringLiteral("Announcer"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -52,31 +65,3 @@ void TKVAnnouncer::announce(const QString &sentence)
     lower();
 }
 
-namespace {
-
-class TAnnouncerAccessible : public QAccessibleWidget
-{
-public:
-    explicit TAnnouncerAccessible(QWidget *w)
-        : QAccessibleWidget(w, QAccessible::Notification)
-    {}
-};
-
-QAccessibleInterface *announcerFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String(TKVAnnouncer::staticMetaObject.className()) && object
-        && object->isWidgetType())
-        return new TAnnouncerAccessible(static_cast<QWidget *>(object));
-    return nullptr;
-}
-
-} // namespace
-
-void InstallAnnouncerAccessibility()
-{
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
-    QAccessible::installFactory(announcerFactory);
-}

@@ -32,5 +32,3 @@ private:
     int m_count = 0;
     QElapsedTimer m_lastSaid;
 };
-
-void InstallAnnouncerAccessibility();

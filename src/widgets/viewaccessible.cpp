@@ -1,5 +1,6 @@
 #include "viewaccessible.h"
 
+#include "accessiblefactory.h"
 #include "announcer.h"
 #include "glview.h"
 
@@ -114,23 +115,7 @@ QAccessibleInterface *TViewAccessible::childAt(int x, int y) const
     return nullptr;
 }
 
-namespace {
-
-QAccessibleInterface *viewFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String(TGLView::staticMetaObject.className()) && object
-        && object->isWidgetType())
-        return new TViewAccessible(static_cast<QWidget *>(object));
-    return nullptr;
-}
-
-} // namespace
-
 void InstallViewAccessibility()
 {
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
-    QAccessible::installFactory(viewFactory);
+    InstallAccessibleInterface<TGLView, TViewAccessible>();
 }
