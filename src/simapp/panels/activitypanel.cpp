@@ -169,8 +169,8 @@ void TActivityPanel::FillActivityPage()
     const std::pair<qint32, int> shown{m_session.currentMatID(), mat->ActivityIndex};
     if (shown != m_instructionsSaid) {
         m_instructionsSaid = shown;
-        TKVAnnouncer::of(m_browser->window())
-            ->announce(m_browser->toPlainText().remove(QChar::ObjectReplacementCharacter).simplified());
+        // The page's words as a reader finds them (DescribeByItsText).
+        TKVAnnouncer::of(m_browser->window())->announce(m_browser->accessibleDescription());
     }
 }
 
